@@ -1,0 +1,47 @@
+#include "engine/base/Object.h"
+
+#include <cstdlib>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<unsigned long> nextObjectId{1};
+}
+
+Object::Object() : refCount_(1), objectId_(nextObjectId.fetch_add(1, std::memory_order_relaxed)) {}
+
+Object::~Object() = default;
+
+void Object::retain() {
+    refCount_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Object::release() {
+    unsigned before = refCount_.fetch_sub(1, std::memory_order_acq_rel);
+    if (before == 0) {
+        // Releasing below zero means some owner freed memory another still uses.
+        androidLog(kLogFatal, "engine", "release of an object whose reference count is already 0");
+        std::abort();
+    }
+    if (before == 1) delete this;
+}
+
+Object* Object::autorelease() {
+    if (!isGlThread()) {
+        androidLog(kLogError, "engine", "autorelease called off the GL thread; the reference is kept");
+        return this;
+    }
+    PoolManager::getInstance().current().add(this);
+    return this;
+}
+
+Object* Object::copyWithZone(Zone* zone) {
+    (void)zone;
+    warn("copy not implemented");
+    return nullptr;
+}
+
+}  // namespace engine

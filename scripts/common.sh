@@ -1,0 +1,33 @@
+# Shared by the run and test scripts: install what is missing, then configure and
+# build one build folder. Sourced, not run.
+
+repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+cpu_count() {
+  local n
+  n=$(nproc 2>/dev/null || echo 4)
+  echo "$n"
+}
+
+# configure_and_build BUILD_DIR [cmake args...] -- [targets...]
+configure_and_build() {
+  local build_dir="$1"; shift
+  local cmake_args=() targets=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do cmake_args+=("$1"); shift; done
+  [ "${1:-}" = "--" ] && shift
+  targets=("$@")
+
+  bash "$repo_root/scripts/install-deps.sh"
+  local generator=()
+  if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+  if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    cmake -S "$repo_root" -B "$build_dir" "${generator[@]}" "${cmake_args[@]}"
+  else
+    cmake -S "$repo_root" -B "$build_dir" "${cmake_args[@]}" >/dev/null
+  fi
+  if [ ${#targets[@]} -gt 0 ]; then
+    cmake --build "$build_dir" --parallel "$(cpu_count)" --target "${targets[@]}"
+  else
+    cmake --build "$build_dir" --parallel "$(cpu_count)"
+  fi
+}

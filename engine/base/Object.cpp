@@ -4,6 +4,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/event/NotificationCenter.h"
 
 namespace engine {
 
@@ -13,7 +14,11 @@ std::atomic<unsigned long> nextObjectId{1};
 
 Object::Object() : refCount_(1), objectId_(nextObjectId.fetch_add(1, std::memory_order_relaxed)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+    // Observers are not retained; an object that dies still registered must not be
+    // called afterwards.
+    NotificationCenter::objectDying(this);
+}
 
 void Object::retain() {
     refCount_.fetch_add(1, std::memory_order_relaxed);

@@ -52,6 +52,7 @@ TEST(ObjectModel, DeepCopyOfArrayCopiesEachElement) {
 TEST(Containers, ArrayRefusesNoneAndBadIndices) {
     PoolScope scope;
     LogSink::clear();
+    AssertState::reset();
     Array* a = Array::create();
     a->addObject(nullptr);
     EXPECT_EQ(a->count(), 0u);

@@ -1,0 +1,86 @@
+#pragma once
+// The engine's asynchronous HTTP client.
+//
+// One worker thread transfers the sent requests one at a time, in send order,
+// with libcurl over one reused easy handle (so connections to a server are kept
+// and reused). Completions come back on the GL thread: the client's own timer on
+// the director's scheduler delivers at most one response per frame step, in
+// completion order, by calling the request's target and selector; after the call
+// the response, and with it the request and its target, is dropped. The timer is
+// paused while nothing is pending, so an idle client costs no frame time.
+//
+// Threads: `send`, delivery, the settings and `destroyInstance` are GL-thread
+// calls. The worker touches only the request and response it works on and the
+// client's queues (each behind its mutex); it never releases an object, so no
+// destructor of a game object runs off the GL thread.
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/base/Object.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+
+namespace engine {
+
+class Scheduler;
+
+class HttpClient : public Object {
+public:
+    static HttpClient* getInstance();
+    // Aborts a running transfer, drops every undelivered request and response and
+    // unschedules the timer. Nothing is delivered afterwards. Safe without an
+    // instance, between tests and at process end.
+    static void destroyInstance();
+
+    // Queues `request`; the client holds it until its response has been delivered.
+    void send(HttpRequest* request);
+
+    // Limits for the next transfers, in seconds: connecting (default 30) and the
+    // whole transfer (default 60). A limit that is not positive is refused.
+    void setConnectTimeout(float seconds);
+    float getConnectTimeout() const;
+    void setTotalTimeout(float seconds);
+    float getTotalTimeout() const;
+
+    // Requests sent and not yet delivered.
+    unsigned getPendingCount() const { return pending_; }
+
+private:
+    HttpClient();
+    ~HttpClient() override;
+
+    // GL thread.
+    void attachToScheduler();
+    void deliverNext(float dt);
+    HttpResponse* takeFinished();
+    void shutdown();
+
+    // Worker thread.
+    void runWorker();
+    HttpResponse* takeWaiting();
+
+    static HttpClient* instance_;
+
+    // GL thread only.
+    Scheduler* scheduler_ = nullptr;  // retained while the timer is on it
+    unsigned pending_ = 0;
+    std::thread worker_;              // started by the first send
+
+    std::atomic<long> connectTimeoutMs_;
+    std::atomic<long> totalTimeoutMs_;
+    // Set once by the GL thread; the worker's progress callback reads it to abort.
+    std::atomic<bool> quit_{false};
+
+    std::mutex waitingMutex_;
+    std::condition_variable waitingChanged_;
+    std::deque<HttpResponse*> waiting_;   // sent, transfer not started (owned)
+
+    std::mutex finishedMutex_;
+    std::deque<HttpResponse*> finished_;  // transferred, not yet delivered (owned)
+};
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/platform/FileSystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+bool statIs(const std::string& path, mode_t kind) {
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+}
+
+// Writes everything, going on after short writes and interruptions.
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+std::string directoryPart(const std::string& path) {
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string withTrailingSeparator(const std::string& path) {
+    if (path.empty() || path.back() == '/') return path;
+    return path + '/';
+}
+
+bool fileExists(const std::string& path) { return statIs(path, S_IFREG); }
+
+bool directoryExists(const std::string& path) { return statIs(path, S_IFDIR); }
+
+bool readFile(const std::string& path, const std::function<char*(size_t)>& allocate) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    struct stat info;
+    bool ok = ::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        size_t size = static_cast<size_t>(info.st_size);
+        ok = std::fread(allocate(size), 1, size, file) == size;
+    }
+    std::fclose(file);
+    return ok;
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    bool ok = readFile(path, [&out](size_t size) {
+        out.resize(size);
+        return &out[0];
+    });
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool createDirectory(const std::string& path, mode_t mode) {
+    if (path.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+    if (::mkdir(path.c_str(), mode) == 0) return true;
+    int error = errno;
+    if (error == EEXIST && directoryExists(path)) return true;
+    errno = error;
+    return false;
+}
+
+bool createDirectories(const std::string& path, mode_t mode) {
+    if (path.empty()) return createDirectory(path, mode);
+    if (directoryExists(path)) return true;
+    // Each prefix ending before a separator is a parent to make first.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        if (!createDirectory(path.substr(0, slash), mode)) return false;
+    }
+    return path.back() == '/' || createDirectory(path, mode);
+}
+
+bool listDirectory(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* dir = ::opendir(path.c_str());
+    if (!dir) return false;
+    while (const struct dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& data, mode_t mode) {
+    if (path.empty() || path.back() == '/') {
+        errno = EISDIR;
+        return false;
+    }
+    std::string temporary = path + ".XXXXXX";
+    int fd = ::mkstemp(&temporary[0]);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) {
+        if (::rename(temporary.c_str(), path.c_str()) == 0) return true;
+        error = errno;
+    }
+    ::unlink(temporary.c_str());
+    errno = error;
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#pragma once
+// The GL stand-in: headless code that draws "by hand" (the grey sprite) calls these
+// functions as it would call GL; they only record, so tests can check what a draw
+// would have sent. GL thread only.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace gl {
+
+// GL's numeric values for what the recorder is asked about.
+constexpr unsigned kNoError = 0;
+constexpr unsigned kInvalidOperation = 0x0502;
+constexpr unsigned kOutOfMemory = 0x0505;
+constexpr unsigned kUnsignedByte = 0x1401;
+constexpr unsigned kFloat = 0x1406;
+constexpr unsigned kTriangleStrip = 0x0005;
+constexpr unsigned kTexture2D = 0x0DE1;
+
+// Attribute slots of the standard programs.
+enum VertexAttrib : unsigned {
+    kVertexAttribPosition = 0,
+    kVertexAttribColor = 1,
+    kVertexAttribTexCoords = 2,
+};
+
+// Masks for `enableVertexAttribs`.
+enum VertexAttribFlag : unsigned {
+    kVertexAttribFlagNone = 0,
+    kVertexAttribFlagPosition = 1u << 0,
+    kVertexAttribFlagColor = 1u << 1,
+    kVertexAttribFlagTexCoords = 1u << 2,
+    kVertexAttribFlagPosColorTex = kVertexAttribFlagPosition | kVertexAttribFlagColor | kVertexAttribFlagTexCoords,
+};
+
+// One recorded call: its name and its integer arguments in order; `pointer` is the
+// data pointer of `vertexAttribPointer`.
+struct Call {
+    std::string name;
+    std::vector<long> args;
+    const void* pointer = nullptr;
+};
+
+void enableVertexAttribs(unsigned flags);
+void blendFunc(unsigned src, unsigned dst);
+void useProgram(unsigned program);
+void bindTexture2D(unsigned texture);
+void vertexAttribPointer(unsigned index, int size, unsigned type, bool normalized, int stride, const void* pointer);
+void drawArrays(unsigned mode, int first, int count);
+// Records the link; true unless a test asked the recorder to fail it.
+bool linkProgram(unsigned program);
+// The oldest error a test queued, else kNoError.
+unsigned getError();
+// The frame statistics' draw counter.
+void incrementDrawCount(unsigned draws = 1);
+
+// What the calls above left behind. A resettable singleton like every engine cache.
+class Recorder {
+public:
+    static Recorder* getInstance();
+    static void destroyInstance();
+
+    const std::vector<Call>& calls() const { return calls_; }
+    // Calls of one name, in order.
+    std::vector<Call> callsNamed(const std::string& name) const;
+    void clearCalls() { calls_.clear(); }
+
+    // Errors for `getError` to hand out, oldest first.
+    void queueError(unsigned error) { errors_.push_back(error); }
+    unsigned takeError();
+
+    // The next `count` program links fail.
+    void failNextLinks(unsigned count) { failingLinks_ = count; }
+    bool takeLinkResult();
+
+    unsigned long getDrawCount() const { return drawCount_; }
+    void addDraws(unsigned draws) { drawCount_ += draws; }
+    void resetDrawCount() { drawCount_ = 0; }
+
+    // A new GL object name (programs, textures), never 0.
+    unsigned newObjectName() { return ++lastObjectName_; }
+
+    void record(Call call) { calls_.push_back(std::move(call)); }
+
+private:
+    Recorder() = default;
+    static Recorder* instance_;
+
+    std::vector<Call> calls_;
+    std::deque<unsigned> errors_;
+    unsigned failingLinks_ = 0;
+    unsigned long drawCount_ = 0;
+    unsigned lastObjectName_ = 0;
+};
+
+}  // namespace gl
+}  // namespace engine

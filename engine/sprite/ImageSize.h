@@ -1,0 +1,17 @@
+#pragma once
+// Reads the pixel size of an image file from its header: PNG (through libpng) and
+// JPEG (its frame header). Nothing else of the file is decoded.
+
+#include <string>
+
+namespace engine {
+
+struct ImageSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+// False when the file cannot be opened or is neither a readable PNG nor JPEG.
+bool readImageSize(const std::string& path, ImageSize& size);
+
+}  // namespace engine

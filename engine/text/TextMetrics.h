@@ -1,0 +1,57 @@
+#pragma once
+// Text measuring for labels, over FreeType with the DejaVu fonts: "Arial" is
+// DejaVu Sans, "ArialRoundedMTBold" DejaVu Sans Bold, any other name DejaVu Sans
+// (with a log line). Fonts are measured at font size × content scale pixels from
+// their unscaled metrics: advances summed without kerning, a character the font
+// lacks one em, line height ascender − descender; totals are rounded up to whole
+// pixels and given in points. The same text and size give the same size on every
+// machine. GL thread only.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+struct TextLine {
+    std::string text;  // without its "\n" and without a space it was broken at
+    float width = 0;   // points
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    float lineHeight = 0;  // points, not rounded
+    Size size;             // the label's content size
+};
+
+class TextMetrics {
+public:
+    static TextMetrics* getInstance();
+    static void destroyInstance();
+
+    // The layout of a label: lines split at "\n" (empty ones count); with a box
+    // width w > 0 each line wraps greedily at w, at a space (dropped) or before any
+    // character that is not an ASCII letter or digit, runs of letters and digits
+    // longer than w between characters. Width: w when given, else the widest line;
+    // height: the box height when given, else lines × line height. Empty text has
+    // the box's size.
+    TextLayout layout(std::string_view text, const std::string& font, float fontSize, const Size& box = Size());
+    // One line, not wrapped.
+    float lineWidth(std::string_view text, const std::string& font, float fontSize);
+    float lineHeight(const std::string& font, float fontSize);
+
+    ~TextMetrics();
+
+private:
+    struct Fonts;
+
+    TextMetrics();
+
+    static TextMetrics* instance_;
+    std::unique_ptr<Fonts> fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/text/TtfLabel.h"
+
+#include <cmath>
+
+#include "engine/base/Create.h"
+#include "engine/sprite/ContentScale.h"
+#include "engine/sprite/Texture.h"
+
+namespace engine {
+
+TtfLabel* TtfLabel::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, Size(), kAlignLeft, kAlignTop);
+}
+
+TtfLabel* TtfLabel::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
+    TtfLabel* label = new TtfLabel();
+    return autoreleased(label, label->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment));
+}
+
+bool TtfLabel::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment) {
+    if (!Sprite::init()) return false;
+    text_ = text;
+    fontName_ = fontName;
+    fontSize_ = fontSize;
+    dimensions_ = dimensions;
+    hAlignment_ = hAlignment;
+    vAlignment_ = vAlignment;
+    updateLayout();
+    return true;
+}
+
+void TtfLabel::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateLayout();
+}
+
+void TtfLabel::setFontName(const std::string& fontName) {
+    if (fontName == fontName_) return;
+    fontName_ = fontName;
+    updateLayout();
+}
+
+void TtfLabel::setFontSize(float fontSize) {
+    if (fontSize == fontSize_) return;
+    fontSize_ = fontSize;
+    updateLayout();
+}
+
+void TtfLabel::setDimensions(const Size& dimensions) {
+    if (dimensions == dimensions_) return;
+    dimensions_ = dimensions;
+    updateLayout();
+}
+
+// Alignment moves lines inside the size but changes neither.
+void TtfLabel::setHorizontalAlignment(TextAlignment alignment) { hAlignment_ = alignment; }
+
+void TtfLabel::setVerticalAlignment(VerticalTextAlignment alignment) { vAlignment_ = alignment; }
+
+void TtfLabel::updateLayout() {
+    layout_ = TextMetrics::getInstance()->layout(text_, fontName_, fontSize_, dimensions_);
+    const Size& size = layout_.size;
+    const float scale = contentScale();
+    Texture* texture = new Texture();
+    texture->initWithPixelSize(static_cast<unsigned>(std::ceil(size.width * scale)),
+                               static_cast<unsigned>(std::ceil(size.height * scale)), std::string());
+    setTexture(texture);
+    texture->release();
+    setTextureRect(Rect(Point(), size));
+}
+
+Rect TtfLabel::lineRect(unsigned index) const {
+    if (index >= layout_.lines.size()) return Rect();
+    const Size& size = layout_.size;
+    const float lineHeight = layout_.lineHeight;
+    const float textHeight = lineHeight * static_cast<float>(layout_.lines.size());
+    float top = size.height;
+    if (vAlignment_ == kAlignVCenter) top -= (size.height - textHeight) / 2;
+    if (vAlignment_ == kAlignBottom) top -= size.height - textHeight;
+    const float width = layout_.lines[index].width;
+    float x = 0;
+    if (hAlignment_ == kAlignCenter) x = (size.width - width) / 2;
+    if (hAlignment_ == kAlignRight) x = size.width - width;
+    return Rect(x, top - lineHeight * static_cast<float>(index + 1), width, lineHeight);
+}
+
+void TtfLabel::describe(DumpFields& fields) const {
+    Sprite::describe(fields);
+    fields.addText("text", text_);
+}
+
+}  // namespace engine

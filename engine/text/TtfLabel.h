@@ -1,0 +1,59 @@
+#pragma once
+// A text label measured with TextMetrics: its content size is the text's layout
+// (see TextMetrics::layout) and its texture stands for the rendered text, of that
+// size in pixels. Colour and opacity cascade; anchor (0.5, 0.5).
+
+#include <string>
+
+#include "engine/sprite/Sprite.h"
+#include "engine/text/TextMetrics.h"
+
+namespace engine {
+
+class TtfLabel : public Sprite {
+public:
+    TtfLabel() = default;
+
+    static TtfLabel* create(const std::string& text, const std::string& fontName, float fontSize);
+    // `dimensions` is the text box: (0, 0) one natural line per "\n", (w, 0) wrapped at
+    // w and as high as the lines, (w, h) wrapped and aligned inside.
+    static TtfLabel* create(const std::string& text, const std::string& fontName, float fontSize,
+                            const Size& dimensions, TextAlignment hAlignment,
+                            VerticalTextAlignment vAlignment = kAlignTop);
+    virtual bool initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                                const Size& dimensions, TextAlignment hAlignment, VerticalTextAlignment vAlignment);
+
+    // Each setter lays the text out again when the value changes.
+    void setString(const std::string& text);
+    const std::string& getString() const { return text_; }
+    void setFontName(const std::string& fontName);
+    const std::string& getFontName() const { return fontName_; }
+    void setFontSize(float fontSize);
+    float getFontSize() const { return fontSize_; }
+    void setDimensions(const Size& dimensions);
+    const Size& getDimensions() const { return dimensions_; }
+    void setHorizontalAlignment(TextAlignment alignment);
+    TextAlignment getHorizontalAlignment() const { return hAlignment_; }
+    void setVerticalAlignment(VerticalTextAlignment alignment);
+    VerticalTextAlignment getVerticalAlignment() const { return vAlignment_; }
+
+    const TextLayout& getLayout() const { return layout_; }
+    // Where line `index` sits in the label after alignment (points, from the bottom
+    // left corner, one line height high); a zero rect past the last line.
+    Rect lineRect(unsigned index) const;
+
+    void describe(DumpFields& fields) const override;
+
+private:
+    void updateLayout();
+
+    std::string text_;
+    std::string fontName_;
+    float fontSize_ = 0;
+    Size dimensions_;
+    TextAlignment hAlignment_ = kAlignLeft;
+    VerticalTextAlignment vAlignment_ = kAlignTop;
+    TextLayout layout_;
+};
+
+}  // namespace engine

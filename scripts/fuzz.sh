@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) in build-fuzz/, replays each target's seed corpus,
+# then fuzzes each target for a bounded time. A crash, leak, time-out or undefined
+# behaviour fails the run; the input that found it is kept in build-fuzz/findings/.
+#   scripts/fuzz.sh                      60 s per target
+#   FUZZ_SECONDS=300 scripts/fuzz.sh     longer
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+build_dir="${BUILD_DIR:-$repo_root/build-fuzz}"
+seconds="${FUZZ_SECONDS:-60}"
+
+# Each target with the name of its seed corpus (fuzz/corpus/<name>, fuzz/<name>.dict).
+targets=("RecordFuzz records")
+
+names=()
+for entry in "${targets[@]}"; do names+=("${entry%% *}"); done
+configure_and_build "$build_dir" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF -- "${names[@]}"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+findings="$build_dir/findings"
+mkdir -p "$findings"
+
+for entry in "${targets[@]}"; do
+  name="${entry%% *}"
+  corpus="${entry##* }"
+  binary="$build_dir/fuzz/$name"
+  seeds="$repo_root/fuzz/corpus/$corpus"
+  work="$build_dir/corpus/$corpus"
+  mkdir -p "$work"
+  # The parse failure message goes to standard output; keep it out of the way.
+  options=(-close_fd_mask=1 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/$name-")
+  if [ -f "$repo_root/fuzz/$corpus.dict" ]; then options+=(-dict="$repo_root/fuzz/$corpus.dict"); fi
+
+  echo "fuzz: $name replays $(find "$seeds" -type f | wc -l) seeds"
+  find "$seeds" -type f -print0 | xargs -0 "$binary" "${options[@]}"
+
+  echo "fuzz: $name runs for $seconds s"
+  "$binary" "${options[@]}" -max_total_time="$seconds" -max_len=8192 "$work" "$seeds"
+done
+echo "fuzz: no findings"

@@ -1,0 +1,66 @@
+#pragma once
+// The one door through which records read JSON.
+//
+// jsoncpp 1.9.5 throws on conversions it does not accept and counts a null value
+// as neither an array nor an object. The records are written against older rules,
+// which this layer gives on top of it:
+//  - a null value counts as an empty array and as an empty object;
+//  - booleans count as integral values;
+//  - nothing throws: a kind that a conversion does not accept reads as a missing
+//    member reads (0, false, empty text), and a number outside the target's range
+//    saturates at the range's limit;
+//  - a text that jsoncpp refuses (nesting too deep included) is a failed parse.
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace json {
+
+// Kind tests.
+bool isNull(const Json::Value& value);
+bool isArray(const Json::Value& value);     // true for null as well
+bool isObject(const Json::Value& value);    // true for null as well
+bool isString(const Json::Value& value);
+bool isReal(const Json::Value& value);      // held as a real: the integer 7 is not one
+bool isIntegral(const Json::Value& value);  // a signed or unsigned integer, or a boolean
+
+// Elements of an array, members of an object; 0 for anything else.
+unsigned size(const Json::Value& value);
+// The member under `key`; null when it is missing, when `key` is none or when the
+// value is not an object.
+const Json::Value& member(const Json::Value& object, const char* key);
+// The element at `index`; null when out of range or when the value is not an array.
+const Json::Value& element(const Json::Value& array, unsigned index);
+// Calls `visit(name, value)` for each member, in ascending byte order of the names.
+template <class Visit>
+void forEachMember(const Json::Value& object, Visit&& visit) {
+    if (!object.isObject()) return;
+    for (auto it = object.begin(); it != object.end(); ++it) visit(it.name(), *it);
+}
+
+// Conversions. Accepted besides their own kind: integers from reals (cut toward
+// zero) and from booleans (1, 0); reals from integers and booleans; a boolean from
+// a number (not 0), a text, array or object (not empty); a text from a boolean
+// ("true", "false").
+int asInt(const Json::Value& value);
+long long asInt64(const Json::Value& value);
+bool asBool(const Json::Value& value);
+float asFloat(const Json::Value& value);
+double asDouble(const Json::Value& value);
+std::string asString(const Json::Value& value);
+
+// A plain value as text: a text unchanged, a real with "%lf", an integral value
+// (booleans included) with "%lld"; nothing for null, arrays and objects.
+std::optional<std::string> plainText(const Json::Value& value);
+
+// Parses with comments kept. On failure `value` keeps what the parser left in it.
+bool parse(const std::string& text, Json::Value& value);
+
+// The classic styled text: three-space indentation, members in ascending byte order
+// of their keys, short arrays of plain values on one line, a final line end.
+std::string styledText(const Json::Value& value);
+
+}  // namespace json

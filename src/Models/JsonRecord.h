@@ -1,0 +1,219 @@
+#pragma once
+// The declarative form of a record. A record's header lists its fields as a table,
+// one line per property: kind, property name, JSON key.
+//
+//     #define BUDDY_VO_FIELDS(F)  F(Int, Id, "id")  F(Text, BuddyName, "buddyName")
+//
+//     class BuddyVO : public JsonObject {
+//         JSON_RECORD(BuddyVO, JsonObject, BUDDY_VO_FIELDS)
+//     };
+//
+// and its source file says JSON_RECORD_DEFINE(BuddyVO, BUDDY_VO_FIELDS) (see
+// Models/JsonRecordDefine.h). Each line yields:
+//  - the member, starting at 0, false, empty text or none;
+//  - the virtual pair getId() / setId(), in table order after the base's pairs;
+//    object setters keep the new object and let go of the old one, and do nothing
+//    when handed the object they hold;
+//  - the release of held objects when the record goes;
+//  - the reading in initWithJsonValue: nothing for a JSON null, then the base
+//    class's keys, then each key of the table in order, converted by its kind and
+//    handed to the setter, with no test of presence or kind.
+// The macro leaves the class body in its public section.
+//
+// The rules live in the kinds below, so that a fix to one is made once:
+//   Int, Int64, Bool, Float, Double   numbers and flags (json::asInt and the like)
+//   Text, TextCopy                    text; TextCopy's getter and setter pass by value
+//   Record<T>                         a nested record: T::createWithJsonValue
+//   Records<T>, RecordMap<T>          records by element or by member name
+//   Texts, TextMap                    plain values as the engine's strings
+//   Page<T>                           a page of T records (PaginationSupport)
+//   Payload                           any engine object that the reader's caller
+//                                     stores; reading the record clears it
+//   IntNotRead, RecordNotRead<T>,     kept out of the reading; set by code
+//   ArrayNotRead
+
+#include <json/value.h>
+
+#include <string>
+#include <utility>
+
+#include "Models/JsonAdapter.h"
+#include "Models/JsonObject.h"
+#include "Models/model/ModelForward.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+
+namespace field {
+
+template <class V>
+struct Plain {
+    using Stored = V;
+    using Get = V;
+    using Set = V;
+    static constexpr bool kRead = true;
+    static void assign(V& slot, V value) { slot = std::move(value); }
+    static void release(V&) {}
+};
+
+// An object property whose class is complete here (the engine's containers).
+template <class C>
+struct EngineObject {
+    using Stored = C*;
+    using Get = C*;
+    using Set = C*;
+    static constexpr bool kRead = true;
+    static void assign(C*& slot, C* value) { engine::assignRetained(slot, value); }
+    static void release(C*& slot) { engine::safeRelease(slot); }
+};
+
+// An object property holding a record, which may be only declared here: it reaches
+// the engine object through asEngineObject (Models/model/ModelForward.h).
+template <class T>
+struct RecordObject {
+    using Stored = T*;
+    using Get = T*;
+    using Set = T*;
+    static constexpr bool kRead = true;
+    static void assign(T*& slot, T* value) {
+        if (slot == value) return;
+        if (value) asEngineObject(value)->retain();
+        if (slot) asEngineObject(slot)->release();
+        slot = value;
+    }
+    static void release(T*& slot) {
+        if (slot) asEngineObject(slot)->release();
+        slot = nullptr;
+    }
+};
+
+struct Int : Plain<int> {
+    static int read(const Json::Value& v) { return json::asInt(v); }
+    static Json::Value write(int v) { return Json::Value(v); }
+};
+
+struct Int64 : Plain<long long> {
+    static long long read(const Json::Value& v) { return json::asInt64(v); }
+    static Json::Value write(long long v) { return Json::Value(static_cast<Json::Int64>(v)); }
+};
+
+struct Bool : Plain<bool> {
+    static bool read(const Json::Value& v) { return json::asBool(v); }
+};
+
+struct Float : Plain<float> {
+    static float read(const Json::Value& v) { return json::asFloat(v); }
+};
+
+struct Double : Plain<double> {
+    static double read(const Json::Value& v) { return json::asDouble(v); }
+};
+
+struct Text {
+    using Stored = std::string;
+    using Get = const std::string&;
+    using Set = const std::string&;
+    static constexpr bool kRead = true;
+    static void assign(std::string& slot, const std::string& value) { slot = value; }
+    static void release(std::string&) {}
+    static std::string read(const Json::Value& v) { return json::asString(v); }
+    static Json::Value write(const std::string& v) { return Json::Value(v); }
+};
+
+struct TextCopy : Plain<std::string> {
+    static std::string read(const Json::Value& v) { return json::asString(v); }
+    static Json::Value write(const std::string& v) { return Json::Value(v); }
+};
+
+template <class T>
+struct Record : RecordObject<T> {
+    static T* read(const Json::Value& v) { return T::createWithJsonValue(v); }
+    static Json::Value write(T* v) { return v ? v->proxyForJson() : Json::Value(); }
+};
+
+template <class T>
+struct Records : EngineObject<engine::Array> {
+    static engine::Array* read(const Json::Value& v) { return JsonObject::getJsonArrayWithJsonValues<T>(v); }
+    // Each element of class T through its own proxy; an empty list is sent as null.
+    static Json::Value write(engine::Array* records) {
+        Json::Value list;
+        for (T* record : engine::each<T>(records)) list.append(record->proxyForJson());
+        return list;
+    }
+};
+
+template <class T>
+struct RecordMap : EngineObject<engine::Dictionary> {
+    static engine::Dictionary* read(const Json::Value& v) { return JsonObject::getJsonMapWithJsonValues<T>(v); }
+};
+
+struct Texts : EngineObject<engine::Array> {
+    static engine::Array* read(const Json::Value& v) { return JsonObject::getBasicArrayWithJsonValues(v); }
+};
+
+struct TextMap : EngineObject<engine::Dictionary> {
+    static engine::Dictionary* read(const Json::Value& v) { return JsonObject::getBasicMapWithJsonValues(v); }
+};
+
+// Needs Models/model/PaginationSupport.h where the record is read.
+template <class T>
+struct Page : RecordObject<PaginationSupport> {
+    template <class P = PaginationSupport>
+    static P* read(const Json::Value& v) { return P::template createWithTemplate<T>(v); }
+};
+
+struct Payload : EngineObject<engine::Object> {
+    static engine::Object* read(const Json::Value&) { return nullptr; }
+};
+
+template <class Kind>
+struct NotRead : Kind {
+    static constexpr bool kRead = false;
+};
+using IntNotRead = NotRead<Int>;
+using ArrayNotRead = NotRead<EngineObject<engine::Array>>;
+template <class T>
+using RecordNotRead = NotRead<RecordObject<T>>;
+
+// Reads the member `key` of `object` into `set`, when the kind is read at all.
+template <class Kind, class Setter>
+void load(const Json::Value& object, const char* key, Setter&& set) {
+    if constexpr (Kind::kRead) set(Kind::read(json::member(object, key)));
+}
+
+// Sets the member `key` of `object` from a field's value, when the kind is read at all.
+template <class Kind, class V>
+void save(Json::Value& object, const char* key, const V& value) {
+    if constexpr (Kind::kRead) object[key] = Kind::write(value);
+}
+
+}  // namespace field
+
+#define JSON_RECORD_ACCESSORS_(Kind, Name, Key)                                  \
+    virtual ::field::Kind::Get get##Name() const { return Name##_; }             \
+    virtual void set##Name(::field::Kind::Set value) { ::field::Kind::assign(Name##_, value); }
+
+#define JSON_RECORD_MEMBER_(Kind, Name, Key) ::field::Kind::Stored Name##_{};
+
+// A record without a createWithJsonValue of its own (read only through a subclass
+// or as part of another record).
+#define JSON_RECORD_NO_CREATE(Class, Base, FIELDS)                  \
+public:                                                             \
+    using RecordBase = Base;                                        \
+    Class() = default;                                              \
+    ~Class() override;                                              \
+    void initWithJsonValue(const Json::Value& value) override;      \
+    FIELDS(JSON_RECORD_ACCESSORS_)                                  \
+                                                                    \
+private:                                                            \
+    FIELDS(JSON_RECORD_MEMBER_)                                     \
+                                                                    \
+public:
+
+#define JSON_RECORD(Class, Base, FIELDS)                            \
+    JSON_RECORD_NO_CREATE(Class, Base, FIELDS)                      \
+    static Class* createWithJsonValue(const Json::Value& value) {   \
+        return JsonObject::createRecord<Class>(value);              \
+    }
+
+// A table without fields, for records that only add behaviour to their base.
+#define JSON_NO_FIELDS(F)

@@ -1,0 +1,41 @@
+#pragma once
+// The source-file half of the declarative form (Models/JsonRecord.h). A record's
+// .cpp includes the headers of the records it nests, then says
+//
+//     JSON_RECORD_DEFINE(BuddyVO, BUDDY_VO_FIELDS)
+//
+// A record that reads a key in its own way writes its initWithJsonValue by hand
+// after JSON_RECORD_DEFINE_MEMBERS, using JSON_RECORD_READ_FIELDS for the table; a
+// record that is sent adds JSON_RECORD_DEFINE_PROXY, which writes every field that
+// is read, under its key, from its getter.
+
+#include "Models/JsonRecord.h"
+
+#define JSON_RECORD_RELEASE_(Kind, Name, Key) ::field::Kind::release(Name##_);
+
+#define JSON_RECORD_READ_(Kind, Name, Key) \
+    ::field::load<::field::Kind>(value, Key, [this](::field::Kind::Set v) { set##Name(v); });
+
+#define JSON_RECORD_WRITE_(Kind, Name, Key) ::field::save<::field::Kind>(object, Key, get##Name());
+
+// Reads the table's keys from `value`, in order; for a hand-written initWithJsonValue.
+#define JSON_RECORD_READ_FIELDS(FIELDS) FIELDS(JSON_RECORD_READ_)
+
+#define JSON_RECORD_DEFINE_MEMBERS(Class, FIELDS)                     \
+    ::engine::Object* asEngineObject(Class* record) { return record; } \
+    Class::~Class() { FIELDS(JSON_RECORD_RELEASE_) }
+
+#define JSON_RECORD_DEFINE(Class, FIELDS)                         \
+    JSON_RECORD_DEFINE_MEMBERS(Class, FIELDS)                     \
+    void Class::initWithJsonValue(const Json::Value& value) {     \
+        if (::json::isNull(value)) return;                        \
+        RecordBase::initWithJsonValue(value);                     \
+        JSON_RECORD_READ_FIELDS(FIELDS)                           \
+    }
+
+#define JSON_RECORD_DEFINE_PROXY(Class, FIELDS)   \
+    Json::Value Class::proxyForJson() {           \
+        Json::Value object(Json::objectValue);    \
+        FIELDS(JSON_RECORD_WRITE_)                \
+        return object;                            \
+    }

@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/scheduler/Scheduler.h"
+#include "support/FrameSteps.h"
+#include "support/StandInServer.h"
+
+using namespace engine;
+using testsupport::StandInReply;
+using testsupport::StandInServer;
+
+namespace {
+
+// Generous bounds: a loopback reply takes a few frames, a time-out some hundreds.
+const int kMaxFrames = 20000;
+
+Scheduler* scheduler() {
+    return Director::getInstance()->getScheduler();
+}
+
+// Counts the scheduler passes, so a test sees which frame something happened in.
+class FrameCounter : public Object {
+public:
+    void update(float) override { ++frames; }
+    int frames = 0;
+};
+
+struct Delivery {
+    std::string tag;
+    bool success;
+    long code;
+    std::string body;
+    std::string error;
+    std::vector<std::string> headers;
+    HttpClient* client;
+    bool onGlThread;
+    int frame;
+};
+
+class Listener : public Object {
+public:
+    // What a listener had received when it went.
+    struct Fate {
+        int deaths = 0;
+        size_t deliveries = 0;
+    };
+
+    explicit Listener(const FrameCounter* frames, Fate* fate = nullptr) : frames_(frames), fate_(fate) {}
+    ~Listener() override {
+        if (!fate_) return;
+        ++fate_->deaths;
+        fate_->deliveries = deliveries.size();
+    }
+
+    void onResponse(HttpClient* client, HttpResponse* response) {
+        const std::vector<char>* data = response->getResponseData();
+        deliveries.push_back(Delivery{response->getHttpRequest()->getTag(), response->isSuccess(),
+                                      response->getResponseCode(), std::string(data->begin(), data->end()),
+                                      response->getErrorBuffer(), response->getResponseHeaders(), client,
+                                      isGlThread(), frames_->frames});
+        if (destroyClientOnDelivery) HttpClient::destroyInstance();
+    }
+
+    std::vector<Delivery> deliveries;
+    bool destroyClientOnDelivery = false;
+
+private:
+    const FrameCounter* frames_;
+    Fate* fate_;
+};
+
+// A loopback port bound without listening: connecting to it is refused.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~RefusingPort() { close(fd_); }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+// Polls without stepping frames: for a condition on the server's side only.
+bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < kMaxFrames && !done(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return done();
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LogSink::clear();
+        frames_ = new FrameCounter;
+        scheduler()->scheduleUpdate(frames_, 0, false);
+        listener_ = new Listener(frames_);
+    }
+
+    void TearDown() override {
+        // Before the server goes: the client's kept-alive connection closes with it.
+        HttpClient::destroyInstance();
+        scheduler()->unscheduleUpdate(frames_);
+        safeRelease(listener_);
+        safeRelease(frames_);
+        Director::destroyInstance();
+        PoolManager::getInstance().drainAll();
+    }
+
+    // A +1 request answered to the listener.
+    HttpRequest* makeRequest(const std::string& url, const char* tag, HttpRequest::Type type = HttpRequest::kGet,
+                             const std::string& body = std::string()) {
+        HttpRequest* request = new HttpRequest();
+        request->setUrl(url.c_str());
+        request->setTag(tag);
+        request->setRequestType(type);
+        request->setRequestData(body.data(), body.size());
+        request->setResponseCallback(listener_, HTTP_FN(Listener::onResponse));
+        return request;
+    }
+
+    // Hands the request to the client, which then holds the only reference.
+    static void sendAndRelease(HttpRequest* request) {
+        HttpClient::getInstance()->send(request);
+        request->release();
+    }
+
+    void send(const std::string& url, const char* tag, HttpRequest::Type type = HttpRequest::kGet,
+              const std::string& body = std::string()) {
+        sendAndRelease(makeRequest(url, tag, type, body));
+    }
+
+    bool runUntilDelivered(size_t count) {
+        return testsupport::runFramesUntilReply([&] { return listener_->deliveries.size() >= count; }, kMaxFrames);
+    }
+
+    StandInServer server_;
+    FrameCounter* frames_ = nullptr;
+    Listener* listener_ = nullptr;
+};
+
+TEST_F(HttpClientTest, ReplyArrivesOnGlThreadWithItsTagBodyAndHeaders) {
+    server_.reply("/hello", StandInReply::ok("hi there", "application/json"));
+    send(server_.url("/hello"), "greeting");
+
+    ASSERT_TRUE(runUntilDelivered(1));
+    const Delivery& d = listener_->deliveries[0];
+    EXPECT_EQ(d.tag, "greeting");
+    EXPECT_TRUE(d.success);
+    EXPECT_EQ(d.code, 200);
+    EXPECT_EQ(d.body, "hi there");
+    EXPECT_EQ(d.error, "");
+    EXPECT_TRUE(d.onGlThread);
+    EXPECT_EQ(d.client, HttpClient::getInstance());
+    EXPECT_NE(std::find(d.headers.begin(), d.headers.end(), "Content-Type: application/json"), d.headers.end());
+    ASSERT_EQ(server_.requestCount(), 1u);
+    EXPECT_EQ(server_.requests()[0].method, "GET");
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, PostBodyHeadersAndFormFieldsReachTheServer) {
+    server_.reply("/session/jsoncontr", StandInReply::ok("other"));
+    server_.replyWhen("/session/jsoncontr", "cmd", "login", StandInReply::ok("logged in"));
+    const std::string form = "cmd=login&name=a+b&note=x%26y";
+    const std::string binary("\x01\x00\xff\x00z", 5);
+
+    HttpRequest* request = makeRequest(server_.url("/session/jsoncontr"), "form", HttpRequest::kPost, form);
+    request->setHeaders({"X-Probe: 7"});
+    sendAndRelease(request);
+    send(server_.url("/session/jsoncontr"), "bytes", HttpRequest::kPost, binary);
+
+    ASSERT_TRUE(runUntilDelivered(2));
+    EXPECT_EQ(listener_->deliveries[0].body, "logged in");
+    EXPECT_EQ(listener_->deliveries[1].body, "other");
+    std::vector<testsupport::ReceivedRequest> received = server_.requests();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[0].method, "POST");
+    EXPECT_EQ(received[0].body, form);
+    EXPECT_EQ(received[0].field("cmd"), "login");
+    EXPECT_EQ(received[0].field("name"), "a b");
+    EXPECT_EQ(received[0].field("note"), "x&y");
+    EXPECT_EQ(received[0].header("x-probe"), "7");
+    EXPECT_EQ(received[1].body, binary);
+}
+
+struct FailureCase {
+    const char* name;
+    StandInReply reply;
+    bool refusedPort;
+    long code;
+    const char* body;
+    const char* error;  // a part of libcurl's message; none when the error buffer stays empty
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HttpFailureTest : public HttpClientTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(HttpFailureTest, ArrivesAsFailureWithCodeAndErrorText) {
+    const FailureCase& c = GetParam();
+    RefusingPort refusing;
+    server_.reply("/x", c.reply);
+    HttpClient::getInstance()->setTotalTimeout(0.25f);
+    send(c.refusedPort ? refusing.url("/x") : server_.url("/x"), c.name);
+
+    ASSERT_TRUE(runUntilDelivered(1));
+    const Delivery& d = listener_->deliveries[0];
+    EXPECT_EQ(d.tag, c.name);
+    EXPECT_FALSE(d.success);
+    EXPECT_EQ(d.code, c.code);
+    EXPECT_EQ(d.body, c.body);
+    if (c.error) {
+        EXPECT_FALSE(d.error.empty());
+        EXPECT_NE(d.error.find(c.error), std::string::npos) << d.error;
+    } else {
+        EXPECT_EQ(d.error, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, HttpFailureTest,
+    ::testing::Values(
+        // Another status than 200 keeps the status and the body.
+        FailureCase{"status500", StandInReply::withStatus(500, "oops"), false, 500, "oops", nullptr},
+        FailureCase{"status404Empty", StandInReply::withStatus(404), false, 404, "", nullptr},
+        // Transport failures: no status, libcurl's message.
+        FailureCase{"refused", StandInReply::ok("unused"), true, -1, "", ""},
+        FailureCase{"timeOut", StandInReply::ok("late").heldUntilReleased(), false, -1, "", "timed out"},
+        FailureCase{"dropped", StandInReply::dropped(), false, -1, "", ""},
+        // The status arrived, the body did not come whole.
+        FailureCase{"truncated", StandInReply::truncated("{\"status\":"), false, 200, "{\"status\":", ""}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, SlowReplyNeverBlocksAFrame) {
+    server_.reply("/slow", StandInReply::ok("at last").heldUntilReleased());
+    send(server_.url("/slow"), "slow");
+    ASSERT_TRUE(testsupport::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
+
+    // The reply is held by the server: every frame still runs its scheduler pass.
+    int before = frames_->frames;
+    EXPECT_FALSE(testsupport::runFramesUntil([&] { return !listener_->deliveries.empty(); }, 100));
+    EXPECT_EQ(frames_->frames - before, 100);
+
+    server_.releaseHeld();
+    ASSERT_TRUE(runUntilDelivered(1));
+    EXPECT_EQ(listener_->deliveries[0].body, "at last");
+    EXPECT_GT(listener_->deliveries[0].frame, before + 100);
+}
+
+TEST_F(HttpClientTest, DeliversAtMostOnePerFrameInSendOrder) {
+    // The first reply is the slowest: with one transfer at a time it still comes first.
+    server_.reply("/r0", StandInReply::ok("0").after(std::chrono::milliseconds(50)));
+    const int count = 5;
+    for (int i = 1; i < count; ++i) server_.reply("/r" + std::to_string(i), StandInReply::ok(std::to_string(i)));
+    for (int i = 0; i < count; ++i) send(server_.url("/r" + std::to_string(i)), ("t" + std::to_string(i)).c_str());
+
+    // Without a frame stepped: once the last request has reached the server, the
+    // responses before it are all waiting for delivery together.
+    ASSERT_TRUE(waitFor([&] { return server_.requestCount() == count; }));
+    EXPECT_TRUE(listener_->deliveries.empty());
+
+    ASSERT_TRUE(runUntilDelivered(count));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(listener_->deliveries[i].tag, "t" + std::to_string(i));
+        if (i > 0) {
+            EXPECT_GT(listener_->deliveries[i].frame, listener_->deliveries[i - 1].frame);
+        }
+    }
+}
+
+TEST_F(HttpClientTest, TimerPausesWhileIdleAndSendResumesIt) {
+    server_.reply("/x", StandInReply::ok("x"));
+    HttpClient* client = HttpClient::getInstance();
+    send(server_.url("/x"), "first");
+    EXPECT_FALSE(scheduler()->isTargetPaused(client));
+    ASSERT_TRUE(runUntilDelivered(1));
+    EXPECT_TRUE(scheduler()->isTargetPaused(client));
+
+    // A request without a target is transferred and its response dropped.
+    HttpRequest* untargeted = makeRequest(server_.url("/x"), "untargeted");
+    untargeted->setResponseCallback(nullptr, nullptr);
+    sendAndRelease(untargeted);
+    send(server_.url("/x"), "second");
+    EXPECT_FALSE(scheduler()->isTargetPaused(client));
+    ASSERT_TRUE(runUntilDelivered(2));
+    EXPECT_EQ(listener_->deliveries[1].tag, "second");
+    EXPECT_EQ(server_.requestCount(), 3u);
+    EXPECT_TRUE(scheduler()->isTargetPaused(client));
+    EXPECT_EQ(client->getPendingCount(), 0u);
+}
+
+TEST_F(HttpClientTest, TargetIsRetainedUntilDelivery) {
+    server_.reply("/x", StandInReply::ok("x"));
+    Listener::Fate fate;
+    Listener* owner = new Listener(frames_, &fate);
+    HttpRequest* request = makeRequest(server_.url("/x"), "t");
+    request->setResponseCallback(owner, HTTP_FN(Listener::onResponse));
+    sendAndRelease(request);
+    owner->release();  // now only the request in flight holds it
+    EXPECT_EQ(fate.deaths, 0);
+
+    ASSERT_TRUE(testsupport::runFramesUntilReply([&] { return fate.deaths == 1; }, kMaxFrames));
+    EXPECT_EQ(fate.deliveries, 1u);  // it went after its callback, with the response
+}
+
+TEST_F(HttpClientTest, DestroyWithTransferInFlightReturnsAndDeliversNothing) {
+    // Longer than any abort takes, so that the reply is still out when destroy returns.
+    server_.reply("/slow", StandInReply::ok("late").after(std::chrono::seconds(20)));
+    server_.reply("/queued", StandInReply::ok("never asked"));
+    send(server_.url("/slow"), "slow");
+    send(server_.url("/queued"), "queued");
+    ASSERT_TRUE(testsupport::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
+
+    HttpClient::destroyInstance();
+    EXPECT_EQ(server_.unansweredCount(), 1u);       // returned without waiting for the reply
+    EXPECT_EQ(listener_->getReferenceCount(), 1u);  // both requests were dropped
+    testsupport::runFramesUntil([] { return false; }, 20);
+    EXPECT_TRUE(listener_->deliveries.empty());
+    EXPECT_EQ(server_.requestCount(), 1u);
+}
+
+TEST_F(HttpClientTest, CallbackMayDestroyTheClient) {
+    server_.reply("/x", StandInReply::ok("x"));
+    listener_->destroyClientOnDelivery = true;
+    send(server_.url("/x"), "first");
+    send(server_.url("/x"), "second");
+    ASSERT_TRUE(runUntilDelivered(1));
+    testsupport::runFramesUntil([] { return false; }, 20);
+    ASSERT_EQ(listener_->deliveries.size(), 1u);
+    EXPECT_EQ(listener_->deliveries[0].tag, "first");
+    EXPECT_EQ(listener_->getReferenceCount(), 1u);
+}
+
+TEST_F(HttpClientTest, MisuseIsRefusedWithAWarning) {
+    HttpClient* client = HttpClient::getInstance();
+    EXPECT_FLOAT_EQ(client->getConnectTimeout(), 30);
+    EXPECT_FLOAT_EQ(client->getTotalTimeout(), 60);
+    client->setTotalTimeout(0);
+    client->setConnectTimeout(-1);
+    EXPECT_FLOAT_EQ(client->getConnectTimeout(), 30);
+    EXPECT_FLOAT_EQ(client->getTotalTimeout(), 60);
+    client->send(nullptr);
+    EXPECT_EQ(client->getPendingCount(), 0u);
+    EXPECT_EQ(LogSink::count("refused"), 2u);
+    EXPECT_TRUE(LogSink::contains("without a request"));
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include "support/EngineFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GlView.h"
+#include "engine/scene/Scene.h"
+
+namespace testing_support {
+
+using namespace engine;
+
+namespace {
+
+// 2026-01-05 09:30:00 UTC: a Monday, so that day and week boundaries in tests are
+// easy to reason about.
+constexpr int64_t kStartSeconds = 1767605400;
+
+bool hasText(Node* node, const std::string& text) {
+    DumpFields fields;
+    node->describe(fields);
+    return fields.str().find("text=\"" + text + "\"") != std::string::npos;
+}
+
+}  // namespace
+
+Node* findByTag(Node* root, int tag) {
+    if (!root) root = Director::getInstance()->getRunningScene();
+    Node* found = nullptr;
+    if (!root) return nullptr;
+    root->walk([&](Node* n) {
+        if (!found && n->getTag() == tag) found = n;
+    });
+    return found;
+}
+
+Node* findByText(Node* root, const std::string& text) {
+    if (!root) root = Director::getInstance()->getRunningScene();
+    Node* found = nullptr;
+    if (!root) return nullptr;
+    root->walk([&](Node* n) {
+        if (!found && hasText(n, text)) found = n;
+    });
+    return found;
+}
+
+void EngineFixture::SetUp() {
+    LogSink::clear();
+    AssertState::reset();
+    Clock::getInstance().setNow(kStartSeconds);
+
+    char pattern[] = "/tmp/zelk-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr) << "cannot make a temporary folder";
+    writablePath_ = std::string(made) + "/";
+
+    Files* files = Files::getInstance();
+    files->setResourceRoot(resourceRoot());
+    files->setWritablePath(writablePath_);
+
+    GlView* view = GlView::getInstance();
+    Size frame = frameSize();
+    view->setFrameSize(frame.width, frame.height);
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+
+    if (startsScene()) runScene(Scene::create());
+}
+
+void EngineFixture::TearDown() {
+    shutdownEngine();
+    std::error_code ignored;
+    if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ignored);
+}
+
+std::string EngineFixture::resourceRoot() const {
+    return TEST_FIXTURE_DIR;
+}
+
+void EngineFixture::step(float dt) {
+    Director::getInstance()->mainLoop(dt);
+}
+
+void EngineFixture::stepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) step(dt);
+}
+
+bool EngineFixture::runUntil(const std::function<bool()>& condition, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        step(dt);
+    }
+    return condition();
+}
+
+Point EngineFixture::designToPixel(const Point& design) const {
+    GlView* view = GlView::getInstance();
+    const Size& designSize = view->getDesignResolutionSize();
+    const Rect& viewport = view->getViewPortRect();
+    float viewX = design.x;
+    float viewY = designSize.height - design.y;
+    return {viewX * view->getScaleX() + viewport.origin.x, viewY * view->getScaleY() + viewport.origin.y};
+}
+
+namespace {
+
+using PixelEntry = void (GlView::*)(int, const int*, const float*, const float*);
+
+void sendTouch(PixelEntry entry, const Point& pixel, int id) {
+    float x = pixel.x, y = pixel.y;
+    (GlView::getInstance()->*entry)(1, &id, &x, &y);
+}
+
+}  // namespace
+
+void EngineFixture::touchDown(const Point& at, int id) {
+    sendTouch(&GlView::pixelTouchesBegan, designToPixel(at), id);
+}
+
+void EngineFixture::touchMove(const Point& to, int id) {
+    sendTouch(&GlView::pixelTouchesMoved, designToPixel(to), id);
+}
+
+void EngineFixture::touchUp(const Point& at, int id) {
+    sendTouch(&GlView::pixelTouchesEnded, designToPixel(at), id);
+}
+
+void EngineFixture::touchCancel(const Point& at, int id) {
+    sendTouch(&GlView::pixelTouchesCancelled, designToPixel(at), id);
+}
+
+void EngineFixture::tap(const Point& at) {
+    touchDown(at);
+    step();
+    touchUp(at);
+    step();
+}
+
+void EngineFixture::drag(const Point& from, const Point& to, int steps) {
+    touchDown(from);
+    step();
+    for (int i = 1; i <= steps; ++i) {
+        touchMove(from.lerp(to, static_cast<float>(i) / steps));
+        step();
+    }
+    touchUp(to);
+    step();
+}
+
+Scene* EngineFixture::runningScene() const {
+    return Director::getInstance()->getRunningScene();
+}
+
+void EngineFixture::runScene(Scene* scene) {
+    Director* director = Director::getInstance();
+    if (director->getRunningScene()) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
+    step(0);
+}
+
+std::string EngineFixture::dump() const {
+    return Director::getInstance()->dumpRunningScene();
+}
+
+std::string EngineFixture::writeFile(const std::string& relativePath, const std::string& content) const {
+    std::filesystem::path path = std::filesystem::path(writablePath_) / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return path.string();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,31 @@
+#include "FrameSteps.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/scene/Director.h"
+
+namespace testsupport {
+
+namespace {
+
+bool stepUntil(const std::function<bool()>& done, int maxFrames, float dt, std::chrono::milliseconds pause) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+        engine::Director::getInstance()->mainLoop(dt);
+    }
+    return done();
+}
+
+}  // namespace
+
+bool runFramesUntil(const std::function<bool()>& done, int maxFrames, float dt) {
+    return stepUntil(done, maxFrames, dt, std::chrono::milliseconds(0));
+}
+
+bool runFramesUntilReply(const std::function<bool()>& done, int maxFrames, float dt) {
+    return stepUntil(done, maxFrames, dt, std::chrono::milliseconds(1));
+}
+
+}  // namespace testsupport

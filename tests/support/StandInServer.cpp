@@ -1,0 +1,286 @@
+#include "StandInServer.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <httplib.h>
+
+namespace testsupport {
+
+StandInReply StandInReply::ok(std::string body, std::string contentType) {
+    StandInReply reply;
+    reply.body = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
+StandInReply StandInReply::withStatus(int status, std::string body) {
+    StandInReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
+
+StandInReply StandInReply::dropped() {
+    StandInReply reply;
+    reply.fault = Fault::kDropConnection;
+    return reply;
+}
+
+StandInReply StandInReply::truncated(std::string body) {
+    StandInReply reply;
+    reply.body = std::move(body);
+    reply.fault = Fault::kTruncatedBody;
+    return reply;
+}
+
+StandInReply& StandInReply::after(std::chrono::milliseconds wait) {
+    delay = wait;
+    return *this;
+}
+
+StandInReply& StandInReply::heldUntilReleased() {
+    held = true;
+    return *this;
+}
+
+namespace {
+
+typedef std::vector<std::pair<std::string, std::string>> Pairs;
+
+std::string firstValue(const Pairs& pairs, const std::string& name, bool ignoreCase) {
+    for (const auto& pair : pairs) {
+        bool same = ignoreCase ? strcasecmp(pair.first.c_str(), name.c_str()) == 0 : pair.first == name;
+        if (same) return pair.second;
+    }
+    return std::string();
+}
+
+bool hasPair(const Pairs& pairs, const std::string& name, const std::string& value) {
+    for (const auto& pair : pairs) {
+        if (pair.first == name && pair.second == value) return true;
+    }
+    return false;
+}
+
+int portOf(int fd, int (*query)(int, sockaddr*, socklen_t*)) {
+    sockaddr_in address{};
+    socklen_t length = sizeof(address);
+    if (query(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0 || address.sin_family != AF_INET) {
+        return -1;
+    }
+    return ntohs(address.sin_port);
+}
+
+// The server library offers no way to hang up from a handler, so the handler finds
+// its connection among the process's sockets by its two ports and shuts it down;
+// the library's answer then fails to go out and the connection closes unanswered.
+void shutDownConnection(const httplib::Request& request) {
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds) return;
+    while (dirent* entry = readdir(fds)) {
+        int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == dirfd(fds)) continue;
+        if (portOf(fd, getsockname) == request.local_port && portOf(fd, getpeername) == request.remote_port) {
+            shutdown(fd, SHUT_RDWR);
+            break;
+        }
+    }
+    closedir(fds);
+}
+
+void answer(const httplib::Request& request, httplib::Response& response, const StandInReply& reply) {
+    switch (reply.fault) {
+        case StandInReply::Fault::kDropConnection:
+            shutDownConnection(request);
+            return;
+        case StandInReply::Fault::kTruncatedBody: {
+            response.status = reply.status;
+            // Announces one byte more than there is; after the body the provider
+            // gives up, which closes the connection mid-body.
+            response.set_content_provider(
+                reply.body.size() + 1, reply.contentType,
+                [body = reply.body](size_t offset, size_t, httplib::DataSink& sink) {
+                    if (offset >= body.size()) return false;
+                    return sink.write(body.data() + offset, body.size() - offset);
+                });
+            return;
+        }
+        case StandInReply::Fault::kNone:
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType);
+            return;
+    }
+}
+
+ReceivedRequest record(const httplib::Request& request) {
+    ReceivedRequest received;
+    received.method = request.method;
+    received.path = request.path;
+    received.body = request.body;
+    received.fields.assign(request.params.begin(), request.params.end());
+    received.headers.assign(request.headers.begin(), request.headers.end());
+    return received;
+}
+
+}  // namespace
+
+std::string ReceivedRequest::field(const std::string& name) const {
+    return firstValue(fields, name, false);
+}
+
+std::string ReceivedRequest::header(const std::string& name) const {
+    return firstValue(headers, name, true);
+}
+
+struct StandInServer::State {
+    struct FieldRule {
+        std::string path;
+        std::string name;
+        std::string value;
+        StandInReply reply;
+    };
+
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<bool> listenEnded{false};
+    int port = -1;
+
+    mutable std::mutex mutex;
+    std::condition_variable changed;  // a release, or the server stopping
+    bool stopping = false;
+    unsigned long releases = 0;
+    size_t unanswered = 0;
+    std::vector<ReceivedRequest> received;
+    std::map<std::string, StandInReply> byPath;
+    std::vector<FieldRule> rules;
+
+    // With the mutex held.
+    StandInReply choose(const ReceivedRequest& request) const {
+        for (const FieldRule& rule : rules) {
+            if (rule.path == request.path && hasPair(request.fields, rule.name, rule.value)) return rule.reply;
+        }
+        auto it = byPath.find(request.path);
+        return it != byPath.end() ? it->second : StandInReply::withStatus(404);
+    }
+
+    void handle(const httplib::Request& request, httplib::Response& response) {
+        StandInReply reply;
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            received.push_back(record(request));
+            reply = choose(received.back());
+            ++unanswered;
+            if (reply.held) {
+                unsigned long seen = releases;
+                changed.wait(lock, [&] { return stopping || releases != seen; });
+            }
+            changed.wait_for(lock, reply.delay, [&] { return stopping; });
+            --unanswered;
+        }
+        answer(request, response, reply);
+    }
+};
+
+StandInServer::StandInServer() : state_(new State) {
+    // A reply written to a connection the client already closed must fail, not
+    // end the test process.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    State* state = state_.get();
+    httplib::Server& server = state->server;
+    // Without it every keep-alive reply waits for the client's delayed acknowledgement.
+    server.set_tcp_nodelay(true);
+    // Connections stay open for as many requests as a test or benchmark makes, and
+    // an idle one is let go soon so that stopping does not wait for it long.
+    server.set_keep_alive_max_count(1000000);
+    server.set_keep_alive_timeout(1);
+    auto handler = [state](const httplib::Request& request, httplib::Response& response) {
+        state->handle(request, response);
+    };
+    server.Get(".*", handler);
+    server.Post(".*", handler);
+    server.Put(".*", handler);
+    server.Delete(".*", handler);
+
+    state->port = server.bind_to_any_port("127.0.0.1");
+    if (state->port < 0) throw std::runtime_error("stand-in server: cannot bind a loopback port");
+    state->thread = std::thread([state] {
+        state->server.listen_after_bind();
+        state->listenEnded = true;
+    });
+    // `stop` has no effect until the accept loop runs, so wait for it.
+    while (!server.is_running() && !state->listenEnded) std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+StandInServer::~StandInServer() {
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->stopping = true;
+    }
+    state_->changed.notify_all();
+    state_->server.stop();
+    state_->thread.join();
+}
+
+int StandInServer::port() const {
+    return state_->port;
+}
+
+std::string StandInServer::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+void StandInServer::reply(const std::string& path, StandInReply reply) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    state_->byPath[path] = std::move(reply);
+}
+
+void StandInServer::replyWhen(const std::string& path, const std::string& name, const std::string& value,
+                              StandInReply reply) {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    for (State::FieldRule& rule : state_->rules) {
+        if (rule.path == path && rule.name == name && rule.value == value) {
+            rule.reply = std::move(reply);
+            return;
+        }
+    }
+    state_->rules.push_back(State::FieldRule{path, name, value, std::move(reply)});
+}
+
+void StandInServer::releaseHeld() {
+    {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        ++state_->releases;
+    }
+    state_->changed.notify_all();
+}
+
+size_t StandInServer::unansweredCount() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->unanswered;
+}
+
+std::vector<ReceivedRequest> StandInServer::requests() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->received;
+}
+
+size_t StandInServer::requestCount() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->received.size();
+}
+
+}  // namespace testsupport

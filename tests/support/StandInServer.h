@@ -1,0 +1,90 @@
+#pragma once
+// A stand-in HTTP server for tests, in the test's own process on loopback.
+//
+// It listens on 127.0.0.1 on a free port from construction until destruction and
+// answers on its own threads. A test says what to answer per path, and optionally
+// per value of one form field (the "cmd" of a game command), and reads back the
+// requests that arrived. Besides plain replies it can delay or hold a reply, give
+// any status, an empty or broken body, or drop the connection without an answer.
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+struct StandInReply {
+    enum class Fault {
+        kNone,
+        kDropConnection,  // the connection closes before any answer
+        kTruncatedBody,   // the body is sent, one byte more was announced, the connection closes
+    };
+
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain";
+    Fault fault = Fault::kNone;
+    std::chrono::milliseconds delay{0};  // before answering; cut short when the server stops
+    bool held = false;                   // answers only after `releaseHeld` or when the server stops
+
+    static StandInReply ok(std::string body, std::string contentType = "text/plain");
+    static StandInReply withStatus(int status, std::string body = std::string());
+    static StandInReply dropped();
+    static StandInReply truncated(std::string body);
+
+    StandInReply& after(std::chrono::milliseconds wait);
+    StandInReply& heldUntilReleased();
+};
+
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::string body;
+    // Query and form fields (a form post's body is parsed), ordered by name.
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::vector<std::pair<std::string, std::string>> headers;
+
+    // The first value of a field or header (header names ignore case); "" when absent.
+    std::string field(const std::string& name) const;
+    std::string header(const std::string& name) const;
+};
+
+class StandInServer {
+public:
+    // Binds and starts listening before it returns.
+    StandInServer();
+    // Lets held and delayed replies go, then stops and joins the server's threads.
+    ~StandInServer();
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    int port() const;
+    // "http://127.0.0.1:<port>" followed by `path`.
+    std::string url(const std::string& path = std::string()) const;
+
+    // The reply to any request on `path` that no field rule matches. A path without
+    // a reply answers 404 with an empty body. Setting a path again replaces its reply.
+    void reply(const std::string& path, StandInReply reply);
+    // The reply on `path` when the field `name` has `value`; rules are tried in the
+    // order they were first given.
+    void replyWhen(const std::string& path, const std::string& name, const std::string& value,
+                   StandInReply reply);
+
+    // Lets every reply held so far go out.
+    void releaseHeld();
+    // Requests received whose reply is still held or delayed: a test waits for its
+    // request to reach the server this way.
+    size_t unansweredCount() const;
+
+    // Requests in arrival order, recorded as they arrive (before any delay or hold).
+    std::vector<ReceivedRequest> requests() const;
+    size_t requestCount() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace testsupport

@@ -3,6 +3,11 @@
 
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# ccache (when installed) keys on paths relative to the checkout, so a fresh clone
+# in another folder reuses what an earlier build of the same sources compiled.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$repo_root}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+
 cpu_count() {
   local n
   n=$(nproc 2>/dev/null || echo 4)

@@ -25,6 +25,11 @@ std::vector<Call> Recorder::callsNamed(const std::string& name) const {
     return found;
 }
 
+void Recorder::record(Call call) {
+    if (calls_.size() == kMaxCalls) calls_.pop_front();
+    calls_.push_back(std::move(call));
+}
+
 unsigned Recorder::takeError() {
     if (errors_.empty()) return kNoError;
     unsigned error = errors_.front();

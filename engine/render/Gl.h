@@ -3,9 +3,10 @@
 // functions as it would call GL; they only record, so tests can check what a draw
 // would have sent. GL thread only.
 
-#include <cstdint>
+#include <cstddef>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -18,7 +19,6 @@ constexpr unsigned kOutOfMemory = 0x0505;
 constexpr unsigned kUnsignedByte = 0x1401;
 constexpr unsigned kFloat = 0x1406;
 constexpr unsigned kTriangleStrip = 0x0005;
-constexpr unsigned kTexture2D = 0x0DE1;
 
 // Attribute slots of the standard programs.
 enum VertexAttrib : unsigned {
@@ -60,10 +60,14 @@ void incrementDrawCount(unsigned draws = 1);
 // What the calls above left behind. A resettable singleton like every engine cache.
 class Recorder {
 public:
+    // The newest calls kept; older ones are dropped, so a long run stays small.
+    static constexpr size_t kMaxCalls = 4096;
+
     static Recorder* getInstance();
     static void destroyInstance();
 
-    const std::vector<Call>& calls() const { return calls_; }
+    // Oldest first.
+    const std::deque<Call>& calls() const { return calls_; }
     // Calls of one name, in order.
     std::vector<Call> callsNamed(const std::string& name) const;
     void clearCalls() { calls_.clear(); }
@@ -78,18 +82,17 @@ public:
 
     unsigned long getDrawCount() const { return drawCount_; }
     void addDraws(unsigned draws) { drawCount_ += draws; }
-    void resetDrawCount() { drawCount_ = 0; }
 
     // A new GL object name (programs, textures), never 0.
     unsigned newObjectName() { return ++lastObjectName_; }
 
-    void record(Call call) { calls_.push_back(std::move(call)); }
+    void record(Call call);
 
 private:
     Recorder() = default;
     static Recorder* instance_;
 
-    std::vector<Call> calls_;
+    std::deque<Call> calls_;
     std::deque<unsigned> errors_;
     unsigned failingLinks_ = 0;
     unsigned long drawCount_ = 0;

@@ -60,11 +60,14 @@ Director::Director()
 Director::~Director() {
     dropScenes();
     safeRelease(pending_);
+    // Everything is emptied while every part still exists, for destructors of
+    // released objects that reach for them.
+    getScheduler()->unscheduleAllTargets();
     touchDispatcher_->removeAllDelegates();
-    safeRelease(touchDispatcher_);
     actionManager_->removeAllActions();
-    safeRelease(actionManager_);
     Scheduler::destroyInstance();
+    safeRelease(touchDispatcher_);
+    safeRelease(actionManager_);
 }
 
 Scheduler* Director::getScheduler() const { return Scheduler::getInstance(); }

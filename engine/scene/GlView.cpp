@@ -5,7 +5,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/event/Touch.h"
-#include "engine/event/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -85,22 +84,27 @@ Point GlView::pixelToView(float x, float y) const {
     return Point((x - viewport_.origin.x) / scaleX_, (y - viewport_.origin.y) / scaleY_);
 }
 
+Point GlView::glToPixel(const Point& location) const {
+    return Point(location.x * scaleX_ + viewport_.origin.x,
+                 (designSize_.height - location.y) * scaleY_ + viewport_.origin.y);
+}
+
 // ---- touches
 
 void GlView::pixelTouchesBegan(int n, const int* ids, const float* xs, const float* ys) {
-    handleTouches(Phase::Began, n, ids, xs, ys);
+    handleTouches(TouchDispatcher::kBegan, n, ids, xs, ys);
 }
 
 void GlView::pixelTouchesMoved(int n, const int* ids, const float* xs, const float* ys) {
-    handleTouches(Phase::Moved, n, ids, xs, ys);
+    handleTouches(TouchDispatcher::kMoved, n, ids, xs, ys);
 }
 
 void GlView::pixelTouchesEnded(int n, const int* ids, const float* xs, const float* ys) {
-    handleTouches(Phase::Ended, n, ids, xs, ys);
+    handleTouches(TouchDispatcher::kEnded, n, ids, xs, ys);
 }
 
 void GlView::pixelTouchesCancelled(int n, const int* ids, const float* xs, const float* ys) {
-    handleTouches(Phase::Cancelled, n, ids, xs, ys);
+    handleTouches(TouchDispatcher::kCancelled, n, ids, xs, ys);
 }
 
 int GlView::slotOf(int id) const {
@@ -121,14 +125,14 @@ unsigned GlView::activeTouchCount() const {
     return static_cast<unsigned>(std::count_if(touches_.begin(), touches_.end(), [](Touch* t) { return t; }));
 }
 
-void GlView::handleTouches(Phase phase, int n, const int* ids, const float* xs, const float* ys) {
+void GlView::handleTouches(TouchDispatcher::Phase phase, int n, const int* ids, const float* xs, const float* ys) {
     if (n <= 0 || !ids || !xs || !ys) return;
     ObjectSet* set = new ObjectSet();
     int slots[kMaxTouches];
     int taken = 0;
     for (int i = 0; i < n && taken < kMaxTouches; ++i) {
         int slot = slotOf(ids[i]);
-        if (phase == Phase::Began) {
+        if (phase == TouchDispatcher::kBegan) {
             if (slot >= 0) continue;  // already down
             slot = freeSlot();
             if (slot < 0) break;      // five are down
@@ -143,16 +147,8 @@ void GlView::handleTouches(Phase phase, int n, const int* ids, const float* xs, 
     }
 
     Director* director = Director::getInstance();
-    if (taken > 0 && !director->isInTransition()) {
-        TouchDispatcher* dispatcher = director->getTouchDispatcher();
-        switch (phase) {
-            case Phase::Began: dispatcher->touchesBegan(set, event_); break;
-            case Phase::Moved: dispatcher->touchesMoved(set, event_); break;
-            case Phase::Ended: dispatcher->touchesEnded(set, event_); break;
-            case Phase::Cancelled: dispatcher->touchesCancelled(set, event_); break;
-        }
-    }
-    if (phase == Phase::Ended || phase == Phase::Cancelled) {
+    if (taken > 0 && !director->isInTransition()) director->getTouchDispatcher()->dispatch(set, event_, phase);
+    if (phase == TouchDispatcher::kEnded || phase == TouchDispatcher::kCancelled) {
         for (int i = 0; i < taken; ++i) safeRelease(touches_[slots[i]]);
     }
     set->release();

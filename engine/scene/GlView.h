@@ -17,6 +17,7 @@
 #include <array>
 
 #include "engine/base/Geometry.h"
+#include "engine/event/TouchDispatcher.h"
 
 namespace engine {
 
@@ -57,9 +58,11 @@ public:
     void pixelTouchesEnded(int n, const int* ids, const float* xs, const float* ys);
     void pixelTouchesCancelled(int n, const int* ids, const float* xs, const float* ys);
 
-    // The view point and GL location of a frame pixel.
+    // The view point and GL location of a frame pixel, and the way back: the pixel
+    // that lands on a GL location (the harness taps at design points).
     Point pixelToView(float x, float y) const;
     Point viewToGl(const Point& view) const { return {view.x, designSize_.height - view.y}; }
+    Point glToPixel(const Point& location) const;
 
     // The touches now down, for inspection.
     unsigned activeTouchCount() const;
@@ -71,8 +74,7 @@ private:
     GlView(const GlView&) = delete;
     GlView& operator=(const GlView&) = delete;
 
-    enum class Phase { Began, Moved, Ended, Cancelled };
-    void handleTouches(Phase phase, int n, const int* ids, const float* xs, const float* ys);
+    void handleTouches(TouchDispatcher::Phase phase, int n, const int* ids, const float* xs, const float* ys);
     int slotOf(int id) const;
     int freeSlot() const;
     void updateScale();

@@ -14,7 +14,7 @@ TouchDispatcher* dispatcher() { return Director::getInstance()->getTouchDispatch
 
 bool Layer::init() {
     setContentSize(Director::getInstance()->getWinSize());
-    setAnchorPoint(Point(0.5f, 0.5f));
+    setDefaultAnchorPoint(Point(0.5f, 0.5f));
     ignoreAnchorPointForPosition(true);
     return true;
 }
@@ -39,8 +39,11 @@ void Layer::setTouchMode(int mode) {
 void Layer::setTouchPriority(int priority) {
     if (touchPriority_ == priority) return;
     touchPriority_ = priority;
-    // Moves the registration and keeps its claims.
-    if (touchEnabled_ && isRunning()) dispatcher()->setPriority(priority, this);
+    // Moves the registration and keeps its claims; a subclass may not have registered.
+    TouchDispatcher* touches = dispatcher();
+    if (touches->isTargetedDelegate(this) || touches->isStandardDelegate(this)) {
+        touches->setPriority(priority, this);
+    }
 }
 
 void Layer::registerWithTouchDispatcher() {

@@ -415,7 +415,7 @@ std::string Node::className() const {
 }
 
 void Node::describe(DumpFields& fields) const {
-    if (anchorPoint_ != Point()) fields.addPoint("anchor", anchorPoint_);
+    if (anchorPoint_ != defaultAnchor_) fields.addPoint("anchor", anchorPoint_);
     if (scaleX_ != 1 || scaleY_ != 1) fields.addPoint("scale", Point(scaleX_, scaleY_));
     if (rotation_ != 0) fields.addFloat("rotation", rotation_);
     if (!visible_) fields.addFlag("hidden");

@@ -214,9 +214,15 @@ public:
     // Depth first, the node before its children, in child order.
     void walk(const std::function<void(Node*)>& fn);
 
-private:
-    friend class Director;
+protected:
+    // For classes whose anchor starts elsewhere than (0, 0): sets the anchor and
+    // makes it the one the dump leaves out.
+    void setDefaultAnchorPoint(const Point& anchor) {
+        defaultAnchor_ = anchor;
+        anchorPoint_ = anchor;
+    }
 
+private:
     enum class Place { ByZ, Before, After };
     // Every way of adding goes through here.
     void attachChild(Node* child, int zOrder, int tag, Place place, Node* sibling);
@@ -227,6 +233,7 @@ private:
 
     Point position_;
     Point anchorPoint_;
+    Point defaultAnchor_;
     Size contentSize_;
     float scaleX_ = 1;
     float scaleY_ = 1;

@@ -6,7 +6,7 @@ namespace engine {
 
 bool Scene::init() {
     setContentSize(Director::getInstance()->getWinSize());
-    setAnchorPoint(Point(0.5f, 0.5f));
+    setDefaultAnchorPoint(Point(0.5f, 0.5f));
     ignoreAnchorPointForPosition(true);
     return true;
 }

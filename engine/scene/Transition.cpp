@@ -53,10 +53,4 @@ void FadeTransition::visit() {
     shown->visit();
 }
 
-void FadeTransition::describe(DumpFields& fields) const {
-    Scene::describe(fields);
-    fields.addFloat("duration", duration_);
-    fields.addFloat("elapsed", elapsed_);
-}
-
 }  // namespace engine

@@ -34,7 +34,6 @@ public:
     void finish();
 
     void visit() override;
-    void describe(DumpFields& fields) const override;
 
 private:
     Scene* inScene_ = nullptr;   // retained

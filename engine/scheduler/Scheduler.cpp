@@ -15,9 +15,10 @@ Scheduler* Scheduler::getInstance() {
 }
 
 void Scheduler::destroyInstance() {
-    Scheduler* scheduler = instance_;
+    if (!instance_) return;
+    // Reachable while it goes: destructors of released targets may unschedule.
+    instance_->release();
     instance_ = nullptr;
-    if (scheduler) scheduler->release();
 }
 
 Scheduler::~Scheduler() {
@@ -55,7 +56,7 @@ bool Scheduler::slotAlive(const UpdateSlot& slot) {
 
 bool Scheduler::isScheduled(ScheduleFn fn, Object* target) const {
     Record* record = find(target);
-    return record && const_cast<Scheduler*>(this)->findTimer(record, fn);
+    return record && findTimer(record, fn);
 }
 
 bool Scheduler::hasUpdate(Object* target) const {
@@ -222,6 +223,7 @@ void Scheduler::compact() {
 
 void Scheduler::beginFrame() {
     applyQueued();
+    compact();  // what went while no pass ran (a paused director)
     ++frame_;
     inFrame_ = true;
 }

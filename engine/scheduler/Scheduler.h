@@ -12,7 +12,8 @@
 //   no burst after a slow frame.
 // - `repeat` counts the runs after the first: repeat + 1 calls, then the timer goes.
 // - Each pass: update entries by ascending priority (ties in registration order),
-//   then timers, target by target in the order targets were first scheduled.
+//   then timers, target by target in the order targets were first scheduled (a
+//   target that lost all its entries counts as new when it gets another).
 //   Additions during a frame step wait for the next step; removals act at once.
 // - Targets are retained while they have entries. A target's paused state freezes
 //   all of its entries; scheduling on a target that has entries keeps its state.
@@ -20,6 +21,7 @@
 //   queued and applied when the director starts its next frame step.
 
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -38,7 +40,7 @@ public:
 
     void scheduleSelector(ScheduleFn fn, Object* target, float interval, unsigned repeat,
                           float delay, bool paused);
-    // Every frame, for ever.
+    // At the interval, for ever, without a delay.
     void scheduleSelector(ScheduleFn fn, Object* target, float interval, bool paused) {
         scheduleSelector(fn, target, interval, kRepeatForever, 0, paused);
     }
@@ -112,7 +114,7 @@ private:
 
     Record* find(const Object* target) const;
     Record* findOrMake(Object* target, bool paused);
-    Timer* findTimer(Record* record, ScheduleFn fn);
+    static Timer* findTimer(Record* record, ScheduleFn fn);
     void killTimer(Record* record, Timer& timer);
     void killUpdate(Record* record);
     void insertUpdate(const UpdateSlot& slot);

@@ -89,7 +89,8 @@ void Animation::addFrameFromFile(const std::string& file) {
         return;
     }
     SpriteFrame* frame = new SpriteFrame();
-    frame->initWithTexture(texture, Rect(Point(), texture->getContentSize()), false, Point(), texture->getContentSize());
+    frame->initWithTexture(texture, Rect(Point(), texture->getContentSize()), false, Point(),
+                           texture->getContentSize());
     addFrame(frame);
     frame->release();
 }

@@ -12,7 +12,7 @@
 namespace engine {
 
 NineSlice::NineSlice() {
-    setAnchorPoint(Point(0.5f, 0.5f));
+    setDefaultAnchorPoint(Point(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
 }

@@ -26,7 +26,7 @@ Rect wholeTexture(const Texture* texture) {
 }  // namespace
 
 Sprite::Sprite() {
-    setAnchorPoint(Point(0.5f, 0.5f));
+    setDefaultAnchorPoint(Point(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
 }

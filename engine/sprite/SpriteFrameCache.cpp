@@ -1,5 +1,6 @@
 #include "engine/sprite/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -229,7 +230,8 @@ void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) { frames_.
 
 unsigned SpriteFrameCache::removeFramesOfTexture(Texture* texture) {
     if (!texture) return 0;
-    return frames_.removeIf([texture](const std::string&, SpriteFrame* frame) { return frame->getTexture() == texture; });
+    return frames_.removeIf(
+        [texture](const std::string&, SpriteFrame* frame) { return frame->getTexture() == texture; });
 }
 
 unsigned SpriteFrameCache::removeUnusedFrames() {

@@ -34,9 +34,6 @@ public:
     void setAntiAliasTexParameters() { antiAlias_ = true; }
     void setAliasTexParameters() { antiAlias_ = false; }
 
-    // Image textures are premultiplied, as the default blend function expects.
-    bool hasPremultipliedAlpha() const { return true; }
-
 private:
     unsigned name_;
     unsigned pixelsWide_ = 0;

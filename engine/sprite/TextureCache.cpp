@@ -59,7 +59,9 @@ void TextureCache::removeTexture(Texture* texture) {
     textures_.removeIf([texture](const std::string&, Texture* cached) { return cached == texture; });
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.remove(Files::getInstance()->fullPath(key)); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.remove(Files::getInstance()->fullPath(key));
+}
 
 unsigned TextureCache::removeUnusedTextures() {
     return textures_.removeIf([](const std::string&, Texture* texture) { return texture->isSingleReference(); });

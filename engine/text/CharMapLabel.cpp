@@ -8,7 +8,7 @@
 namespace engine {
 
 CharMapLabel::CharMapLabel() {
-    setAnchorPoint(Point(0.5f, 0.5f));
+    setDefaultAnchorPoint(Point(0.5f, 0.5f));
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
 }
@@ -56,8 +56,10 @@ void CharMapLabel::updateGlyphs() {
         Glyph glyph{code, -1, Rect(), Rect(w * static_cast<float>(i), 0, w, h)};
         if (code >= startChar_ && code - startChar_ < columns * rows) {
             const unsigned cell = code - startChar_;
+            const unsigned column = cell % columns;
+            const unsigned row = cell / columns;
             glyph.cell = static_cast<int>(cell);
-            glyph.source = Rect(w * static_cast<float>(cell % columns), h * static_cast<float>(cell / columns), w, h);
+            glyph.source = Rect(w * static_cast<float>(column), h * static_cast<float>(row), w, h);
         } else {
             warn("CharMapLabel: no cell for the character %u", code);
         }

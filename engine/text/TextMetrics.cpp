@@ -77,7 +77,9 @@ struct Glyph {
     char32_t code;
 };
 
-bool isAsciiLetterOrDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiLetterOrDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 int64_t unitsOf(const std::vector<Glyph>& glyphs, size_t from, size_t to) {
     int64_t units = 0;
@@ -128,7 +130,7 @@ void wrapLine(std::string_view line, const std::vector<Glyph>& glyphs, const Sca
         while (cut > start && isAsciiLetterOrDigit(glyphs[cut].code)) --cut;
         if (cut == start) cut = next;
         emit(start, cut);
-        start = (cut < count && glyphs[cut].code == ' ') ? cut + 1 : cut;
+        start = glyphs[cut].code == ' ' ? cut + 1 : cut;
     }
 }
 
@@ -211,7 +213,8 @@ TextLayout TextMetrics::layout(std::string_view text, const std::string& font, f
         size_t begin = 0;
         for (;;) {
             const size_t newline = text.find('\n', begin);
-            const std::string_view line = text.substr(begin, newline == std::string_view::npos ? newline : newline - begin);
+            const size_t length = newline == std::string_view::npos ? newline : newline - begin;
+            const std::string_view line = text.substr(begin, length);
             decode(line, face, glyphs);
             wrapLine(line, glyphs, scale, width, out, widest);
             if (newline == std::string_view::npos) break;

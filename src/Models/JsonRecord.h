@@ -29,8 +29,23 @@
 //   Page<T>                           a page of T records (PaginationSupport)
 //   Payload                           any engine object that the reader's caller
 //                                     stores; reading the record clears it
+//   ArticleBasic, ActorArticle,       articles whose class the reader picks
+//   ActorArticles                     (ModelUtil): a short form by its own type, an
+//                                     owned article (or a list of them) by the type
+//                                     of its local definition
+//   MapOf<K>                          a dictionary by member name whose values are
+//                                     read as kind K; members that give nothing are
+//                                     left out. Named shapes: ActorArticleMap,
+//                                     TextListMap (lists of plain values),
+//                                     NestedTextListMap, RecordListMap<T>
+//   Definition                        the local definition of the article whose id
+//                                     the record reads under the key of this line,
+//                                     attached after every other key of the table
 //   IntNotRead, RecordNotRead<T>,     kept out of the reading; set by code
-//   ArrayNotRead
+//   ArrayNotRead, DictionaryNotRead
+//
+// DATA_RECORD gives the members and accessors of a table to a data object that is
+// not read from JSON.
 
 #include <json/value.h>
 
@@ -39,29 +54,39 @@
 
 #include "Models/JsonAdapter.h"
 #include "Models/JsonObject.h"
+#include "Models/ModelUtil.h"
 #include "Models/model/ModelForward.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 
+// Engine objects reach themselves; records only declared here go through their
+// own asEngineObject (Models/model/ModelForward.h).
+inline engine::Object* asEngineObject(engine::Object* object) { return object; }
+
 namespace field {
 
+// What every kind has unless it says otherwise: it is read from its key, and it
+// is not attached after the reading.
+struct Defaults {
+    static constexpr bool kRead = true;
+    static constexpr bool kAttached = false;
+};
+
 template <class V>
-struct Plain {
+struct Plain : Defaults {
     using Stored = V;
     using Get = V;
     using Set = V;
-    static constexpr bool kRead = true;
     static void assign(V& slot, V value) { slot = std::move(value); }
     static void release(V&) {}
 };
 
 // An object property whose class is complete here (the engine's containers).
 template <class C>
-struct EngineObject {
+struct EngineObject : Defaults {
     using Stored = C*;
     using Get = C*;
     using Set = C*;
-    static constexpr bool kRead = true;
     static void assign(C*& slot, C* value) { engine::assignRetained(slot, value); }
     static void release(C*& slot) { engine::safeRelease(slot); }
 };
@@ -69,11 +94,10 @@ struct EngineObject {
 // An object property holding a record, which may be only declared here: it reaches
 // the engine object through asEngineObject (Models/model/ModelForward.h).
 template <class T>
-struct RecordObject {
+struct RecordObject : Defaults {
     using Stored = T*;
     using Get = T*;
     using Set = T*;
-    static constexpr bool kRead = true;
     static void assign(T*& slot, T* value) {
         if (slot == value) return;
         if (value) asEngineObject(value)->retain();
@@ -108,11 +132,10 @@ struct Double : Plain<double> {
     static double read(const Json::Value& v) { return json::asDouble(v); }
 };
 
-struct Text {
+struct Text : Defaults {
     using Stored = std::string;
     using Get = const std::string&;
     using Set = const std::string&;
-    static constexpr bool kRead = true;
     static void assign(std::string& slot, const std::string& value) { slot = value; }
     static void release(std::string&) {}
     static std::string read(const Json::Value& v) { return json::asString(v); }
@@ -165,12 +188,53 @@ struct Payload : EngineObject<engine::Object> {
     static engine::Object* read(const Json::Value&) { return nullptr; }
 };
 
+struct ArticleBasic : RecordObject<ArticleBasicVO> {
+    static ArticleBasicVO* read(const Json::Value& v) { return ModelUtil::getArticleBasicVOWithJsonValue(v); }
+};
+
+struct ActorArticle : RecordObject<ActorArticleVO> {
+    static ActorArticleVO* read(const Json::Value& v) { return ModelUtil::getActorArticleWithJsonValue(v); }
+};
+
+struct ActorArticles : EngineObject<engine::Array> {
+    static engine::Array* read(const Json::Value& v) { return ModelUtil::getActorArticlesWithJsonArray(v); }
+};
+
+// None when `v` is not an object (null counts as an empty one).
+template <class Element>
+struct MapOf : EngineObject<engine::Dictionary> {
+    static engine::Dictionary* read(const Json::Value& v) {
+        if (!json::isObject(v)) return nullptr;
+        engine::Dictionary* map = engine::Dictionary::create();
+        json::forEachMember(v, [map](const std::string& name, const Json::Value& member) {
+            if (auto* element = Element::read(member)) map->setObject(asEngineObject(element), name);
+        });
+        return map;
+    }
+};
+
+using ActorArticleMap = MapOf<ActorArticle>;
+using TextListMap = MapOf<Texts>;
+using NestedTextListMap = MapOf<TextListMap>;
+template <class T>
+using RecordListMap = MapOf<Records<T>>;
+
+// The line's key names the member that holds the article id; the definition is
+// looked up once the table's other keys are read, none when the local database
+// does not know the id.
+struct Definition : RecordObject<ArticleVO> {
+    static constexpr bool kRead = false;
+    static constexpr bool kAttached = true;
+    static ArticleVO* attach(const Json::Value& object, const char* idKey);
+};
+
 template <class Kind>
 struct NotRead : Kind {
     static constexpr bool kRead = false;
 };
 using IntNotRead = NotRead<Int>;
 using ArrayNotRead = NotRead<EngineObject<engine::Array>>;
+using DictionaryNotRead = NotRead<EngineObject<engine::Dictionary>>;
 template <class T>
 using RecordNotRead = NotRead<RecordObject<T>>;
 
@@ -178,6 +242,12 @@ using RecordNotRead = NotRead<RecordObject<T>>;
 template <class Kind, class Setter>
 void load(const Json::Value& object, const char* key, Setter&& set) {
     if constexpr (Kind::kRead) set(Kind::read(json::member(object, key)));
+}
+
+// Attaches what a kind looks up once the keys are read (Definition).
+template <class Kind, class Setter>
+void attach(const Json::Value& object, const char* key, Setter&& set) {
+    if constexpr (Kind::kAttached) set(Kind::attach(object, key));
 }
 
 // Sets the member `key` of `object` from a field's value, when the kind is read at all.
@@ -194,20 +264,26 @@ void save(Json::Value& object, const char* key, const V& value) {
 
 #define JSON_RECORD_MEMBER_(Kind, Name, Key) ::field::Kind::Stored Name##_{};
 
-// A record without a createWithJsonValue of its own (read only through a subclass
-// or as part of another record).
-#define JSON_RECORD_NO_CREATE(Class, Base, FIELDS)                  \
+// The members and accessors of a table, for a data object that is not read from
+// JSON; its source file says JSON_RECORD_DEFINE_MEMBERS.
+#define DATA_RECORD(Class, FIELDS)                                  \
 public:                                                             \
-    using RecordBase = Base;                                        \
     Class() = default;                                              \
     ~Class() override;                                              \
-    void initWithJsonValue(const Json::Value& value) override;      \
     FIELDS(JSON_RECORD_ACCESSORS_)                                  \
                                                                     \
 private:                                                            \
     FIELDS(JSON_RECORD_MEMBER_)                                     \
                                                                     \
 public:
+
+// A record without a createWithJsonValue of its own (read only through a subclass
+// or as part of another record).
+#define JSON_RECORD_NO_CREATE(Class, Base, FIELDS)                  \
+public:                                                             \
+    using RecordBase = Base;                                        \
+    void initWithJsonValue(const Json::Value& value) override;      \
+    DATA_RECORD(Class, FIELDS)
 
 #define JSON_RECORD(Class, Base, FIELDS)                            \
     JSON_RECORD_NO_CREATE(Class, Base, FIELDS)                      \

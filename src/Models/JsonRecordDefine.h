@@ -18,8 +18,12 @@
 
 #define JSON_RECORD_WRITE_(Kind, Name, Key) ::field::save<::field::Kind>(object, Key, get##Name());
 
-// Reads the table's keys from `value`, in order; for a hand-written initWithJsonValue.
-#define JSON_RECORD_READ_FIELDS(FIELDS) FIELDS(JSON_RECORD_READ_)
+#define JSON_RECORD_ATTACH_(Kind, Name, Key) \
+    ::field::attach<::field::Kind>(value, Key, [this](::field::Kind::Set v) { set##Name(v); });
+
+// Reads the table's keys from `value`, in order, then attaches what the table looks
+// up (definitions); for a hand-written initWithJsonValue.
+#define JSON_RECORD_READ_FIELDS(FIELDS) FIELDS(JSON_RECORD_READ_) FIELDS(JSON_RECORD_ATTACH_)
 
 #define JSON_RECORD_DEFINE_MEMBERS(Class, FIELDS)                     \
     ::engine::Object* asEngineObject(Class* record) { return record; } \

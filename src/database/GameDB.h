@@ -1,26 +1,93 @@
 #pragma once
-// The reader of the local, read-only game database: article definitions and what
-// hangs on them. Records that carry an article id look their definition up here
-// while they are parsed.
+// The reader of the local, read-only game database "game.db" in the download
+// folder: article definitions with their upgrade recipes, short forms,
+// enhancement levels and talisman descriptions. Records that carry an article id
+// look their definition up here while they are parsed.
+//
+// Every lookup prepares, binds, steps and finalises its own statement; parameters
+// are always bound, never written into the text. A missing or damaged file is
+// logged once when opened, and from then on every lookup finds nothing. A failing
+// statement is reported on standard output and gives no record. Definitions are
+// kept in a cache while anybody holds them (DBCache), so repeated lookups of one
+// id touch the file once. Records handed out are autoreleased. GL thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Models/model/ModelForward.h"
 
+namespace SQLite {
+class Database;
+}
+
+class DBCache;
+
 class GameDB {
 public:
-    // The one shared reader, made on first use; or the reader put in its place.
+    // The one shared reader, which opens databasePath() on first use; or the reader
+    // put in its place.
     static GameDB* getInstance();
-    // Puts `reader` in place of the shared one (tests give their own articles);
-    // none brings the shared one back. The caller keeps `reader` alive meanwhile.
+    // Puts `reader` in place of the shared one (tests give their own database or
+    // articles); none brings the shared one back. The caller keeps it alive meanwhile.
     static void setInstance(GameDB* reader);
+    // The engine's writable path, then "vadazu/game.db".
+    static std::string databasePath();
 
-    virtual ~GameDB() = default;
+    // Opens the file at `path` read-only; it is never created or written.
+    explicit GameDB(const std::string& path);
+    virtual ~GameDB();
 
-    // The definition of the article with this id (an EquipmentVO or a PropertyVO,
-    // autoreleased), or none when the database has no such article.
+    bool isOpen() const { return database_ != nullptr; }
+
+    // The definition of an article: an EquipmentVO (type 1, with its upgrade
+    // recipe) or a PropertyVO (type 2); none for an unknown id, another type, a
+    // failing statement, or an id whose definition is being built already (a
+    // recipe that leads back to itself).
     virtual ArticleVO* getArticleById(int id);
+    EquipmentVO* getEquipmentById(int id);
+    PropertyVO* getPropertyById(int id);
+
+    // Short forms of those definitions.
+    ArticleBasicVO* getArticleBasicById(int id);
+    EquipmentBasicVO* getEquipmentBasicById(int id);
+    PropertyBasicVO* getPropertyBasicById(int id);
+
+    // The upgrade recipe of an equipment piece: the piece it yields, its money cost
+    // and one material (the first row found; none when that row names no known
+    // article). None when the piece has no recipe.
+    EquipmentUpgradeVO* getEquipmentUpgradeByEquipmentId(int equipmentId);
+    // An enhancement level with its material property and the next level's attack,
+    // defence and hit points (0 at the top level); none for a level not in the table.
+    EquipmentEnhancementVO* getEnhancementByLevel(int level);
+    // The description of the talisman with effect key `sfx` one level higher; "" when
+    // there is none.
+    std::string getTrumpNextLevelDescription(const std::string& sfx, int level);
+
+    void clearCache();
+    DBCache* getCache() const { return cache_; }
+    // Statements run so far (the open check not counted).
+    unsigned long getQueryCount() const { return queries_; }
 
 protected:
-    GameDB() = default;
+    // A reader without a file, for substitutes that give their own articles.
+    GameDB();
+
+private:
     GameDB(const GameDB&) = delete;
     GameDB& operator=(const GameDB&) = delete;
+
+    struct Row;
+    template <class Result, class Bind, class Read>
+    Result queryOne(const char* errorPrefix, const char* sql, Bind bind, Read read);
+
+    ArticleVO* _createArticle(const Row& row);
+    AcquisitionVO* _createAcquisition(ArticleVO* article, long long amount);
+
+    std::unique_ptr<SQLite::Database> database_;
+    DBCache* cache_;
+    // Ids whose definitions are being built, innermost last: a recipe whose
+    // materials lead back to one of them stops there.
+    std::vector<int> building_;
+    unsigned long queries_ = 0;
 };

@@ -21,8 +21,8 @@
 #include "support/StandInServer.h"
 
 using namespace engine;
-using testsupport::StandInReply;
-using testsupport::StandInServer;
+using testing_support::StandInReply;
+using testing_support::StandInServer;
 
 namespace {
 
@@ -154,7 +154,7 @@ protected:
     }
 
     bool runUntilDelivered(size_t count) {
-        return testsupport::runFramesUntilReply([&] { return listener_->deliveries.size() >= count; }, kMaxFrames);
+        return testing_support::runFramesUntilReply([&] { return listener_->deliveries.size() >= count; }, kMaxFrames);
     }
 
     StandInServer server_;
@@ -195,7 +195,7 @@ TEST_F(HttpClientTest, PostBodyHeadersAndFormFieldsReachTheServer) {
     ASSERT_TRUE(runUntilDelivered(2));
     EXPECT_EQ(listener_->deliveries[0].body, "logged in");
     EXPECT_EQ(listener_->deliveries[1].body, "other");
-    std::vector<testsupport::ReceivedRequest> received = server_.requests();
+    std::vector<testing_support::ReceivedRequest> received = server_.requests();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[0].method, "POST");
     EXPECT_EQ(received[0].body, form);
@@ -259,11 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HttpClientTest, SlowReplyNeverBlocksAFrame) {
     server_.reply("/slow", StandInReply::ok("at last").heldUntilReleased());
     send(server_.url("/slow"), "slow");
-    ASSERT_TRUE(testsupport::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
 
     // The reply is held by the server: every frame still runs its scheduler pass.
     int before = frames_->frames;
-    EXPECT_FALSE(testsupport::runFramesUntil([&] { return !listener_->deliveries.empty(); }, 100));
+    EXPECT_FALSE(testing_support::runFramesUntil([&] { return !listener_->deliveries.empty(); }, 100));
     EXPECT_EQ(frames_->frames - before, 100);
 
     server_.releaseHeld();
@@ -324,7 +324,7 @@ TEST_F(HttpClientTest, TargetIsRetainedUntilDelivery) {
     owner->release();  // now only the request in flight holds it
     EXPECT_EQ(fate.deaths, 0);
 
-    ASSERT_TRUE(testsupport::runFramesUntilReply([&] { return fate.deaths == 1; }, kMaxFrames));
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return fate.deaths == 1; }, kMaxFrames));
     EXPECT_EQ(fate.deliveries, 1u);  // it went after its callback, with the response
 }
 
@@ -334,12 +334,12 @@ TEST_F(HttpClientTest, DestroyWithTransferInFlightReturnsAndDeliversNothing) {
     server_.reply("/queued", StandInReply::ok("never asked"));
     send(server_.url("/slow"), "slow");
     send(server_.url("/queued"), "queued");
-    ASSERT_TRUE(testsupport::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
 
     HttpClient::destroyInstance();
     EXPECT_EQ(server_.unansweredCount(), 1u);       // returned without waiting for the reply
     EXPECT_EQ(listener_->getReferenceCount(), 1u);  // both requests were dropped
-    testsupport::runFramesUntil([] { return false; }, 20);
+    testing_support::runFramesUntil([] { return false; }, 20);
     EXPECT_TRUE(listener_->deliveries.empty());
     EXPECT_EQ(server_.requestCount(), 1u);
 }
@@ -350,9 +350,29 @@ TEST_F(HttpClientTest, CallbackMayDestroyTheClient) {
     send(server_.url("/x"), "first");
     send(server_.url("/x"), "second");
     ASSERT_TRUE(runUntilDelivered(1));
-    testsupport::runFramesUntil([] { return false; }, 20);
+    testing_support::runFramesUntil([] { return false; }, 20);
     ASSERT_EQ(listener_->deliveries.size(), 1u);
     EXPECT_EQ(listener_->deliveries[0].tag, "first");
+    EXPECT_EQ(listener_->getReferenceCount(), 1u);
+}
+
+TEST_F(HttpClientTest, KeepsDeliveringWhenTheDirectorIsMadeAnew) {
+    server_.reply("/x", StandInReply::ok("x"));
+    send(server_.url("/x"), "before");
+    ASSERT_TRUE(runUntilDelivered(1));
+
+    // The harness resets the director between cases; the client's timer follows
+    // it to the new scheduler with the next send.
+    scheduler()->unscheduleUpdate(frames_);
+    Director::destroyInstance();
+    scheduler()->scheduleUpdate(frames_, 0, false);
+    send(server_.url("/x"), "after");
+    ASSERT_TRUE(runUntilDelivered(2));
+    EXPECT_EQ(listener_->deliveries[1].tag, "after");
+
+    // And the client may go after the director that it was scheduled on.
+    Director::destroyInstance();
+    HttpClient::destroyInstance();
     EXPECT_EQ(listener_->getReferenceCount(), 1u);
 }
 

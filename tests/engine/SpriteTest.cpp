@@ -2,6 +2,7 @@
 // nine-slices, batches, shader programs and the GL recorder.
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -380,7 +381,8 @@ TEST_F(SpriteFrameCacheTest, RemoveUnusedFramesKeepsFramesInUseUnderAllNames) {
     temp_.write("aliases.plist",
                 oneFrameSheet("base.png",
                               "<key>aliases</key><array><string>same.png</string></array>"
-                              "<key>spriteSize</key><string>{4,4}</string><key>textureRect</key><string>{{0,0},{4,4}}</string>",
+                              "<key>spriteSize</key><string>{4,4}</string>"
+                              "<key>textureRect</key><string>{{0,0},{4,4}}</string>",
                               "<key>textureFileName</key><string>layout.png</string>"));
     ASSERT_TRUE(frames()->addSheet("aliases.plist"));
     loadHeroes();
@@ -783,9 +785,9 @@ TEST_F(NineSliceTest, ZeroInsetsMeanTheMiddleThirdAndColoursCascade) {
 
 // ---- shader programs and the GL recorder
 
-using RenderTest = PictureTest;
+using ShaderTest = PictureTest;
 
-TEST_F(RenderTest, TheStandardProgramAndNamedPrograms) {
+TEST_F(ShaderTest, TheStandardProgramAndNamedPrograms) {
     ShaderCache* cache = ShaderCache::getInstance();
     ShaderProgram* standard = cache->standardProgram();
     ASSERT_NE(standard, nullptr);
@@ -808,7 +810,7 @@ TEST_F(RenderTest, TheStandardProgramAndNamedPrograms) {
     EXPECT_TRUE(grey->link());
 }
 
-TEST_F(RenderTest, RecorderKeepsCallsQueuedErrorsAndTheDrawCount) {
+TEST_F(ShaderTest, RecorderKeepsCallsQueuedErrorsAndTheDrawCount) {
     gl::Recorder* recorder = gl::Recorder::getInstance();
     Texture* texture = textures()->addImage(png("draw.png", 8, 8));
     Sprite* sprite = Sprite::createWithTexture(texture);
@@ -824,7 +826,7 @@ TEST_F(RenderTest, RecorderKeepsCallsQueuedErrorsAndTheDrawCount) {
     gl::drawArrays(gl::kTriangleStrip, 0, 4);
     gl::incrementDrawCount(1);
 
-    const std::vector<gl::Call>& calls = recorder->calls();
+    const std::deque<gl::Call>& calls = recorder->calls();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0].name, "enableVertexAttribs");
     EXPECT_EQ(calls[0].args, std::vector<long>{7});
@@ -835,6 +837,12 @@ TEST_F(RenderTest, RecorderKeepsCallsQueuedErrorsAndTheDrawCount) {
     EXPECT_EQ(calls[4].args, (std::vector<long>{0, 3, 0x1406, 0, 24}));
     EXPECT_EQ(recorder->callsNamed("drawArrays").at(0).args, (std::vector<long>{5, 0, 4}));
     EXPECT_EQ(recorder->getDrawCount(), 1u);
+
+    // A long run keeps only the newest calls.
+    recorder->clearCalls();
+    for (size_t i = 0; i < gl::Recorder::kMaxCalls + 5; ++i) gl::useProgram(static_cast<unsigned>(i));
+    EXPECT_EQ(recorder->calls().size(), gl::Recorder::kMaxCalls);
+    EXPECT_EQ(recorder->calls().front().args, std::vector<long>{5});
 
     recorder->queueError(gl::kInvalidOperation);
     recorder->queueError(gl::kOutOfMemory);

@@ -5,7 +5,7 @@
 
 #include "engine/scene/Director.h"
 
-namespace testsupport {
+namespace testing_support {
 
 namespace {
 
@@ -28,4 +28,4 @@ bool runFramesUntilReply(const std::function<bool()>& done, int maxFrames, float
     return stepUntil(done, maxFrames, dt, std::chrono::milliseconds(1));
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

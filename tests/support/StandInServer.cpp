@@ -17,7 +17,7 @@
 
 #include <httplib.h>
 
-namespace testsupport {
+namespace testing_support {
 
 StandInReply StandInReply::ok(std::string body, std::string contentType) {
     StandInReply reply;
@@ -283,4 +283,4 @@ size_t StandInServer::requestCount() const {
     return state_->received.size();
 }
 
-}  // namespace testsupport
+}  // namespace testing_support

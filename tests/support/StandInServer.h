@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace testsupport {
+namespace testing_support {
 
 struct StandInReply {
     enum class Fault {
@@ -87,4 +87,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-}  // namespace testsupport
+}  // namespace testing_support

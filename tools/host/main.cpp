@@ -1,7 +1,12 @@
-// The desktop host: plays the Java side and the GL surface. It sizes the GL view,
-// starts the application, steps the main loop at the animation interval for the
-// given time or until the director ends, and prints the running scene's dump on
-// exit or on SIGINT/SIGTERM.
+// The desktop host: plays the Java side and the GL surface. It starts the library as
+// the Java side does, through the renderer's init with the frame size, steps the
+// main loop at the animation interval, sends the app to the background and back on
+// request, and prints the running scene's dump when it stops: after the given time,
+// when the director ends, when the game ends the process, or on SIGINT/SIGTERM.
+//
+// There is no Java VM here, so the bridge finds none of its methods: the network
+// type reads 0, and entering the background ends the process as it does on a device
+// without network.
 
 #include <chrono>
 #include <csignal>
@@ -11,22 +16,29 @@
 #include <string>
 #include <thread>
 
-#include "HostApplication.h"
 #include "engine/Engine.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
+#include "platform/NativeEntry.h"
 
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+volatile std::sig_atomic_t backgroundRequested = 0;
+volatile std::sig_atomic_t foregroundRequested = 0;
 
 void onStopSignal(int) { stopRequested = 1; }
+void onBackgroundSignal(int) { backgroundRequested = 1; }
+void onForegroundSignal(int) { foregroundRequested = 1; }
 
 struct Options {
     int frameWidth = 960;
     int frameHeight = 640;
     double seconds = -1;  // until the director ends or a signal arrives
+    double pauseAt = -1;  // none
+    double resumeAt = -1;
     bool realTime = true;
     std::string resources = ".";
     std::string writable;
@@ -34,13 +46,18 @@ struct Options {
 
 void usage(const char* program) {
     std::printf(
-        "usage: %s [--frame WxH] [--seconds S] [--fast] [--resources DIR] [--writable DIR]\n"
+        "usage: %s [--frame WxH] [--seconds S] [--pause-at S] [--resume-at S] [--fast]\n"
+        "          [--resources DIR] [--writable DIR]\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
+        "  --pause-at S     send the app to the background after S seconds (also SIGUSR1)\n"
+        "  --resume-at S    bring it back to the foreground after S seconds (also SIGUSR2)\n"
         "  --fast           step frames as fast as possible instead of in real time\n"
         "  --resources DIR  the packaged resources (default: the current folder)\n"
-        "  --writable DIR   the writable folder (default: the user's data folder)\n",
+        "  --writable DIR   the writable folder (default: the user's data folder)\n"
+        "Without a Java side the network type reads 0, so going to the background ends\n"
+        "the process, as on a device without network.\n",
         program);
 }
 
@@ -51,6 +68,12 @@ bool parseFrame(const char* text, Options& options) {
     options.frameWidth = w;
     options.frameHeight = h;
     return true;
+}
+
+bool parseSeconds(const char* text, double& out) {
+    char* end = nullptr;
+    out = text ? std::strtod(text, &end) : -1;
+    return text && !*end && out >= 0;
 }
 
 // 0 on success, 1 when the program should stop with `exitCode`.
@@ -64,6 +87,11 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             }
             return argv[++i];
         };
+        auto fail = [&](const char* message) {
+            if (message) std::fprintf(stderr, "host: %s\n", message);
+            exitCode = 2;
+            return 1;
+        };
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) {
             usage(argv[0]);
             exitCode = 0;
@@ -72,27 +100,20 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             options.realTime = false;
         } else if (!std::strcmp(arg, "--frame")) {
             const char* v = value(arg);
-            if (!v || !parseFrame(v, options)) {
-                std::fprintf(stderr, "host: --frame wants WIDTHxHEIGHT in pixels\n");
-                exitCode = 2;
-                return 1;
-            }
+            if (!v || !parseFrame(v, options)) return fail("--frame wants WIDTHxHEIGHT in pixels");
         } else if (!std::strcmp(arg, "--seconds")) {
-            const char* v = value(arg);
-            char* end = nullptr;
-            options.seconds = v ? std::strtod(v, &end) : -1;
-            if (!v || *end || options.seconds < 0) {
-                std::fprintf(stderr, "host: --seconds wants a non-negative number\n");
-                exitCode = 2;
-                return 1;
-            }
+            if (!parseSeconds(value(arg), options.seconds)) return fail("--seconds wants a non-negative number");
+        } else if (!std::strcmp(arg, "--pause-at")) {
+            if (!parseSeconds(value(arg), options.pauseAt)) return fail("--pause-at wants a non-negative number");
+        } else if (!std::strcmp(arg, "--resume-at")) {
+            if (!parseSeconds(value(arg), options.resumeAt)) return fail("--resume-at wants a non-negative number");
         } else if (!std::strcmp(arg, "--resources")) {
             const char* v = value(arg);
-            if (!v) { exitCode = 2; return 1; }
+            if (!v) return fail(nullptr);
             options.resources = v;
         } else if (!std::strcmp(arg, "--writable")) {
             const char* v = value(arg);
-            if (!v) { exitCode = 2; return 1; }
+            if (!v) return fail(nullptr);
             options.writable = v;
         } else {
             std::fprintf(stderr, "host: unknown option %s\n", arg);
@@ -104,6 +125,17 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
     return 0;
 }
 
+// What the launch set up, as the first lines of the host's own output.
+void printLaunch(const Options& options) {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size design = engine::GlView::getInstance()->getDesignResolutionSize();
+    std::printf("host: rendererInit(%d, %d): design size %.2f x %.2f, content scale %.1f\n", options.frameWidth,
+                options.frameHeight, design.width, design.height, director->getContentScaleFactor());
+    std::printf("host: search paths:\n");
+    for (const std::string& path : engine::Files::getInstance()->getSearchPaths()) std::printf("  %s\n", path.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,35 +145,61 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, onStopSignal);
     std::signal(SIGTERM, onStopSignal);
+    std::signal(SIGUSR1, onBackgroundSignal);
+    std::signal(SIGUSR2, onForegroundSignal);
+
+    // The game ends the process when it goes to the background without network; the
+    // host stops its loop instead, so that the dump still comes out.
+    bool gameEnded = false;
+    int gameStatus = 0;
+    engine::Application::setExitHook([&](int status) {
+        gameEnded = true;
+        gameStatus = status;
+    });
 
     engine::Files* files = engine::Files::getInstance();
     files->setResourceRoot(options.resources);
     if (!options.writable.empty()) files->setWritablePath(options.writable);
 
-    engine::GlView::getInstance()->setFrameSize(static_cast<float>(options.frameWidth),
-                                                static_cast<float>(options.frameHeight));
-    {
-        host::HostApplication application;
-        application.run();
+    rendererInit(options.frameWidth, options.frameHeight);
+    printLaunch(options);
 
-        engine::Director* director = engine::Director::getInstance();
-        const double interval = director->getAnimationInterval();
-        auto next = std::chrono::steady_clock::now();
-        double elapsed = 0;
-        while (!stopRequested && !director->isEnded() && (options.seconds < 0 || elapsed < options.seconds)) {
-            director->mainLoop(static_cast<float>(interval));
-            elapsed += interval;
-            if (options.realTime) {
-                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                    std::chrono::duration<double>(interval));
-                std::this_thread::sleep_until(next);
-            }
+    engine::Director* director = engine::Director::getInstance();
+    const double interval = director->getAnimationInterval();
+    auto next = std::chrono::steady_clock::now();
+    double elapsed = 0;
+    bool pauseDone = false;
+    bool resumeDone = false;
+    while (!stopRequested && !gameEnded && !director->isEnded() && (options.seconds < 0 || elapsed < options.seconds)) {
+        if (backgroundRequested || (!pauseDone && options.pauseAt >= 0 && elapsed >= options.pauseAt)) {
+            backgroundRequested = 0;
+            pauseDone = true;
+            std::printf("host: to the background at %.2f s\n", elapsed);
+            std::fflush(stdout);
+            engine::Application::getInstance()->enterBackground();
+            if (gameEnded) break;
         }
-
-        std::printf("== scene dump after %.2f s (%lu frames) ==\n%s", elapsed, director->getTotalFrames(),
-                    director->dumpRunningScene().c_str());
-        std::fflush(stdout);
-        engine::shutdownEngine();
+        if (foregroundRequested || (!resumeDone && options.resumeAt >= 0 && elapsed >= options.resumeAt)) {
+            foregroundRequested = 0;
+            resumeDone = true;
+            std::printf("host: to the foreground at %.2f s\n", elapsed);
+            std::fflush(stdout);
+            engine::Application::getInstance()->enterForeground();
+        }
+        director->mainLoop(static_cast<float>(interval));
+        elapsed += interval;
+        if (options.realTime) {
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(interval));
+            std::this_thread::sleep_until(next);
+        }
     }
-    return 0;
+
+    if (gameEnded) std::printf("host: the game ended the process with status %d\n", gameStatus);
+    std::printf("== scene dump after %.2f s (%lu frames) ==\n%s", elapsed, director->getTotalFrames(),
+                director->dumpRunningScene().c_str());
+    std::fflush(stdout);
+    native_entry::releaseApplication();
+    engine::shutdownEngine();
+    return gameEnded ? gameStatus : 0;
 }

@@ -1,0 +1,29 @@
+#include "common/ce/CEController.h"
+
+#include "common/ce/CEView.h"
+#include "engine/base/Log.h"
+
+CEController::CEController(CEView* view) : view_(view) {
+    ENGINE_ASSERT(view, "aView must be not NULL.");
+    if (!view_) return;
+    view_->retain();
+    view_->setController(this);
+    view_->addEventListener(this, CEEVENT_FN(CEController::onViewEnter), CEEvent::EVENT_ONENTER);
+    view_->addEventListener(this, CEEVENT_FN(CEController::onViewExit), CEEvent::EVENT_ONEXIT);
+}
+
+CEController::~CEController() {
+    if (!view_) return;
+    detachFromView();
+    if (view_->getController() == this) view_->setController(nullptr);
+    view_->release();
+}
+
+void CEController::unload() {
+    if (view_) detachFromView();
+}
+
+void CEController::detachFromView() {
+    view_->removeEventListener(this, CEEvent::EVENT_ONENTER);
+    view_->removeEventListener(this, CEEvent::EVENT_ONEXIT);
+}

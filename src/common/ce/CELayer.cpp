@@ -1,0 +1,7 @@
+#include "common/ce/CELayer.h"
+
+bool CELayer::init() {
+    if (!engine::Layer::init()) return false;
+    anchorAtBottomLeft();
+    return true;
+}

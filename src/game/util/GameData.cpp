@@ -1,0 +1,6 @@
+#include "game/util/GameData.h"
+
+GameData* GameData::getInstance() {
+    static GameData instance;
+    return &instance;
+}

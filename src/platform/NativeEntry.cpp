@@ -1,0 +1,63 @@
+#include "platform/NativeEntry.h"
+
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "engine/platform/Jni.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GlView.h"
+#include "platform/ApplicationShell.h"
+#include "platform/TPSDK.h"
+
+namespace {
+
+constexpr const char* kBridgeTag = "JNIMSG";
+
+ApplicationShell* application = nullptr;
+
+void handToGameLoop(const char* what, std::function<void()> work) {
+    engine::Director* director = engine::Director::existingInstance();
+    if (!director) {
+        engine::warn("%s: no game loop before the first surface; ignored", what);
+        return;
+    }
+    director->runOnGlThread(std::move(work));
+}
+
+}  // namespace
+
+extern "C" void rendererInit(int width, int height) {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->getOpenGLView()) return;
+    engine::GlView::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    application = new ApplicationShell();
+    engine::Application::getInstance()->run();
+}
+
+namespace native_entry {
+
+jint onLoad(JavaVM* vm) {
+    engine::Jni::setJavaVM(vm);
+    return JNI_VERSION_1_4;
+}
+
+void sdkInitFinished() {
+    engine::androidLog(engine::kLogInfo, kBridgeTag, "nativeInitSDKFinished");
+    handToGameLoop("nativeInitSDKFinished", [] { TPSDK::getInstance()->initTPSDKFinished(); });
+}
+
+void loginCancel() {
+    handToGameLoop("loginCancel", [] { TPSDK::getInstance()->loginCancel(); });
+}
+
+void paymentFinished() {
+    engine::androidLog(engine::kLogInfo, kBridgeTag, "nativePaymentFinished");
+    handToGameLoop("nativePaymentFinished", [] { TPSDK::getInstance()->paymentResultHandler(); });
+}
+
+void releaseApplication() {
+    delete application;
+    application = nullptr;
+}
+
+}  // namespace native_entry

@@ -12,8 +12,8 @@ bool Control::init() {
     if (!Layer::init()) return false;
     setTouchMode(kTouchesOneByOne);
     setTouchEnabled(true);
+    // The layer's anchor (0.5, 0.5) counts for the position.
     ignoreAnchorPointForPosition(false);
-    setAnchorPoint(Point(0.5f, 0.5f));
     return true;
 }
 

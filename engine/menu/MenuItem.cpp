@@ -11,7 +11,7 @@ MenuItem* MenuItem::create(Object* target, MenuFn fn) {
 
 bool MenuItem::initWithTarget(Object* target, MenuFn fn) {
     if (!Node::init()) return false;
-    setAnchorPoint(Point(0.5f, 0.5f));
+    setDefaultAnchorPoint(Point(0.5f, 0.5f));
     setTarget(target, fn);
     return true;
 }

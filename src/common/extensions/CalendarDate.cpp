@@ -31,12 +31,12 @@ std::tm fieldsOf(int64_t seconds) {
 }
 
 // The instant of local calendar fields, normalising them; false when they lie
-// outside what the calendar can count.
+// outside what the calendar can hold.
 bool secondsOf(std::tm& fields, int64_t& seconds) {
     std::tm normalised = fields;
     errno = 0;
     const std::time_t t = std::mktime(&normalised);
-    if (t == static_cast<std::time_t>(-1) && errno != 0) return false;
+    if ((t == static_cast<std::time_t>(-1) && errno != 0) || !inCalendarRange(static_cast<double>(t))) return false;
     fields = normalised;
     seconds = static_cast<int64_t>(t);
     return true;

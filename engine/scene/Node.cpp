@@ -64,6 +64,8 @@ void DumpFields::addFlag(const char* name) { beginField(name); }
 
 // ---- construction
 
+Node::VisitHook Node::visitHook_ = nullptr;
+
 Node::Node() : children_(new Array()) {}
 
 Node::~Node() {
@@ -307,6 +309,7 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
+    if (visitHook_) visitHook_(this);
     unsigned i = 0;
     for (; i < children_->count(); ++i) {
         Node* child = getChildAtIndex(i);

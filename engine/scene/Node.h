@@ -168,6 +168,10 @@ public:
     // Headless: counts the calls.
     virtual void draw();
     unsigned long getDrawCount() const { return drawCount_; }
+    // Render targets record what is visited into them: while one is begun, the hook
+    // sees every node whose visit goes ahead. None (the default) turns it off.
+    using VisitHook = void (*)(Node* node);
+    static void setVisitHook(VisitHook hook) { visitHook_ = hook; }
 
     // ---- actions (the director's action manager; paused while not running)
     Action* runAction(Action* action);
@@ -256,6 +260,8 @@ private:
     void* userData_ = nullptr;
     std::unique_ptr<Camera> camera_;
     unsigned long drawCount_ = 0;
+
+    static VisitHook visitHook_;
 };
 
 // One line per node, indented two spaces per level.

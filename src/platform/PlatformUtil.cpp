@@ -49,8 +49,9 @@ void callBridgeOrReport(const char* method, const char* signature, const char* m
 // leaves the cache empty, so the next call asks again.
 void askText(std::string& cache, const char* method, const char* logLabel, bool secret) {
     if (!cache.empty()) return;
-    const bool found = callBridge(method, kTextSignature, [&cache](JNIEnv* env, jclass type, jmethodID id) {
+    const bool found = callBridge(method, kTextSignature, [&cache, method](JNIEnv* env, jclass type, jmethodID id) {
         jstring text = static_cast<jstring>(env->CallStaticObjectMethod(type, id));
+        if (clearedException(env, method)) return;
         cache = engine::Jni::toUtf8(env, text);
         deleteLocal(env, text);
     });
@@ -101,12 +102,12 @@ jobject buildHashMap(JNIEnv* env, const Map& map, MakeKey&& makeKey) {
     if (put) result = env->NewObject(mapClass, init, static_cast<jint>(1));
     for (auto entry = map.begin(); result && entry != map.end(); ++entry) {
         jobject key = makeKey(entry->first);
-        jstring value = engine::Jni::newStringUtf8(env, entry->second);
-        deleteLocal(env, env->CallObjectMethod(result, put, key, value));
+        jstring value = key && !env->ExceptionCheck() ? engine::Jni::newStringUtf8(env, entry->second) : nullptr;
+        if (value) deleteLocal(env, env->CallObjectMethod(result, put, key, value));
         // Each entry frees its references: the VM's local reference table is small.
         deleteLocal(env, key);
         deleteLocal(env, value);
-        if (env->ExceptionCheck()) {
+        if (!value || env->ExceptionCheck()) {
             deleteLocal(env, result);
             result = nullptr;
         }

@@ -5,18 +5,18 @@
 using engine::Point;
 using engine::Rect;
 
-Rect VisibleRect::s_visibleRect;
+Rect VisibleRect::rect_;
 
 void VisibleRect::lazyInit() {
-    if (s_visibleRect.size.width != 0 || s_visibleRect.size.height != 0) return;
+    if (rect_.size.width != 0 || rect_.size.height != 0) return;
     const engine::GlView* view = engine::GlView::getInstance();
-    s_visibleRect.origin = view->getVisibleOrigin();
-    s_visibleRect.size = view->getVisibleSize();
+    rect_.origin = view->getVisibleOrigin();
+    rect_.size = view->getVisibleSize();
 }
 
 Rect VisibleRect::getVisibleRect() {
     lazyInit();
-    return s_visibleRect;
+    return rect_;
 }
 
 Point VisibleRect::left() {

@@ -25,5 +25,5 @@ public:
 private:
     static void lazyInit();
 
-    static engine::Rect s_visibleRect;
+    static engine::Rect rect_;
 };

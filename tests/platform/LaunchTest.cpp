@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,25 +161,29 @@ TEST_F(SpriteSheets, RemovingASheetPurgesUnusedFramesOnlyWhenAsked) {
 
 // ---- Background and foreground ---------------------------------------------------
 
+// What the settings store holds for a sound switch.
+enum class Stored { Never, Off, On };
+
 struct SoundCase {
     const char* name;
-    // What the settings store holds; none: never stored, which counts as on.
-    const bool* music;
-    const bool* effects;
+    Stored music;
+    Stored effects;
     bool musicPaused;
     bool effectsPaused;
 };
 
-const bool kOn = true;
-const bool kOff = false;
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
+
+void store(const char* key, Stored value) {
+    if (value != Stored::Never) Settings::getInstance()->setBoolForKey(key, value == Stored::On);
+}
 
 class SoundAcrossBackground : public LaunchFixture, public testing::WithParamInterface<SoundCase> {};
 
 TEST_P(SoundAcrossBackground, PausesAndResumesWhatTheSettingsHaveOn) {
     const SoundCase& c = GetParam();
-    Settings* settings = Settings::getInstance();
-    if (c.music) settings->setBoolForKey("BackgroundMusic", *c.music);
-    if (c.effects) settings->setBoolForKey("SoundEffect", *c.effects);
+    store("BackgroundMusic", c.music);
+    store("SoundEffect", c.effects);
     launch();
     Audio* audio = Audio::getInstance();
     audio->playBackgroundMusic("sound/city.mp3", true);
@@ -208,10 +213,11 @@ TEST_P(SoundAcrossBackground, PausesAndResumesWhatTheSettingsHaveOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SoundAcrossBackground,
-    testing::Values(SoundCase{"NeverStored", nullptr, nullptr, true, true},
-                    SoundCase{"BothOff", &kOff, &kOff, false, false},
-                    SoundCase{"MusicOnly", &kOn, &kOff, true, false},
-                    SoundCase{"EffectsOnly", &kOff, &kOn, false, true}),
+    // A switch never stored counts as on.
+    testing::Values(SoundCase{"NeverStored", Stored::Never, Stored::Never, true, true},
+                    SoundCase{"BothOff", Stored::Off, Stored::Off, false, false},
+                    SoundCase{"MusicOnly", Stored::On, Stored::Off, true, false},
+                    SoundCase{"EffectsOnly", Stored::Off, Stored::On, false, true}),
     [](const testing::TestParamInfo<SoundCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Launch, BackgroundWithoutNetworkAsksToEndTheProcess) {

@@ -21,6 +21,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "platform/NativeEntry.h"
 
 namespace {
@@ -131,6 +132,7 @@ void printLaunch(const Options& options) {
     const engine::Size design = engine::GlView::getInstance()->getDesignResolutionSize();
     std::printf("host: rendererInit(%d, %d): design size %.2f x %.2f, content scale %.1f\n", options.frameWidth,
                 options.frameHeight, design.width, design.height, director->getContentScaleFactor());
+    std::printf("host: %u sprite frames cached\n", engine::SpriteFrameCache::getInstance()->count());
     std::printf("host: search paths:\n");
     for (const std::string& path : engine::Files::getInstance()->getSearchPaths()) std::printf("  %s\n", path.c_str());
     std::fflush(stdout);

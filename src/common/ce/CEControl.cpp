@@ -2,14 +2,6 @@
 
 #include "engine/event/Touch.h"
 
-bool CEControl::init() {
-    if (!engine::Control::init()) return false;
-    setTouchEnabled(true);
-    setTouchMode(kTouchesOneByOne);
-    ignoreAnchorPointForPosition(false);
-    return true;
-}
-
 void CEControl::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     setPushed(false);
     setHighlighted(false);

@@ -15,8 +15,8 @@ public:
     // How far a finger may move between touch start and end for a tap.
     static constexpr float kTapMaxDistance = 20;
 
+    // The engine control's init: touches one by one, the anchor counting.
     ENGINE_CREATE_FUNC(CEControl)
-    bool init() override;
 
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 };

@@ -20,11 +20,6 @@
 
 class CalendarDate : public engine::Object {
 public:
-    struct Instant {
-        int64_t seconds = 0;
-        int32_t microseconds = 0;
-    };
-
     // Every field 0, not synchronised: year 1900, month 0, day 0.
     static CalendarDate* create();
     // Now, from the engine clock, with microseconds.
@@ -94,9 +89,12 @@ public:
     // "year-month-day hours:minutes:seconds:microseconds", local, month from 0.
     std::string description() const;
 
-    const Instant& getInstant() const { return time_; }
-
 private:
+    struct Instant {
+        int64_t seconds = 0;
+        int32_t microseconds = 0;
+    };
+
     double setLocalField(int std::tm::*field, int value);
     double setUTCField(int std::tm::*field, int value);
 

@@ -5,6 +5,7 @@ import java.io.ByteArrayOutputStream;
 import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
+import java.lang.management.ManagementFactory;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -219,8 +220,14 @@ public final class BridgeTest {
     }
 
     private static void backgroundWithNetwork() {
-        KQInterface.reset();
         KQInterface.apnType = 1;
+        // Without a network type the handler would end this VM with status 0, which
+        // would pass for success.
+        if (NativeProbe.networkStatus() != 1) {
+            check(false, "the network type reaches the library before the background");
+            return;
+        }
+        KQInterface.reset();
         NativeProbe.enterBackground();
         checkEquals(1, KQInterface.count("getAPNType"), "the background handler asks for the network");
         check(!NativeProbe.isAnimating(), "the animation stops in the background");
@@ -235,7 +242,8 @@ public final class BridgeTest {
         String java = System.getProperty("java.home") + File.separator + "bin" + File.separator + "java";
         List<String> command = new ArrayList<>();
         command.add(java);
-        command.add("-Djava.library.path=" + System.getProperty("java.library.path"));
+        // The same VM options (the library path, the JNI checks).
+        command.addAll(ManagementFactory.getRuntimeMXBean().getInputArguments());
         command.add("-cp");
         command.add(System.getProperty("java.class.path"));
         command.add(BridgeTest.class.getName());
@@ -248,6 +256,7 @@ public final class BridgeTest {
         checkEquals(0, status, "the process ends with status 0 in the background without network");
         check(!output.contains(SURVIVED), "the process ends in the background handler");
         check(output.contains("APP-EnterBackground"), "the child went to the background");
+        check(!output.contains("in native method"), "the child's JNI calls pass the VM's checks");
         if (failures > 0) System.err.println("child output:\n" + output);
     }
 

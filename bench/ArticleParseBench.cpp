@@ -47,8 +47,9 @@ void fillDatabase(const std::string& path) {
     SQLite::Database db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec(kSchema);
     SQLite::Transaction transaction(db);
-    SQLite::Statement article(db, "insert into sys_article values (?, ?, 'An article of the benchmark.', ?, ?, 0, 1, 1, "
-                                  "1, 0, ?, ?, 10, 0, 2, ?, 'fx', 0, 0, '')");
+    SQLite::Statement article(db,
+                              "insert into sys_article values (?, ?, 'An article of the benchmark.', ?, ?, 0, 1, 1, 1, "
+                              "0, ?, ?, 10, 0, 2, ?, 'fx', 0, 0, '')");
     SQLite::Statement equipment(db, "insert into sys_equipment values (?, 2, 10, 15, 30, 4, 1, '1', 0, 25)");
     SQLite::Statement property(db, "insert into sys_property values (?, 1, 0, 1, 2)");
     SQLite::Statement upgrade(db, "insert into sys_equipment_upgrade values (?, ?, 300)");

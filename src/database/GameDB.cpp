@@ -266,7 +266,7 @@ std::string GameDB::getTrumpNextLevelDescription(const std::string& sfx, int lev
             statement.bind(1, sfx);
             // Widened first, so that the highest level has no next one rather than overflowing.
             statement.bind(2, static_cast<int64_t>(level) + 1);
-            },
+        },
         [](const Row& row) { return row.textAt(0); });
 }
 

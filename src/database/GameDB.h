@@ -77,7 +77,11 @@ private:
     GameDB(const GameDB&) = delete;
     GameDB& operator=(const GameDB&) = delete;
 
+    // The current row of a statement.
     struct Row;
+    // Prepares `sql`, binds its parameters with `bind`, steps once and reads the row
+    // with `read`. Without a database, without a row or on an error (written to
+    // standard output after `errorPrefix`) the result is Result(): none, or "".
     template <class Result, class Bind, class Read>
     Result queryOne(const char* errorPrefix, const char* sql, Bind bind, Read read);
 

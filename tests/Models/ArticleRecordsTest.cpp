@@ -52,7 +52,8 @@ TEST(OwnedArticles, PickTheirClassFromTheLocalDefinition) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.articleId);
         // The JSON's own "articleType" does not count for an owned article.
-        const Json::Value value = parse(R"({"id": 7, "articleType": 2, "articleId": )" + std::to_string(c.articleId) + "}");
+        const Json::Value value =
+            parse(R"({"id": 7, "articleType": 2, "articleId": )" + std::to_string(c.articleId) + "}");
         ActorArticleVO* owned = ModelUtil::getActorArticleWithJsonValue(value);
         if (!c.owned) {
             EXPECT_EQ(owned, nullptr);
@@ -93,7 +94,8 @@ TEST(OwnedArticles, EquipmentKeepsEveryFieldAndItsDefinition) {
     ASSERT_NE(odd, nullptr);
     EXPECT_NE(dynamic_cast<PropertyVO*>(odd->getArticle()), nullptr);
     EXPECT_EQ(odd->getEquipment(), nullptr);
-    ActorEquipmentVO* unknown = ActorEquipmentVO::createWithJsonValue(parse(R"({"id": 9, "articleId": 9999, "energy": 3})"));
+    ActorEquipmentVO* unknown =
+        ActorEquipmentVO::createWithJsonValue(parse(R"({"id": 9, "articleId": 9999, "energy": 3})"));
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(unknown->getEnergy(), 3);
     EXPECT_EQ(unknown->getArticle(), nullptr);
@@ -272,7 +274,8 @@ TEST(ArticleDefinitions, ReadFromJsonLeaveTheLocalOnlyFieldsAlone) {
     EXPECT_EQ(equipment->getUpgrade()->getMoneyCost(), 5);
     EXPECT_EQ(equipment->getUpgrade()->getNextEquipmentId(), 0);
 
-    PropertyVO* property = PropertyVO::createWithJsonValue(parse(R"({"type": 4, "confirm": 1, "groupId": 3, "priority": 2})"));
+    PropertyVO* property =
+        PropertyVO::createWithJsonValue(parse(R"({"type": 4, "confirm": 1, "groupId": 3, "priority": 2})"));
     EXPECT_EQ(property->getType(), 4);
     EXPECT_TRUE(property->getConfirm());
     EXPECT_EQ(property->getGroupId(), 0);

@@ -108,7 +108,8 @@ TEST(AwardDetails, OwnedArticlesAreKeptOnlyWhenTheDatabasePlacesThem) {
     TestGameDatabase db;
     ActorAwardDetailVO* award = ActorAwardDetailVO::createWithJsonValue(parse(R"({"id": 9000000000,
         "awardId": 9000000001, "targetType": 1, "targetId": 1001, "awardAmount": 2,
-        "articles": [{"id": 1, "articleId": 1001}, {"id": 2, "articleId": 3001}, null, {"id": 3, "articleId": 2001}]})"));
+        "articles": [{"id": 1, "articleId": 1001}, {"id": 2, "articleId": 3001}, null,
+                     {"id": 3, "articleId": 2001}]})"));
     EXPECT_EQ(award->getId(), 9000000000LL);
     EXPECT_EQ(award->getAwardId(), 9000000001LL);
     ASSERT_EQ(award->getArticles()->count(), 2u);
@@ -179,7 +180,8 @@ TEST(AwardLines, AreMadeFromAcquisitionsArticlesAndMercenaries) {
     EXPECT_EQ(noAmount->getIcon(), "wolf");
     EXPECT_EQ(noAmount->getAmount(), 0);
 
-    MercenaryBasicVO* wolf = MercenaryBasicVO::createWithJsonValue(parse(R"({"id": 4, "name": "Wolf", "image": "wolf"})"));
+    MercenaryBasicVO* wolf =
+        MercenaryBasicVO::createWithJsonValue(parse(R"({"id": 4, "name": "Wolf", "image": "wolf"})"));
     SimpleAwardVO* drawn = SimpleAwardVO::create(wolf);
     EXPECT_EQ(drawn->getMercenary(), wolf);
     EXPECT_EQ(drawn->getName(), "Wolf");

@@ -61,7 +61,8 @@ TEST(MarketListings, CarryAnOwnedArticleOfTheLocalDefinitionsClass) {
     engine::PoolScope pool;
     TestGameDatabase db;
     TradeItemVO* potion = TradeItemVO::createWithJsonValue(parse(R"({"id": 5, "price": 300, "currency": 1,
-        "createTime": 1700000000123, "sellerName": "Ann", "actorArticle": {"id": 77, "articleId": 2001, "count": 4}})"));
+        "createTime": 1700000000123, "sellerName": "Ann",
+        "actorArticle": {"id": 77, "articleId": 2001, "count": 4}})"));
     ASSERT_NE(potion->getActorArticle(), nullptr);
     EXPECT_EQ(typeid(*potion->getActorArticle()), typeid(ActorPropertyVO));
     EXPECT_EQ(static_cast<ActorPropertyVO*>(potion->getActorArticle())->getCount(), 4);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <typeinfo>
@@ -160,6 +161,7 @@ TEST(GameDBCache, RepeatedLookupsAreAnsweredWithoutAQuery) {
 }
 
 TEST(GameDBCache, TheSweepDropsWhatOnlyTheCacheHolds) {
+    engine::PoolScope outer;
     TestGameDatabase db;
     GameDB& reader = db.reader();
     ArticleVO* held = nullptr;

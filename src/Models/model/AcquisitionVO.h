@@ -10,20 +10,20 @@
 #include "Models/model/ModelForward.h"
 
 // `catValues`: further values by member name, as texts.
-#define ACQUISITION_VALUE_BEAN_FIELDS(F)     \
-    F(Int64, BaseValue, "baseValue")         \
+#define ACQUISITION_VALUE_BEAN_FIELDS(F) \
+    F(Int64, BaseValue, "baseValue")     \
     F(TextMap, CatValues, "catValues")
 
 class AcquisitionValueBean : public JsonObject {
     JSON_RECORD(AcquisitionValueBean, JsonObject, ACQUISITION_VALUE_BEAN_FIELDS)
 };
 
-#define ACQUISITION_VO_FIELDS(F)                         \
-    F(Int, Id, "id")                                     \
-    F(Int, TargetType, "targetType")                     \
-    F(Int, TargetId, "targetId")                         \
-    F(Record<AcquisitionValueBean>, Amount, "amount")    \
-    F(ArticleBasic, Article, "article")                  \
+#define ACQUISITION_VO_FIELDS(F)                      \
+    F(Int, Id, "id")                                  \
+    F(Int, TargetType, "targetType")                  \
+    F(Int, TargetId, "targetId")                      \
+    F(Record<AcquisitionValueBean>, Amount, "amount") \
+    F(ArticleBasic, Article, "article")               \
     F(Record<MercenaryBasicVO>, Mercenary, "mercenary")
 
 class AcquisitionVO : public JsonObject {

@@ -7,10 +7,10 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ACTOR_ACQUISITION_VO_FIELDS(F)                               \
-    F(Records<AcquisitionVO>, Acquisitions, "acquisitions")          \
-    F(DictionaryNotRead, Attributes, "attributes")                   \
-    F(Record<PackArticleChangesVO>, Articles, "articles")            \
+#define ACTOR_ACQUISITION_VO_FIELDS(F)                      \
+    F(Records<AcquisitionVO>, Acquisitions, "acquisitions") \
+    F(DictionaryNotRead, Attributes, "attributes")          \
+    F(Record<PackArticleChangesVO>, Articles, "articles")   \
     F(Record<ActorMercenaryChangesVO>, Mercenaries, "mercenaries")
 
 class ActorAcquisitionVO : public JsonObject {

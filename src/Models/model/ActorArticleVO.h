@@ -8,13 +8,13 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ACTOR_ARTICLE_VO_FIELDS(F)           \
-    F(Int, Id, "id")                         \
-    F(Int, ActorId, "actorId")               \
-    F(Int, ArticleId, "articleId")           \
-    F(Int, ActorPackId, "actorPackId")       \
-    F(Bool, Frozen, "frozen")                \
-    F(Int64, Energy, "energy")               \
+#define ACTOR_ARTICLE_VO_FIELDS(F)     \
+    F(Int, Id, "id")                   \
+    F(Int, ActorId, "actorId")         \
+    F(Int, ArticleId, "articleId")     \
+    F(Int, ActorPackId, "actorPackId") \
+    F(Bool, Frozen, "frozen")          \
+    F(Int64, Energy, "energy")         \
     F(Definition, Article, "articleId")
 
 // Only its subclasses are read from JSON.
@@ -26,9 +26,9 @@ class ActorArticleVO : public JsonObject {
     engine::Object* copyWithZone(engine::Zone* zone) override;
 };
 
-#define ACTOR_EQUIPMENT_VO_FIELDS(F)                             \
-    F(Int, EnhancementLevel, "enhancementLevel")                 \
-    F(Int, EnhancementStep, "enhancementStep")                   \
+#define ACTOR_EQUIPMENT_VO_FIELDS(F)                                      \
+    F(Int, EnhancementLevel, "enhancementLevel")                          \
+    F(Int, EnhancementStep, "enhancementStep")                            \
     F(Records<AdditionAttribute>, EnchantAttributes, "enchantAttributes") \
     F(Records<AdditionAttribute>, InlayAttributes, "inlayAttributes")
 
@@ -42,8 +42,8 @@ class ActorEquipmentVO : public ActorArticleVO {
     void setEquipment(EquipmentVO* equipment);
 };
 
-#define ACTOR_PROPERTY_VO_FIELDS(F)          \
-    F(Int, Level, "level")                   \
+#define ACTOR_PROPERTY_VO_FIELDS(F) \
+    F(Int, Level, "level")          \
     F(Int, Count, "count")
 
 class ActorPropertyVO : public ActorArticleVO {

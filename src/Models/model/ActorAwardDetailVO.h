@@ -5,12 +5,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ACTOR_AWARD_DETAIL_VO_FIELDS(F)          \
-    F(Int64, Id, "id")                           \
-    F(Int64, AwardId, "awardId")                 \
-    F(Int, TargetType, "targetType")             \
-    F(Int, TargetId, "targetId")                 \
-    F(ActorArticles, Articles, "articles")       \
+#define ACTOR_AWARD_DETAIL_VO_FIELDS(F)    \
+    F(Int64, Id, "id")                     \
+    F(Int64, AwardId, "awardId")           \
+    F(Int, TargetType, "targetType")       \
+    F(Int, TargetId, "targetId")           \
+    F(ActorArticles, Articles, "articles") \
     F(Int, AwardAmount, "awardAmount")
 
 class ActorAwardDetailVO : public JsonObject {

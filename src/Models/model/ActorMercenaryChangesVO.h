@@ -5,8 +5,8 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ACTOR_MERCENARY_CHANGES_VO_FIELDS(F)             \
-    F(Records<ActorMercenaryVO>, Modified, "modified")   \
+#define ACTOR_MERCENARY_CHANGES_VO_FIELDS(F)           \
+    F(Records<ActorMercenaryVO>, Modified, "modified") \
     F(Texts, Removed, "removed")
 
 class ActorMercenaryChangesVO : public JsonObject {

@@ -11,12 +11,12 @@
 #include "Models/model/ModelForward.h"
 
 // `size` is the number of cells.
-#define PACK_FIELDS(F)                       \
-    F(Int, Id, "id")                         \
-    F(Text, Name, "name")                    \
-    F(Text, Description, "description")      \
-    F(Int, Size, "size")                     \
-    F(Int, PackMax, "packMax")               \
+#define PACK_FIELDS(F)                  \
+    F(Int, Id, "id")                    \
+    F(Text, Name, "name")               \
+    F(Text, Description, "description") \
+    F(Int, Size, "size")                \
+    F(Int, PackMax, "packMax")          \
     F(Int, Cost, "cost")
 
 class Pack : public JsonObject {
@@ -25,12 +25,12 @@ class Pack : public JsonObject {
 
 // `id` is the value of `actorPackId` of the articles in it; `type` the bag type
 // that the definitions' `packType` names.
-#define ACTOR_PACK_VO_FIELDS(F)                               \
-    F(Int, Id, "id")                                          \
-    F(Int, ActorId, "actorId")                                \
-    F(Record<Pack>, Pack, "pack")                             \
-    F(Int, Type, "type")                                      \
-    F(RecordMap<ActorEquipmentVO>, Equipments, "equipments")  \
+#define ACTOR_PACK_VO_FIELDS(F)                              \
+    F(Int, Id, "id")                                         \
+    F(Int, ActorId, "actorId")                               \
+    F(Record<Pack>, Pack, "pack")                            \
+    F(Int, Type, "type")                                     \
+    F(RecordMap<ActorEquipmentVO>, Equipments, "equipments") \
     F(RecordMap<ActorPropertyVO>, Properties, "properties")
 
 class ActorPackVO : public JsonObject {

@@ -5,12 +5,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define APPRAISAL_COST_FIELDS(F)                             \
-    F(Int, Id, "id")                                         \
-    F(Int, Level, "level")                                   \
-    F(Int, Grade, "grade")                                   \
-    F(Int, Cost, "cost")                                     \
-    F(Int, ReappraisalMoneyCost, "reappraisalMoneyCost")     \
+#define APPRAISAL_COST_FIELDS(F)                         \
+    F(Int, Id, "id")                                     \
+    F(Int, Level, "level")                               \
+    F(Int, Grade, "grade")                               \
+    F(Int, Cost, "cost")                                 \
+    F(Int, ReappraisalMoneyCost, "reappraisalMoneyCost") \
     F(Int, ReappraisalHonorCost, "reappraisalHonorCost")
 
 class AppraisalCost : public JsonObject {

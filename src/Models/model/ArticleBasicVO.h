@@ -7,12 +7,12 @@
 #include "Models/model/ModelForward.h"
 
 // `icon` is the definition's small icon.
-#define ARTICLE_BASIC_VO_FIELDS(F)           \
-    F(Int, Id, "id")                         \
-    F(Text, Name, "name")                    \
-    F(Text, Description, "description")      \
-    F(Int, ArticleType, "articleType")       \
-    F(Int, Singularity, "singularity")       \
+#define ARTICLE_BASIC_VO_FIELDS(F)      \
+    F(Int, Id, "id")                    \
+    F(Text, Name, "name")               \
+    F(Text, Description, "description") \
+    F(Int, ArticleType, "articleType")  \
+    F(Int, Singularity, "singularity")  \
     F(Text, Icon, "icon")
 
 class ArticleBasicVO : public JsonObject {
@@ -23,9 +23,9 @@ class ArticleBasicVO : public JsonObject {
     virtual ArticleBasicVO* transformFromArticle(ArticleVO* article);
 };
 
-#define EQUIPMENT_BASIC_VO_FIELDS(F)         \
-    F(Texts, Profession, "profession")       \
-    F(Int, Position, "position")             \
+#define EQUIPMENT_BASIC_VO_FIELDS(F)   \
+    F(Texts, Profession, "profession") \
+    F(Int, Position, "position")       \
     F(Record<EquipmentUpgradeVO>, Upgrade, "upgrade")
 
 class EquipmentBasicVO : public ArticleBasicVO {

@@ -5,9 +5,9 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ARTICLE_BEAN_VO_FIELDS(F)            \
-    F(Int, Count, "count")                   \
-    F(Int, ArticleId, "articleId")           \
+#define ARTICLE_BEAN_VO_FIELDS(F)  \
+    F(Int, Count, "count")         \
+    F(Int, ArticleId, "articleId") \
     F(Definition, Article, "articleId")
 
 class ArticleBeanVO : public JsonObject {

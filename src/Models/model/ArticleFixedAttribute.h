@@ -5,11 +5,11 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ARTICLE_FIXED_ATTRIBUTE_FIELDS(F)        \
-    F(Int, Id, "id")                             \
-    F(Int, ActorId, "actorId")                   \
-    F(Int, GroupId, "groupId")                   \
-    F(Int, Priority, "priority")                 \
+#define ARTICLE_FIXED_ATTRIBUTE_FIELDS(F) \
+    F(Int, Id, "id")                      \
+    F(Int, ActorId, "actorId")            \
+    F(Int, GroupId, "groupId")            \
+    F(Int, Priority, "priority")          \
     F(Record<Attribute>, Attribute, "attribute")
 
 class ArticleFixedAttribute : public JsonObject {

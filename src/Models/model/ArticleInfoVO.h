@@ -4,8 +4,8 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define ARTICLE_INFO_VO_FIELDS(F)            \
-    F(Int, Id, "id")                         \
+#define ARTICLE_INFO_VO_FIELDS(F) \
+    F(Int, Id, "id")              \
     F(Text, Name, "name")
 
 class ArticleInfoVO : public JsonObject {

@@ -5,12 +5,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define CHEST_OPEN_COST_FIELDS(F)            \
-    F(Int, ChestId, "chestId")               \
-    F(Int, TargetType, "targetType")         \
-    F(Int, TargetId, "targetId")             \
-    F(Int, Amount, "amount")                 \
-    F(Text, Image, "image")                  \
+#define CHEST_OPEN_COST_FIELDS(F)    \
+    F(Int, ChestId, "chestId")       \
+    F(Int, TargetType, "targetType") \
+    F(Int, TargetId, "targetId")     \
+    F(Int, Amount, "amount")         \
+    F(Text, Image, "image")          \
     F(Text, Description, "description")
 
 class ChestOpenCost : public JsonObject {

@@ -5,12 +5,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define DICE_GAME_ROUND_FIELDS(F)                    \
-    F(Int, Id, "id")                                 \
-    F(Int, DiceGameId, "diceGameId")                 \
-    F(Int, Round, "round")                           \
-    F(Int, RebateRate, "rebateRate")                 \
-    F(Int, RewardCurrency, "rewardCurrency")         \
+#define DICE_GAME_ROUND_FIELDS(F)            \
+    F(Int, Id, "id")                         \
+    F(Int, DiceGameId, "diceGameId")         \
+    F(Int, Round, "round")                   \
+    F(Int, RebateRate, "rebateRate")         \
+    F(Int, RewardCurrency, "rewardCurrency") \
     F(Int, RewardAmount, "rewardAmount")
 
 class DiceGameRound : public JsonObject {
@@ -19,13 +19,13 @@ class DiceGameRound : public JsonObject {
 
 // `rounds` by round number in decimal; `count` is overwritten by the dice screen
 // with the dashboard's count for the game.
-#define DICE_GAME_CONFIG_FIELDS(F)                       \
-    F(Int, Id, "id")                                     \
-    F(Text, Name, "name")                                \
-    F(Int, Cost, "cost")                                 \
-    F(Int, CostCurrency, "costCurrency")                 \
-    F(Int, FreeTimes, "freeTimes")                       \
-    F(RecordMap<DiceGameRound>, Rounds, "rounds")        \
+#define DICE_GAME_CONFIG_FIELDS(F)                \
+    F(Int, Id, "id")                              \
+    F(Text, Name, "name")                         \
+    F(Int, Cost, "cost")                          \
+    F(Int, CostCurrency, "costCurrency")          \
+    F(Int, FreeTimes, "freeTimes")                \
+    F(RecordMap<DiceGameRound>, Rounds, "rounds") \
     F(Int, Count, "count")
 
 class DiceGameConfig : public JsonObject {
@@ -33,8 +33,8 @@ class DiceGameConfig : public JsonObject {
 };
 
 // Games and their counts (texts) under the same keys, decimal numbers from 1.
-#define ACTOR_DICE_GAME_DASHBOARD_FIELDS(F)                  \
-    F(RecordMap<DiceGameConfig>, DiceGame, "diceGame")       \
+#define ACTOR_DICE_GAME_DASHBOARD_FIELDS(F)            \
+    F(RecordMap<DiceGameConfig>, DiceGame, "diceGame") \
     F(TextMap, Counts, "counts")
 
 class ActorDiceGameDashboard : public JsonObject {

@@ -5,17 +5,17 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define DICE_GAME_RESULT_FIELDS(F)                   \
-    F(Int, ActorId, "actorId")                       \
-    F(Int, DiceGameId, "diceGameId")                 \
-    F(Int64, ActorDiceGameId, "actorDiceGameId")     \
-    F(Int, Round, "round")                           \
-    F(Int, Choice, "choice")                         \
-    F(Int, Dice1, "dice1")                           \
-    F(Int, Dice2, "dice2")                           \
-    F(Int, Dice3, "dice3")                           \
-    F(Bool, Win, "win")                              \
-    F(Int, Currency, "currency")                     \
+#define DICE_GAME_RESULT_FIELDS(F)               \
+    F(Int, ActorId, "actorId")                   \
+    F(Int, DiceGameId, "diceGameId")             \
+    F(Int64, ActorDiceGameId, "actorDiceGameId") \
+    F(Int, Round, "round")                       \
+    F(Int, Choice, "choice")                     \
+    F(Int, Dice1, "dice1")                       \
+    F(Int, Dice2, "dice2")                       \
+    F(Int, Dice3, "dice3")                       \
+    F(Bool, Win, "win")                          \
+    F(Int, Currency, "currency")                 \
     F(Int, Amount, "amount")
 
 class DiceGameResult : public JsonObject {

@@ -6,12 +6,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define EQUIPMENT_ENCHANT_RESULT_VO_FIELDS(F)                \
-    F(Record<ActorEquipmentVO>, Equipment, "equipment")      \
-    F(Record<PackArticleChangesVO>, Changes, "changes")      \
-    F(Record<FigureAddition>, Addition, "addition")          \
-    F(Int64, Token, "token")                                 \
-    F(Int, Gold, "gold")                                     \
+#define EQUIPMENT_ENCHANT_RESULT_VO_FIELDS(F)           \
+    F(Record<ActorEquipmentVO>, Equipment, "equipment") \
+    F(Record<PackArticleChangesVO>, Changes, "changes") \
+    F(Record<FigureAddition>, Addition, "addition")     \
+    F(Int64, Token, "token")                            \
+    F(Int, Gold, "gold")                                \
     F(Int, Position, "position")
 
 class EquipmentEnchantResultVO : public JsonObject {

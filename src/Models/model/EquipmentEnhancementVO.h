@@ -6,19 +6,19 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define EQUIPMENT_ENHANCEMENT_VO_FIELDS(F)           \
-    F(Int, Level, "level")                           \
-    F(Int, Star, "star")                             \
-    F(Int, Grade, "grade")                           \
-    F(Int, Hp, "hp")                                 \
-    F(Int, Attack, "attack")                         \
-    F(Int, Defence, "defence")                       \
-    F(Int, MoneyCost, "moneyCost")                   \
-    F(Record<PropertyVO>, Material, "material")      \
-    F(Int, MaterialAmount, "materialAmount")         \
-    F(Int, Step, "step")                             \
-    F(Int, NextAttack, "nextAttack")                 \
-    F(Int, NextDefence, "nextDefence")               \
+#define EQUIPMENT_ENHANCEMENT_VO_FIELDS(F)      \
+    F(Int, Level, "level")                      \
+    F(Int, Star, "star")                        \
+    F(Int, Grade, "grade")                      \
+    F(Int, Hp, "hp")                            \
+    F(Int, Attack, "attack")                    \
+    F(Int, Defence, "defence")                  \
+    F(Int, MoneyCost, "moneyCost")              \
+    F(Record<PropertyVO>, Material, "material") \
+    F(Int, MaterialAmount, "materialAmount")    \
+    F(Int, Step, "step")                        \
+    F(Int, NextAttack, "nextAttack")            \
+    F(Int, NextDefence, "nextDefence")          \
     F(Int, NextHp, "nextHp")
 
 class EquipmentEnhancementVO : public JsonObject {

@@ -5,11 +5,11 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define EQUIPMENT_TYPE_FIELDS(F)             \
-    F(Int, Id, "id")                         \
-    F(Text, Name, "name")                    \
-    F(Int, Level, "level")                   \
-    F(Int, Previous, "previous")             \
+#define EQUIPMENT_TYPE_FIELDS(F) \
+    F(Int, Id, "id")             \
+    F(Text, Name, "name")        \
+    F(Int, Level, "level")       \
+    F(Int, Previous, "previous") \
     F(Int, Next, "next")
 
 class EquipmentType : public JsonObject {

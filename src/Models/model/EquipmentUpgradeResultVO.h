@@ -6,10 +6,10 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define EQUIPMENT_GROWTH_RESULT_FIELDS(F)                    \
-    F(Record<ActorEquipmentVO>, Equipment, "equipment")      \
-    F(Record<PackArticleChangesVO>, Changes, "changes")      \
-    F(Record<FigureAddition>, Addition, "addition")          \
+#define EQUIPMENT_GROWTH_RESULT_FIELDS(F)               \
+    F(Record<ActorEquipmentVO>, Equipment, "equipment") \
+    F(Record<PackArticleChangesVO>, Changes, "changes") \
+    F(Record<FigureAddition>, Addition, "addition")     \
     F(Int64, Money, "money")
 
 class EquipmentUpgradeResultVO : public JsonObject {

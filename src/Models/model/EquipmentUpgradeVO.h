@@ -6,9 +6,9 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define EQUIPMENT_UPGRADE_VO_FIELDS(F)                   \
-    F(Int, MoneyCost, "moneyCost")                       \
-    F(Records<AcquisitionVO>, Materials, "materials")    \
+#define EQUIPMENT_UPGRADE_VO_FIELDS(F)                \
+    F(Int, MoneyCost, "moneyCost")                    \
+    F(Records<AcquisitionVO>, Materials, "materials") \
     F(IntNotRead, NextEquipmentId, "nextEquipmentId")
 
 class EquipmentUpgradeVO : public JsonObject {

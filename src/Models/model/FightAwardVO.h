@@ -7,16 +7,16 @@
 #include "Models/model/AcquisitionVO.h"
 #include "Models/model/ModelForward.h"
 
-#define FIGHT_ACTOR_AWARD_FIELDS(F)                          \
-    F(Record<AcquisitionValueBean>, Exp, "exp")              \
-    F(Record<AcquisitionValueBean>, Exploit, "exploit")      \
-    F(Record<AcquisitionValueBean>, Honor, "honor")          \
-    F(Record<AcquisitionValueBean>, Ros, "ros")              \
-    F(Record<AcquisitionValueBean>, Money, "money")          \
-    F(Record<AcquisitionValueBean>, Gold, "gold")            \
-    F(Record<AcquisitionValueBean>, Token, "token")          \
+#define FIGHT_ACTOR_AWARD_FIELDS(F)                             \
+    F(Record<AcquisitionValueBean>, Exp, "exp")                 \
+    F(Record<AcquisitionValueBean>, Exploit, "exploit")         \
+    F(Record<AcquisitionValueBean>, Honor, "honor")             \
+    F(Record<AcquisitionValueBean>, Ros, "ros")                 \
+    F(Record<AcquisitionValueBean>, Money, "money")             \
+    F(Record<AcquisitionValueBean>, Gold, "gold")               \
+    F(Record<AcquisitionValueBean>, Token, "token")             \
     F(Record<AcquisitionValueBean>, ArenaCredit, "arenaCredit") \
-    F(Record<AcquisitionValueBean>, Brew, "brew")            \
+    F(Record<AcquisitionValueBean>, Brew, "brew")               \
     F(Record<AcquisitionValueBean>, Nectar, "nectar")
 
 class FightActorAward : public JsonObject {
@@ -24,19 +24,19 @@ class FightActorAward : public JsonObject {
 };
 
 // `article`: the local definition of `articleId`.
-#define FIGHT_AWARDED_ARTICLE_VO_FIELDS(F)   \
-    F(Int, ArticleId, "articleId")           \
-    F(Definition, Article, "articleId")      \
+#define FIGHT_AWARDED_ARTICLE_VO_FIELDS(F) \
+    F(Int, ArticleId, "articleId")         \
+    F(Definition, Article, "articleId")    \
     F(Int, Amount, "amount")
 
 class FightAwardedArticleVO : public JsonObject {
     JSON_RECORD(FightAwardedArticleVO, JsonObject, FIGHT_AWARDED_ARTICLE_VO_FIELDS)
 };
 
-#define FIGHT_AWARD_VO_FIELDS(F)                                         \
-    F(Record<FightActorAward>, FightActorAward, "fightActorAward")       \
-    F(TextMap, MercenaryAwardedExps, "mercenaryAwardedExps")             \
-    F(Records<FightAwardedArticleVO>, Articles, "articles")              \
+#define FIGHT_AWARD_VO_FIELDS(F)                                   \
+    F(Record<FightActorAward>, FightActorAward, "fightActorAward") \
+    F(TextMap, MercenaryAwardedExps, "mercenaryAwardedExps")       \
+    F(Records<FightAwardedArticleVO>, Articles, "articles")        \
     F(Records<MercenaryVO>, Mercenaries, "mercenaries")
 
 class FightAwardVO : public JsonObject {

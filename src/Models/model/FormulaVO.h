@@ -7,12 +7,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define FORMULA_MATERIAL_VO_FIELDS(F)        \
-    F(Int, Id, "id")                         \
-    F(Int, FormulaId, "formulaId")           \
-    F(Int, MaterialId, "materialId")         \
-    F(Definition, Material, "materialId")    \
-    F(Int, Amount, "amount")                 \
+#define FORMULA_MATERIAL_VO_FIELDS(F)     \
+    F(Int, Id, "id")                      \
+    F(Int, FormulaId, "formulaId")        \
+    F(Int, MaterialId, "materialId")      \
+    F(Definition, Material, "materialId") \
+    F(Int, Amount, "amount")              \
     F(Int, Index, "index")
 
 class FormulaMaterialVO : public JsonObject {
@@ -20,14 +20,14 @@ class FormulaMaterialVO : public JsonObject {
 };
 
 // `probabilily` is the chance of success.
-#define FORMULA_VO_FIELDS(F)                                 \
-    F(Int, FormulaId, "formulaId")                           \
-    F(Int, ProductId, "productId")                           \
-    F(Definition, Product, "productId")                      \
-    F(Int, Amount, "amount")                                 \
-    F(Records<FormulaMaterialVO>, Materials, "materials")    \
-    F(Int, MoneyCost, "moneyCost")                           \
-    F(Int, InsuranceCost, "insuranceCost")                   \
+#define FORMULA_VO_FIELDS(F)                              \
+    F(Int, FormulaId, "formulaId")                        \
+    F(Int, ProductId, "productId")                        \
+    F(Definition, Product, "productId")                   \
+    F(Int, Amount, "amount")                              \
+    F(Records<FormulaMaterialVO>, Materials, "materials") \
+    F(Int, MoneyCost, "moneyCost")                        \
+    F(Int, InsuranceCost, "insuranceCost")                \
     F(Float, Probabilily, "probabilily")
 
 class FormulaVO : public JsonObject {

@@ -7,12 +7,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define HP_MP_REFILL_RESULT_VO_FIELDS(F)                     \
-    F(Record<ActorPackVO>, Pack, "pack")                     \
-    F(Texts, ActorHpMp, "actorHpMp")                         \
-    F(TextListMap, MercenaryHpMp, "mercenaryHpMp")            \
-    F(NestedTextListMap, MemberHpMP, "memberHpMP")            \
-    F(Bool, HpEmpty, "hpEmpty")                              \
+#define HP_MP_REFILL_RESULT_VO_FIELDS(F)           \
+    F(Record<ActorPackVO>, Pack, "pack")           \
+    F(Texts, ActorHpMp, "actorHpMp")               \
+    F(TextListMap, MercenaryHpMp, "mercenaryHpMp") \
+    F(NestedTextListMap, MemberHpMP, "memberHpMP") \
+    F(Bool, HpEmpty, "hpEmpty")                    \
     F(Bool, MpEmpty, "mpEmpty")
 
 class HpMpRefillResultVO : public JsonObject {

@@ -5,12 +5,12 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define MERCENARY_BASIC_VO_FIELDS(F)         \
-    F(Int, Id, "id")                         \
-    F(Text, Name, "name")                    \
-    F(Text, Tag, "tag")                      \
-    F(Text, Description, "description")      \
-    F(Text, Image, "image")                  \
+#define MERCENARY_BASIC_VO_FIELDS(F)    \
+    F(Int, Id, "id")                    \
+    F(Text, Name, "name")               \
+    F(Text, Tag, "tag")                 \
+    F(Text, Description, "description") \
+    F(Text, Image, "image")             \
     F(Int, Grade, "grade")
 
 class MercenaryBasicVO : public JsonObject {

@@ -9,8 +9,8 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define PACK_ARTICLE_CHANGES_VO_FIELDS(F)            \
-    F(ActorArticleMap, Modified, "modified")     \
+#define PACK_ARTICLE_CHANGES_VO_FIELDS(F)    \
+    F(ActorArticleMap, Modified, "modified") \
     F(TextListMap, Removed, "removed")
 
 class PackArticleChangesVO : public JsonObject {

@@ -4,9 +4,9 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define RACE_FIELDS(F)                       \
-    F(Int, Id, "id")                         \
-    F(Text, Name, "name")                    \
+#define RACE_FIELDS(F)    \
+    F(Int, Id, "id")      \
+    F(Text, Name, "name") \
     F(Text, Description, "description")
 
 class Race : public JsonObject {

@@ -5,9 +5,9 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define REALM_FIELDS(F)                          \
-    F(Int, Id, "id")                             \
-    F(Text, Name, "name")                        \
+#define REALM_FIELDS(F)   \
+    F(Int, Id, "id")      \
+    F(Text, Name, "name") \
     F(Int, MercenarySize, "mercenarySize")
 
 class Realm : public JsonObject {

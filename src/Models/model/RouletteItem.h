@@ -7,35 +7,35 @@
 #include "Models/model/ModelForward.h"
 
 // `targetType` as in AcquisitionVO.
-#define ROULETTE_ITEM_FIELDS(F)                  \
-    F(Int, Id, "id")                             \
-    F(Int, RouletteId, "rouletteId")             \
-    F(Int, Position, "position")                 \
-    F(Int, Weight, "weight")                     \
-    F(Int, TargetType, "targetType")             \
-    F(Int, TargetId, "targetId")                 \
-    F(Int, Amount, "amount")                     \
-    F(Text, Image, "image")                      \
+#define ROULETTE_ITEM_FIELDS(F)      \
+    F(Int, Id, "id")                 \
+    F(Int, RouletteId, "rouletteId") \
+    F(Int, Position, "position")     \
+    F(Int, Weight, "weight")         \
+    F(Int, TargetType, "targetType") \
+    F(Int, TargetId, "targetId")     \
+    F(Int, Amount, "amount")         \
+    F(Text, Image, "image")          \
     F(Text, Description, "description")
 
 class RouletteItem : public JsonObject {
     JSON_RECORD(RouletteItem, JsonObject, ROULETTE_ITEM_FIELDS)
 };
 
-#define ROULETTE_CONFIG_FIELDS(F)                    \
-    F(Int, Id, "id")                                 \
-    F(Int, ActorLevel, "actorLevel")                 \
+#define ROULETTE_CONFIG_FIELDS(F)    \
+    F(Int, Id, "id")                 \
+    F(Int, ActorLevel, "actorLevel") \
     F(RecordMap<RouletteItem>, ItemMap, "itemMap")
 
 class RouletteConfig : public JsonObject {
     JSON_RECORD_NO_CREATE(RouletteConfig, JsonObject, ROULETTE_CONFIG_FIELDS)
 };
 
-#define ACTOR_ROULETTE_RECORD_VO_FIELDS(F)           \
-    F(Int, ActorId, "actorId")                       \
-    F(Records<RouletteItem>, Items, "items")         \
-    F(Int, LastPosition, "lastPosition")             \
-    F(Int, RemainFreeTimes, "remainFreeTimes")       \
+#define ACTOR_ROULETTE_RECORD_VO_FIELDS(F)     \
+    F(Int, ActorId, "actorId")                 \
+    F(Records<RouletteItem>, Items, "items")   \
+    F(Int, LastPosition, "lastPosition")       \
+    F(Int, RemainFreeTimes, "remainFreeTimes") \
     F(Int, PlayCost, "playCost")
 
 class ActorRouletteRecordVO : public JsonObject {
@@ -43,8 +43,8 @@ class ActorRouletteRecordVO : public JsonObject {
 };
 
 // `lastPosition` is where the wheel stopped.
-#define ACTOR_ROULETTE_RESULT_VO_FIELDS(F)               \
-    F(Record<ActorAwardDetailVO>, Award, "award")        \
+#define ACTOR_ROULETTE_RESULT_VO_FIELDS(F)        \
+    F(Record<ActorAwardDetailVO>, Award, "award") \
     F(Int, LastPosition, "lastPosition")
 
 class ActorRouletteResultVO : public JsonObject {

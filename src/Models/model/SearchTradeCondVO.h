@@ -5,11 +5,11 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define SEARCH_TRADE_COND_VO_FIELDS(F)       \
-    F(Int, SearchType, "searchType")         \
-    F(Text, Name, "name")                    \
-    F(Int, MinLevel, "minLevel")             \
-    F(Int, MaxLevel, "maxLevel")             \
+#define SEARCH_TRADE_COND_VO_FIELDS(F) \
+    F(Int, SearchType, "searchType")   \
+    F(Text, Name, "name")              \
+    F(Int, MinLevel, "minLevel")       \
+    F(Int, MaxLevel, "maxLevel")       \
     F(Int, Grade, "grade")
 
 class SearchTradeCondVO : public JsonObject {

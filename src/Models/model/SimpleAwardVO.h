@@ -10,13 +10,13 @@
 
 // `targetType` as in AcquisitionVO (0 when made from an article or a mercenary
 // directly); `targetId` 0 unless taken from an attribute acquisition (type 3).
-#define SIMPLE_AWARD_VO_FIELDS(F)                        \
-    F(Int, TargetType, "targetType")                     \
-    F(Int, TargetId, "targetId")                         \
-    F(Record<ArticleBasicVO>, Article, "article")        \
-    F(Record<MercenaryBasicVO>, Mercenary, "mercenary")  \
-    F(Text, Name, "name")                                \
-    F(Text, Icon, "icon")                                \
+#define SIMPLE_AWARD_VO_FIELDS(F)                       \
+    F(Int, TargetType, "targetType")                    \
+    F(Int, TargetId, "targetId")                        \
+    F(Record<ArticleBasicVO>, Article, "article")       \
+    F(Record<MercenaryBasicVO>, Mercenary, "mercenary") \
+    F(Text, Name, "name")                               \
+    F(Text, Icon, "icon")                               \
     F(Int64, Amount, "amount")
 
 class SimpleAwardVO : public CEObject {

@@ -5,16 +5,16 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-#define TOPUP_OPTION_FIELDS(F)                                   \
-    F(Int, Id, "id")                                             \
-    F(Int, GameId, "gameId")                                     \
-    F(Text, GameCode, "gameCode")                                \
-    F(Text, PaymentGateway, "paymentGateway")                    \
-    F(Text, PaymentMethod, "paymentMethod")                      \
-    F(Text, Currency, "currency")                                \
-    F(Int, Amount, "amount")                                     \
-    F(Int, Money, "money")                                       \
-    F(Int, MoneyToken, "moneyToken")                             \
+#define TOPUP_OPTION_FIELDS(F)                \
+    F(Int, Id, "id")                          \
+    F(Int, GameId, "gameId")                  \
+    F(Text, GameCode, "gameCode")             \
+    F(Text, PaymentGateway, "paymentGateway") \
+    F(Text, PaymentMethod, "paymentMethod")   \
+    F(Text, Currency, "currency")             \
+    F(Int, Amount, "amount")                  \
+    F(Int, Money, "money")                    \
+    F(Int, MoneyToken, "moneyToken")          \
     F(RecordNotRead<TopupOptionPromotionVO>, Promotion, "promotion")
 
 class TopupOption : public JsonObject {
@@ -26,9 +26,9 @@ class TopupOption : public JsonObject {
 };
 
 // `options`: the lists of options by payment gateway code.
-#define TOPUP_OPTION_BOARD_FIELDS(F)                         \
-    F(Int, Status, "status")                                 \
-    F(Text, Note, "note")                                    \
+#define TOPUP_OPTION_BOARD_FIELDS(F) \
+    F(Int, Status, "status")         \
+    F(Text, Note, "note")            \
     F(RecordListMap<TopupOption>, Options, "options")
 
 class TopupOptionBoard : public JsonObject {
@@ -36,11 +36,11 @@ class TopupOptionBoard : public JsonObject {
 };
 
 // A promotion attached to a top-up option; `remainTime` in milliseconds.
-#define TOPUP_OPTION_PROMOTION_VO_FIELDS(F)          \
-    F(Int, Id, "id")                                 \
-    F(Int, OptionId, "optionId")                     \
-    F(Text, Title, "title")                          \
-    F(Records<AcquisitionVO>, Awards, "awards")      \
+#define TOPUP_OPTION_PROMOTION_VO_FIELDS(F)     \
+    F(Int, Id, "id")                            \
+    F(Int, OptionId, "optionId")                \
+    F(Text, Title, "title")                     \
+    F(Records<AcquisitionVO>, Awards, "awards") \
     F(Int64, RemainTime, "remainTime")
 
 class TopupOptionPromotionVO : public JsonObject {

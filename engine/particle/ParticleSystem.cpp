@@ -1,0 +1,125 @@
+#include "engine/particle/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Create.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/sprite/Texture.h"
+#include "engine/sprite/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+// Counts that land on a whole number through float sums must not fall just below it.
+constexpr float kCountTolerance = 1e-4f;
+
+float number(const Dictionary* list, const char* key, float fallback) {
+    const String* value = dynamic_cast<const String*>(list->objectForKey(key));
+    return value ? value->floatValue() : fallback;
+}
+
+// The image beside the list, else on the search paths; empty when neither has it.
+std::string findImage(const std::string& name, const std::string& plist) {
+    if (name.empty()) return std::string();
+    Files* files = Files::getInstance();
+    const std::string beside = files->fullPathBeside(name, plist);
+    if (files->isFileExist(beside)) return beside;
+    const std::string found = files->fullPath(name);
+    return files->isFileExist(found) ? found : std::string();
+}
+
+}  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    safeRelease(dictionary_);
+    safeRelease(texture_);
+}
+
+ParticleSystem* ParticleSystem::create(const std::string& plist) {
+    ParticleSystem* system = new ParticleSystem();
+    return autoreleased(system, system->initWithFile(plist));
+}
+
+bool ParticleSystem::initWithFile(const std::string& plist) {
+    Files* files = Files::getInstance();
+    const std::string path = files->fullPath(plist);
+    if (!files->isFileExist(path)) {
+        log("ParticleSystem: cannot read \"%s\"", plist.c_str());
+        return false;
+    }
+    Dictionary* list = files->readDictionary(path);
+    if (list->count() == 0) {
+        log("ParticleSystem: \"%s\" holds no settings", plist.c_str());
+        return false;
+    }
+    if (!Node::init()) return false;
+    assignRetained(dictionary_, list);
+    totalParticles_ = static_cast<unsigned>(std::max(number(list, "maxParticles", 0), 0.0f));
+    duration_ = number(list, "duration", kDurationInfinity);
+    life_ = number(list, "particleLifespan", 0);
+    lifeVar_ = number(list, "particleLifespanVariance", 0);
+    posVar_ = Point(number(list, "sourcePositionVariancex", 0), number(list, "sourcePositionVariancey", 0));
+    textureFileName_ = list->valueForKey("textureFileName")->str();
+    const std::string image = findImage(textureFileName_, path);
+    if (!image.empty()) setTexture(TextureCache::getInstance()->addImage(image));
+    scheduleUpdateWithPriority(1);
+    return true;
+}
+
+void ParticleSystem::setTexture(Texture* texture) {
+    setTextureWithRect(texture, texture ? Rect(Point(), texture->getContentSize()) : Rect());
+}
+
+void ParticleSystem::setTextureWithRect(Texture* texture, const Rect& rect) {
+    assignRetained(texture_, texture);
+    textureRect_ = rect;
+}
+
+void ParticleSystem::stopSystem() {
+    if (!active_) return;
+    active_ = false;
+    stoppedAt_ = elapsed_;
+}
+
+void ParticleSystem::resetSystem() {
+    active_ = true;
+    elapsed_ = 0;
+    stoppedAt_ = 0;
+    particleCount_ = 0;
+}
+
+bool ParticleSystem::isFinished() const { return !active_ && elapsed_ - stoppedAt_ >= life_ + lifeVar_; }
+
+unsigned ParticleSystem::countAlive() const {
+    if (life_ <= 0) return 0;
+    const float emittedUntil = active_ ? elapsed_ : stoppedAt_;
+    const float window = emittedUntil - std::max(0.0f, elapsed_ - life_);
+    if (window <= 0) return 0;
+    const float emitted = std::floor(totalParticles_ / life_ * window + kCountTolerance);
+    return std::min(totalParticles_, static_cast<unsigned>(emitted));
+}
+
+void ParticleSystem::update(float dt) {
+    elapsed_ += dt;
+    if (active_ && duration_ >= 0 && elapsed_ >= duration_) {
+        active_ = false;
+        stoppedAt_ = duration_;
+    }
+    particleCount_ = countAlive();
+    if (autoRemoveOnFinish_ && isFinished() && getParent()) removeFromParentAndCleanup(true);
+}
+
+void ParticleSystem::describe(DumpFields& fields) const {
+    Node::describe(fields);
+    fields.addInt("particles", particleCount_);
+    fields.addInt("total", totalParticles_);
+    if (!active_) fields.addFlag("stopped");
+    if (positionType_ != kPositionTypeFree) fields.addInt("positionType", positionType_);
+    if (autoRemoveOnFinish_) fields.addFlag("autoRemove");
+}
+
+}  // namespace engine

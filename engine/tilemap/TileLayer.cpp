@@ -1,0 +1,122 @@
+#include "engine/tilemap/TileLayer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Create.h"
+#include "engine/base/Log.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/TextureCache.h"
+
+namespace engine {
+
+Rect TileSet::rectOf(uint32_t id) const {
+    const float stepX = tileSize.width + spacing, stepY = tileSize.height + spacing;
+    const float usableWidth = imageSize.width - 2.0f * margin + spacing;
+    const unsigned columns = stepX > 0 ? std::max(1u, static_cast<unsigned>(usableWidth / stepX)) : 1u;
+    const uint32_t local = id - firstGid;
+    return Rect(margin + static_cast<float>(local % columns) * stepX, margin + static_cast<float>(local / columns) * stepY,
+                tileSize.width, tileSize.height);
+}
+
+TileLayer::~TileLayer() {
+    for (Sprite* tile : tiles_) safeRelease(tile);
+}
+
+TileLayer* TileLayer::create(Description description) {
+    TileLayer* layer = new TileLayer();
+    return autoreleased(layer, layer->initWithDescription(std::move(description)));
+}
+
+bool TileLayer::initWithDescription(Description description) {
+    if (description.ids.size() != static_cast<size_t>(description.columns) * description.rows) {
+        warn("TileLayer \"%s\": %zu ids for %u x %u cells", description.name.c_str(), description.ids.size(),
+             description.columns, description.rows);
+        return false;
+    }
+    if (!Node::init()) return false;
+    name_ = std::move(description.name);
+    columns_ = description.columns;
+    rows_ = description.rows;
+    ids_ = std::move(description.ids);
+    tileSets_ = std::move(description.tileSets);
+    orientation_ = description.orientation;
+    tiles_.assign(ids_.size(), nullptr);
+    setCascadeColorEnabled(true);
+    setCascadeOpacityEnabled(true);
+    setMapTileSize(description.mapTileSize);
+    return true;
+}
+
+void TileLayer::setMapTileSize(const Size& size) {
+    mapTileSize_ = size;
+    setContentSize(Size(columns_ * size.width, rows_ * size.height));
+    for (unsigned index = 0; index < tiles_.size(); ++index) {
+        if (tiles_[index]) tiles_[index]->setPosition(positionAt(index % columns_, index / columns_));
+    }
+}
+
+bool TileLayer::contains(int column, int row) const {
+    return column >= 0 && row >= 0 && static_cast<unsigned>(column) < columns_ && static_cast<unsigned>(row) < rows_;
+}
+
+uint32_t TileLayer::tileIdAt(int column, int row) const {
+    if (!contains(column, row)) {
+        warn("TileLayer \"%s\": no cell (%d, %d) in %u x %u", name_.c_str(), column, row, columns_, rows_);
+        return 0;
+    }
+    return ids_[indexOf(column, row)] & ~kFlipBits;
+}
+
+Sprite* TileLayer::tileAt(int column, int row) {
+    if (tileIdAt(column, row) == 0) return nullptr;
+    Sprite*& tile = tiles_[indexOf(column, row)];
+    // A tile that game code took off the layer is made anew.
+    if (tile && tile->getParent() != this) safeRelease(tile);
+    if (!tile) tile = makeTile(column, row, ids_[indexOf(column, row)]);
+    return tile;
+}
+
+const TileSet* TileLayer::tileSetOf(uint32_t id) const {
+    const TileSet* found = nullptr;
+    if (!tileSets_) return nullptr;
+    for (const TileSet& set : *tileSets_) {
+        if (set.firstGid <= id && (!found || set.firstGid > found->firstGid)) found = &set;
+    }
+    return found;
+}
+
+Sprite* TileLayer::makeTile(int column, int row, uint32_t storedId) {
+    const uint32_t id = storedId & ~kFlipBits;
+    const TileSet* set = tileSetOf(id);
+    Texture* texture =
+        set && !set->imagePath.empty() ? TextureCache::getInstance()->addImage(set->imagePath) : nullptr;
+    const Rect rect = set ? set->rectOf(id) : Rect(Point(), mapTileSize_);
+    Sprite* tile = Sprite::createWithTexture(texture, rect);
+    if (!tile) return nullptr;
+    tile->setAnchorPoint(Point());
+    tile->setFlipX((storedId & kFlippedHorizontally) != 0);
+    tile->setFlipY((storedId & kFlippedVertically) != 0);
+    tile->setPosition(positionAt(column, row));
+    addChild(tile, static_cast<int>(indexOf(column, row)));
+    tile->retain();
+    return tile;
+}
+
+Point TileLayer::positionAt(int column, int row) const {
+    const float c = static_cast<float>(column), r = static_cast<float>(row);
+    const float cols = static_cast<float>(columns_), rows = static_cast<float>(rows_);
+    const float tw = mapTileSize_.width, th = mapTileSize_.height;
+    if (orientation_ == kTileOrientationIsometric) {
+        return Point(tw / 2 * (cols + c - r - 1), th / 2 * (2 * rows - c - r - 2));
+    }
+    return Point(c * tw, (rows - r - 1) * th);
+}
+
+void TileLayer::describe(DumpFields& fields) const {
+    Node::describe(fields);
+    fields.addText("layer", name_);
+    fields.addSize("cells", getLayerSize());
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// Auto-play and the novice guide: one object for the whole game, made on first
+// use. Screens and widgets tell it what the player just did through its hooks, and
+// it points the guide mask at the next thing to touch.
+//
+// The guide's steps, its mask and auto-play are not part of the library yet, so no
+// step is ever running and the hooks have nothing to point at.
+// GL thread only.
+
+#include "engine/base/Object.h"
+
+class ZQAI : public engine::Object {
+public:
+    static ZQAI* getAI();
+
+    // The map shows again (the main screen's task panel was opened): re-shows the
+    // guide on the map.
+    void maskCall_GameMapLoad();
+    // The main screen's task panel was closed: points the guide at its entry.
+    void maskCall_ShowTaskList();
+
+private:
+    ZQAI() = default;
+};

@@ -15,12 +15,19 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
+#include "engine/scene/Scene.h"
+#include "game/controller/PaymentController.h"
+#include "game/util/ViewManager.h"
+#include "platform/GameLocalize.h"
 #include "platform/NativeEntry.h"
 #include "platform/PlatformUtil.h"
+#include "scenes/login/HelloViewScene.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 64;
+// Where the success, failure and information messages sit on the running scene.
+constexpr int kResultMessageTag = 61;
 
 std::string text(JNIEnv* env, jstring value) { return engine::Jni::toUtf8(env, value); }
 
@@ -162,6 +169,43 @@ JNIEXPORT jboolean JNICALL Java_com_orva_zelk_test_NativeProbe_logContains(JNIEn
 
 JNIEXPORT jint JNICALL Java_com_orva_zelk_test_NativeProbe_logCount(JNIEnv* env, jclass, jstring needle) {
     return static_cast<jint>(engine::LogSink::count(text(env, needle)));
+}
+
+JNIEXPORT jstring JNICALL Java_com_orva_zelk_test_NativeProbe_localized(JNIEnv* env, jclass, jstring key) {
+    return javaText(env, LOC_TEXT(text(env, key)));
+}
+
+JNIEXPORT jboolean JNICALL Java_com_orva_zelk_test_NativeProbe_showLoginPanel(JNIEnv*, jclass) {
+    HelloViewScene* layer = HelloViewScene::instance();
+    if (!layer) return JNI_FALSE;
+    layer->menuChangeAccountCallback(nullptr);
+    return JNI_TRUE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_orva_zelk_test_NativeProbe_loginPanelShown(JNIEnv*, jclass) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    bool shown = false;
+    if (scene) scene->walk([&shown](engine::Node* node) { shown = shown || dynamic_cast<LoginTile*>(node); });
+    return shown ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jstring JNICALL Java_com_orva_zelk_test_NativeProbe_resultMessage(JNIEnv* env, jclass) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    engine::Node* message = scene ? scene->getChildByTag(kResultMessageTag) : nullptr;
+    return javaText(env, message ? engine::dumpTree(message) : std::string());
+}
+
+JNIEXPORT jobjectArray JNICALL Java_com_orva_zelk_test_NativeProbe_pendingStoreOrders(JNIEnv* env, jclass) {
+    const auto& orders = ViewManager::getInstance()->getPaymentController()->getPendingStoreOrders();
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray out = env->NewObjectArray(static_cast<jsize>(orders.size()), stringClass, nullptr);
+    for (size_t i = 0; i < orders.size(); ++i) {
+        jstring item = javaText(env, std::to_string(orders[i].orderId) + " " + orders[i].userId);
+        env->SetObjectArrayElement(out, static_cast<jsize>(i), item);
+        env->DeleteLocalRef(item);
+    }
+    env->DeleteLocalRef(stringClass);
+    return out;
 }
 
 JNIEXPORT void JNICALL Java_com_orva_zelk_test_NativeProbe_shutdown(JNIEnv*, jclass) {

@@ -1,6 +1,7 @@
 #include "platform/NativeEntry.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Jni.h"
@@ -23,6 +24,8 @@ void handToGameLoop(const char* what, std::function<void()> work) {
     }
     director->runOnGlThread(std::move(work));
 }
+
+const char* chars(const native_entry::JavaText& text) { return text ? text->c_str() : nullptr; }
 
 }  // namespace
 
@@ -50,9 +53,25 @@ void loginCancel() {
     handToGameLoop("loginCancel", [] { TPSDK::getInstance()->loginCancel(); });
 }
 
-void paymentFinished() {
+void paymentFinished(int resultCode) {
     engine::androidLog(engine::kLogInfo, kBridgeTag, "nativePaymentFinished");
-    handToGameLoop("nativePaymentFinished", [] { TPSDK::getInstance()->paymentResultHandler(); });
+    handToGameLoop("nativePaymentFinished",
+                   [resultCode] { TPSDK::getInstance()->paymentResultHandler(resultCode); });
+}
+
+void loginResult(JavaText first, JavaText second, JavaText third, JavaText fourth, JavaText fifth) {
+    handToGameLoop("loginResult", [first = std::move(first), second = std::move(second), third = std::move(third),
+                                   fourth = std::move(fourth), fifth = std::move(fifth)] {
+        TPSDK::getInstance()->loginResultHandler(chars(first), chars(second), chars(third), chars(fourth),
+                                                 chars(fifth));
+    });
+}
+
+void paymentResultBy91(std::string payCode, std::string orderId, std::string uid) {
+    handToGameLoop("paymentResultBy91",
+                   [payCode = std::move(payCode), orderId = std::move(orderId), uid = std::move(uid)] {
+                       TPSDK::getInstance()->paymentResultBy91(payCode, orderId, uid);
+                   });
 }
 
 void releaseApplication() {

@@ -263,7 +263,7 @@ TEST_F(Launch, StoreSdkInitFinishedStartsTheFirstSceneAgainATenthOfASecondLater)
 TEST_F(Launch, PaymentAndLoginCancelNativesLogAsTheBridgeDoes) {
     launch();
     LogSink::clear();
-    native_entry::paymentFinished();
+    native_entry::paymentFinished(0);
     native_entry::loginCancel();
     stepFrames(10);
     EXPECT_EQ(LogSink::count("nativePaymentFinished", "JNIMSG"), 1u);

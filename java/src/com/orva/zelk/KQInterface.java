@@ -105,5 +105,6 @@ public final class KQInterface {
 
     public static native void loginCancel();
 
-    public static native void nativePaymentFinished();
+    /** The store's result code: 0 when the payment succeeded. */
+    public static native void nativePaymentFinished(int resultCode);
 }

@@ -1,5 +1,8 @@
 package com.orva.zelk.test;
 
+import static com.orva.zelk.test.TestSupport.check;
+import static com.orva.zelk.test.TestSupport.checkEquals;
+
 import com.orva.zelk.KQInterface;
 import java.io.ByteArrayOutputStream;
 import java.io.File;
@@ -11,11 +14,9 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.Comparator;
 import java.util.HashMap;
 import java.util.List;
 import java.util.Map;
-import java.util.stream.Stream;
 import org.zelk.engine.EngineRenderer;
 
 /**
@@ -30,21 +31,7 @@ public final class BridgeTest {
     private static final String CHILD_MODE = "--background-without-network";
     private static final String SURVIVED = "still running after the background";
 
-    private static int failures = 0;
-
     private BridgeTest() {}
-
-    private static void check(boolean condition, String what) {
-        if (!condition) {
-            ++failures;
-            System.err.println("FAILED: " + what);
-        }
-    }
-
-    private static void checkEquals(Object expected, Object actual, String what) {
-        check(expected == null ? actual == null : expected.equals(actual),
-              what + ": expected <" + expected + "> but was <" + actual + ">");
-    }
 
     public static void main(String[] args) throws Exception {
         if (args.length == 3 && args[0].equals(CHILD_MODE)) {
@@ -77,14 +64,10 @@ public final class BridgeTest {
             NativeProbe.shutdown();
             childEndsWithoutNetwork(resources, Files.createDirectory(writable.resolve("child")));
         } finally {
-            deleteTree(writable);
+            TestSupport.deleteTree(writable);
         }
 
-        if (failures > 0) {
-            System.err.println(failures + " check(s) failed");
-            System.exit(1);
-        }
-        System.out.println("JavaBridge: all checks passed");
+        TestSupport.finish("JavaBridge");
     }
 
     // ---- The bridge operations -----------------------------------------------------
@@ -213,7 +196,7 @@ public final class BridgeTest {
         check(NativeProbe.logContains("_initTPSDKFinished:0", null), "the first scene starts 0.1 s later");
         check(NativeProbe.sceneDump().contains("HelloViewScene"), "the first scene runs again");
 
-        KQInterface.nativePaymentFinished();
+        KQInterface.nativePaymentFinished(0);
         check(NativeProbe.logContains("nativePaymentFinished", "JNIMSG"), "nativePaymentFinished is logged");
         KQInterface.loginCancel();
         NativeProbe.step(10);
@@ -257,7 +240,7 @@ public final class BridgeTest {
         check(!output.contains(SURVIVED), "the process ends in the background handler");
         check(output.contains("APP-EnterBackground"), "the child went to the background");
         check(!output.contains("in native method"), "the child's JNI calls pass the VM's checks");
-        if (failures > 0) System.err.println("child output:\n" + output);
+        if (TestSupport.failures() > 0) System.err.println("child output:\n" + output);
     }
 
     // The parent removes the writable folder: this process does not get to.
@@ -282,12 +265,5 @@ public final class BridgeTest {
         ByteArrayOutputStream out = new ByteArrayOutputStream();
         in.transferTo(out);
         return out.toString(StandardCharsets.UTF_8);
-    }
-
-    private static void deleteTree(Path root) throws IOException {
-        if (!Files.exists(root)) return;
-        try (Stream<Path> paths = Files.walk(root)) {
-            for (Path p : (Iterable<Path>) paths.sorted(Comparator.reverseOrder())::iterator) Files.delete(p);
-        }
     }
 }

@@ -39,6 +39,18 @@ public final class NativeProbe {
     public static native void enterForeground();
     public static native boolean logContains(String text, String tag);
     public static native int logCount(String text);
+    /** The text of a localization key. */
+    public static native String localized(String key);
+
+    // ---- The login layer and the store bridge's effects
+    /** Puts the login layer's account panel up; false without a login layer. */
+    public static native boolean showLoginPanel();
+    public static native boolean loginPanelShown();
+    /** The dump of the success, failure or information message shown, or "". */
+    public static native String resultMessage();
+    /** The 91 orders the top-up screen's controller holds, oldest first, as "orderId userId". */
+    public static native String[] pendingStoreOrders();
+
     /** Destroys the application object and shuts the engine down. */
     public static native void shutdown();
 }

@@ -145,9 +145,10 @@ TEST_F(SpriteSheets, RemovingASheetPurgesUnusedFramesOnlyWhenAsked) {
         ZQUtils::addSpriteFramesByPlist("ui");
         ASSERT_NE(frames->spriteFrameByName("bg_rect_004.png"), nullptr);
         {
-            // A frame of no sheet, which nothing but the cache holds.
+            // A frame of no sheet, on a texture of its own, which nothing but the
+            // cache holds.
             PoolScope pool;
-            Texture* texture = TextureCache::getInstance()->textureFor("ui.pvr.ccz");
+            Texture* texture = TextureCache::getInstance()->addUndecodedImage("loose.pvr.ccz", 8, 8);
             frames->addSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, 8, 8)), "loose.png");
         }
         ZQUtils::removeSpriteFramesByPlist("ui", purge);

@@ -1,0 +1,234 @@
+// The map path finder on the largest map it takes (150 x 100 cells, which fill
+// its 200 x 200 table of logic points), against a textbook A* written here with
+// the same step costs, turn penalty and estimate over plain arrays and a binary
+// heap with lazy deletion. Each case reports the finder's time per search, the
+// ratio of its time to the textbook's, and both searches' expansions.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Geometry.h"
+#include "scenes/map/AStarPath.h"
+#include "scenes/map/Entry.h"
+#include "scenes/map/StaggeredGrid.h"
+
+using engine::Point;
+
+namespace {
+
+constexpr int kColumns = 150;
+constexpr int kRows = 100;
+constexpr int kSize = AStarPath::kGridSize;
+
+enum class Layout { Open, Maze, Ring };
+
+Point logicOf(int column, int row) { return StaggeredGrid::getLogicPoint(column, row); }
+
+// The ring: a square outline of logic points round the logic point of cell
+// (75, 50), closed against diagonal steps too.
+const Point kRingCentre = logicOf(75, 50);
+constexpr int kRingRadius = 5;
+
+// 1 for an obstacle. The maze has a wall down every tenth column of cells, open
+// at the top and the bottom by turns, so the way winds through all of the map.
+int cellValue(Layout layout, int column, int row) {
+    switch (layout) {
+        case Layout::Open:
+            return 0;
+        case Layout::Maze: {
+            if (column % 10 != 0 || column == 0) return 0;
+            const bool gapAtTop = (column / 10) % 2 == 1;
+            const bool inGap = gapAtTop ? row < 3 : row >= kRows - 3;
+            return inGap ? 0 : 1;
+        }
+        case Layout::Ring: {
+            const Point p = logicOf(column, row);
+            const int d = static_cast<int>(std::max(std::fabs(p.x - kRingCentre.x), std::fabs(p.y - kRingCentre.y)));
+            return d == kRingRadius ? 1 : 0;
+        }
+    }
+    return 0;
+}
+
+// A* as a textbook gives it, over the same logic points and costs.
+class TextbookAStar {
+public:
+    TextbookAStar(int offsetX, int offsetY) : offsetX_(offsetX), offsetY_(offsetY) {
+        walkable_.assign(kSize * kSize, 0);
+        g_.assign(kSize * kSize, 0);
+        parent_.assign(kSize * kSize, -1);
+        closed_.assign(kSize * kSize, 0);
+        open_.assign(kSize * kSize, 0);
+    }
+
+    void set(int x, int y, bool walkable) { walkable_[index(x, y)] = walkable; }
+
+    // The length of the path found (0 for none); counts the expansions.
+    size_t search(int startX, int startY, int endX, int endY) {
+        std::fill(closed_.begin(), closed_.end(), 0);
+        std::fill(open_.begin(), open_.end(), 0);
+        expansions = 0;
+        cost = 0;
+        const int start = index(startX, startY), end = index(endX, endY);
+        Queue queue;
+        g_[start] = 0;
+        parent_[start] = -1;
+        open_[start] = 1;
+        queue.push({estimate(start, end), 0, start});
+        while (!queue.empty()) {
+            const Node node = queue.top();
+            queue.pop();
+            if (closed_[node.index] || node.g != g_[node.index]) continue;
+            closed_[node.index] = 1;
+            ++expansions;
+            if (node.index == end) {
+                cost = g_[end];
+                size_t length = 0;
+                for (int i = end; i >= 0; i = parent_[i]) ++length;
+                return length;
+            }
+            expand(node.index, end, queue);
+        }
+        return 0;
+    }
+
+    size_t expansions = 0;
+    long long cost = 0;
+
+private:
+    struct Node {
+        long long f;
+        long long g;
+        int index;
+        bool operator<(const Node& o) const { return f > o.f || (f == o.f && g < o.g); }
+    };
+    using Queue = std::priority_queue<Node>;
+
+    int index(int x, int y) const { return (x - offsetX_) * kSize + (y - offsetY_); }
+    static int xOf(int i) { return i / kSize; }
+    static int yOf(int i) { return i % kSize; }
+    static long long estimate(int from, int to) {
+        const double dx = std::abs(xOf(from) - xOf(to)), dy = std::abs(yOf(from) - yOf(to));
+        return static_cast<long long>(1000 * (std::fabs(dx - dy) + 1.414 * std::min(dx, dy)));
+    }
+
+    void expand(int from, int end, Queue& queue) {
+        const int x = xOf(from), y = yOf(from), parent = parent_[from];
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if ((dx == 0 && dy == 0) || x + dx < 0 || x + dx >= kSize || y + dy < 0 || y + dy >= kSize) continue;
+                const int next = (x + dx) * kSize + (y + dy);
+                if (!walkable_[next] || closed_[next]) continue;
+                long long step = (dx == 0 || dy == 0) ? 1000 : 1414;
+                if (parent >= 0 && (xOf(parent) - x != -dx || yOf(parent) - y != -dy)) step += 100;
+                const long long g = g_[from] + step;
+                if (!open_[next] || g < g_[next]) {
+                    open_[next] = 1;
+                    g_[next] = g;
+                    parent_[next] = from;
+                    queue.push({g + estimate(next, end), g, next});
+                }
+            }
+        }
+    }
+
+    int offsetX_, offsetY_;
+    std::vector<char> walkable_;
+    std::vector<long long> g_;
+    std::vector<int> parent_;
+    std::vector<char> closed_;
+    std::vector<char> open_;
+};
+
+// Both finders over one map, built once per layout.
+struct World {
+    explicit World(Layout layout) {
+        engine::PoolScope pool;
+        finder = AStarPath::create();
+        finder->retain();
+        finder->initSearchMapForGrid(kColumns, kRows);
+        const Point offset = StaggeredGrid::getLogicOffset(kColumns, kRows);
+        textbook = std::make_unique<TextbookAStar>(int(offset.x), int(offset.y));
+        for (int column = 0; column < kColumns; ++column) {
+            for (int row = 0; row < kRows; ++row) {
+                const Point p = logicOf(column, row);
+                const int value = cellValue(layout, column, row);
+                finder->createSearchMap(int(p.x), int(p.y), value);
+                textbook->set(int(p.x), int(p.y), value != 1);
+            }
+        }
+    }
+    ~World() { finder->release(); }
+
+    AStarPath* finder = nullptr;
+    std::unique_ptr<TextbookAStar> textbook;
+};
+
+World& worldOf(Layout layout) {
+    static std::map<Layout, std::unique_ptr<World>> worlds;
+    std::unique_ptr<World>& world = worlds[layout];
+    if (!world) world = std::make_unique<World>(layout);
+    return *world;
+}
+
+struct Case {
+    Layout layout;
+    int fromColumn, fromRow, toColumn, toRow;
+};
+
+double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+void BM_MapSearch(benchmark::State& state, Case c) {
+    World& world = worldOf(c.layout);
+    const Point from = logicOf(c.fromColumn, c.fromRow);
+    const Point to = c.layout == Layout::Ring ? kRingCentre : logicOf(c.toColumn, c.toRow);
+    double ours = 0, theirs = 0;
+    size_t points = 0, textbookPoints = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::vector<Point> path = world.finder->doSearchPath(from, to, false, false);
+        const auto t1 = std::chrono::steady_clock::now();
+        textbookPoints = world.textbook->search(int(from.x), int(from.y), int(to.x), int(to.y));
+        const auto t2 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(path.data());
+        points = path.size();
+        ours += seconds(t1 - t0);
+        theirs += seconds(t2 - t1);
+        state.SetIterationTime(seconds(t1 - t0));
+    }
+    state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
+    state.counters["expansions"] = world.finder->getListClose()->count();
+    state.counters["textbook_expansions"] = double(world.textbook->expansions);
+    state.counters["points"] = double(points);
+    state.counters["textbook_points"] = double(textbookPoints);
+    const Entry* end = world.finder->getEntry(int(to.x), int(to.y));
+    state.counters["cost"] = points > 0 && end ? end->getG() : 0;
+    state.counters["textbook_cost"] = double(world.textbook->cost);
+}
+
+BENCHMARK_CAPTURE(BM_MapSearch, short_path, Case{Layout::Open, 70, 50, 76, 53})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MapSearch, open_corner_to_corner, Case{Layout::Open, 0, 0, kColumns - 1, kRows - 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MapSearch, maze, Case{Layout::Maze, 0, 50, kColumns - 1, 50})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MapSearch, unreachable_inside_ring, Case{Layout::Ring, 0, 0, 0, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/base/StringFormat.h"
+
 namespace engine {
 
 namespace {
@@ -30,19 +32,6 @@ struct AssertData {
 AssertData& asserts() {
     static AssertData data;
     return data;
-}
-
-std::string formatV(const char* fmt, va_list args) {
-    char stackBuf[1024];
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(stackBuf, sizeof stackBuf, fmt, copy);
-    va_end(copy);
-    if (needed < 0) return std::string();
-    if (static_cast<size_t>(needed) < sizeof stackBuf) return std::string(stackBuf, needed);
-    std::string out(static_cast<size_t>(needed), '\0');
-    std::vsnprintf(&out[0], out.size() + 1, fmt, args);
-    return out;
 }
 
 void emit(int level, const char* tag, std::string text) {
@@ -83,7 +72,7 @@ std::string LogLine::formatted() const {
 }
 
 void androidLogV(int level, const char* tag, const char* fmt, va_list args) {
-    emit(level, tag, formatV(fmt, args));
+    emit(level, tag, formatStringV(fmt, args));
 }
 
 void androidLog(int level, const char* tag, const char* fmt, ...) {
@@ -96,7 +85,7 @@ void androidLog(int level, const char* tag, const char* fmt, ...) {
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = formatV(fmt, args);
+    std::string text = formatStringV(fmt, args);
     va_end(args);
     if (text.size() > kMaxLogText) text.resize(kMaxLogText);
     emit(kLogInfo, "engine", std::move(text));
@@ -105,7 +94,7 @@ void log(const char* fmt, ...) {
 void warn(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = formatV(fmt, args);
+    std::string text = formatStringV(fmt, args);
     va_end(args);
     if (text.size() > kMaxLogText) text.resize(kMaxLogText);
     emit(kLogWarn, "engine", std::move(text));

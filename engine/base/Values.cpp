@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/StringFormat.h"
+
 namespace engine {
 
 String* String::create(const std::string& value) {
@@ -16,17 +18,9 @@ String* String::create(const std::string& value) {
 String* String::createWithFormat(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string text;
-    if (needed > 0) {
-        text.resize(static_cast<size_t>(needed));
-        std::vsnprintf(&text[0], text.size() + 1, fmt, args);
-    }
+    String* s = create(formatStringV(fmt, args));
     va_end(args);
-    return create(text);
+    return s;
 }
 
 int String::intValue() const { return std::atoi(value_.c_str()); }

@@ -10,6 +10,8 @@
 #include <exception>
 #include <limits>
 
+#include "engine/base/StringFormat.h"
+
 namespace json {
 
 namespace {
@@ -55,20 +57,6 @@ T toInteger(const Json::Value& value) {
     }
 }
 
-std::string format(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
-
-std::string format(const char* pattern, ...) {
-    va_list args;
-    va_start(args, pattern);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, pattern, args);
-    va_end(args);
-    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0) std::vsnprintf(&text[0], text.size() + 1, pattern, again);
-    va_end(again);
-    return text;
-}
 
 }  // namespace
 
@@ -185,8 +173,8 @@ std::string asString(const Json::Value& value) {
 
 std::optional<std::string> plainText(const Json::Value& value) {
     if (isString(value)) return value.asString();
-    if (isReal(value)) return format("%lf", value.asDouble());
-    if (isIntegral(value)) return format("%lld", asInt64(value));
+    if (isReal(value)) return engine::formatString("%lf", value.asDouble());
+    if (isIntegral(value)) return engine::formatString("%lld", asInt64(value));
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 
 #include "Models/JsonAdapter.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/platform/Files.h"
 #include "platform/ScreenResolutionStrategy.h"
 
@@ -141,16 +142,8 @@ void reportMismatch(const std::string& key, size_t count) {
 std::string formatText(const char* pattern, ...) {
     va_list args;
     va_start(args, pattern);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, pattern, args);
+    std::string out = engine::formatStringV(pattern, args);
     va_end(args);
-    std::string out;
-    if (length > 0) {
-        out.resize(static_cast<size_t>(length));
-        std::vsnprintf(&out[0], out.size() + 1, pattern, again);
-    }
-    va_end(again);
     return out;
 }
 

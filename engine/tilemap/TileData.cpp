@@ -7,20 +7,13 @@
 #include <cstring>
 #include <tinyxml2.h>
 
+#include "engine/base/Base64.h"
+
 namespace engine {
 
 namespace {
 
 constexpr const char* kCountMismatch = "the tile count does not match the layer";
-
-int base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 // Whitespace anywhere (map editors wrap the text); '=' only as the final padding.
 bool decodeBase64(const char* text, std::string& out, std::string& error) {

@@ -8,21 +8,11 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include "engine/base/Base64.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-const char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-// The 6-bit value of a Base64 character, or -1 for one outside the alphabet.
-int base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-}
 
 const unsigned char* bytesOf(const void* data) { return static_cast<const unsigned char*>(data); }
 
@@ -92,7 +82,7 @@ std::string CryptoUtil::encodeBase64(const void* data, size_t length) {
     size_t i = 0;
     for (; i + 3 <= length; i += 3) {
         const unsigned group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) text += kBase64Alphabet[(group >> shift) & 0x3f];
+        for (int shift = 18; shift >= 0; shift -= 6) text += engine::kBase64Alphabet[(group >> shift) & 0x3f];
         if (++lineGroups == kBase64LineLength / 4) {
             text += '\n';
             lineGroups = 0;
@@ -100,9 +90,9 @@ std::string CryptoUtil::encodeBase64(const void* data, size_t length) {
     }
     if (const size_t rest = length - i) {
         const unsigned group = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        text += kBase64Alphabet[(group >> 18) & 0x3f];
-        text += kBase64Alphabet[(group >> 12) & 0x3f];
-        text += rest == 2 ? kBase64Alphabet[(group >> 6) & 0x3f] : '=';
+        text += engine::kBase64Alphabet[(group >> 18) & 0x3f];
+        text += engine::kBase64Alphabet[(group >> 12) & 0x3f];
+        text += rest == 2 ? engine::kBase64Alphabet[(group >> 6) & 0x3f] : '=';
         text += '=';
     }
     text += '\n';
@@ -115,7 +105,7 @@ CryptoUtil::Bytes CryptoUtil::decodeBase64(const std::string& text) {
     unsigned bits = 0;
     int pending = 0;
     for (unsigned char c : text) {
-        const int value = base64Value(c);
+        const int value = engine::base64Value(c);
         if (value < 0) continue;
         bits = ((bits << 6) | static_cast<unsigned>(value)) & 0xffffff;
         pending += 6;

@@ -37,12 +37,22 @@
 //                                     read as kind K; members that give nothing are
 //                                     left out. Named shapes: ActorArticleMap,
 //                                     TextListMap (lists of plain values),
-//                                     NestedTextListMap, RecordListMap<T>
+//                                     NestedTextListMap, RecordListMap<T>,
+//                                     NestedRecordMap<T> (maps of record maps)
 //   Definition                        the local definition of the article whose id
 //                                     the record reads under the key of this line,
 //                                     attached after every other key of the table
-//   IntNotRead, RecordNotRead<T>,     kept out of the reading; set by code
-//   ArrayNotRead, DictionaryNotRead
+//   Int64FromInt                      a 64-bit property read as 32 bits, widened
+//   IntNotRead, BoolNotRead,          kept out of the reading; set by code
+//   RecordNotRead<T>, ArrayNotRead,
+//   DictionaryNotRead
+//   WhenPresent<K>                    kind K, read only when the body carries the
+//                                     key: without it (or with null) the property
+//                                     stays as it is. Named shape:
+//                                     RecordsWhenPresent<T>
+//   ChangedInt, ChangedInt64          a number that changes send as −1 for "no
+//                                     change": it starts at −1 and is read only
+//                                     when present
 //
 // DATA_RECORD gives the members and accessors of a table to a data object that is
 // not read from JSON.
@@ -70,6 +80,7 @@ namespace field {
 struct Defaults {
     static constexpr bool kRead = true;
     static constexpr bool kAttached = false;
+    static constexpr bool kWhenPresent = false;
 };
 
 template <class V>
@@ -120,6 +131,13 @@ struct Int64 : Plain<long long> {
     static Json::Value write(long long v) { return Json::Value(static_cast<Json::Int64>(v)); }
 };
 
+// A 64-bit property that the reply's reader takes through the 32-bit conversion:
+// the value is widened with its sign, and one outside 32 bits saturates.
+struct Int64FromInt : Plain<long long> {
+    static long long read(const Json::Value& v) { return json::asInt(v); }
+    static Json::Value write(long long v) { return Json::Value(static_cast<Json::Int64>(v)); }
+};
+
 struct Bool : Plain<bool> {
     static bool read(const Json::Value& v) { return json::asBool(v); }
 };
@@ -167,6 +185,16 @@ struct Records : EngineObject<engine::Array> {
 template <class T>
 struct RecordMap : EngineObject<engine::Dictionary> {
     static engine::Dictionary* read(const Json::Value& v) { return JsonObject::getJsonMapWithJsonValues<T>(v); }
+    // An object with each record of class T under its key, through its own proxy;
+    // an empty dictionary is sent as null.
+    static Json::Value write(engine::Dictionary* records) {
+        Json::Value object;
+        if (!records) return object;
+        for (const auto& entry : *records) {
+            if (T* record = dynamic_cast<T*>(entry.object)) object[entry.key] = record->proxyForJson();
+        }
+        return object;
+    }
 };
 
 struct Texts : EngineObject<engine::Array> {
@@ -218,6 +246,8 @@ using TextListMap = MapOf<Texts>;
 using NestedTextListMap = MapOf<TextListMap>;
 template <class T>
 using RecordListMap = MapOf<Records<T>>;
+template <class T>
+using NestedRecordMap = MapOf<RecordMap<T>>;
 
 // The line's key names the member that holds the article id; the definition is
 // looked up once the table's other keys are read, none when the local database
@@ -233,15 +263,49 @@ struct NotRead : Kind {
     static constexpr bool kRead = false;
 };
 using IntNotRead = NotRead<Int>;
+using BoolNotRead = NotRead<Bool>;
 using ArrayNotRead = NotRead<EngineObject<engine::Array>>;
 using DictionaryNotRead = NotRead<EngineObject<engine::Dictionary>>;
 template <class T>
 using RecordNotRead = NotRead<RecordObject<T>>;
 
-// Reads the member `key` of `object` into `set`, when the kind is read at all.
+template <class Kind>
+struct WhenPresent : Kind {
+    static constexpr bool kWhenPresent = true;
+};
+
+// The stored form of a Changed number: −1 until a value arrives.
+template <class V>
+struct ChangedSlot {
+    V value = -1;
+    operator V() const { return value; }
+};
+
+template <class Number>
+struct Changed : WhenPresent<Number> {
+    using Value = typename Number::Stored;
+    using Stored = ChangedSlot<Value>;
+    static constexpr Value kNoChange = -1;
+    static void assign(Stored& slot, Value value) { slot.value = value; }
+    static void release(Stored&) {}
+};
+
+using ChangedInt = Changed<Int>;
+using ChangedInt64 = Changed<Int64>;
+template <class T>
+using RecordsWhenPresent = WhenPresent<Records<T>>;
+
+// Reads the member `key` of `object` into `set`, when the kind is read at all (and,
+// for kinds read only when present, when the member is there and not null).
 template <class Kind, class Setter>
 void load(const Json::Value& object, const char* key, Setter&& set) {
-    if constexpr (Kind::kRead) set(Kind::read(json::member(object, key)));
+    if constexpr (Kind::kRead) {
+        const Json::Value& member = json::member(object, key);
+        if constexpr (Kind::kWhenPresent) {
+            if (json::isNull(member)) return;
+        }
+        set(Kind::read(member));
+    }
 }
 
 // Attaches what a kind looks up once the keys are read (Definition).

@@ -21,6 +21,16 @@
 #define JSON_RECORD_ATTACH_(Kind, Name, Key) \
     ::field::attach<::field::Kind>(value, Key, [this](::field::Kind::Set v) { set##Name(v); });
 
+// Hands every field of the table from this record's getters to the setters of
+// `copy` (a record of the same class), for a copyWithZone. Object properties are
+// shared, not copied.
+#define JSON_RECORD_COPY_TO_(Kind, Name, Key) copy_->set##Name(get##Name());
+#define JSON_RECORD_COPY_FIELDS(FIELDS, copy) \
+    do {                                      \
+        auto* const copy_ = (copy);           \
+        FIELDS(JSON_RECORD_COPY_TO_)          \
+    } while (0)
+
 // Reads the table's keys from `value`, in order, then attaches what the table looks
 // up (definitions); for a hand-written initWithJsonValue.
 #define JSON_RECORD_READ_FIELDS(FIELDS) FIELDS(JSON_RECORD_READ_) FIELDS(JSON_RECORD_ATTACH_)

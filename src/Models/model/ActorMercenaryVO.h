@@ -6,18 +6,19 @@
 #include "Models/model/FigureVO.h"
 #include "Models/model/ModelForward.h"
 
-// `status`: 1 taken along, 2 stocked.
-#define ACTOR_MERCENARY_VO_FIELDS(F)               \
-    F(Int, ActorId, "actorId")                     \
-    F(Record<MercenaryVO>, Mercenary, "mercenary") \
-    F(Int, Exp, "exp")                             \
-    F(Int, Remain, "remain")                       \
-    F(Int, Status, "status")                       \
-    F(Int64, HireTime, "hireTime")                 \
-    F(Int64, LastPayTime, "lastPayTime")           \
-    F(Text, DisplayImage, "displayImage")          \
-    F(Records<MercenaryState>, States, "states")   \
-    F(Int, Neidan, "neidan")                       \
+// `status`: 1 taken along, 2 stocked. A mercenary sent without "states" has no
+// state list at all (none, not an empty one).
+#define ACTOR_MERCENARY_VO_FIELDS(F)                        \
+    F(Int, ActorId, "actorId")                              \
+    F(Record<MercenaryVO>, Mercenary, "mercenary")          \
+    F(Int, Exp, "exp")                                      \
+    F(Int, Remain, "remain")                                \
+    F(Int, Status, "status")                                \
+    F(Int64, HireTime, "hireTime")                          \
+    F(Int64, LastPayTime, "lastPayTime")                    \
+    F(Text, DisplayImage, "displayImage")                   \
+    F(RecordsWhenPresent<MercenaryState>, States, "states") \
+    F(Int, Neidan, "neidan")                                \
     F(Record<ActorMercenaryCultivationVO>, Cultivation, "cultivation")
 
 class ActorMercenaryVO : public FigureVO {

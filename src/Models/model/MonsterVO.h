@@ -1,6 +1,7 @@
 #pragma once
-// A monster body: a fighting figure with its race, values, skills and pictures.
-// The figure's keys are read before its own.
+// Monsters: a monster body (a fighting figure with its race, values, skills and
+// pictures, whose figure keys are read before its own), the short descriptions of
+// a monster, and a monster's drop.
 
 #include "Models/JsonRecord.h"
 #include "Models/model/FigureVO.h"
@@ -32,4 +33,38 @@
 
 class MonsterVO : public FigureVO {
     JSON_RECORD(MonsterVO, FigureVO, MONSTER_VO_FIELDS)
+};
+
+#define MONSTER_INFO_VO_FIELDS(F) \
+    F(Int, Id, "id")              \
+    F(Text, Name, "name")         \
+    F(Int, Level, "level")
+
+class MonsterInfoVO : public JsonObject {
+    JSON_RECORD(MonsterInfoVO, JsonObject, MONSTER_INFO_VO_FIELDS)
+};
+
+// The values of a body after a promotion.
+#define MONSTER_ATTRIBUTE_VO_FIELDS(F) \
+    F(Int, Hp, "hp")                   \
+    F(Int, Mp, "mp")                   \
+    F(Int, MinAttack, "minAttack")     \
+    F(Int, MaxAttack, "maxAttack")     \
+    F(Int, Defence, "defence")         \
+    F(Records<SkillInfo>, Skills, "skills")
+
+class MonsterAttributeVO : public JsonObject {
+    JSON_RECORD(MonsterAttributeVO, JsonObject, MONSTER_ATTRIBUTE_VO_FIELDS)
+};
+
+// An item a monster can drop; `article` is the local definition of `articleId`.
+#define MONSTER_DROPPING_FIELDS(F)      \
+    F(Int, Id, "id")                    \
+    F(Int, MonsterId, "monsterId")      \
+    F(Int, ArticleId, "articleId")      \
+    F(Definition, Article, "articleId") \
+    F(Int, Probability, "probability")
+
+class MonsterDropping : public JsonObject {
+    JSON_RECORD(MonsterDropping, JsonObject, MONSTER_DROPPING_FIELDS)
 };

@@ -1,0 +1,125 @@
+// Reading the whole "initialCall" reply into records (the envelope and the initial
+// bean with the leading actor, its bags of a few hundred owned articles,
+// mercenaries, skills, tasks and the configuration lists), against jsoncpp's own
+// parse of the same text. The owned articles take their definitions from a local
+// game database built from the test fixture, its cache warmed by one read before
+// timing. BM_ReadInitialCall reports its time per reply and, as the counter
+// "ratio_to_raw_parse", how many raw parses that time would buy.
+
+#include <SQLiteCpp/Database.h>
+#include <benchmark/benchmark.h>
+#include <json/reader.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "../tests/Models/InitialCallReply.h"
+#include "Models/JsonObject.h"
+#include "Models/model/GameServiceVO.h"
+#include "Models/model/InitialBean.h"
+#include "database/GameDB.h"
+#include "engine/base/AutoreleasePool.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The local database of the record tests, built once in a folder of its own.
+class FixtureDatabase {
+public:
+    FixtureDatabase() {
+        char pattern[] = "/tmp/zelk-bench-XXXXXX";
+        folder_ = mkdtemp(pattern) ? pattern : "/tmp";
+        const std::string path = folder_ + "/game.db";
+        {
+            SQLite::Database writer(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            writer.exec(fixtureSql());
+        }
+        reader_ = std::make_unique<GameDB>(path);
+        GameDB::setInstance(reader_.get());
+    }
+    ~FixtureDatabase() {
+        GameDB::setInstance(nullptr);
+        reader_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+private:
+    static std::string fixtureSql() {
+        const std::filesystem::path sql =
+            std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / "database" / "game.sql";
+        std::ifstream in(sql, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string folder_;
+    std::unique_ptr<GameDB> reader_;
+};
+
+const std::string& reply() {
+    static const std::string text = initial_call::replyText(initial_call::fixtureShape());
+    return text;
+}
+
+void parseRaw(const std::string& text) {
+    Json::Value value;
+    Json::Reader reader;
+    benchmark::DoNotOptimize(reader.parse(text, value, true));
+}
+
+// As the game service's convertor reads it, the pool drain that frees it included.
+void readInitialCall(const std::string& text) {
+    engine::PoolScope pool;
+    Json::Value value;
+    JsonObject::JsonToValue(text.c_str(), value);
+    GameServiceVO* envelope = GameServiceVO::createWithJsonValue(value);
+    envelope->setResultData(InitialBean::createWithJsonValue(json::member(value, "resultData")));
+    benchmark::DoNotOptimize(envelope);
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_RawJsoncppParseInitialCall(benchmark::State& state) {
+    const std::string& text = reply();
+    for (auto _ : state) parseRaw(text);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RawJsoncppParseInitialCall)->Unit(benchmark::kMillisecond);
+
+// Each iteration times a raw parse and a read into records; the records' time is
+// the benchmark's time.
+void BM_ReadInitialCall(benchmark::State& state) {
+    static FixtureDatabase database;
+    const std::string& text = reply();
+    readInitialCall(text);  // warms the definition cache
+    double rawSeconds = 0;
+    double recordSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point rawStart = Clock::now();
+        parseRaw(text);
+        rawSeconds += secondsSince(rawStart);
+
+        const Clock::time_point recordStart = Clock::now();
+        readInitialCall(text);
+        const double seconds = secondsSince(recordStart);
+        recordSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["reply_bytes"] = static_cast<double>(text.size());
+    state.counters["ratio_to_raw_parse"] = rawSeconds > 0 ? recordSeconds / rawSeconds : 0;
+    state.SetLabel("warm cache");
+}
+BENCHMARK(BM_ReadInitialCall)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

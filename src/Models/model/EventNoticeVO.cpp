@@ -1,0 +1,5 @@
+#include "Models/model/EventNoticeVO.h"
+
+#include "Models/JsonRecordDefine.h"
+
+JSON_RECORD_DEFINE(EventNoticeVO, EVENT_NOTICE_VO_FIELDS)

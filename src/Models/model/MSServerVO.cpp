@@ -1,0 +1,7 @@
+#include "Models/model/MSServerVO.h"
+
+#include "Models/JsonRecordDefine.h"
+
+JSON_RECORD_DEFINE(MSSourceVO, MS_SOURCE_VO_FIELDS)
+JSON_RECORD_DEFINE(MSGameVO, MS_SOURCE_VO_FIELDS)
+JSON_RECORD_DEFINE(MSServerVO, MS_SERVER_VO_FIELDS)

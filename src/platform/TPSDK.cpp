@@ -1,6 +1,6 @@
 #include "platform/TPSDK.h"
 
-#include "ces/CEPrompt/CESucMsg.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"

@@ -1,5 +1,6 @@
 #include "common/ce/CEController.h"
 
+#include "ces/CEUtil/CEUtil.h"
 #include "common/ce/CEView.h"
 #include "engine/base/Log.h"
 
@@ -21,6 +22,8 @@ CEController::~CEController() {
 
 void CEController::unload() {
     if (view_) detachFromView();
+    // Alerts and option lists call their target without holding it.
+    ce::forgetOverlayTarget(this);
 }
 
 void CEController::detachFromView() {

@@ -1,0 +1,29 @@
+#pragma once
+// The base of every full-window modal layer: once made touchable it takes every
+// touch at its priority, so nothing beneath it can be tapped while it stands.
+
+#include "engine/scene/Layer.h"
+
+namespace ce {
+
+class CEPrompt : public engine::ColorLayer {
+public:
+    static constexpr int kTouchPriority = -500;
+    // The translucent backdrop of the alert and the option list.
+    static constexpr uint8_t kBackdropOpacity = 180;
+
+    // When set, the end of any touch on the prompt removes it.
+    bool isCloseOnTouch() const { return closeOnTouch_; }
+    void setCloseOnTouch(bool close) { closeOnTouch_ = close; }
+
+    // One touch at a time, priority -500, touches on.
+    virtual void setTouchableLayer();
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    bool closeOnTouch_ = false;
+};
+
+}  // namespace ce

@@ -8,18 +8,15 @@
 #include "Models/model/MapTransmissionPointVO.h"
 #include "Models/model/TaskVO.h"
 #include "Models/model/Title.h"
+#include "RecordLookup.h"
 #include "RecordTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 
+using records_test::at;
 using records_test::fixture;
 using records_test::parse;
 
 namespace {
-
-template <class T>
-T* at(engine::Array* list, unsigned index) {
-    return list && index < list->count() ? dynamic_cast<T*>(list->objectAtIndex(index)) : nullptr;
-}
 
 engine::Array* categoryTree() {
     return JsonObject::getJsonArrayWithJsonValues<AchievementCategoryVO>(

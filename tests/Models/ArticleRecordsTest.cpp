@@ -14,12 +14,14 @@
 #include "Models/model/ArticleVO.h"
 #include "Models/model/EquipmentUpgradeVO.h"
 #include "Models/model/PackArticleChangesVO.h"
+#include "RecordLookup.h"
 #include "RecordTestSupport.h"
 #include "database/TestGameDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Values.h"
 
 using database_test::TestGameDatabase;
+using records_test::entry;
 using records_test::fixture;
 using records_test::parse;
 
@@ -28,11 +30,6 @@ namespace {
 std::string textAt(engine::Array* texts, unsigned index) {
     auto* text = texts ? dynamic_cast<engine::String*>(texts->objectAtIndex(index)) : nullptr;
     return text ? text->str() : "<none>";
-}
-
-template <class T>
-T* entry(engine::Dictionary* dictionary, const char* key) {
-    return dictionary ? dynamic_cast<T*>(dictionary->objectForKey(key)) : nullptr;
 }
 
 TEST(OwnedArticles, PickTheirClassFromTheLocalDefinition) {

@@ -21,22 +21,19 @@
 #include "Models/model/SkillInfo.h"
 #include "Models/model/SummonVO.h"
 #include "Models/model/VictimVO.h"
+#include "RecordLookup.h"
 #include "RecordTestSupport.h"
 #include "database/TestGameDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Values.h"
 
 using database_test::TestGameDatabase;
+using records_test::at;
 using records_test::fixture;
 using records_test::fixtureText;
 using records_test::parse;
 
 namespace {
-
-template <class T>
-T* at(engine::Array* list, unsigned index) {
-    return list && index < list->count() ? dynamic_cast<T*>(list->objectAtIndex(index)) : nullptr;
-}
 
 engine::Array* texts(std::initializer_list<const char*> values) {
     engine::Array* list = engine::Array::create();

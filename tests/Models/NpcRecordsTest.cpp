@@ -12,20 +12,17 @@
 #include "Models/model/Race.h"
 #include "Models/model/Skill.h"
 #include "Models/model/TaskVO.h"
+#include "RecordLookup.h"
 #include "RecordTestSupport.h"
 #include "database/TestGameDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 
 using database_test::TestGameDatabase;
+using records_test::at;
 using records_test::fixture;
 using records_test::parse;
 
 namespace {
-
-template <class T>
-T* at(engine::Array* list, unsigned index) {
-    return list && index < list->count() ? dynamic_cast<T*>(list->objectAtIndex(index)) : nullptr;
-}
 
 TEST(NpcRecords, NpcWithItsDialogTreeAndTasks) {
     engine::PoolScope pool;

@@ -14,26 +14,19 @@
 #include "Models/model/Rank.h"
 #include "Models/model/Realm.h"
 #include "Models/model/TaskVO.h"
+#include "RecordLookup.h"
 #include "RecordTestSupport.h"
 #include "database/TestGameDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Values.h"
 
 using database_test::TestGameDatabase;
+using records_test::at;
+using records_test::entry;
 using records_test::fixture;
 using records_test::parse;
 
 namespace {
-
-template <class T>
-T* at(engine::Array* list, unsigned index) {
-    return list && index < list->count() ? dynamic_cast<T*>(list->objectAtIndex(index)) : nullptr;
-}
-
-template <class T>
-T* entry(engine::Dictionary* map, const char* key) {
-    return map ? dynamic_cast<T*>(map->objectForKey(key)) : nullptr;
-}
 
 engine::Array* myTasks() {
     return JsonObject::getJsonArrayWithJsonValues<ActorTaskVO>(json::member(fixture("my_tasks.json"), "resultData"));

@@ -186,7 +186,9 @@ void removeAlert() {
 }
 
 void forgetOverlayTarget(engine::Object* target) {
-    engine::Scene* scene = runningScene();
+    // Also called from destructors at shutdown, when no director may be left.
+    engine::Director* director = engine::Director::existingInstance();
+    engine::Scene* scene = director ? director->getRunningScene() : nullptr;
     if (!scene || !target) return;
     for (engine::Object* child : *scene->getChildren()) {
         if (CEAlertPrompt* alert = dynamic_cast<CEAlertPrompt*>(child)) {

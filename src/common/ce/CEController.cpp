@@ -3,6 +3,7 @@
 #include "ces/CEUtil/CEUtil.h"
 #include "common/ce/CEView.h"
 #include "engine/base/Log.h"
+#include "services/BaseService.h"
 
 CEController::CEController(CEView* view) : view_(view) {
     ENGINE_ASSERT(view, "aView must be not NULL.");
@@ -14,6 +15,7 @@ CEController::CEController(CEView* view) : view_(view) {
 }
 
 CEController::~CEController() {
+    forgetEverywhere();
     if (!view_) return;
     detachFromView();
     if (view_->getController() == this) view_->setController(nullptr);
@@ -22,8 +24,14 @@ CEController::~CEController() {
 
 void CEController::unload() {
     if (view_) detachFromView();
-    // Alerts and option lists call their target without holding it.
+    forgetEverywhere();
+}
+
+void CEController::forgetEverywhere() {
+    // Alerts, option lists and parked requests call their controller without
+    // holding it.
     ce::forgetOverlayTarget(this);
+    BaseService::removeListenerEverywhere(this);
 }
 
 void CEController::detachFromView() {

@@ -28,6 +28,8 @@ public:
 
 private:
     void detachFromView();
+    // Drops this controller from every overlay and service that calls it unretained.
+    void forgetEverywhere();
 
     CEView* view_;  // retained
 };

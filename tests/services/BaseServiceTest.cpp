@@ -1,0 +1,317 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Models/JsonObject.h"
+#include "Models/model/GameServiceVO.h"
+#include "common/ce/CEController.h"
+#include "common/ce/CEView.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Values.h"
+#include "services/BaseService.h"
+#include "services/RequestParam.h"
+#include "services/SimpleService.h"
+#include "support/EngineFixture.h"
+#include "support/FrameSteps.h"
+#include "support/StandInServer.h"
+
+using testing_support::EngineFixture;
+using testing_support::runFramesUntilReply;
+using testing_support::StandInReply;
+using testing_support::StandInServer;
+
+namespace {
+
+const int kMaxFrames = 20000;
+
+// A service of its own with the convertor every real service has: a reply text to
+// a game-server envelope, none for text that is not a JSON object.
+class EnvelopeService : public BaseService {
+public:
+    JsonObject* toEnvelope(const char* text) {
+        ++conversions;
+        Json::Value value;
+        if (!JsonObject::JsonToValue(text, value) || !value.isObject()) return nullptr;
+        return GameServiceVO::createWithJsonValue(value);
+    }
+
+    void post(const std::string& url, const std::string& body) {
+        submitData(url, body.c_str(), this, DATA_CONVERT_FN(EnvelopeService::toEnvelope));
+    }
+
+    int conversions = 0;
+};
+
+struct Call {
+    std::string handler;
+    std::string text;    // the text object's text, or the envelope's name
+    int status = -1;     // the envelope's status
+    bool onGlThread = false;
+};
+
+// What a listener hears, in order.
+struct Calls {
+    std::vector<Call> calls;
+
+    void record(const char* handler, engine::Object* reply) {
+        Call call{handler, "", -1, engine::isGlThread()};
+        if (auto* text = dynamic_cast<engine::String*>(reply)) call.text = text->str();
+        if (auto* envelope = dynamic_cast<GameServiceVO*>(reply)) {
+            call.text = envelope->getName();
+            call.status = envelope->getStatus();
+        }
+        calls.push_back(call);
+    }
+};
+
+class Listener : public engine::Object {
+public:
+    void onResult(engine::Object* reply) { heard.record("result", reply); }
+    void onOtherResult(engine::Object* reply) { heard.record("other", reply); }
+    void onFault(engine::Object* reply) { heard.record("fault", reply); }
+    Calls heard;
+};
+
+class ListeningController : public CEController {
+public:
+    CE_CONTROLLER_CREATE_FUNC(ListeningController, CEView)
+    explicit ListeningController(CEView* view) : CEController(view) {}
+    void onResult(engine::Object* reply) { heard.record("result", reply); }
+    void onFault(engine::Object* reply) { heard.record("fault", reply); }
+    Calls heard;
+};
+
+// A loopback port bound without listening: connecting to it is refused.
+class RefusingPort {
+public:
+    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port_ = ntohs(address.sin_port);
+        }
+    }
+    ~RefusingPort() { close(fd_); }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+std::string envelope(const std::string& name, int status = 0) {
+    return R"({"name":")" + name + R"(","status":)" + std::to_string(status) + R"(,"resultData":{}})";
+}
+
+class BaseServiceTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::LogSink::clear();
+        service_ = new EnvelopeService();
+        listener_ = new Listener();
+    }
+
+    void TearDown() override {
+        EngineFixture::TearDown();
+        engine::safeRelease(listener_);
+        engine::safeRelease(service_);
+        SimpleService::destroyInstance();
+        engine::PoolManager::getInstance().drainAll();
+    }
+
+    void postFromListener(const std::string& url, const std::string& body) {
+        service_->addCurrentListener(listener_, SERVICE_FN(Listener::onResult), SERVICE_FN(Listener::onFault));
+        service_->post(url, body);
+    }
+
+    bool untilAllDispatched() {
+        return runFramesUntilReply([this] { return service_->getParkedCount() == 0; }, kMaxFrames);
+    }
+
+    StandInServer server_;
+    EnvelopeService* service_ = nullptr;
+    Listener* listener_ = nullptr;
+};
+
+TEST_F(BaseServiceTest, PostsTheFormBodyAsItStandsWithEveryValueEncoded) {
+    server_.reply("/session/jsoncontr", StandInReply::ok(envelope("c")));
+    RequestParam params("token", "t k&n");
+    params.addParam("cmd", "say");
+    params.addParam("actorId", "\xC3\xA9\x80");
+    postFromListener(server_.url("/session/jsoncontr"), params.toString("&"));
+    ASSERT_TRUE(untilAllDispatched());
+
+    const std::vector<testing_support::ReceivedRequest> requests = server_.requests();
+    ASSERT_EQ(1u, requests.size());
+    EXPECT_EQ("POST", requests[0].method);
+    EXPECT_EQ("/session/jsoncontr", requests[0].path);
+    EXPECT_EQ("actorId=%C3%A9%80&cmd=say&token=t+k%26n", requests[0].body);
+    EXPECT_EQ("t k&n", requests[0].field("token"));
+    EXPECT_EQ("\xC3\xA9\x80", requests[0].field("actorId"));
+}
+
+TEST_F(BaseServiceTest, HandsTheConvertedEnvelopeToTheResultHandlerOnTheGlThread) {
+    server_.reply("/session/jsoncontr", StandInReply::ok(envelope("enter", 8001)));
+    postFromListener(server_.url("/session/jsoncontr"), "cmd=enter");
+    EXPECT_EQ(1u, service_->getParkedCount());
+    ASSERT_TRUE(untilAllDispatched());
+
+    ASSERT_EQ(1u, listener_->heard.calls.size());
+    const Call& call = listener_->heard.calls[0];
+    EXPECT_EQ("result", call.handler);
+    EXPECT_EQ("enter", call.text);
+    EXPECT_EQ(8001, call.status);  // statuses are the handler's to judge
+    EXPECT_TRUE(call.onGlThread);
+}
+
+TEST_F(BaseServiceTest, TwoRequestsOfOneListenerReachTheirOwnHandlersInArrivalOrder) {
+    server_.replyWhen("/session/jsoncontr", "cmd", "first", StandInReply::ok(envelope("first")));
+    server_.replyWhen("/session/jsoncontr", "cmd", "second", StandInReply::ok(envelope("second")));
+    service_->addCurrentListener(listener_, SERVICE_FN(Listener::onResult), SERVICE_FN(Listener::onFault));
+    service_->post(server_.url("/session/jsoncontr"), "cmd=first");
+    service_->addCurrentListener(listener_, SERVICE_FN(Listener::onOtherResult), SERVICE_FN(Listener::onFault));
+    service_->post(server_.url("/session/jsoncontr"), "cmd=second");
+    EXPECT_EQ(2u, service_->getParkedCount());
+    ASSERT_TRUE(untilAllDispatched());
+
+    ASSERT_EQ(2u, listener_->heard.calls.size());
+    EXPECT_EQ("result", listener_->heard.calls[0].handler);
+    EXPECT_EQ("first", listener_->heard.calls[0].text);
+    EXPECT_EQ("other", listener_->heard.calls[1].handler);
+    EXPECT_EQ("second", listener_->heard.calls[1].text);
+}
+
+TEST_F(BaseServiceTest, ReachesTheFaultHandlerWhenNoEnvelopeArrives) {
+    struct Case {
+        const char* name;
+        StandInReply reply;
+        bool converted;        // whether the reply body reached the convertor
+        bool errorFromClient;  // the client's error text, else the service's own
+        bool emptyText;        // the client reported no error text: an empty text arrives
+    };
+    const Case cases[] = {
+        {"status 500", StandInReply::withStatus(500, envelope("x")), false, true, true},
+        {"dropped connection", StandInReply::dropped(), false, true, false},
+        {"empty body", StandInReply::ok(""), true, false, false},
+        {"not JSON", StandInReply::ok("<html>busy</html>"), true, false, false},
+        {"a JSON array", StandInReply::ok("[1,2]"), true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listener_->heard.calls.clear();
+        service_->conversions = 0;
+        server_.reply("/session/jsoncontr", c.reply);
+        postFromListener(server_.url("/session/jsoncontr"), "cmd=x");
+        ASSERT_TRUE(untilAllDispatched());
+
+        ASSERT_EQ(1u, listener_->heard.calls.size());
+        EXPECT_EQ("fault", listener_->heard.calls[0].handler);
+        EXPECT_EQ(c.emptyText, listener_->heard.calls[0].text.empty());
+        EXPECT_EQ(c.converted ? 1 : 0, service_->conversions);
+        EXPECT_EQ(c.errorFromClient, engine::LogSink::contains("response failed!"));
+        engine::LogSink::clear();
+    }
+}
+
+TEST_F(BaseServiceTest, HandsARefusedConnectionsErrorTextToTheFaultHandler) {
+    RefusingPort refusing;
+    postFromListener(refusing.url("/session/jsoncontr"), "cmd=x");
+    ASSERT_TRUE(untilAllDispatched());
+
+    ASSERT_EQ(1u, listener_->heard.calls.size());
+    EXPECT_EQ("fault", listener_->heard.calls[0].handler);
+    EXPECT_FALSE(listener_->heard.calls[0].text.empty());
+    EXPECT_TRUE(engine::LogSink::contains("error buffer: " + listener_->heard.calls[0].text));
+    EXPECT_EQ(0, service_->conversions);
+}
+
+TEST_F(BaseServiceTest, ConvertsButCallsNobodyForAListenerWithoutHandlers) {
+    server_.reply("/session/jsoncontr", StandInReply::ok(envelope("clear")));
+    service_->addCurrentListener(listener_, nullptr, nullptr);
+    service_->post(server_.url("/session/jsoncontr"), "cmd=clear");
+    ASSERT_TRUE(untilAllDispatched());
+    EXPECT_EQ(1, service_->conversions);
+    EXPECT_TRUE(listener_->heard.calls.empty());
+}
+
+TEST_F(BaseServiceTest, SendsButDropsTheReplyOfARequestWithoutRegistration) {
+    server_.reply("/session/jsoncontr", StandInReply::ok(envelope("lost")));
+    service_->post(server_.url("/session/jsoncontr"), "cmd=lost");
+    EXPECT_EQ(0u, service_->getParkedCount());
+    EXPECT_TRUE(engine::LogSink::contains("no listener registered"));
+    ASSERT_TRUE(runFramesUntilReply([this] { return server_.requestCount() == 1; }, kMaxFrames));
+    stepFrames(4);
+    EXPECT_EQ(0, service_->conversions);
+}
+
+TEST_F(BaseServiceTest, WithholdsRepliesFromAControllerThatUnloaded) {
+    server_.replyWhen("/session/jsoncontr", "cmd", "mine", StandInReply::ok(envelope("mine")));
+    server_.replyWhen("/session/jsoncontr", "cmd", "yours", StandInReply::ok(envelope("yours")));
+    ListeningController* controller = ListeningController::create(CEView::create());
+    controller->retain();
+    service_->addCurrentListener(controller, SERVICE_FN(ListeningController::onResult),
+                                 SERVICE_FN(ListeningController::onFault));
+    service_->post(server_.url("/session/jsoncontr"), "cmd=mine");
+    postFromListener(server_.url("/session/jsoncontr"), "cmd=yours");
+    // A registration not yet taken by a request is forgotten as well.
+    SimpleService::getInstance()->addCurrentListener(controller, SERVICE_FN(ListeningController::onResult),
+                                                     nullptr);
+
+    controller->unload();
+    SimpleService::getInstance()->GET(server_.url("/status"));
+    ASSERT_TRUE(untilAllDispatched());
+    ASSERT_TRUE(runFramesUntilReply([] { return SimpleService::getInstance()->getParkedCount() == 0; },
+                                    kMaxFrames));
+
+    EXPECT_TRUE(controller->heard.calls.empty());
+    ASSERT_EQ(1u, listener_->heard.calls.size());
+    EXPECT_EQ("yours", listener_->heard.calls[0].text);
+    controller->release();
+}
+
+TEST_F(BaseServiceTest, LogsAFailedTransferWithoutItsBody) {
+    server_.reply("/session/jsoncontr", StandInReply::withStatus(500));
+    postFromListener(server_.url("/session/jsoncontr"), "cmd=login&token=SECRET-TOKEN&pwd=hunter2");
+    ASSERT_TRUE(untilAllDispatched());
+
+    EXPECT_TRUE(engine::LogSink::contains("response failed![HttpStatusCode:500]"));
+    EXPECT_TRUE(engine::LogSink::contains("url:  " + server_.url("/session/jsoncontr")));
+    EXPECT_TRUE(engine::LogSink::contains("data: <redacted>"));
+    EXPECT_FALSE(engine::LogSink::contains("SECRET-TOKEN"));
+    EXPECT_FALSE(engine::LogSink::contains("hunter2"));
+}
+
+TEST_F(BaseServiceTest, SimpleServiceHandsTheBodyOverUnconverted) {
+    struct Case {
+        const char* body;
+    };
+    const Case cases[] = {{R"({"name":"not converted"})"}, {""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        listener_->heard.calls.clear();
+        server_.reply("/status.txt", StandInReply::ok(c.body));
+        SimpleService* simple = SimpleService::getInstance();
+        simple->addCurrentListener(listener_, SERVICE_FN(Listener::onResult), SERVICE_FN(Listener::onFault));
+        simple->GET(server_.url("/status.txt"));
+        ASSERT_TRUE(runFramesUntilReply([simple] { return simple->getParkedCount() == 0; }, kMaxFrames));
+
+        ASSERT_EQ(1u, listener_->heard.calls.size());
+        EXPECT_EQ("result", listener_->heard.calls[0].handler);
+        EXPECT_EQ(c.body, listener_->heard.calls[0].text);
+        EXPECT_EQ(-1, listener_->heard.calls[0].status);
+        EXPECT_EQ("GET", server_.requests().back().method);
+    }
+}
+
+}  // namespace

@@ -11,7 +11,6 @@
 #include <json/reader.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,12 +21,12 @@
 #include "Models/JsonObject.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/InitialBean.h"
+#include "ParseRatio.h"
 #include "database/GameDB.h"
 #include "engine/base/AutoreleasePool.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The local database of the record tests, built once in a folder of its own.
 class FixtureDatabase {
@@ -69,12 +68,6 @@ const std::string& reply() {
     return text;
 }
 
-void parseRaw(const std::string& text) {
-    Json::Value value;
-    Json::Reader reader;
-    benchmark::DoNotOptimize(reader.parse(text, value, true));
-}
-
 // As the game service's convertor reads it, the pool drain that frees it included.
 void readInitialCall(const std::string& text) {
     engine::PoolScope pool;
@@ -85,14 +78,9 @@ void readInitialCall(const std::string& text) {
     benchmark::DoNotOptimize(envelope);
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 void BM_RawJsoncppParseInitialCall(benchmark::State& state) {
     const std::string& text = reply();
-    for (auto _ : state) parseRaw(text);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    bench_support::rawParseLoop(state, text);
 }
 BENCHMARK(BM_RawJsoncppParseInitialCall)->Unit(benchmark::kMillisecond);
 
@@ -102,22 +90,8 @@ void BM_ReadInitialCall(benchmark::State& state) {
     static FixtureDatabase database;
     const std::string& text = reply();
     readInitialCall(text);  // warms the definition cache
-    double rawSeconds = 0;
-    double recordSeconds = 0;
-    for (auto _ : state) {
-        const Clock::time_point rawStart = Clock::now();
-        parseRaw(text);
-        rawSeconds += secondsSince(rawStart);
-
-        const Clock::time_point recordStart = Clock::now();
-        readInitialCall(text);
-        const double seconds = secondsSince(recordStart);
-        recordSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    bench_support::ratioToRawParseLoop(state, text, readInitialCall);
     state.counters["reply_bytes"] = static_cast<double>(text.size());
-    state.counters["ratio_to_raw_parse"] = rawSeconds > 0 ? recordSeconds / rawSeconds : 0;
     state.SetLabel("warm cache");
 }
 BENCHMARK(BM_ReadInitialCall)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -6,17 +6,16 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <chrono>
 #include <string>
 
 #include "Models/JsonObject.h"
 #include "Models/model/ActorSkillVO.h"
 #include "Models/model/GameServiceVO.h"
+#include "ParseRatio.h"
 #include "engine/base/AutoreleasePool.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 Json::Value skillLevel(int id, int level) {
     Json::Value skill;
@@ -73,12 +72,6 @@ const std::string& reply() {
     return text;
 }
 
-void parseRaw(const std::string& text) {
-    Json::Value value;
-    Json::Reader reader;
-    benchmark::DoNotOptimize(reader.parse(text, value, true));
-}
-
 void parseIntoRecords(const std::string& text) {
     engine::PoolScope pool;
     Json::Value value;
@@ -88,14 +81,9 @@ void parseIntoRecords(const std::string& text) {
     benchmark::DoNotOptimize(envelope);
 }
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 void BM_RawJsoncppParse(benchmark::State& state) {
     const std::string& text = reply();
-    for (auto _ : state) parseRaw(text);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    bench_support::rawParseLoop(state, text);
 }
 BENCHMARK(BM_RawJsoncppParse)->Unit(benchmark::kMillisecond);
 
@@ -103,22 +91,8 @@ BENCHMARK(BM_RawJsoncppParse)->Unit(benchmark::kMillisecond);
 // frees them included); the records' time is the benchmark's time.
 void BM_ParseIntoRecords(benchmark::State& state) {
     const std::string& text = reply();
-    double rawSeconds = 0;
-    double recordSeconds = 0;
-    for (auto _ : state) {
-        const Clock::time_point rawStart = Clock::now();
-        parseRaw(text);
-        rawSeconds += secondsSince(rawStart);
-
-        const Clock::time_point recordStart = Clock::now();
-        parseIntoRecords(text);
-        const double seconds = secondsSince(recordStart);
-        recordSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    bench_support::ratioToRawParseLoop(state, text, parseIntoRecords);
     state.counters["reply_bytes"] = static_cast<double>(text.size());
-    state.counters["ratio_to_raw_parse"] = rawSeconds > 0 ? recordSeconds / rawSeconds : 0;
 }
 BENCHMARK(BM_ParseIntoRecords)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <ostream>
@@ -21,6 +16,7 @@
 #include "support/StandInServer.h"
 
 using namespace engine;
+using testing_support::RefusingPort;
 using testing_support::StandInReply;
 using testing_support::StandInServer;
 
@@ -82,27 +78,6 @@ public:
 private:
     const FrameCounter* frames_;
     Fate* fate_;
-};
-
-// A loopback port bound without listening: connecting to it is refused.
-class RefusingPort {
-public:
-    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~RefusingPort() { close(fd_); }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    int fd_;
-    int port_ = 0;
 };
 
 // Polls without stepping frames: for a condition on the server's side only.

@@ -1,8 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +17,7 @@
 #include "support/FrameSteps.h"
 #include "support/StandInServer.h"
 
+using testing_support::RefusingPort;
 using testing_support::EngineFixture;
 using testing_support::runFramesUntilReply;
 using testing_support::StandInReply;
@@ -86,27 +82,6 @@ public:
     void onResult(engine::Object* reply) { heard.record("result", reply); }
     void onFault(engine::Object* reply) { heard.record("fault", reply); }
     Calls heard;
-};
-
-// A loopback port bound without listening: connecting to it is refused.
-class RefusingPort {
-public:
-    RefusingPort() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~RefusingPort() { close(fd_); }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    int fd_;
-    int port_ = 0;
 };
 
 std::string envelope(const std::string& name, int status = 0) {

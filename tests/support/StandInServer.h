@@ -87,4 +87,18 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// A loopback port bound without listening: connecting to it is refused.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    std::string url(const std::string& path) const;
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
 }  // namespace testing_support

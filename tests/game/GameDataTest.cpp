@@ -15,6 +15,7 @@
 
 #include "support/EngineFixture.h"
 #include "Models/JsonObject.h"
+#include "Models/model/ActorLevel.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MSPlayerVO.h"
@@ -24,6 +25,8 @@
 #include "engine/platform/Files.h"
 #include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
+#include "engine/event/NotificationCenter.h"
+#include "services/GameService.h"
 
 namespace {
 
@@ -241,6 +244,83 @@ TEST_F(LocalNotificationsDeathTest, BuiltOnceFromTheLeadingActorsLevelAndRank) {
         EXPECT_EXIT(std::_Exit(notificationsMatch(c.actor, c.fixed) ? 0 : 1), ::testing::ExitedWithCode(0), "");
     }
     ::testing::FLAGS_gtest_death_test_style = style;
+}
+
+}  // namespace
+
+namespace {
+
+// Remembers the notifications it hears, in order.
+class NoticeRecorder : public engine::Object {
+public:
+    void heard(engine::Object* object) { notices.push_back(object); }
+    std::vector<engine::Object*> notices;
+};
+
+LeadingActorVO* actorAtLevel(int id, int level, long long gold) {
+    Json::Value json;
+    json["id"] = id;
+    json["gold"] = Json::Int64(gold);
+    json["level"]["level"] = level;
+    return LeadingActorVO::createWithJsonValue(json);
+}
+
+TEST_F(GameDataTest, UpdateLeadingActorKeepsTheHeldRecordAndTellsOfALevelRise) {
+    Json::Value json;
+    json["actor"]["id"] = 5;
+    json["actor"]["level"]["level"] = 20;
+    data_->setInitialBean(InitialBean::createWithJsonValue(json));
+    LeadingActorVO* held = data_->getLeadingActor();
+
+    auto* levelUps = new NoticeRecorder();
+    auto* updates = new NoticeRecorder();
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    center->addObserver(levelUps, OBSERVER_FN(NoticeRecorder::heard), "NFN_LEADINGACTOR_LEVEL_UP");
+    center->addObserver(updates, OBSERVER_FN(NoticeRecorder::heard), "NFN_LEADINGACTOR_UPDATED");
+
+    data_->updateLeadingActor(held);  // the held record itself: nothing happens
+    EXPECT_TRUE(updates->notices.empty());
+
+    data_->updateLeadingActor(actorAtLevel(5, 20, 300));
+    EXPECT_EQ(data_->getLeadingActor(), held);
+    EXPECT_EQ(held->getGold(), 300);
+    EXPECT_TRUE(levelUps->notices.empty());
+    ASSERT_EQ(updates->notices.size(), 1u);
+    EXPECT_EQ(updates->notices[0], held);
+
+    data_->updateLeadingActor(actorAtLevel(5, 21, 5000000000LL));
+    EXPECT_EQ(held->getLevel()->getLevel(), 21);
+    EXPECT_EQ(held->getGold(), 5000000000LL);
+    EXPECT_EQ(levelUps->notices.size(), 1u);
+    EXPECT_EQ(updates->notices.size(), 2u);
+
+    center->removeAllObservers(levelUps);
+    center->removeAllObservers(updates);
+    levelUps->release();
+    updates->release();
+}
+
+TEST_F(GameDataTest, ClearDataEmptiesThePerLoginPartOnly) {
+    Json::Value json;
+    json["actor"]["id"] = 5;
+    data_->setInitialBean(InitialBean::createWithJsonValue(json));
+    data_->setCurrentPlayer(JsonObject::createEmpty<MSPlayerVO>());
+    data_->setSuggestionData({3, 4});
+    data_->setMapEntered(true);
+    data_->setGameServerUrl("http://127.0.0.1:1/game");
+    data_->setLoginToken("login");
+
+    data_->clearData();
+    EXPECT_EQ(data_->getInitialBean(), nullptr);
+    EXPECT_EQ(data_->getCurrentPlayer(), nullptr);
+    EXPECT_TRUE(data_->getSuggestionData().empty());
+    EXPECT_FALSE(data_->getMapEntered());
+    EXPECT_STREQ(GameService::getInstance()->getToken(), "");
+    // What the next login needs stays.
+    EXPECT_EQ(data_->getGameServerUrl(), "http://127.0.0.1:1/game");
+    EXPECT_EQ(data_->getLoginToken(), "login");
+    EXPECT_EQ(data_->getGameVersion(), "1.4.2");
+    GameService::destroyInstance();
 }
 
 }  // namespace

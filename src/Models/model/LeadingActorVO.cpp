@@ -28,6 +28,12 @@ JSON_RECORD_DEFINE(LeadingActorFields, LEADING_ACTOR_VO_FIELDS)
 
 engine::Object* asEngineObject(LeadingActorVO* record) { return record; }
 
+void LeadingActorVO::copyPropertiesTo(LeadingActorVO* target) {
+    if (!target || target == this) return;
+    JSON_RECORD_COPY_FIELDS(FIGURE_VO_FIELDS, target);
+    JSON_RECORD_COPY_FIELDS(LEADING_ACTOR_VO_FIELDS, target);
+}
+
 namespace {
 
 // The pack key of a bag type 1 to 5; none for any other type.

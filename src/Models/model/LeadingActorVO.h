@@ -95,6 +95,11 @@ public:
     // Keeps the bag dictionary and refreshes the pack keys (see above).
     void setPacks(engine::Dictionary* packs) override;
 
+    // Hands every property, the figure's first, to `target`'s setters in table order;
+    // object properties are shared. Lets a held actor take a fresh copy's values
+    // while keeping its identity.
+    void copyPropertiesTo(LeadingActorVO* target);
+
     // The bag of `packType` (1 to 5) by its key; none when no bag of that type is held.
     ActorPackVO* getPackOfType(int packType) const;
 

@@ -20,8 +20,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
+#include "database/GameDB.h"
+#include "engine/event/NotificationCenter.h"
 #include "engine/platform/Files.h"
 #include "platform/GameLocalize.h"
+#include "services/GameService.h"
 
 namespace {
 
@@ -117,6 +120,30 @@ std::string GameData::getResourceVersion(const std::string& name) {
 std::vector<std::string> GameData::getAllResourcesName() const {
     if (!resourcesVersion_.isObject()) return {};
     return resourcesVersion_.getMemberNames();
+}
+
+void GameData::updateLeadingActor(LeadingActorVO* fresh) {
+    LeadingActorVO* held = getLeadingActor();
+    if (!held || !fresh || fresh == held) return;
+    const ActorLevel* heldLevel = held->getLevel();
+    const ActorLevel* freshLevel = fresh->getLevel();
+    const bool levelRose = heldLevel && freshLevel && heldLevel->getLevel() < freshLevel->getLevel();
+    fresh->copyPropertiesTo(held);
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    if (levelRose) center->postNotification("NFN_LEADINGACTOR_LEVEL_UP");
+    center->postNotification("NFN_LEADINGACTOR_UPDATED", held);
+}
+
+void GameData::clearData() {
+    suggestionData_.clear();
+    setInitialBean(nullptr);
+    setActorInfo(nullptr);
+    setActorMercenary(nullptr);
+    setFightGroup(nullptr);
+    setCurrentPlayer(nullptr);
+    setMapEntered(false);
+    GameDB::getInstance()->clearCache();
+    GameService::getInstance()->resetToken();
 }
 
 void GameData::updateSuggestions(engine::Array* codes) {

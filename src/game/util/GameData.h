@@ -111,6 +111,16 @@ public:
     std::string getResourceVersion(const std::string& name);
     std::vector<std::string> getAllResourcesName() const;
 
+    // Makes the held leading actor take the values of `fresh` (it keeps its identity,
+    // so every screen holding it sees them), then posts "NFN_LEADINGACTOR_LEVEL_UP"
+    // when the level rose and "NFN_LEADINGACTOR_UPDATED" with the held actor.
+    void updateLeadingActor(LeadingActorVO* fresh);
+
+    // Empties the per-login part of the session: suggestions, the initial bean, the
+    // actor and mercenary records, fight group and chosen player, the map-entered
+    // flag, the local database's cache and the game session's token.
+    void clearData();
+
     // Applies the server's suggestion codes, texts in order: "n" adds n, "-n"
     // removes n, "0" is ignored; the first element that is not a text ends the walk.
     void updateSuggestions(engine::Array* codes);

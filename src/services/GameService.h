@@ -26,12 +26,12 @@
 #include <vector>
 
 #include "Models/JsonObject.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/PaginationSupport.h"
 #include "services/BaseService.h"
 #include "services/CommandBody.h"
 #include "services/RequestParam.h"
 
-class GameServiceVO;
 
 class GameService : public BaseService {
 public:

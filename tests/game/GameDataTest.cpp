@@ -22,7 +22,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
 #include "engine/event/NotificationCenter.h"
@@ -321,6 +323,33 @@ TEST_F(GameDataTest, ClearDataEmptiesThePerLoginPartOnly) {
     EXPECT_EQ(data_->getLoginToken(), "login");
     EXPECT_EQ(data_->getGameVersion(), "1.4.2");
     GameService::destroyInstance();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameDataTest, SoundSwitchesStoreOnlyChangesButAlwaysActOnTheMusic) {
+    engine::Settings* settings = engine::Settings::getInstance();
+    engine::Audio* audio = engine::Audio::getInstance();
+    data_->setBackgroundMusicFlag(false);
+    settings->setBoolForKey("BackgroundMusic", true);  // a stored value that must stay
+    audio->playBackgroundMusic("sound/city.mp3", true);
+    audio->clearJournal();
+
+    data_->setBackgroundMusicFlag(false);  // unchanged: nothing stored, music still stopped
+    EXPECT_TRUE(settings->getBoolForKey("BackgroundMusic", false));
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+
+    data_->setBackgroundMusicFlag(true);
+    data_->setBackgroundMusicFlag(false);
+    EXPECT_FALSE(settings->getBoolForKey("BackgroundMusic", true));
+    data_->setSoundEffectFlag(true);
+    data_->setSoundEffectFlag(false);
+    EXPECT_FALSE(settings->getBoolForKey("SoundEffect", true));
+    // What was stored is on disk at once.
+    engine::Settings::destroyInstance();
+    EXPECT_FALSE(engine::Settings::getInstance()->getBoolForKey("SoundEffect", true));
 }
 
 }  // namespace

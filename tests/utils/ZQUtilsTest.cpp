@@ -47,9 +47,15 @@ protected:
         LogSink::clear();
     }
 
+    // The switches as the player set them; what switching did to the music is
+    // undone, so that each case starts silent with an empty journal.
     static void setSound(bool music, bool effects) {
+        const std::string current = hub()->getCurrentBGMusic();
         GameData::getInstance()->setBackgroundMusicFlag(music);
         GameData::getInstance()->setSoundEffectFlag(effects);
+        audio()->stopBackgroundMusic(true);
+        audio()->clearJournal();
+        hub()->setCurrentBGMusic(current);
     }
     static bool loaded(const char* frameName) { return frame(frameName) != nullptr; }
     std::string sound(const std::string& name) const { return resourceRoot() + "/sound/" + name + ".mp3"; }
@@ -320,7 +326,11 @@ TEST_F(ZQUtilsTest, BattleMusicReplacesTheMusicOrStopsItWhenMusicIsOff) {
     ZQUtils::doPlayBattleMusic("nosuchmusic");
     EXPECT_TRUE(audio()->getJournal().empty());
 
+    // Music switched off while something still plays (switching stops the music
+    // itself; here it was started again behind the switch's back).
     setSound(false, true);
+    audio()->playBackgroundMusic("sound/battle1.mp3", true);
+    audio()->clearJournal();
     ZQUtils::doPlayBattleMusic("battle1");
     EXPECT_EQ(audio()->getJournal(), Journal{"stopBackgroundMusic"});
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());

@@ -23,8 +23,11 @@
 #include "database/GameDB.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
+#include "utils/ZQUtils.h"
+#include "ces/CEUtil/CEUtil.h"
 
 namespace {
 
@@ -120,6 +123,34 @@ std::string GameData::getResourceVersion(const std::string& name) {
 std::vector<std::string> GameData::getAllResourcesName() const {
     if (!resourcesVersion_.isObject()) return {};
     return resourcesVersion_.getMemberNames();
+}
+
+namespace {
+
+// Stores a changed sound switch under `key`; false when it did not change.
+bool storeSwitch(bool& held, bool on, const char* key) {
+    if (held == on) return false;
+    held = on;
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setBoolForKey(key, on);
+    settings->flush();
+    return true;
+}
+
+}  // namespace
+
+void GameData::setBackgroundMusicFlag(bool on) {
+    storeSwitch(backgroundMusic_, on, "BackgroundMusic");
+    if (on) {
+        ZQUtils::doRePlayBackgroundMusic();
+    } else {
+        ZQUtils::doStopBackgroundMusic(false);
+    }
+}
+
+void GameData::setSoundEffectFlag(bool on) {
+    storeSwitch(soundEffect_, on, "SoundEffect");
+    ce::setCEcomponentSoundEffect(on);
 }
 
 void GameData::updateLeadingActor(LeadingActorVO* fresh) {

@@ -94,11 +94,13 @@ public:
     virtual void setNeedRefreshPaymentList(bool on) { needRefreshPaymentList_ = on; }
 
     // The player's two sound settings (true = on); false until the game flow loads
-    // them from the settings store at launch.
+    // them from the settings store at launch. A changed value is stored
+    // ("BackgroundMusic", "SoundEffect") at once; changed or not, the music is
+    // restarted or stopped, and the click sounds switched, to match.
     virtual bool getBackgroundMusicFlag() const { return backgroundMusic_; }
-    virtual void setBackgroundMusicFlag(bool on) { backgroundMusic_ = on; }
+    virtual void setBackgroundMusicFlag(bool on);
     virtual bool getSoundEffectFlag() const { return soundEffect_; }
-    virtual void setSoundEffectFlag(bool on) { soundEffect_ = on; }
+    virtual void setSoundEffectFlag(bool on);
 
     // ---- derived values and helpers
     // The initial bean's actor: the player's own character; none without a bean.

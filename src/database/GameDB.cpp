@@ -1,7 +1,5 @@
 #include "database/GameDB.h"
 
-#include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,17 +52,6 @@ constexpr int kPropertyKind = 31, kConfirm = 32, kGroupId = 33, kPriority = 34;
 
 }  // namespace
 
-// The current row of a statement; NULL reads as 0 or "".
-struct GameDB::Row {
-    SQLite::Statement& statement;
-
-    int intAt(int i) const { return statement.getColumn(i).getInt(); }
-    long long int64At(int i) const { return statement.getColumn(i).getInt64(); }
-    bool flagAt(int i) const { return intAt(i) != 0; }
-    std::string textAt(int i) const { return statement.getColumn(i).getText(); }
-    bool isNullAt(int i) const { return statement.getColumn(i).isNull(); }
-};
-
 GameDB* GameDB::getInstance() {
     if (replacement) return replacement;
     static GameDB shared(databasePath());
@@ -81,50 +68,24 @@ std::string GameDB::databasePath() {
 
 GameDB::GameDB() : cache_(new DBCache()) {}
 
-GameDB::GameDB(const std::string& path) : GameDB() {
-    try {
-        auto database = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY);
-        // Opening reads nothing; a file that is no database shows at its first read.
-        SQLite::Statement check(*database, "select count(*) from sqlite_master");
-        check.executeStep();
-        database_ = std::move(database);
-    } catch (const std::exception& e) {
-        engine::androidLog(engine::kLogError, kLogTag, "[init]SQLite exception:%s", e.what());
-    }
-}
+GameDB::GameDB(const std::string& path) : LocalDB(path, kLogTag), cache_(new DBCache()) {}
 
 GameDB::~GameDB() {
     cache_->unschedule();
     cache_->release();
 }
 
-template <class Result, class Bind, class Read>
-Result GameDB::queryOne(const char* errorPrefix, const char* sql, Bind bind, Read read) {
-    if (!database_) return Result();
-    try {
-        SQLite::Statement statement(*database_, sql);
-        bind(statement);
-        ++queries_;
-        if (!statement.executeStep()) return Result();
-        return read(Row{statement});
-    } catch (const std::exception& e) {
-        std::printf("%s%s\n", errorPrefix, e.what());
-        return Result();
-    }
-}
-
 ArticleVO* GameDB::getArticleById(int id) {
     if (auto* cached = dynamic_cast<ArticleVO*>(cache_->getArticles()->objectForKey(id))) return cached;
-    if (!database_) return nullptr;
+    if (!isOpen()) return nullptr;
     if (std::find(building_.begin(), building_.end(), id) != building_.end()) {
         engine::androidLog(engine::kLogWarn, kLogTag, "article %d leads back to itself through its recipe", id);
         return nullptr;
     }
     building_.push_back(id);
-    ArticleVO* article = queryOne<ArticleVO*>(
-        "[getArticleById]SQLite exception: ", kArticleSql,
-        [id](SQLite::Statement& statement) { statement.bind(1, id); },
-        [this](const Row& row) { return _createArticle(row); });
+    ArticleVO* article = queryOne(
+        "[getArticleById]SQLite exception: ", kArticleSql, [this](const Row& row) { return _createArticle(row); },
+        none<ArticleVO>, id);
     building_.pop_back();
     if (article) cache_->getArticles()->setObject(article, id);
     return article;
@@ -204,9 +165,8 @@ ArticleVO* GameDB::_createArticle(const Row& row) {
 }
 
 EquipmentUpgradeVO* GameDB::getEquipmentUpgradeByEquipmentId(int equipmentId) {
-    return queryOne<EquipmentUpgradeVO*>(
+    return queryOne(
         "SQLite exception: ", kUpgradeSql,
-        [equipmentId](SQLite::Statement& statement) { statement.bind(1, equipmentId); },
         [this](const Row& row) {
             EquipmentUpgradeVO* upgrade = JsonObject::createEmpty<EquipmentUpgradeVO>();
             upgrade->setNextEquipmentId(row.intAt(0));
@@ -221,7 +181,8 @@ EquipmentUpgradeVO* GameDB::getEquipmentUpgradeByEquipmentId(int equipmentId) {
             }
             upgrade->setMaterials(materials);
             return upgrade;
-        });
+        },
+        none<EquipmentUpgradeVO>, equipmentId);
 }
 
 AcquisitionVO* GameDB::_createAcquisition(ArticleVO* article, long long amount) {
@@ -236,9 +197,8 @@ AcquisitionVO* GameDB::_createAcquisition(ArticleVO* article, long long amount) 
 }
 
 EquipmentEnhancementVO* GameDB::getEnhancementByLevel(int level) {
-    return queryOne<EquipmentEnhancementVO*>(
+    return queryOne(
         "SQLite exception: ", kEnhancementSql,
-        [level](SQLite::Statement& statement) { statement.bind(1, level); },
         [this](const Row& row) {
             EquipmentEnhancementVO* enhancement = JsonObject::createEmpty<EquipmentEnhancementVO>();
             enhancement->setLevel(row.intAt(0));
@@ -256,18 +216,16 @@ EquipmentEnhancementVO* GameDB::getEnhancementByLevel(int level) {
             enhancement->setNextHp(row.intAt(12));
             enhancement->setMaterial(getPropertyById(materialId));
             return enhancement;
-        });
+        },
+        none<EquipmentEnhancementVO>, level);
 }
 
 std::string GameDB::getTrumpNextLevelDescription(const std::string& sfx, int level) {
-    return queryOne<std::string>(
-        "SQLite exception: ", kTrumpDescriptionSql,
-        [&sfx, level](SQLite::Statement& statement) {
-            statement.bind(1, sfx);
-            // Widened first, so that the highest level has no next one rather than overflowing.
-            statement.bind(2, static_cast<int64_t>(level) + 1);
-        },
-        [](const Row& row) { return row.textAt(0); });
+    // The level is widened first, so that the highest level has no next one rather
+    // than overflowing.
+    return queryOne(
+        "SQLite exception: ", kTrumpDescriptionSql, [](const Row& row) { return row.textAt(0); }, noText, sfx,
+        static_cast<int64_t>(level) + 1);
 }
 
 void GameDB::clearCache() {

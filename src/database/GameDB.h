@@ -11,19 +11,15 @@
 // kept in a cache while anybody holds them (DBCache), so repeated lookups of one
 // id touch the file once. Records handed out are autoreleased. GL thread only.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Models/model/ModelForward.h"
-
-namespace SQLite {
-class Database;
-}
+#include "database/LocalDB.h"
 
 class DBCache;
 
-class GameDB {
+class GameDB : public LocalDB {
 public:
     // The one shared reader, which opens databasePath() on first use; or the reader
     // put in its place.
@@ -37,8 +33,6 @@ public:
     // Opens the file at `path` read-only; it is never created or written.
     explicit GameDB(const std::string& path);
     virtual ~GameDB();
-
-    bool isOpen() const { return database_ != nullptr; }
 
     // The definition of an article: an EquipmentVO (type 1, with its upgrade
     // recipe) or a PropertyVO (type 2); none for an unknown id, another type, a
@@ -66,32 +60,17 @@ public:
 
     void clearCache();
     DBCache* getCache() const { return cache_; }
-    // Statements run so far (the open check not counted).
-    unsigned long getQueryCount() const { return queries_; }
 
 protected:
     // A reader without a file, for substitutes that give their own articles.
     GameDB();
 
 private:
-    GameDB(const GameDB&) = delete;
-    GameDB& operator=(const GameDB&) = delete;
-
-    // The current row of a statement.
-    struct Row;
-    // Prepares `sql`, binds its parameters with `bind`, steps once and reads the row
-    // with `read`. Without a database, without a row or on an error (written to
-    // standard output after `errorPrefix`) the result is Result(): none, or "".
-    template <class Result, class Bind, class Read>
-    Result queryOne(const char* errorPrefix, const char* sql, Bind bind, Read read);
-
     ArticleVO* _createArticle(const Row& row);
     AcquisitionVO* _createAcquisition(ArticleVO* article, long long amount);
 
-    std::unique_ptr<SQLite::Database> database_;
     DBCache* cache_;
     // Ids whose definitions are being built, innermost last: a recipe whose
     // materials lead back to one of them stops there.
     std::vector<int> building_;
-    unsigned long queries_ = 0;
 };

@@ -68,6 +68,18 @@ SpriteFrame* EngineUtil::getSpriteFrameAndSaveCache(const std::string& name) {
     return frame;
 }
 
+bool EngineUtil::isInsideName(const std::string& name) {
+    if (!name.empty() && (name[0] == '/' || name[0] == '\\')) return false;
+    size_t begin = 0;
+    while (begin <= name.size()) {
+        const size_t end = name.find_first_of("/\\", begin);
+        const size_t stop = end == std::string::npos ? name.size() : end;
+        if (name.compare(begin, stop - begin, "..") == 0) return false;
+        begin = stop + 1;
+    }
+    return true;
+}
+
 Rect EngineUtil::getNodeWorldRect(Node* node) {
     if (!node) {
         engine::warn("EngineUtil::getNodeWorldRect: no node");

@@ -31,6 +31,12 @@ public:
     // under `name`.
     static engine::SpriteFrame* getSpriteFrameAndSaveCache(const std::string& name);
 
+    // Whether a picture or file name taken from data (a record, a server reply, a
+    // data file) stays inside the folder it is joined to: relative (no leading slash
+    // or backslash) and without a ".." part. Callers refuse the others with a log
+    // line.
+    static bool isInsideName(const std::string& name);
+
     // The node's content rectangle placed in world space by its position and anchor;
     // its scale and rotation are not applied.
     static engine::Rect getNodeWorldRect(engine::Node* node);

@@ -12,6 +12,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/TextureCache.h"
 #include "game/util/GameData.h"
+#include "platform/EngineUtil.h"
 #include "session/ZQPublicCtrl.h"
 
 using engine::Audio;
@@ -21,17 +22,9 @@ using engine::SpriteFrameCache;
 
 namespace {
 
-// A resource name from a data file stays inside the resource folders: relative,
-// with no ".." part.
+// A resource name from a data file stays inside the resource folders.
 bool isInsideName(const std::string& name, const char* what) {
-    bool inside = name.empty() || (name[0] != '/' && name[0] != '\\');
-    size_t begin = 0;
-    while (inside && begin <= name.size()) {
-        const size_t end = name.find_first_of("/\\", begin);
-        const size_t stop = end == std::string::npos ? name.size() : end;
-        inside = name.compare(begin, stop - begin, "..") != 0;
-        begin = stop + 1;
-    }
+    const bool inside = EngineUtil::isInsideName(name);
     if (!inside) engine::warn("ZQUtils: refused the %s name \"%s\"", what, name.c_str());
     return inside;
 }

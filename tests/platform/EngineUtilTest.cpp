@@ -86,6 +86,20 @@ TEST_F(EngineUtilTest, FramesComeFromTheCacheElseFromAnImageFile) {
     EXPECT_EQ(cache->spriteFrameByName("images/nowhere.png"), nullptr);
 }
 
+TEST(EngineUtilNames, NamesFromDataStayInsideTheirFolder) {
+    struct Case {
+        const char* name;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"sword.png", true},   {"", true},           {"monsters/wolf.png", true}, {"a..b.png", true},
+        {"..png", true},       {"./a.png", true},    {"..", false},               {"../a.png", false},
+        {"a/../b.png", false}, {"a/..", false},      {"a\\..\\b.png", false},     {"/etc/a.png", false},
+        {"\\a.png", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(EngineUtil::isInsideName(c.name), c.inside) << c.name;
+}
+
 TEST_F(EngineUtilTest, TheWorldRectPlacesTheContentByPositionAndAnchorWithoutScale) {
     Node* parent = sized(300, 300);
     parent->setPosition(100, 50);

@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+
 #include "Models/JsonAdapter.h"
 #include "Models/JsonObject.h"
 #include "platform/MyUtilities.h"
@@ -49,4 +51,27 @@ CommandBody& CommandBody::addIdsOrNull(const char* name, const std::vector<int>&
 
 CommandBody& CommandBody::addRecord(const char* name, JsonObject* record) {
     return append(name, record ? record->toJsonString() : json::styledText(Json::Value()));
+}
+
+CommandBody& CommandBody::addFields(const char* fields) {
+    const std::string text = fields ? fields : "";
+    size_t start = 0;
+    for (;;) {
+        const size_t end = std::min(text.find('&', start), text.size());
+        appendWrittenField(text.substr(start, end - start));
+        if (end == text.size()) return *this;
+        start = end + 1;
+    }
+}
+
+void CommandBody::appendWrittenField(const std::string& field) {
+    if (!text_.empty()) text_ += '&';
+    const size_t equals = field.find('=');
+    if (equals == std::string::npos) {
+        text_ += MyUtilities::UrlEncode(field);
+        return;
+    }
+    text_ += MyUtilities::UrlEncode(field.substr(0, equals));
+    text_ += '=';
+    text_ += MyUtilities::UrlEncode(field.substr(equals + 1));
 }

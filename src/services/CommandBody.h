@@ -24,12 +24,18 @@ public:
     CommandBody& addIdsOrNull(const char* name, const std::vector<int>& ids);
     // The record's own styled JSON text; a missing record as JSON null.
     CommandBody& addRecord(const char* name, JsonObject* record);
+    // Fields the caller wrote as "name=value" pairs joined by "&", in their order,
+    // each name and value URL-encoded like every other (a pair without "=" is a
+    // name alone). None or empty text adds an empty field: after other fields the
+    // body then ends with a bare "&".
+    CommandBody& addFields(const char* fields);
 
     // "name=value" pairs in order, joined by "&"; empty text for no fields.
     const std::string& toString() const { return text_; }
 
 private:
     CommandBody& append(const char* name, const std::string& value);
+    void appendWrittenField(const std::string& field);
 
     std::string text_;
 };

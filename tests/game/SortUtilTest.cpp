@@ -10,6 +10,7 @@
 
 #include "Models/CEObject.h"
 #include "Models/JsonObject.h"
+#include "Models/model/IAPItem.h"
 #include "Models/model/AcquisitionVO.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
@@ -130,6 +131,13 @@ TopupOption* option(int money) {
     return item;
 }
 
+IAPItem* product(float price) {
+    IAPItem* item = IAPItem::create();
+    item->setPrice(price);
+    item->setName(std::to_string(price));
+    return item;
+}
+
 Entry* entry(int g, int h) {
     Entry* item = new Entry();
     item->autorelease();
@@ -216,6 +224,7 @@ TEST_F(SortOrders, SingleKeyOrders) {
     const Case cases[] = {
         {"owned items, id higher first", sortActorProperty, {owned(9, 2, 1), owned(5, 1, 1), owned(1, 0, 9)}},
         {"top-up options, money lower first", sortTopupGoldPrice, {option(6), option(30), option(98)}},
+        {"store products, price lower first", sortGoldPrice, {product(0.99f), product(4.99f), product(19.5f)}},
         {"battle states, index lower first",
          sortBattleStateSfx,
          {BDBuff::create("b", 0, nullptr, nullptr), BDBuff::create("a", 1, nullptr, nullptr),

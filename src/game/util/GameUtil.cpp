@@ -10,7 +10,9 @@
 #include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
+#include "services/MasterService.h"
 #include "services/SimpleService.h"
+#include "services/UserService.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ void GameUtil::switchToSelectRoleView() {
 void GameUtil::removeAllDialogView() {}
 
 void GameUtil::gameRelease() {
+    UserService::destroyInstance();
+    MasterService::destroyInstance();
     GameService::destroyInstance();
     SimpleService::destroyInstance();
 }

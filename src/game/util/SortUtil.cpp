@@ -4,6 +4,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "Models/model/IAPItem.h"
 #include "Models/model/AcquisitionVO.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
@@ -91,6 +92,10 @@ bool sortActorWarehouse(const engine::Object* a, const engine::Object* b) {
         const bool equipment = valueOf(article, &ArticleVO::getArticleType) == kEquipmentArticleType;
         return std::make_tuple(descending(equipment), descending(valueOf(article, &ArticleVO::getId)));
     });
+}
+
+bool sortGoldPrice(const engine::Object* a, const engine::Object* b) {
+    return byValue<IAPItem>(a, b, &IAPItem::getPrice);
 }
 
 bool sortTopupGoldPrice(const engine::Object* a, const engine::Object* b) {

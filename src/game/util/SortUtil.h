@@ -26,6 +26,8 @@ bool sortActorProperty(const engine::Object* a, const engine::Object* b);
 // Owned items (ActorArticleVO) of the warehouse: equipment (article type 1) before
 // every other type, then the definition's id, higher first.
 bool sortActorWarehouse(const engine::Object* a, const engine::Object* b);
+// Store products (IAPItem): price, lower first.
+bool sortGoldPrice(const engine::Object* a, const engine::Object* b);
 // Top-up options (TopupOption): money, lower first.
 bool sortTopupGoldPrice(const engine::Object* a, const engine::Object* b);
 // State effects of a battle fighter (BDBuff): index, lower first.

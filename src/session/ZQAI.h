@@ -7,6 +7,8 @@
 // step is ever running and the hooks have nothing to point at.
 // GL thread only.
 
+#include <string>
+
 #include "engine/base/Object.h"
 
 class ZQAI : public engine::Object {
@@ -19,6 +21,14 @@ public:
     // The main screen's task panel was closed: points the guide at its entry.
     void maskCall_ShowTaskList();
 
+    // Starts auto-play from a step text, steps separated by "|" (such as
+    // "map:xiqi|npc:12,7"); an empty text ends auto-play. Until auto-play joins the
+    // library the text is only kept, as the steps it would run.
+    void ai_doStartByCode(const std::string& steps) { startedSteps_ = steps; }
+    const std::string& getStartedSteps() const { return startedSteps_; }
+
 private:
     ZQAI() = default;
+
+    std::string startedSteps_;
 };

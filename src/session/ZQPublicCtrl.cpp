@@ -1,5 +1,6 @@
 #include "session/ZQPublicCtrl.h"
 
+#include "Models/model/MapInfoVO.h"
 #include "engine/base/Array.h"
 #include "utils/ZQUtils.h"
 
@@ -12,8 +13,11 @@ ZQPublicCtrl* ZQPublicCtrl::getInstance() {
 ZQPublicCtrl::ZQPublicCtrl() : publicSource_(new engine::Array()) {}
 
 ZQPublicCtrl::~ZQPublicCtrl() {
+    engine::safeRelease(mapInfo_);
     engine::safeRelease(publicSource_);
 }
+
+void ZQPublicCtrl::setMapInfo(MapInfoVO* info) { engine::assignRetained(mapInfo_, info); }
 
 void ZQPublicCtrl::doCheckOnline() {}
 

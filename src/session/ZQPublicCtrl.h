@@ -12,6 +12,7 @@
 namespace engine {
 class Array;
 }
+class MapInfoVO;
 
 class ZQPublicCtrl : public engine::Object {
 public:
@@ -24,6 +25,10 @@ public:
     // The base map id of the map the player stands on or enters; empty at first.
     virtual const std::string& getCurrentMapID() const { return currentMapId_; }
     virtual void setCurrentMapID(const std::string& id) { currentMapId_ = id; }
+    // The map the player stands on, as its map-info reply gave it; none before the
+    // first map. Retained.
+    virtual MapInfoVO* getMapInfo() const { return mapInfo_; }
+    virtual void setMapInfo(MapInfoVO* info);
     // The name of the background music that plays; empty at first.
     virtual const std::string& getCurrentBGMusic() const { return currentBgMusic_; }
     virtual void setCurrentBGMusic(const std::string& name) { currentBgMusic_ = name; }
@@ -55,6 +60,7 @@ private:
     int effectLoopId_ = 0;
     std::string currentMapId_;
     std::string currentBgMusic_;
+    MapInfoVO* mapInfo_ = nullptr;  // retained
     engine::Array* publicSource_;  // retained
     std::map<std::string, int> pvrCounts_;
 };

@@ -16,6 +16,7 @@
 #include "support/EngineFixture.h"
 #include "Models/JsonObject.h"
 #include "Models/model/ActorLevel.h"
+#include "Models/model/FightGroupVO.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MSPlayerVO.h"
@@ -25,7 +26,9 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "game/controller/MainUIController.h"
 #include "game/util/GameData.h"
+#include "game/util/ViewManager.h"
 #include "platform/GameLocalize.h"
 #include "engine/event/NotificationCenter.h"
 #include "services/GameService.h"
@@ -350,6 +353,28 @@ TEST_F(GameDataTest, SoundSwitchesStoreOnlyChangesButAlwaysActOnTheMusic) {
     // What was stored is on disk at once.
     engine::Settings::destroyInstance();
     EXPECT_FALSE(engine::Settings::getInstance()->getBoolForKey("SoundEffect", true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameDataTest, ANewFightGroupReloadsTheTeamPanelAndLogoutPurgesTheMainScreen) {
+    MainUIController* main = ViewManager::getInstance()->getMainUIController();
+    const unsigned before = main->getTeamInfoReloadCount();
+    FightGroupVO* group = JsonObject::createEmpty<FightGroupVO>();
+    data_->setFightGroup(group);
+    data_->setFightGroup(group);  // the same group: nothing to reload
+    EXPECT_EQ(main->getTeamInfoReloadCount(), before + 1);
+
+    main->retain();
+    data_->clearData();
+    EXPECT_EQ(data_->getFightGroup(), nullptr);
+    EXPECT_EQ(main->getTeamInfoReloadCount(), before + 2);
+    // The main screen was not on the stage, so the next login makes a fresh one.
+    EXPECT_NE(ViewManager::getInstance()->getMainUIController(), main);
+    main->release();
+    GameService::destroyInstance();
 }
 
 }  // namespace

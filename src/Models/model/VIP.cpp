@@ -30,6 +30,12 @@ const AllowanceRule kRules[] = {
     {&VIP::getFbzbyPurchaseTimes, nullptr, &ActorVIPRecordVO::getFbzbyPurchaseCount},
 };
 
+// None for a value outside the enumeration.
+const AllowanceRule* ruleOf(Allowance allowance) {
+    const auto index = static_cast<size_t>(allowance) - static_cast<size_t>(Allowance::SkipFightPlayback);
+    return index < std::size(kRules) ? &kRules[index] : nullptr;
+}
+
 // Server numbers may be anything: the sum is taken wide and brought back into range.
 int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
@@ -38,14 +44,13 @@ int clampToInt(long long value) {
 }  // namespace
 
 int ActorVIPRecordVO::remainingAllowance(const ActorVIPRecordVO* record, const Rank* rank, Allowance allowance) {
-    const auto index = static_cast<size_t>(allowance) - static_cast<size_t>(Allowance::SkipFightPlayback);
-    if (index >= std::size(kRules)) return 0;
-    const AllowanceRule& rule = kRules[index];
+    const AllowanceRule* rule = ruleOf(allowance);
+    if (!rule) return 0;
     const VIP* vip = record ? record->getVip() : nullptr;
-    const ActivityRecordCount* used = record ? (record->*rule.used)() : nullptr;
+    const ActivityRecordCount* used = record ? record->getUsedCount(allowance) : nullptr;
     long long left = 0;
-    if (vip) left += (vip->*rule.vipTimes)();
-    if (rank && rule.rankTimes) left += (rank->*rule.rankTimes)();
+    if (vip) left += (vip->*rule->vipTimes)();
+    if (rank && rule->rankTimes) left += (rank->*rule->rankTimes)();
     if (used) left -= used->getCount();
     return clampToInt(std::max(left, 0LL));
 }
@@ -53,4 +58,9 @@ int ActorVIPRecordVO::remainingAllowance(const ActorVIPRecordVO* record, const R
 int ActorVIPRecordVO::followLimit(const ActorVIPRecordVO* record, const Rank* rank) {
     const VIP* vip = record ? record->getVip() : nullptr;
     return clampToInt((vip ? vip->getBuddyLimit() : 0LL) + (rank ? rank->getFollowLimit() : 0LL));
+}
+
+ActivityRecordCount* ActorVIPRecordVO::getUsedCount(Allowance allowance) const {
+    const AllowanceRule* rule = ruleOf(allowance);
+    return rule ? (this->*rule->used)() : nullptr;
 }

@@ -61,5 +61,8 @@ class ActorVIPRecordVO : public JsonObject {
     // What is left of an allowance, never below 0. A missing VIP level, rank or used
     // count counts as 0 (either record may be none).
     static int remainingAllowance(const ActorVIPRecordVO* record, const Rank* rank, Allowance allowance);
+    // The used-today counter of an allowance; none when the record lacks it or the
+    // allowance is not one of the above.
+    ActivityRecordCount* getUsedCount(Allowance allowance) const;
     static int followLimit(const ActorVIPRecordVO* record, const Rank* rank);
 };

@@ -26,6 +26,8 @@
 #include "engine/platform/Settings.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
+#include "game/controller/MainUIController.h"
+#include "game/util/ViewManager.h"
 #include "utils/ZQUtils.h"
 #include "ces/CEUtil/CEUtil.h"
 
@@ -95,7 +97,11 @@ void GameData::setInitialBean(InitialBean* bean) { engine::assignRetained(initia
 void GameData::setActorInfo(ActorInfoVO* info) { engine::assignRetained(actorInfo_, info); }
 void GameData::setActorMercenary(ActorMercenaryVO* mercenary) { engine::assignRetained(actorMercenary_, mercenary); }
 void GameData::setGameUserData(MSGameUserInitDataVO* data) { engine::assignRetained(gameUserData_, data); }
-void GameData::setFightGroup(FightGroupVO* group) { engine::assignRetained(fightGroup_, group); }
+void GameData::setFightGroup(FightGroupVO* group) {
+    if (group == fightGroup_) return;
+    engine::assignRetained(fightGroup_, group);
+    ViewManager::getInstance()->getMainUIController()->doReLoadTeamInfo(nullptr);
+}
 void GameData::setCurrentPlayer(MSPlayerVO* player) { engine::assignRetained(currentPlayer_, player); }
 void GameData::setVersion(Version* version) { engine::assignRetained(version_, version); }
 void GameData::setEventNotice(EventNoticeVO* notice) { engine::assignRetained(eventNotice_, notice); }
@@ -175,6 +181,7 @@ void GameData::clearData() {
     setMapEntered(false);
     GameDB::getInstance()->clearCache();
     GameService::getInstance()->resetToken();
+    ViewManager::getInstance()->purgeControllers(false);
 }
 
 void GameData::updateSuggestions(engine::Array* codes) {

@@ -74,6 +74,7 @@ public:
     virtual MSGameUserInitDataVO* getGameUserData() const { return gameUserData_; }
     virtual void setGameUserData(MSGameUserInitDataVO* data);
     virtual FightGroupVO* getFightGroup() const { return fightGroup_; }
+    // A different group also reloads the main screen's team panel.
     virtual void setFightGroup(FightGroupVO* group);
     virtual MSPlayerVO* getCurrentPlayer() const { return currentPlayer_; }
     virtual void setCurrentPlayer(MSPlayerVO* player);

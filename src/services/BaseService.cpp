@@ -11,6 +11,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "game/util/GameData.h"
+#include "libs/libhttp/MyHttpClient.h"
 
 namespace {
 
@@ -28,6 +30,13 @@ std::string tagOf(const engine::HttpRequest* request) {
     char tag[32] = {0};
     std::snprintf(tag, sizeof(tag), "%p", static_cast<const void*>(request));
     return tag;
+}
+
+// The long poll may be held open by the server: it has a client of its own, so
+// that it never stands in front of ordinary requests. Only the exact address is
+// the poll.
+bool isLongPoll(const std::string& url) {
+    return url == GameData::getInstance()->getGameServerUrl() + "/session/jsonPoll";
 }
 
 }  // namespace
@@ -67,7 +76,11 @@ void BaseService::submitData(const std::string& url, const char* body, engine::O
     request->setRequestType(body ? engine::HttpRequest::kPost : engine::HttpRequest::kGet);
     request->setResponseCallback(this, HTTP_FN(BaseService::onHttpRequestCompleted));
     if (body) request->setRequestData(body, std::char_traits<char>::length(body));
-    engine::HttpClient::getInstance()->send(request);
+    if (isLongPoll(url)) {
+        MyHttpClient::getInstance()->send(request);
+    } else {
+        engine::HttpClient::getInstance()->send(request);
+    }
     request->release();
 
     if (!pending_) return;

@@ -13,6 +13,7 @@
 #include "game/util/GameUtil.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
+#include "services/MessageManager.h"
 #include "support/EngineFixture.h"
 
 using testing_support::EngineFixture;
@@ -110,6 +111,19 @@ TEST_F(GameUtilStatusTest, LogAppendsOneLinePerCall) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "first\nsecond\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameUtilStatusTest, LeavingForRoleSelectionClearsTheSessionAndDropsEveryTopic) {
+    MessageManager::getInstance()->subscribe("bulletin", util(), nullptr);
+    GameData::getInstance()->setMapEntered(true);
+    util()->switchToSelectRoleView();
+    EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("bulletin"));
+    EXPECT_FALSE(GameData::getInstance()->getMapEntered());
+    BaseService::removeListenerEverywhere(MessageManager::getInstance());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/ce/CEView.h"
 #include "engine/base/Log.h"
 #include "services/BaseService.h"
+#include "services/MessageManager.h"
 
 CEController::CEController(CEView* view) : view_(view) {
     ENGINE_ASSERT(view, "aView must be not NULL.");
@@ -28,10 +29,11 @@ void CEController::unload() {
 }
 
 void CEController::forgetEverywhere() {
-    // Alerts, option lists and parked requests call their controller without
-    // holding it.
+    // Alerts, option lists, parked requests and push topics call their controller
+    // without holding it.
     ce::forgetOverlayTarget(this);
     BaseService::removeListenerEverywhere(this);
+    MessageManager::removeSubscriber(this);
 }
 
 void CEController::detachFromView() {

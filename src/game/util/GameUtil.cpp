@@ -8,9 +8,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "game/util/GameData.h"
+#include "libs/libhttp/MyHttpClient.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
 #include "services/MasterService.h"
+#include "services/MessageManager.h"
+#include "services/MessageService.h"
 #include "services/SimpleService.h"
 #include "services/UserService.h"
 
@@ -58,6 +61,7 @@ void GameUtil::checkGameUpdate() {}
 void GameUtil::switchToSelectRoleView() {
     removeAllDialogView();
     GameData::getInstance()->clearData();
+    MessageManager::getInstance()->removeAllTopic();
 }
 
 void GameUtil::removeAllDialogView() {}
@@ -65,8 +69,10 @@ void GameUtil::removeAllDialogView() {}
 void GameUtil::gameRelease() {
     UserService::destroyInstance();
     MasterService::destroyInstance();
+    MessageService::destroyInstance();
     GameService::destroyInstance();
     SimpleService::destroyInstance();
+    MyHttpClient::destroyInstance();
 }
 
 // ---- status checks and common messages

@@ -1,0 +1,104 @@
+#include "services/MessageService.h"
+
+#include <json/writer.h>
+
+#include "Models/JsonAdapter.h"
+#include "Models/JsonValue.h"
+#include "Models/model/GameServiceVO.h"
+#include "Models/model/Message.h"
+#include "Models/model/MessageTopic.h"
+#include "engine/base/Array.h"
+#include "game/util/GameData.h"
+#include "services/CommandBody.h"
+#include "services/GameService.h"
+#include "services/JsonUtil.h"
+
+namespace {
+
+std::string serverUrl(const char* path) {
+    return GameData::getInstance()->getGameServerUrl() + path;
+}
+
+const char* token() {
+    return GameService::getInstance()->getToken();
+}
+
+// The JSON text with no white space between its tokens; the texts inside keep
+// theirs, so a topic reaches the server as it was subscribed.
+std::string compactText(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, value);
+}
+
+// The topics as the server reads them; JSON null gives "[]", since the server
+// expects a list.
+Json::Value topicList(engine::Array* topics) {
+    Json::Value list = JsonUtil::arrayToJsonValue(topics);
+    return json::isNull(list) ? Json::Value(Json::arrayValue) : list;
+}
+
+engine::Object* readMessages(const Json::Value& resultData) {
+    return json::isNull(resultData) ? nullptr : JsonObject::getJsonArrayWithJsonValues<Message>(resultData);
+}
+
+engine::Object* readJsonValue(const Json::Value& resultData) {
+    return JsonValue::create(resultData);
+}
+
+}  // namespace
+
+MessageService* MessageService::instance_ = nullptr;
+
+MessageService* MessageService::getInstance() {
+    if (!instance_) instance_ = new MessageService();
+    return instance_;
+}
+
+void MessageService::destroyInstance() {
+    if (!instance_) return;
+    MessageService* service = instance_;
+    instance_ = nullptr;
+    service->release();
+}
+
+void MessageService::listenMessage(engine::Array* topics) {
+    const std::string body =
+        CommandBody().add("token", token()).add("topics", compactText(topicList(topics))).toString();
+    submitData(serverUrl("/session/jsonPoll"), body.c_str(), this,
+               DATA_CONVERT_FN(MessageService::listenMessageResultConvertor));
+}
+
+void MessageService::addSubcribes(engine::Array* topics) {
+    sendTopicCommand("addTopic", topics, DATA_CONVERT_FN(MessageService::addSubcribeResultConvertor));
+}
+
+void MessageService::addSubcribe(MessageTopic* topic) {
+    addSubcribes(engine::Array::createWithObject(topic));
+}
+
+void MessageService::removeSubcribe(MessageTopic* topic) {
+    sendTopicCommand("removeTopic", engine::Array::createWithObject(topic),
+                     DATA_CONVERT_FN(MessageService::removeSubcribeResultConvertor));
+}
+
+void MessageService::sendTopicCommand(const char* cmd, engine::Array* topics, DataConvertFn convertor) {
+    const std::string body = CommandBody()
+                                 .add("cmd", cmd)
+                                 .add("token", token())
+                                 .add("topics", json::styledText(topicList(topics)))
+                                 .toString();
+    submitData(serverUrl("/session/jsoncontr"), body.c_str(), this, convertor);
+}
+
+JsonObject* MessageService::listenMessageResultConvertor(const char* text) {
+    return GameService::convertReply(text, &readMessages);
+}
+
+JsonObject* MessageService::addSubcribeResultConvertor(const char* text) {
+    return GameService::convertReply(text, &readJsonValue);
+}
+
+JsonObject* MessageService::removeSubcribeResultConvertor(const char* text) {
+    return GameService::convertReply(text, &readJsonValue);
+}

@@ -48,22 +48,8 @@ engine::Object* readInitialBean(const Json::Value& value) {
 
 }  // namespace
 
-GameService* GameService::instance_ = nullptr;
-
 GameService::GameService() {
     std::memset(token_, 0, sizeof(token_));
-}
-
-GameService* GameService::getInstance() {
-    if (!instance_) instance_ = new GameService();
-    return instance_;
-}
-
-void GameService::destroyInstance() {
-    if (!instance_) return;
-    GameService* service = instance_;
-    instance_ = nullptr;
-    service->release();
 }
 
 void GameService::resetToken() {

@@ -31,14 +31,10 @@
 #include "services/BaseService.h"
 #include "services/CommandBody.h"
 #include "services/RequestParam.h"
+#include "services/ServiceSingleton.h"
 
-
-class GameService : public BaseService {
+class GameService : public BaseService, public ServiceSingleton<GameService> {
 public:
-    static GameService* getInstance();
-    // No effect without an instance.
-    static void destroyInstance();
-
     // The session token; empty text while there is no session.
     const char* getToken() const { return token_; }
     void resetToken();
@@ -109,8 +105,8 @@ protected:
     void post(const std::string& body, DataConvertFn convertor);
 
 private:
+    friend class ServiceSingleton<GameService>;
     GameService();
-    static GameService* instance_;
 
     template <class T>
     static engine::Object* readRecord(const Json::Value& value) {

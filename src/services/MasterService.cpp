@@ -53,17 +53,6 @@ engine::Object* readJsonValue(const Json::Value& message) {
 
 }  // namespace
 
-MasterService* MasterService::instance_ = nullptr;
-
-MasterService* MasterService::getInstance() {
-    if (!instance_) instance_ = new MasterService();
-    return instance_;
-}
-
-void MasterService::destroyInstance() {
-    engine::safeRelease(instance_);
-}
-
 // ---- sending
 
 void MasterService::post(const char* path, const std::string& body, DataConvertFn convertor) {

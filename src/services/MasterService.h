@@ -19,16 +19,12 @@
 
 #include "services/BaseService.h"
 #include "services/CommandBody.h"
+#include "services/ServiceSingleton.h"
 
 class JsonObject;
 
-class MasterService : public BaseService {
+class MasterService : public BaseService, public ServiceSingleton<MasterService> {
 public:
-    static MasterService* getInstance();
-    // No effect without an instance. Requests still in flight keep the service
-    // until their replies are dispatched.
-    static void destroyInstance();
-
     // ---- the account session ("initData"): an MSGameUserInitDataVO
     // The game's own and guest accounts.
     void initGameData(const std::string& stoken, int src, int g, const std::string& channel, const std::string& mac,
@@ -104,6 +100,7 @@ public:
     JsonObject* paymentListResultConvertor(const char* text);
 
 private:
+    friend class ServiceSingleton<MasterService>;
     MasterService() = default;
 
     // Posts `body` to the master server's base URL followed by `path`.
@@ -114,6 +111,4 @@ private:
     void initStoreUserGameData(const std::string& stoken, int src, int g, const std::string& uid,
                                const std::string& userName, const std::string& channel, const std::string& mac,
                                const std::string& dt);
-
-    static MasterService* instance_;
 };

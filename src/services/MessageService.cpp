@@ -48,20 +48,6 @@ engine::Object* readJsonValue(const Json::Value& resultData) {
 
 }  // namespace
 
-MessageService* MessageService::instance_ = nullptr;
-
-MessageService* MessageService::getInstance() {
-    if (!instance_) instance_ = new MessageService();
-    return instance_;
-}
-
-void MessageService::destroyInstance() {
-    if (!instance_) return;
-    MessageService* service = instance_;
-    instance_ = nullptr;
-    service->release();
-}
-
 void MessageService::listenMessage(engine::Array* topics) {
     const std::string body =
         CommandBody().add("token", token()).add("topics", compactText(topicList(topics))).toString();

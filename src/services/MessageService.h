@@ -15,6 +15,7 @@
 // `addCurrentListener` right before each request. GL thread only.
 
 #include "services/BaseService.h"
+#include "services/ServiceSingleton.h"
 
 namespace engine {
 class Array;
@@ -22,13 +23,8 @@ class Array;
 class JsonObject;
 class MessageTopic;
 
-class MessageService : public BaseService {
+class MessageService : public BaseService, public ServiceSingleton<MessageService> {
 public:
-    static MessageService* getInstance();
-    // No effect without an instance. Requests in flight keep the service until their
-    // replies are dispatched.
-    static void destroyInstance();
-
     // The poll for `topics` (MessageTopic), written without any white space.
     void listenMessage(engine::Array* topics);
     // The add command for `topics` (MessageTopic), or for one topic.
@@ -45,8 +41,7 @@ public:
     JsonObject* removeSubcribeResultConvertor(const char* text);
 
 private:
+    friend class ServiceSingleton<MessageService>;
     MessageService() = default;
     void sendTopicCommand(const char* cmd, engine::Array* topics, DataConvertFn convertor);
-
-    static MessageService* instance_;
 };

@@ -5,18 +5,14 @@
 #include <string>
 
 #include "services/BaseService.h"
+#include "services/ServiceSingleton.h"
 
-class SimpleService : public BaseService {
+class SimpleService : public BaseService, public ServiceSingleton<SimpleService> {
 public:
-    static SimpleService* getInstance();
-    // No effect without an instance. Requests still in flight keep the service
-    // until their replies are dispatched.
-    static void destroyInstance();
-
     void GET(const std::string& url);
     void POST(const std::string& url, const char* body);
 
 private:
+    friend class ServiceSingleton<SimpleService>;
     SimpleService() = default;
-    static SimpleService* instance_;
 };

@@ -28,17 +28,6 @@ engine::Object* readLoginToken(const Json::Value& message) {
 
 }  // namespace
 
-UserService* UserService::instance_ = nullptr;
-
-UserService* UserService::getInstance() {
-    if (!instance_) instance_ = new UserService();
-    return instance_;
-}
-
-void UserService::destroyInstance() {
-    engine::safeRelease(instance_);
-}
-
 // ---- sending
 
 void UserService::post(const std::string& body, DataConvertFn convertor) {

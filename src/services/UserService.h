@@ -14,17 +14,13 @@
 #include <string>
 
 #include "services/BaseService.h"
+#include "services/ServiceSingleton.h"
 
 class JsonObject;
 class RequestParam;
 
-class UserService : public BaseService {
+class UserService : public BaseService, public ServiceSingleton<UserService> {
 public:
-    static UserService* getInstance();
-    // No effect without an instance. Requests still in flight keep the service
-    // until their replies are dispatched.
-    static void destroyInstance();
-
     // A new account; the payload is the message as text (basicTypeResultConvertor).
     void registerWithEmail(const std::string& email, const std::string& password, const std::string& mac);
     // Binds the guest account `guest` (its current `password`) to `email` with the
@@ -43,12 +39,11 @@ public:
     JsonObject* loginResultDataConvertor(const char* text);
 
 private:
+    friend class ServiceSingleton<UserService>;
     UserService() = default;
 
     // Posts `fields` (key order, values URL-encoded) with the command `cmd`.
     void send(const char* cmd, RequestParam fields, DataConvertFn convertor);
     // Posts `body` as it stands.
     void post(const std::string& body, DataConvertFn convertor);
-
-    static UserService* instance_;
 };

@@ -17,7 +17,9 @@
 //     }
 //
 // A row whose result is of no standard kind gives its own ResultKind: the
-// "resultData" text and a check built from isExactly / isArrayOfOne.
+// "resultData" text and a check built from isExactly / isArrayOfOne. A row whose
+// reply gives no envelope at all says noEnvelope(): its reply must reach the
+// fault handler instead.
 
 #include <cxxabi.h>
 #include <gtest/gtest.h>
@@ -78,8 +80,14 @@ template <class T>
 
 struct ResultKind {
     std::string resultData;  // JSON text
+    // None: the reply gives no envelope, so it reaches the fault handler.
     std::function<::testing::AssertionResult(engine::Object* result)> check;
 };
+
+// The reply, a well-formed envelope with a record, still gives no envelope.
+inline ResultKind noEnvelope() {
+    return {R"({"id":1})", nullptr};
+}
 
 // No record, although the reply carries one.
 inline ResultKind noResult() {
@@ -248,6 +256,10 @@ private:
         EXPECT_EQ(requests.back().path, kCommandPath);
         EXPECT_EQ(requests.back().body, c.body);
 
+        if (!c.result.check) {
+            EXPECT_EQ(listener->faults, faultsBefore + 1) << "the reply reached the result handler";
+            return;
+        }
         ASSERT_EQ(listener->faults, faultsBefore) << "the reply reached the fault handler";
         ASSERT_NE(listener->envelope, nullptr);
         EXPECT_EQ(listener->envelope->getName(), replyName) << "not this row's envelope";

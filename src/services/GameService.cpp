@@ -13,6 +13,7 @@
 #include "engine/base/Values.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
+#include "services/ServiceReply.h"
 
 namespace {
 
@@ -107,9 +108,7 @@ void GameService::renewAdditions() {
 
 GameServiceVO* GameService::convertReply(const char* text, ResultReader reader) {
     Json::Value document;
-    if (!JsonObject::JsonToValue(text, document) || json::isNull(document) || !json::isObject(document)) {
-        return nullptr;
-    }
+    if (!ServiceReply::readDocument(text, document)) return nullptr;
     GameServiceVO* envelope = GameServiceVO::createWithJsonValue(document);
     if (envelope && reader) envelope->setResultData(reader(json::member(document, "resultData")));
     return envelope;

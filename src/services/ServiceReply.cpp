@@ -6,12 +6,13 @@
 
 namespace ServiceReply {
 
+bool readDocument(const char* text, Json::Value& document) {
+    return JsonObject::JsonToValue(text, document) && !json::isNull(document) && json::isObject(document);
+}
+
 ServiceVO* convert(const char* text, MessageReader readMessage) {
     Json::Value document;
-    // A null document parses, and counts as an object for the records: not here.
-    if (!JsonObject::JsonToValue(text, document) || json::isNull(document) || !json::isObject(document)) {
-        return nullptr;
-    }
+    if (!readDocument(text, document)) return nullptr;
     ServiceVO* envelope = ServiceVO::createWithJsonValue(document);
     if (envelope && readMessage) envelope->setMessage(readMessage(json::member(document, "message")));
     return envelope;

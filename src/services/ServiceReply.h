@@ -1,5 +1,8 @@
 #pragma once
-// How a reply of the master server or the user server becomes its envelope: the
+// How a reply of a server becomes its envelope. Every server answers with one JSON
+// object; `readDocument` is the one test of that for all of them.
+//
+// A reply of the master server or the user server: the
 // text is parsed, the `ServiceVO` is read from the whole document ("ok", "error")
 // and its payload is made from the member "message" by a reader that the command
 // chooses. A text that does not parse, or is not a JSON object, gives no envelope,
@@ -13,6 +16,10 @@ class Object;
 class ServiceVO;
 
 namespace ServiceReply {
+
+// Parses `text` into `document`; false when it does not parse or is not a JSON
+// object (a bare null parses, and counts as an object for the records: not here).
+bool readDocument(const char* text, Json::Value& document);
 
 // Makes the payload from the reply's "message" (null when the reply has none);
 // none leaves the payload empty.

@@ -306,6 +306,7 @@ TEST_F(GameDataTest, UpdateLeadingActorKeepsTheHeldRecordAndTellsOfALevelRise) {
 }
 
 TEST_F(GameDataTest, ClearDataEmptiesThePerLoginPartOnly) {
+    data_->loadConfiguration();
     Json::Value json;
     json["actor"]["id"] = 5;
     data_->setInitialBean(InitialBean::createWithJsonValue(json));

@@ -20,6 +20,10 @@ public:
     static engine::Point leftBottom();
     static engine::Point rightBottom();
 
+    // Forgets the rectangle, so that the next use takes it again from the view: for
+    // a process that starts a new view (each test starts the engine anew).
+    static void reset() { rect_ = engine::Rect(); }
+
     VisibleRect() = delete;
 
 private:

@@ -25,6 +25,11 @@ class ScreenResolution : public testing_support::EngineFixture {
 protected:
     bool startsScene() const override { return false; }
 
+    void SetUp() override {
+        EngineFixture::SetUp();
+        VisibleRect::reset();
+    }
+
     void applyFor(const Size& frame) {
         GlView::getInstance()->setFrameSize(frame.width, frame.height);
         ScreenResolutionStrategy::setScreenResolution();

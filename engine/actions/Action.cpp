@@ -84,9 +84,7 @@ IntervalAction* IntervalAction::reverse() {
 }
 
 Object* IntervalAction::copyWithZone(Zone* zone) {
-    IntervalAction* copy = copyObjectOf<IntervalAction>(zone);
-    Zone base(copy);
-    FiniteTimeAction::copyWithZone(&base);
+    IntervalAction* copy = copyWithBase<IntervalAction, FiniteTimeAction>(this, zone);
     copy->initWithDuration(getDuration());
     return copy;
 }

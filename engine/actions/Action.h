@@ -30,7 +30,7 @@ public:
     // A new autoreleased action that undoes this one, or none when that makes no sense.
     virtual Action* reverse();
 
-    // Fills the copy with the tag; subclasses fill the rest (see copyObjectOf).
+    // Fills the copy with the tag; subclasses fill the rest (see copyWithBase).
     Object* copyWithZone(Zone* zone) override;
 
     int getTag() const { return tag_; }
@@ -97,14 +97,6 @@ public:
 private:
     bool done_ = false;
 };
-
-// The object a `copyWithZone` fills: the one a subclass put into the zone, or a new T.
-// Each class's copy takes it, lets its base fill the inherited part through a zone
-// holding it, then fills its own fields.
-template <class T>
-T* copyObjectOf(Zone* zone) {
-    return zone && zone->copyObject ? static_cast<T*>(zone->copyObject) : new T();
-}
 
 // A +1 copy of an action of a known kind; none when the action's class gives no copy
 // of its own kind (a subclass that does not override `copyWithZone`).

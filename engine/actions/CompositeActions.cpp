@@ -153,9 +153,7 @@ IntervalAction* Sequence::reverse() {
 }
 
 Object* Sequence::copyWithZone(Zone* zone) {
-    Sequence* copy = copyObjectOf<Sequence>(zone);
-    Zone base(copy);
-    ChainAction::copyWithZone(&base);
+    Sequence* copy = copyWithBase<Sequence, ChainAction>(this, zone);
     ActionParts copies;
     parts_.copyInto(copies);
     copy->initWithActions(copies.items());
@@ -189,9 +187,7 @@ IntervalAction* Repeat::reverse() {
 }
 
 Object* Repeat::copyWithZone(Zone* zone) {
-    Repeat* copy = copyObjectOf<Repeat>(zone);
-    Zone base(copy);
-    ChainAction::copyWithZone(&base);
+    Repeat* copy = copyWithBase<Repeat, ChainAction>(this, zone);
     if (FiniteTimeAction* inner = copyAction(inner_)) {
         copy->initWithAction(inner, times_);
         inner->release();
@@ -270,9 +266,7 @@ IntervalAction* Spawn::reverse() {
 }
 
 Object* Spawn::copyWithZone(Zone* zone) {
-    Spawn* copy = copyObjectOf<Spawn>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    Spawn* copy = copyWithBase<Spawn, IntervalAction>(this, zone);
     ActionParts copies;
     parts_.copyInto(copies);
     copy->initWithActions(copies.items());
@@ -335,9 +329,7 @@ RepeatForever* RepeatForever::reverse() {
 }
 
 Object* RepeatForever::copyWithZone(Zone* zone) {
-    RepeatForever* copy = copyObjectOf<RepeatForever>(zone);
-    Zone base(copy);
-    Action::copyWithZone(&base);
+    RepeatForever* copy = copyWithBase<RepeatForever, Action>(this, zone);
     if (IntervalAction* inner = copyAction(inner_)) {
         copy->initWithAction(inner);
         inner->release();

@@ -57,9 +57,7 @@ void ActionEase::update(float t) {
 }
 
 Object* ActionEase::copyWithZone(Zone* zone) {
-    ActionEase* copy = copyObjectOf<ActionEase>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    ActionEase* copy = copyWithBase<ActionEase, IntervalAction>(this, zone);
     if (IntervalAction* inner = copyAction(inner_)) {
         copy->initWithAction(inner);
         inner->release();
@@ -79,9 +77,7 @@ bool RateEase::initWithAction(IntervalAction* action, float rate) {
 }
 
 Object* RateEase::copyWithZone(Zone* zone) {
-    RateEase* copy = copyObjectOf<RateEase>(zone);
-    Zone base(copy);
-    ActionEase::copyWithZone(&base);
+    RateEase* copy = copyWithBase<RateEase, ActionEase>(this, zone);
     copy->rate_ = rate_;
     return copy;
 }
@@ -101,8 +97,7 @@ IntervalAction* EaseIn::reverse() {
 }
 
 Object* EaseIn::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseIn>(zone));
-    return RateEase::copyWithZone(&own);
+    return copyWithBase<EaseIn, RateEase>(this, zone);
 }
 
 EaseOut* EaseOut::create(IntervalAction* action, float rate) {
@@ -118,8 +113,7 @@ IntervalAction* EaseOut::reverse() {
 }
 
 Object* EaseOut::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseOut>(zone));
-    return RateEase::copyWithZone(&own);
+    return copyWithBase<EaseOut, RateEase>(this, zone);
 }
 
 EaseInOut* EaseInOut::create(IntervalAction* action, float rate) {
@@ -137,8 +131,7 @@ IntervalAction* EaseInOut::reverse() {
 }
 
 Object* EaseInOut::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseInOut>(zone));
-    return RateEase::copyWithZone(&own);
+    return copyWithBase<EaseInOut, RateEase>(this, zone);
 }
 
 // ---- EaseElasticOut
@@ -162,9 +155,7 @@ float EaseElasticOut::ease(float t) const {
 }
 
 Object* EaseElasticOut::copyWithZone(Zone* zone) {
-    EaseElasticOut* copy = copyObjectOf<EaseElasticOut>(zone);
-    Zone base(copy);
-    ActionEase::copyWithZone(&base);
+    EaseElasticOut* copy = copyWithBase<EaseElasticOut, ActionEase>(this, zone);
     copy->period_ = period_;
     return copy;
 }
@@ -184,8 +175,7 @@ IntervalAction* EaseExponentialIn::reverse() {
 }
 
 Object* EaseExponentialIn::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseExponentialIn>(zone));
-    return ActionEase::copyWithZone(&own);
+    return copyWithBase<EaseExponentialIn, ActionEase>(this, zone);
 }
 
 EaseExponentialOut* EaseExponentialOut::create(IntervalAction* action) {
@@ -201,8 +191,7 @@ IntervalAction* EaseExponentialOut::reverse() {
 }
 
 Object* EaseExponentialOut::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseExponentialOut>(zone));
-    return ActionEase::copyWithZone(&own);
+    return copyWithBase<EaseExponentialOut, ActionEase>(this, zone);
 }
 
 // ---- EaseBackIn, EaseBackOut
@@ -220,8 +209,7 @@ IntervalAction* EaseBackIn::reverse() {
 }
 
 Object* EaseBackIn::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseBackIn>(zone));
-    return ActionEase::copyWithZone(&own);
+    return copyWithBase<EaseBackIn, ActionEase>(this, zone);
 }
 
 EaseBackOut* EaseBackOut::create(IntervalAction* action) {
@@ -238,8 +226,7 @@ IntervalAction* EaseBackOut::reverse() {
 }
 
 Object* EaseBackOut::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseBackOut>(zone));
-    return ActionEase::copyWithZone(&own);
+    return copyWithBase<EaseBackOut, ActionEase>(this, zone);
 }
 
 // ---- EaseBounceOut
@@ -267,8 +254,7 @@ float EaseBounceOut::ease(float t) const {
 }
 
 Object* EaseBounceOut::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<EaseBounceOut>(zone));
-    return ActionEase::copyWithZone(&own);
+    return copyWithBase<EaseBounceOut, ActionEase>(this, zone);
 }
 
 }  // namespace engine

@@ -32,9 +32,7 @@ void CallFunc::execute() {
 }
 
 Object* CallFunc::copyWithZone(Zone* zone) {
-    CallFunc* copy = copyObjectOf<CallFunc>(zone);
-    Zone base(copy);
-    InstantAction::copyWithZone(&base);
+    CallFunc* copy = copyWithBase<CallFunc, InstantAction>(this, zone);
     copy->setCallTarget(callTarget_);
     copy->fn_ = fn_;
     return copy;
@@ -57,9 +55,7 @@ void CallFuncN::execute() {
 }
 
 Object* CallFuncN::copyWithZone(Zone* zone) {
-    CallFuncN* copy = copyObjectOf<CallFuncN>(zone);
-    Zone base(copy);
-    CallFunc::copyWithZone(&base);
+    CallFuncN* copy = copyWithBase<CallFuncN, CallFunc>(this, zone);
     copy->nodeFn_ = nodeFn_;
     return copy;
 }
@@ -82,9 +78,7 @@ void RemoveSelf::update(float t) {
 }
 
 Object* RemoveSelf::copyWithZone(Zone* zone) {
-    RemoveSelf* copy = copyObjectOf<RemoveSelf>(zone);
-    Zone base(copy);
-    InstantAction::copyWithZone(&base);
+    RemoveSelf* copy = copyWithBase<RemoveSelf, InstantAction>(this, zone);
     copy->init(cleanup_);
     return copy;
 }

@@ -55,9 +55,7 @@ void MoveTo::update(float t) {
 }
 
 Object* MoveTo::copyWithZone(Zone* zone) {
-    MoveTo* copy = copyObjectOf<MoveTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    MoveTo* copy = copyWithBase<MoveTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), given_);
     return copy;
 }
@@ -77,8 +75,7 @@ IntervalAction* MoveBy::reverse() {
 }
 
 Object* MoveBy::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<MoveBy>(zone));
-    return MoveTo::copyWithZone(&own);
+    return copyWithBase<MoveBy, MoveTo>(this, zone);
 }
 
 // ---- JumpTo
@@ -111,9 +108,7 @@ void JumpTo::update(float t) {
 }
 
 Object* JumpTo::copyWithZone(Zone* zone) {
-    JumpTo* copy = copyObjectOf<JumpTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    JumpTo* copy = copyWithBase<JumpTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), end_, height_, jumps_);
     return copy;
 }
@@ -154,9 +149,7 @@ void BezierTo::update(float t) {
 }
 
 Object* BezierTo::copyWithZone(Zone* zone) {
-    BezierTo* copy = copyObjectOf<BezierTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    BezierTo* copy = copyWithBase<BezierTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), control1_, control2_, end_);
     return copy;
 }
@@ -194,9 +187,7 @@ void ScaleTo::update(float t) {
 }
 
 Object* ScaleTo::copyWithZone(Zone* zone) {
-    ScaleTo* copy = copyObjectOf<ScaleTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    ScaleTo* copy = copyWithBase<ScaleTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), givenX_, givenY_);
     return copy;
 }
@@ -225,8 +216,7 @@ IntervalAction* ScaleBy::reverse() {
 }
 
 Object* ScaleBy::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<ScaleBy>(zone));
-    return ScaleTo::copyWithZone(&own);
+    return copyWithBase<ScaleBy, ScaleTo>(this, zone);
 }
 
 // ---- RotateTo, RotateBy
@@ -254,9 +244,7 @@ void RotateTo::update(float t) {
 }
 
 Object* RotateTo::copyWithZone(Zone* zone) {
-    RotateTo* copy = copyObjectOf<RotateTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    RotateTo* copy = copyWithBase<RotateTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), given_);
     return copy;
 }
@@ -277,8 +265,7 @@ IntervalAction* RotateBy::reverse() {
 }
 
 Object* RotateBy::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<RotateBy>(zone));
-    return RotateTo::copyWithZone(&own);
+    return copyWithBase<RotateBy, RotateTo>(this, zone);
 }
 
 // ---- FadeTo, FadeIn, FadeOut
@@ -303,9 +290,7 @@ void FadeTo::update(float t) {
 }
 
 Object* FadeTo::copyWithZone(Zone* zone) {
-    FadeTo* copy = copyObjectOf<FadeTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    FadeTo* copy = copyWithBase<FadeTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), to_);
     return copy;
 }
@@ -329,8 +314,7 @@ IntervalAction* FadeIn::reverse() {
 }
 
 Object* FadeIn::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<FadeIn>(zone));
-    return FadeTo::copyWithZone(&own);
+    return copyWithBase<FadeIn, FadeTo>(this, zone);
 }
 
 FadeOut* FadeOut::create(float duration) {
@@ -352,8 +336,7 @@ IntervalAction* FadeOut::reverse() {
 }
 
 Object* FadeOut::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<FadeOut>(zone));
-    return FadeTo::copyWithZone(&own);
+    return copyWithBase<FadeOut, FadeTo>(this, zone);
 }
 
 // ---- TintTo
@@ -381,9 +364,7 @@ void TintTo::update(float t) {
 }
 
 Object* TintTo::copyWithZone(Zone* zone) {
-    TintTo* copy = copyObjectOf<TintTo>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    TintTo* copy = copyWithBase<TintTo, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), to_);
     return copy;
 }
@@ -425,9 +406,7 @@ IntervalAction* OrbitCamera::reverse() {
 }
 
 Object* OrbitCamera::copyWithZone(Zone* zone) {
-    OrbitCamera* copy = copyObjectOf<OrbitCamera>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    OrbitCamera* copy = copyWithBase<OrbitCamera, IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), radius_, deltaRadius_, angleZ_, deltaAngleZ_, angleX_,
                            deltaAngleX_);
     return copy;
@@ -445,8 +424,7 @@ IntervalAction* DelayTime::reverse() {
 }
 
 Object* DelayTime::copyWithZone(Zone* zone) {
-    Zone own(copyObjectOf<DelayTime>(zone));
-    return IntervalAction::copyWithZone(&own);
+    return copyWithBase<DelayTime, IntervalAction>(this, zone);
 }
 
 }  // namespace engine

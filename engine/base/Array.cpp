@@ -141,15 +141,7 @@ void Array::reverseObjects() {
 Object* Array::copyWithZone(Zone*) {
     Array* copy = new Array();
     copy->data_.reserve(data_.size());
-    for (Object* o : data_) {
-        Object* c = o->copy();
-        if (!c) {
-            // An element that cannot copy itself is shared instead of lost.
-            o->retain();
-            c = o;
-        }
-        copy->data_.push_back(c);
-    }
+    for (Object* o : data_) copy->data_.push_back(copyOrShare(o));
     return copy;
 }
 

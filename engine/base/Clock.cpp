@@ -52,8 +52,12 @@ void Clock::advance(double seconds) {
     manualMonotonic_ += seconds;
 }
 
+int64_t Clock::nowMicros() const {
+    return mode_ == Mode::Manual ? manualMicros_ : systemMicros();
+}
+
 struct timeval Clock::now() const {
-    int64_t micros = mode_ == Mode::Manual ? manualMicros_ : systemMicros();
+    const int64_t micros = nowMicros();
     struct timeval tv;
     tv.tv_sec = static_cast<time_t>(micros / 1000000);
     tv.tv_usec = static_cast<suseconds_t>(micros % 1000000);
@@ -71,8 +75,7 @@ std::time_t Clock::time() const {
 }
 
 int64_t Clock::nowMilliseconds() const {
-    int64_t micros = mode_ == Mode::Manual ? manualMicros_ : systemMicros();
-    return micros / 1000;
+    return nowMicros() / 1000;
 }
 
 double Clock::monotonic() const {

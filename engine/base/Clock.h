@@ -35,6 +35,8 @@ public:
 
 private:
     Clock();
+    // Wall time in microseconds, in either mode.
+    int64_t nowMicros() const;
     Mode mode_;
     int64_t manualMicros_;   // wall time in manual mode
     double manualMonotonic_;

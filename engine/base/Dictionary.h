@@ -80,11 +80,7 @@ protected:
     // Deep copy of the entries into `target`.
     void copyInto(BasicDictionary* target) const {
         for (const Entry& e : entries_) {
-            Object* c = e.object->copy();
-            if (!c) {
-                e.object->retain();
-                c = e.object;
-            }
+            Object* c = copyOrShare(e.object);
             target->setObject(c, e.key);
             c->release();
         }

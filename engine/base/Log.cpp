@@ -46,6 +46,13 @@ void emit(int level, const char* tag, std::string text) {
     s.lines.push_back(std::move(line));
 }
 
+// The engine's own lines: tag "engine", cut at the size limit.
+void engineLogV(int level, const char* fmt, va_list args) {
+    std::string text = formatStringV(fmt, args);
+    if (text.size() > kMaxLogText) text.resize(kMaxLogText);
+    emit(level, "engine", std::move(text));
+}
+
 }  // namespace
 
 char levelLetter(int level) {
@@ -85,19 +92,15 @@ void androidLog(int level, const char* tag, const char* fmt, ...) {
 void log(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = formatStringV(fmt, args);
+    engineLogV(kLogInfo, fmt, args);
     va_end(args);
-    if (text.size() > kMaxLogText) text.resize(kMaxLogText);
-    emit(kLogInfo, "engine", std::move(text));
 }
 
 void warn(const char* fmt, ...) {
     va_list args;
     va_start(args, fmt);
-    std::string text = formatStringV(fmt, args);
+    engineLogV(kLogWarn, fmt, args);
     va_end(args);
-    if (text.size() > kMaxLogText) text.resize(kMaxLogText);
-    emit(kLogWarn, "engine", std::move(text));
 }
 
 const std::vector<LogLine>& LogSink::lines() {

@@ -75,6 +75,34 @@ inline void assignRetained(T*& slot, U* value) {
     slot = value;
 }
 
+// The copy convention. A class's `copyWithZone` takes the object a subclass put into
+// the zone (or makes a new one of its own class), lets its base fill the inherited
+// part through a zone holding that object, then fills its own fields.
+
+// The object a `copyWithZone` of class T fills: the one in the zone, or a new T.
+template <class T>
+T* copyObjectOf(Zone* zone) {
+    return zone && zone->copyObject ? static_cast<T*>(zone->copyObject) : new T();
+}
+
+// That object with Base's part already copied from `self`; T's own fields are left
+// to the caller. Base's copy is called by name, so it is not the overriding one.
+template <class T, class Base>
+T* copyWithBase(Base* self, Zone* zone) {
+    T* copy = copyObjectOf<T>(zone);
+    Zone base(copy);
+    self->Base::copyWithZone(&base);
+    return copy;
+}
+
+// A +1 copy of `object` when it can copy itself, else `object` itself retained once
+// more: deep copies of containers share what they cannot copy instead of losing it.
+inline Object* copyOrShare(Object* object) {
+    if (Object* copy = object->copy()) return copy;
+    object->retain();
+    return object;
+}
+
 }  // namespace engine
 
 #define SCHEDULE_FN(f) static_cast<::engine::ScheduleFn>(&f)

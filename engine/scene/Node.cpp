@@ -3,13 +3,13 @@
 #include <cxxabi.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/event/Touch.h"
 #include "engine/event/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -20,12 +20,6 @@ namespace {
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actions() { return Director::getInstance()->getActionManager(); }
-
-std::string formatted(const char* fmt, float a, float b) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, fmt, a, b);
-    return buffer;
-}
 
 }  // namespace
 
@@ -44,18 +38,14 @@ void DumpFields::add(const char* key, const std::string& value) {
 
 void DumpFields::addInt(const char* key, long value) { add(key, std::to_string(value)); }
 
-void DumpFields::addFloat(const char* key, float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    add(key, buffer);
-}
+void DumpFields::addFloat(const char* key, float value) { add(key, formatString("%.2f", value)); }
 
 void DumpFields::addPoint(const char* key, const Point& value) {
-    add(key, formatted("(%.2f,%.2f)", value.x, value.y));
+    add(key, formatString("(%.2f,%.2f)", value.x, value.y));
 }
 
 void DumpFields::addSize(const char* key, const Size& value) {
-    add(key, formatted("(%.2f,%.2f)", value.width, value.height));
+    add(key, formatString("(%.2f,%.2f)", value.width, value.height));
 }
 
 void DumpFields::addText(const char* key, const std::string& text) { add(key, '"' + text + '"'); }
@@ -429,10 +419,7 @@ void Node::describe(DumpFields& fields) const {
     }
     if (vertexZ_ != 0) fields.addFloat("vertexZ", vertexZ_);
     if (camera_ && camera_->isDirty()) {
-        char buffer[96];
-        std::snprintf(buffer, sizeof buffer, "(%.2f,%.2f,%.2f)", camera_->radius, camera_->zAngle,
-                      camera_->xAngle);
-        fields.add("camera", buffer);
+        fields.add("camera", formatString("(%.2f,%.2f,%.2f)", camera_->radius, camera_->zAngle, camera_->xAngle));
     }
     // Read-only: a dump never makes a director.
     Director* director = Director::existingInstance();

@@ -47,7 +47,6 @@ public:
     void unscheduleSelector(ScheduleFn fn, Object* target);
     // Timers and the update entry.
     void unscheduleAll(Object* target);
-    void unscheduleAllForTarget(Object* target) { unscheduleAll(target); }
     // Every target, every entry.
     void unscheduleAllTargets();
 

@@ -84,9 +84,7 @@ IntervalAction* Animate::reverse() {
 }
 
 Object* Animate::copyWithZone(Zone* zone) {
-    Animate* copy = copyObjectOf<Animate>(zone);
-    Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    Animate* copy = copyWithBase<Animate, IntervalAction>(this, zone);
     copy->initWithAnimation(animation_);
     return copy;
 }

@@ -28,8 +28,7 @@ bool AnimationFrame::initWithSpriteFrame(SpriteFrame* frame, float delayUnits) {
 void AnimationFrame::setSpriteFrame(SpriteFrame* frame) { assignRetained(frame_, frame); }
 
 Object* AnimationFrame::copyWithZone(Zone* zone) {
-    AnimationFrame* copy =
-        zone && zone->copyObject ? static_cast<AnimationFrame*>(zone->copyObject) : new AnimationFrame();
+    AnimationFrame* copy = copyObjectOf<AnimationFrame>(zone);
     copy->setSpriteFrame(frame_);
     copy->delayUnits_ = delayUnits_;
     return copy;
@@ -102,7 +101,7 @@ float Animation::getTotalDelayUnits() const {
 }
 
 Object* Animation::copyWithZone(Zone* zone) {
-    Animation* copy = zone && zone->copyObject ? static_cast<Animation*>(zone->copyObject) : new Animation();
+    Animation* copy = copyObjectOf<Animation>(zone);
     copy->initWithFrames(frames_, delayPerUnit_, loops_);
     copy->restoreOriginalFrame_ = restoreOriginalFrame_;
     return copy;

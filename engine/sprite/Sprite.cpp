@@ -201,24 +201,20 @@ void Sprite::updateTexCoords() {
     }
     const float scale = contentScale();
     const Rect r(rect_.origin * scale, rect_.size * scale);
+    // The region the rect covers in the image; a turned one also turns the flips.
+    const Size covered = rectRotated_ ? Size(r.size.height, r.size.width) : r.size;
+    float left = r.origin.x / wide;
+    float right = (r.origin.x + covered.width) / wide;
+    float top = r.origin.y / high;
+    float bottom = (r.origin.y + covered.height) / high;
+    if (rectRotated_ ? flipY_ : flipX_) std::swap(left, right);
+    if (rectRotated_ ? flipX_ : flipY_) std::swap(top, bottom);
     if (rectRotated_) {
-        float left = r.origin.x / wide;
-        float right = (r.origin.x + r.size.height) / wide;
-        float top = r.origin.y / high;
-        float bottom = (r.origin.y + r.size.width) / high;
-        if (flipX_) std::swap(top, bottom);
-        if (flipY_) std::swap(left, right);
         quad_.bl.texCoords = {left, top};
         quad_.br.texCoords = {left, bottom};
         quad_.tl.texCoords = {right, top};
         quad_.tr.texCoords = {right, bottom};
     } else {
-        float left = r.origin.x / wide;
-        float right = (r.origin.x + r.size.width) / wide;
-        float top = r.origin.y / high;
-        float bottom = (r.origin.y + r.size.height) / high;
-        if (flipX_) std::swap(left, right);
-        if (flipY_) std::swap(top, bottom);
         quad_.bl.texCoords = {left, bottom};
         quad_.br.texCoords = {right, bottom};
         quad_.tl.texCoords = {left, top};

@@ -61,7 +61,7 @@ bool SpriteFrame::initWithTextureInPixels(Texture* texture, const Rect& rect, bo
 void SpriteFrame::setTexture(Texture* texture) { assignRetained(texture_, texture); }
 
 Object* SpriteFrame::copyWithZone(Zone* zone) {
-    SpriteFrame* copy = zone && zone->copyObject ? static_cast<SpriteFrame*>(zone->copyObject) : new SpriteFrame();
+    SpriteFrame* copy = copyObjectOf<SpriteFrame>(zone);
     copy->setTexture(texture_);
     copy->rect_ = rect_;
     copy->rectInPixels_ = rectInPixels_;

@@ -35,37 +35,34 @@ bool TileLayer::initWithDescription(Description description) {
         return false;
     }
     if (!Node::init()) return false;
-    name_ = std::move(description.name);
-    columns_ = description.columns;
-    rows_ = description.rows;
-    ids_ = std::move(description.ids);
-    tileSets_ = std::move(description.tileSets);
-    orientation_ = description.orientation;
-    tiles_.assign(ids_.size(), nullptr);
+    grid_ = std::move(description);
+    tiles_.assign(grid_.ids.size(), nullptr);
     setCascadeColorEnabled(true);
     setCascadeOpacityEnabled(true);
-    setMapTileSize(description.mapTileSize);
+    setMapTileSize(grid_.mapTileSize);
     return true;
 }
 
 void TileLayer::setMapTileSize(const Size& size) {
-    mapTileSize_ = size;
-    setContentSize(Size(columns_ * size.width, rows_ * size.height));
+    grid_.mapTileSize = size;
+    setContentSize(Size(grid_.columns * size.width, grid_.rows * size.height));
     for (unsigned index = 0; index < tiles_.size(); ++index) {
-        if (tiles_[index]) tiles_[index]->setPosition(positionAt(index % columns_, index / columns_));
+        if (tiles_[index]) tiles_[index]->setPosition(positionAt(index % grid_.columns, index / grid_.columns));
     }
 }
 
 bool TileLayer::contains(int column, int row) const {
-    return column >= 0 && row >= 0 && static_cast<unsigned>(column) < columns_ && static_cast<unsigned>(row) < rows_;
+    return column >= 0 && row >= 0 && static_cast<unsigned>(column) < grid_.columns &&
+           static_cast<unsigned>(row) < grid_.rows;
 }
 
 uint32_t TileLayer::tileIdAt(int column, int row) const {
     if (!contains(column, row)) {
-        warn("TileLayer \"%s\": no cell (%d, %d) in %u x %u", name_.c_str(), column, row, columns_, rows_);
+        warn("TileLayer \"%s\": no cell (%d, %d) in %u x %u", grid_.name.c_str(), column, row, grid_.columns,
+             grid_.rows);
         return 0;
     }
-    return ids_[indexOf(column, row)] & ~kFlipBits;
+    return grid_.ids[indexOf(column, row)] & ~kFlipBits;
 }
 
 Sprite* TileLayer::tileAt(int column, int row) {
@@ -73,14 +70,14 @@ Sprite* TileLayer::tileAt(int column, int row) {
     Sprite*& tile = tiles_[indexOf(column, row)];
     // A tile that game code took off the layer is made anew.
     if (tile && tile->getParent() != this) safeRelease(tile);
-    if (!tile) tile = makeTile(column, row, ids_[indexOf(column, row)]);
+    if (!tile) tile = makeTile(column, row, grid_.ids[indexOf(column, row)]);
     return tile;
 }
 
 const TileSet* TileLayer::tileSetOf(uint32_t id) const {
     const TileSet* found = nullptr;
-    if (!tileSets_) return nullptr;
-    for (const TileSet& set : *tileSets_) {
+    if (!grid_.tileSets) return nullptr;
+    for (const TileSet& set : *grid_.tileSets) {
         if (set.firstGid <= id && (!found || set.firstGid > found->firstGid)) found = &set;
     }
     return found;
@@ -91,7 +88,7 @@ Sprite* TileLayer::makeTile(int column, int row, uint32_t storedId) {
     const TileSet* set = tileSetOf(id);
     Texture* texture =
         set && !set->imagePath.empty() ? TextureCache::getInstance()->addImage(set->imagePath) : nullptr;
-    const Rect rect = set ? set->rectOf(id) : Rect(Point(), mapTileSize_);
+    const Rect rect = set ? set->rectOf(id) : Rect(Point(), grid_.mapTileSize);
     Sprite* tile = Sprite::createWithTexture(texture, rect);
     if (!tile) return nullptr;
     tile->setAnchorPoint(Point());
@@ -105,9 +102,9 @@ Sprite* TileLayer::makeTile(int column, int row, uint32_t storedId) {
 
 Point TileLayer::positionAt(int column, int row) const {
     const float c = static_cast<float>(column), r = static_cast<float>(row);
-    const float cols = static_cast<float>(columns_), rows = static_cast<float>(rows_);
-    const float tw = mapTileSize_.width, th = mapTileSize_.height;
-    if (orientation_ == kTileOrientationIsometric) {
+    const float cols = static_cast<float>(grid_.columns), rows = static_cast<float>(grid_.rows);
+    const float tw = grid_.mapTileSize.width, th = grid_.mapTileSize.height;
+    if (grid_.orientation == kTileOrientationIsometric) {
         return Point(tw / 2 * (cols + c - r - 1), th / 2 * (2 * rows - c - r - 2));
     }
     return Point(c * tw, (rows - r - 1) * th);
@@ -115,7 +112,7 @@ Point TileLayer::positionAt(int column, int row) const {
 
 void TileLayer::describe(DumpFields& fields) const {
     Node::describe(fields);
-    fields.addText("layer", name_);
+    fields.addText("layer", grid_.name);
     fields.addSize("cells", getLayerSize());
 }
 

@@ -67,13 +67,13 @@ public:
     static TileLayer* create(Description description);
     virtual bool initWithDescription(Description description);
 
-    const std::string& getLayerName() const { return name_; }
+    const std::string& getLayerName() const { return grid_.name; }
     // Columns × rows.
-    Size getLayerSize() const { return Size(static_cast<float>(columns_), static_cast<float>(rows_)); }
-    TileOrientation getLayerOrientation() const { return orientation_; }
+    Size getLayerSize() const { return Size(static_cast<float>(grid_.columns), static_cast<float>(grid_.rows)); }
+    TileOrientation getLayerOrientation() const { return grid_.orientation; }
     // The size tiles are placed by; moves the tiles made so far and sets the content size.
     void setMapTileSize(const Size& size);
-    const Size& getMapTileSize() const { return mapTileSize_; }
+    const Size& getMapTileSize() const { return grid_.mapTileSize; }
 
     // The tile id without flip bits; 0 when the cell is empty, and outside the
     // layer (with a warning).
@@ -88,17 +88,11 @@ public:
 
 private:
     bool contains(int column, int row) const;
-    unsigned indexOf(int column, int row) const { return static_cast<unsigned>(row) * columns_ + column; }
+    unsigned indexOf(int column, int row) const { return static_cast<unsigned>(row) * grid_.columns + column; }
     const TileSet* tileSetOf(uint32_t id) const;
     Sprite* makeTile(int column, int row, uint32_t storedId);
 
-    std::string name_;
-    unsigned columns_ = 0;
-    unsigned rows_ = 0;
-    std::vector<uint32_t> ids_;
-    TileSets tileSets_;
-    TileOrientation orientation_ = kTileOrientationOrthogonal;
-    Size mapTileSize_;
+    Description grid_;            // as made; the map tile size follows setMapTileSize
     std::vector<Sprite*> tiles_;  // by cell index; retained once made
 };
 

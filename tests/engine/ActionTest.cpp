@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "SceneTestSupport.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
@@ -88,25 +89,9 @@ public:
     Node* other = nullptr;
 };
 
-// A node that reports its destruction.
-class MortalNode : public Node {
-public:
-    explicit MortalNode(bool* gone) : gone_(gone) {}
-    ~MortalNode() override { *gone_ = true; }
-
-private:
-    bool* gone_;
-};
-
-// An action that reports its destruction.
-class MortalDelay : public DelayTime {
-public:
-    explicit MortalDelay(bool* gone) : gone_(gone) {}
-    ~MortalDelay() override { *gone_ = true; }
-
-private:
-    bool* gone_;
-};
+// A node and an action that report their destruction.
+using MortalNode = scene_test::Mortal<Node>;
+using MortalDelay = scene_test::Mortal<DelayTime>;
 
 // A game-style subclass: copies through the zone, as game actions do.
 class VertexZTo : public IntervalAction {

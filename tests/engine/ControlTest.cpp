@@ -8,10 +8,12 @@
 #include "engine/control/Control.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "TouchTestSupport.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
+using touch_test::ClaimingLayer;
 
 namespace {
 
@@ -40,24 +42,6 @@ private:
     std::string name_;
 };
 
-// Claims every touch at priority 1: whatever a control leaves arrives here.
-class Backdrop : public Layer {
-public:
-    ENGINE_CREATE_FUNC(Backdrop)
-    bool init() override {
-        Layer::init();
-        setTouchPriority(1);
-        setTouchMode(kTouchesOneByOne);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
 constexpr unsigned kAllEvents = 0xFF;
 
 class ControlTest : public EngineFixture {
@@ -83,7 +67,8 @@ TEST_F(ControlTest, TakesOneTouchAtATimeAtPriorityZeroAroundItsAnchor) {
     EXPECT_TRUE(dispatcher->isSwallowing(control));
     EXPECT_EQ(control->boundingBox(), Rect(430, 270, 100, 100));
 
-    Backdrop* backdrop = Backdrop::create();
+    // Whatever a control leaves arrives here.
+    ClaimingLayer* backdrop = ClaimingLayer::create(1);
     runningScene()->addChild(backdrop);
     tap(Point(431, 369));
     EXPECT_EQ(listener.events, (Events{Control::kEventTouchDown, Control::kEventTouchUpInside}));
@@ -150,7 +135,8 @@ TEST_F(ControlTest, RefusesTouchesItCannotServe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         listener.events.clear();
-        Backdrop* backdrop = Backdrop::create();
+        // Whatever a control leaves arrives here.
+        ClaimingLayer* backdrop = ClaimingLayer::create(1);
         runningScene()->addChild(backdrop);
         Node* parent = Node::create();
         runningScene()->addChild(parent);

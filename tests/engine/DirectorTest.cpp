@@ -30,16 +30,6 @@ private:
     std::function<void(float)> fn_;
 };
 
-// Tells when it dies.
-class Mortal : public Object {
-public:
-    explicit Mortal(bool* dead) : dead_(dead) {}
-    ~Mortal() override { *dead_ = true; }
-
-private:
-    bool* dead_;
-};
-
 class DirectorTest : public SceneFixture {
 protected:
     void TearDown() override {
@@ -89,7 +79,7 @@ TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheStep) {
     runScene();
     bool dead = false;
     bool aliveAtDraw = false;
-    director()->runOnGlThread([&] { (new Mortal(&dead))->autorelease(); });
+    director()->runOnGlThread([&] { (new Mortal<Object>(&dead))->autorelease(); });
     director()->setDrawHook([&] { aliveAtDraw = !dead; });
     frame();
     EXPECT_TRUE(aliveAtDraw);
@@ -98,7 +88,7 @@ TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheStep) {
     // Also when a stopped director returns early.
     dead = false;
     director()->stopAnimation();
-    (new Mortal(&dead))->autorelease();
+    (new Mortal<Object>(&dead))->autorelease();
     frame();
     EXPECT_TRUE(dead);
 }

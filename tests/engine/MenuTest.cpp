@@ -12,10 +12,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TtfLabel.h"
+#include "TouchTestSupport.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
+using touch_test::ClaimingLayer;
 
 namespace {
 
@@ -31,26 +33,6 @@ public:
     }
     std::vector<Object*> activated;
     std::vector<unsigned> indices;
-};
-
-// A one-by-one layer that claims every touch at its priority: what lies behind a
-// menu, or a prompt above it.
-class ClaimingLayer : public Layer {
-public:
-    static ClaimingLayer* create(int priority) {
-        ClaimingLayer* layer = new ClaimingLayer();
-        layer->init();
-        layer->setTouchPriority(priority);
-        layer->setTouchMode(kTouchesOneByOne);
-        layer->setTouchEnabled(true);
-        layer->autorelease();
-        return layer;
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
 };
 
 Node* box(float width, float height) {

@@ -114,4 +114,16 @@ private:
     Journal* journal_ = nullptr;
 };
 
+// A Base that raises a flag when it is deleted, so that a test sees the last
+// reference go.
+template <class Base>
+class Mortal : public Base {
+public:
+    explicit Mortal(bool* dead) : dead_(dead) {}
+    ~Mortal() override { *dead_ = true; }
+
+private:
+    bool* dead_;
+};
+
 }  // namespace scene_test

@@ -9,35 +9,16 @@
 #include "engine/scene/Scene.h"
 #include "engine/scroll/ScrollView.h"
 #include "engine/scroll/TableView.h"
+#include "TouchTestSupport.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
+using touch_test::ClaimingLayer;
 
 namespace {
 
 using Log = std::vector<std::string>;
-
-// Claims every touch at priority 1 and counts its phases: a paging layer behind a
-// scroll view.
-class Pager : public Layer {
-public:
-    ENGINE_CREATE_FUNC(Pager)
-    bool init() override {
-        Layer::init();
-        setTouchPriority(1);
-        setTouchMode(kTouchesOneByOne);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++began;
-        return true;
-    }
-    void ccTouchMoved(Touch*, Event*) override { ++moved; }
-    int began = 0;
-    int moved = 0;
-};
 
 class ScrollCounter : public ScrollViewDelegate {
 public:
@@ -139,7 +120,8 @@ TEST_F(ScrollViewTest, AnimatedOffsetsMoveIn015SecondsUnclamped) {
 }
 
 TEST_F(ScrollViewTest, TouchesAreSharedWithALayerBehind) {
-    Pager* pager = Pager::create();
+    // A paging layer behind the view.
+    ClaimingLayer* pager = ClaimingLayer::create(1);
     runningScene()->addChild(pager);
     ScrollView* view = addView(Size(200, 1000));
     view->setDirection(ScrollView::kDirectionVertical);

@@ -4,8 +4,6 @@
 #include <json/writer.h>
 
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -56,7 +54,6 @@ T toInteger(const Json::Value& value) {
         return 0;
     }
 }
-
 
 }  // namespace
 

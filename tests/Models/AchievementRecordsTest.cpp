@@ -13,14 +13,13 @@
 #include "engine/base/AutoreleasePool.h"
 
 using records_test::at;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::parse;
 
 namespace {
 
 engine::Array* categoryTree() {
-    return JsonObject::getJsonArrayWithJsonValues<AchievementCategoryVO>(
-        json::member(fixture("achievements.json"), "resultData"));
+    return JsonObject::getJsonArrayWithJsonValues<AchievementCategoryVO>(fixtureResult("achievements.json"));
 }
 
 TEST(AchievementRecords, CategoryTreeWithProgress) {
@@ -95,7 +94,7 @@ TEST(AchievementRecords, SubCategoriesByKindOfValue) {
 TEST(AchievementRecords, DailyActivityDashboardByCode) {
     engine::PoolScope pool;
     DailyActivityDashboard* dashboard =
-        DailyActivityDashboard::createWithJsonValue(json::member(fixture("daily_activity_dashboard.json"), "resultData"));
+        DailyActivityDashboard::createWithJsonValue(fixtureResult("daily_activity_dashboard.json"));
     ASSERT_NE(dashboard, nullptr);
     engine::Dictionary* activities = dashboard->getActivities();
     ASSERT_EQ(activities->count(), 2u);

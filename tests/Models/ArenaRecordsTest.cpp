@@ -24,7 +24,7 @@
 
 using records_test::at;
 using records_test::entry;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::fixtureText;
 using records_test::joined;
 using records_test::keys;
@@ -32,11 +32,9 @@ using records_test::parse;
 
 namespace {
 
-Json::Value resultOf(const char* name) { return json::member(fixture(name), "resultData"); }
-
 TEST(ArenaRecords, DashboardWithAwardsAndNews) {
     engine::PoolScope pool;
-    ArenaDashboardVO* dashboard = ArenaDashboardVO::createWithJsonValue(resultOf("arena_dashboard.json"));
+    ArenaDashboardVO* dashboard = ArenaDashboardVO::createWithJsonValue(fixtureResult("arena_dashboard.json"));
     ASSERT_NE(dashboard, nullptr);
     EXPECT_EQ(dashboard->getRanking(), 17);
     EXPECT_EQ(dashboard->getChallengeRanking(), 4);
@@ -91,7 +89,7 @@ TEST(ArenaRecords, DashboardWithoutAwardsOrNewsHasEmptyContainers) {
 
 TEST(ArenaRecords, MatchingResultAndTheMatchedOpponent) {
     engine::PoolScope pool;
-    const Json::Value result = resultOf("arena_adversaries.json");
+    const Json::Value result = fixtureResult("arena_adversaries.json");
     ArenaChallengeResult* matching = ArenaChallengeResult::createWithJsonValue(result);
     ASSERT_NE(matching, nullptr);
     EXPECT_NE(matching->getFightReport(), nullptr);
@@ -130,7 +128,7 @@ TEST(ArenaRecords, MatchingResultAndTheMatchedOpponent) {
 
 TEST(ArenaRecords, RankingPages) {
     engine::PoolScope pool;
-    ArenaRankingBoard* arena = ArenaRankingBoard::createWithJsonValue(resultOf("arena_ranking.json"));
+    ArenaRankingBoard* arena = ArenaRankingBoard::createWithJsonValue(fixtureResult("arena_ranking.json"));
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->getRanking(), 17);
     PaginationSupport* page = arena->getRankingList();
@@ -145,7 +143,7 @@ TEST(ArenaRecords, RankingPages) {
     EXPECT_EQ(second->getCredit(), 850);
     EXPECT_EQ(second->getRanking(), 2);
 
-    ActorRankingBoard* players = ActorRankingBoard::createWithJsonValue(resultOf("actor_ranking.json"));
+    ActorRankingBoard* players = ActorRankingBoard::createWithJsonValue(fixtureResult("actor_ranking.json"));
     ASSERT_NE(players, nullptr);
     EXPECT_EQ(players->getRanking(), 120);
     ActorBean* card = at<ActorBean>(players->getRankingList()->getItems(), 0);
@@ -167,7 +165,8 @@ TEST(ArenaRecords, RankingPages) {
 
 TEST(FightGroupRecords, DashboardWithMembersAndMessages) {
     engine::PoolScope pool;
-    FightGroupDashboardVO* dashboard = FightGroupDashboardVO::createWithJsonValue(resultOf("fight_group_dashboard.json"));
+    FightGroupDashboardVO* dashboard =
+        FightGroupDashboardVO::createWithJsonValue(fixtureResult("fight_group_dashboard.json"));
     ASSERT_NE(dashboard, nullptr);
     FightGroupVO* group = dashboard->getFightGroup();
     ASSERT_NE(group, nullptr);
@@ -217,7 +216,8 @@ TEST(FightGroupRecords, WhomAPushedGroupStillHolds) {
 
 TEST(OfflineGroupRecords, CandidatesWithTheRefreshPrice) {
     engine::PoolScope pool;
-    OfflineGroupRefreshBean* refresh = OfflineGroupRefreshBean::createWithJsonValue(resultOf("offline_group.json"));
+    OfflineGroupRefreshBean* refresh =
+        OfflineGroupRefreshBean::createWithJsonValue(fixtureResult("offline_group.json"));
     ASSERT_NE(refresh, nullptr);
     EXPECT_EQ(refresh->getCost(), 10);
     EXPECT_EQ(refresh->getFitness(), 5);

@@ -24,13 +24,9 @@ using database_test::TestGameDatabase;
 using records_test::entry;
 using records_test::fixture;
 using records_test::parse;
+using records_test::textAt;
 
 namespace {
-
-std::string textAt(engine::Array* texts, unsigned index) {
-    auto* text = texts ? dynamic_cast<engine::String*>(texts->objectAtIndex(index)) : nullptr;
-    return text ? text->str() : "<none>";
-}
 
 TEST(OwnedArticles, PickTheirClassFromTheLocalDefinition) {
     engine::PoolScope pool;

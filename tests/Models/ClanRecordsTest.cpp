@@ -16,14 +16,14 @@
 #include "engine/base/AutoreleasePool.h"
 
 using records_test::at;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::parse;
 
 namespace {
 
 template <class Item>
 PaginationSupport* pageOf(const char* name) {
-    return PaginationSupport::createWithTemplate<Item>(json::member(fixture(name), "resultData"));
+    return PaginationSupport::createWithTemplate<Item>(fixtureResult(name));
 }
 
 TEST(ClanRecords, PageOfClansWithTheirLevelRows) {
@@ -134,7 +134,7 @@ TEST(ClanRecords, ApplicationsAndContribution) {
 
 TEST(MentorRecords, ListsAndReward) {
     engine::PoolScope pool;
-    ActorApprenticesVO* lists = ActorApprenticesVO::createWithJsonValue(json::member(fixture("apprentices.json"), "resultData"));
+    ActorApprenticesVO* lists = ActorApprenticesVO::createWithJsonValue(fixtureResult("apprentices.json"));
     ASSERT_NE(lists, nullptr);
     ASSERT_EQ(lists->getApprentices()->count(), 1u);
     ActorApprenticeshipVO* current = at<ActorApprenticeshipVO>(lists->getApprentices(), 0);

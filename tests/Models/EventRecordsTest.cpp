@@ -25,17 +25,15 @@
 using database_test::TestGameDatabase;
 using records_test::at;
 using records_test::entry;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::keys;
 using records_test::parse;
 
 namespace {
 
-Json::Value resultOf(const char* name) { return json::member(fixture(name), "resultData"); }
-
 TEST(TimedEventRecords, DashboardWithDefinitionsAndSchedule) {
     engine::PoolScope pool;
-    ActorEventDashboard* dashboard = ActorEventDashboard::createWithJsonValue(resultOf("event_dashboard.json"));
+    ActorEventDashboard* dashboard = ActorEventDashboard::createWithJsonValue(fixtureResult("event_dashboard.json"));
     ASSERT_NE(dashboard, nullptr);
 
     EXPECT_EQ(keys(dashboard->getEvents()), "BR,DTS");
@@ -110,7 +108,7 @@ TEST(TimedEventRecords, ScheduleOfEveryKind) {
 TEST(CreditEventRecords, EventsWithActivitiesAndPrizes) {
     engine::PoolScope pool;
     TestGameDatabase db;
-    engine::Array* events = JsonObject::getJsonArrayWithJsonValues<CreditEventVO>(resultOf("credit_events.json"));
+    engine::Array* events = JsonObject::getJsonArrayWithJsonValues<CreditEventVO>(fixtureResult("credit_events.json"));
     ASSERT_EQ(events->count(), 2u);
     CreditEventVO* actor = at<CreditEventVO>(events, 0);
     ASSERT_NE(actor, nullptr);
@@ -166,7 +164,7 @@ TEST(CreditEventRecords, EventsWithActivitiesAndPrizes) {
 TEST(CreditEventRecords, WinnersOfPastEvents) {
     engine::PoolScope pool;
     PaginationSupport* page =
-        PaginationSupport::createWithTemplate<CreditEventWinnerListVO>(resultOf("credit_event_winners.json"));
+        PaginationSupport::createWithTemplate<CreditEventWinnerListVO>(fixtureResult("credit_event_winners.json"));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->getItems()->count(), 2u);
     CreditEventWinnerListVO* last = at<CreditEventWinnerListVO>(page->getItems(), 0);
@@ -236,7 +234,8 @@ TEST(EventRecords, OnlineRewardAndSignIn) {
     EXPECT_EQ(reward->getReward()->getAcquisitions()->count(), 1u);
     EXPECT_EQ(OnlineRewardResult::createWithJsonValue(parse("{}"))->getReward(), nullptr);
 
-    ActorSignInRewardDashboard* signIn = ActorSignInRewardDashboard::createWithJsonValue(resultOf("signin_dashboard.json"));
+    ActorSignInRewardDashboard* signIn =
+        ActorSignInRewardDashboard::createWithJsonValue(fixtureResult("signin_dashboard.json"));
     ASSERT_NE(signIn, nullptr);
     ASSERT_EQ(signIn->getRewardMatrix()->count(), 3u);
     EXPECT_EQ(at<AcquisitionVO>(signIn->getRewardMatrix(), 2)->getTargetType(), 6);

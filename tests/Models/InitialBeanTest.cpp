@@ -48,7 +48,7 @@
 using database_test::TestGameDatabase;
 using records_test::at;
 using records_test::entry;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::fixtureText;
 using records_test::joined;
 using records_test::keys;
@@ -56,7 +56,7 @@ using records_test::parse;
 
 namespace {
 
-InitialBean* fixtureBean() { return InitialBean::createWithJsonValue(json::member(fixture("initial_bean.json"), "resultData")); }
+InitialBean* fixtureBean() { return InitialBean::createWithJsonValue(fixtureResult("initial_bean.json")); }
 
 std::string levelsOf(const std::vector<VIP*>& vips) {
     std::string all;

@@ -51,7 +51,7 @@
 using database_test::TestGameDatabase;
 using records_test::at;
 using records_test::entry;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::joined;
 using records_test::keys;
 using records_test::parse;
@@ -67,7 +67,7 @@ std::string packKeys(const LeadingActorVO* actor) {
 TEST(LeadingActorRecords, ReadsTheWholeCharacter) {
     engine::PoolScope pool;
     TestGameDatabase db;
-    LeadingActorVO* actor = LeadingActorVO::createWithJsonValue(json::member(fixture("leading_actor.json"), "resultData"));
+    LeadingActorVO* actor = LeadingActorVO::createWithJsonValue(fixtureResult("leading_actor.json"));
     ASSERT_NE(actor, nullptr);
 
     // The figure's part, read first.

@@ -29,13 +29,13 @@
 
 using database_test::TestGameDatabase;
 using records_test::at;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::parse;
 
 namespace {
 
 MapInfoVO* mapInfoReply() {
-    return MapInfoVO::createWithJsonValue(json::member(fixture("map_info.json"), "resultData"));
+    return MapInfoVO::createWithJsonValue(fixtureResult("map_info.json"));
 }
 
 // What a walk visits, by map id or, for maps without one, by base map id.
@@ -247,8 +247,7 @@ TEST(MapRecords, WalkEndsWhereAnExitLeadsBackToItsOwnMap) {
 
 TEST(MapRecords, PositionsOfTheEnterMapReply) {
     engine::PoolScope pool;
-    engine::Array* positions =
-        JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(json::member(fixture("enter_map.json"), "resultData"));
+    engine::Array* positions = JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(fixtureResult("enter_map.json"));
     ASSERT_EQ(positions->count(), 4u);
 
     MapPositionVO* entered = at<MapPositionVO>(positions, 0);
@@ -303,8 +302,7 @@ TEST(MapRecords, EnterMapResultOfTheWrongKind) {
 // a new record, the last count on one read again.
 TEST(MapRecords, MissingMonsterCountLeavesTheCountUnchanged) {
     engine::PoolScope pool;
-    engine::Array* positions =
-        JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(json::member(fixture("enter_map.json"), "resultData"));
+    engine::Array* positions = JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(fixtureResult("enter_map.json"));
     EXPECT_EQ(at<MapPositionVO>(positions, 2)->getMonsterRemains(), MapPositionVO::kNoMonsterCount);
     EXPECT_EQ(at<MapPositionVO>(positions, 3)->getMonsterRemains(), MapPositionVO::kNoMonsterCount)
         << "null counts as absent";
@@ -322,8 +320,7 @@ TEST(MapRecords, MissingMonsterCountLeavesTheCountUnchanged) {
 TEST(MapRecords, PositionCopyIsShallowAndOwnedByTheCaller) {
     engine::PoolScope pool;
     engine::AssertState::reset();
-    engine::Array* positions =
-        JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(json::member(fixture("enter_map.json"), "resultData"));
+    engine::Array* positions = JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(fixtureResult("enter_map.json"));
     MapPositionVO* source = at<MapPositionVO>(positions, 0);
     auto* copy = static_cast<MapPositionVO*>(source->copy());
     EXPECT_EQ(engine::AssertState::count(), 0);
@@ -354,7 +351,7 @@ TEST(MapRecords, PositionCopyIsShallowAndOwnedByTheCaller) {
 TEST(MapRecords, TransmissionPointsWithDropsAndMercenaries) {
     engine::PoolScope pool;
     engine::Array* points = JsonObject::getJsonArrayWithJsonValues<MapTransmissionPointVO>(
-        json::member(fixture("transmission_points.json"), "resultData"));
+        fixtureResult("transmission_points.json"));
     ASSERT_EQ(points->count(), 2u);
     MapTransmissionPointVO* trial = at<MapTransmissionPointVO>(points, 0);
     EXPECT_EQ(trial->getMapSerialCode(), "ZBY");

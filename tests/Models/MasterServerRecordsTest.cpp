@@ -21,6 +21,7 @@ using records_test::at;
 using records_test::fixture;
 using records_test::keys;
 using records_test::parse;
+using records_test::textOf;
 
 namespace {
 
@@ -36,11 +37,6 @@ ServiceVO* envelopeOf(const Json::Value& reply) {
 template <class Message>
 Message* messageOf(ServiceVO* envelope) {
     return envelope ? dynamic_cast<Message*>(envelope->getMessage()) : nullptr;
-}
-
-std::string textOf(const engine::Dictionary* map, const char* key) {
-    auto* text = map ? dynamic_cast<engine::String*>(map->objectForKey(key)) : nullptr;
-    return text ? text->str() : "<none>";
 }
 
 TEST(MasterServerRecords, AccountSessionWithRolesAndPendingEvent) {

@@ -30,6 +30,7 @@
 using database_test::TestGameDatabase;
 using records_test::at;
 using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::fixtureText;
 using records_test::parse;
 
@@ -51,8 +52,7 @@ VictimVO* victim(int type, engine::Array* ids) {
 TEST(MercenaryRecords, OwnedMercenaryWithDefinitionStatesAndFigure) {
     engine::PoolScope pool;
     TestGameDatabase db;
-    ActorMercenaryVO* wolf =
-        ActorMercenaryVO::createWithJsonValue(json::member(fixture("actor_mercenary.json"), "resultData"));
+    ActorMercenaryVO* wolf = ActorMercenaryVO::createWithJsonValue(fixtureResult("actor_mercenary.json"));
     ASSERT_NE(wolf, nullptr);
     EXPECT_EQ(wolf->getId(), 12);
     EXPECT_EQ(wolf->getHP(), 420);

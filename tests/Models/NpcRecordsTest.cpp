@@ -19,14 +19,14 @@
 
 using database_test::TestGameDatabase;
 using records_test::at;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::parse;
 
 namespace {
 
 TEST(NpcRecords, NpcWithItsDialogTreeAndTasks) {
     engine::PoolScope pool;
-    NPCVO* npc = NPCVO::createWithJsonValue(json::member(fixture("npc.json"), "resultData"));
+    NPCVO* npc = NPCVO::createWithJsonValue(fixtureResult("npc.json"));
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->getId(), 11);
     EXPECT_EQ(npc->getName(), "Jiang Ziya");
@@ -102,10 +102,10 @@ TEST(NpcRecords, NpcWithItsDialogTreeAndTasks) {
 TEST(NpcRecords, DialogListReplyAndReadDialog) {
     engine::PoolScope pool;
     engine::Array* topics = JsonObject::getJsonArrayWithJsonValues<DialogLineVO>(
-        json::member(json::member(fixture("npc.json"), "resultData"), "dialogs"));
+        json::member(fixtureResult("npc.json"), "dialogs"));
     ASSERT_EQ(topics->count(), 3u);
 
-    ReadDialogVO* read = ReadDialogVO::createWithJsonValue(json::member(fixture("read_dialog.json"), "resultData"));
+    ReadDialogVO* read = ReadDialogVO::createWithJsonValue(fixtureResult("read_dialog.json"));
     ASSERT_NE(read, nullptr);
     ASSERT_NE(read->getActor(), nullptr);
     EXPECT_EQ(read->getActor()->getId(), 3);
@@ -139,7 +139,7 @@ TEST(NpcRecords, SpokenLineCopyIsOwnedAndIndependent) {
 
 TEST(NpcRecords, MonsterBodyReadsItsFigureFirst) {
     engine::PoolScope pool;
-    MonsterVO* wolf = MonsterVO::createWithJsonValue(json::member(fixture("monster_info.json"), "resultData"));
+    MonsterVO* wolf = MonsterVO::createWithJsonValue(fixtureResult("monster_info.json"));
     ASSERT_NE(wolf, nullptr);
     EXPECT_EQ(wolf->getId(), 40);
     EXPECT_EQ(wolf->getHP(), 90);

@@ -21,6 +21,18 @@ T* entry(const engine::Dictionary* dictionary, const std::string& key) {
     return dictionary ? dynamic_cast<T*>(dictionary->objectForKey(key)) : nullptr;
 }
 
+// The text at `index` of an array of engine strings, or under `key` of a dictionary
+// of them; "<none>" when there is no such text.
+inline std::string textAt(const engine::Array* texts, unsigned index) {
+    const engine::String* text = at<engine::String>(texts, index);
+    return text ? text->str() : "<none>";
+}
+
+inline std::string textOf(const engine::Dictionary* texts, const std::string& key) {
+    const engine::String* text = entry<engine::String>(texts, key);
+    return text ? text->str() : "<none>";
+}
+
 // The texts of an array of engine strings joined with ",": "<none>" for no array,
 // "?" for an element that is not a text.
 inline std::string joined(const engine::Array* texts) {

@@ -11,11 +11,13 @@
 #include "Models/JsonRecordDefine.h"
 #include "Models/JsonValue.h"
 #include "Models/model/PaginationSupport.h"
+#include "RecordLookup.h"
 #include "RecordTestSupport.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Values.h"
 
 using records_test::parse;
+using records_test::textAt;
 
 JSON_RECORD_DECLARE(SampleItem)
 JSON_RECORD_DECLARE(SampleRecord)
@@ -105,11 +107,6 @@ void expectEmptyContainers(SampleRecord* r) {
     EXPECT_EQ(r->getTags()->count(), 0u);
     ASSERT_NE(r->getNotes(), nullptr);
     EXPECT_EQ(r->getNotes()->count(), 0u);
-}
-
-std::string textAt(engine::Array* texts, unsigned i) {
-    auto* s = dynamic_cast<engine::String*>(texts->objectAtIndex(i));
-    return s ? s->str() : "<not a string>";
 }
 
 TEST(RecordCreate, NullGivesNoRecord) {

@@ -31,4 +31,9 @@ inline Json::Value fixture(const std::string& name) {
     return parse(fixtureText(name));
 }
 
+// What most fixtures are: a game-server reply whose record sits under "resultData".
+inline Json::Value fixtureResult(const std::string& name) {
+    return json::member(fixture(name), "resultData");
+}
+
 }  // namespace records_test

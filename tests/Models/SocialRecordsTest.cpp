@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 
 using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::fixtureText;
 using records_test::parse;
 
@@ -107,7 +108,7 @@ TEST(MailRecords, InboxPageAndOpenedMail) {
     EXPECT_EQ(static_cast<EmailReceiverBean*>(header->getReceivers()->objectAtIndex(0))->getIndentity(), "Yang Jian");
     EXPECT_EQ(static_cast<EmailInboxLineVO*>(page->getItems()->objectAtIndex(1))->getEmail(), nullptr);
 
-    EmailInboxVO* opened = EmailInboxVO::createWithJsonValue(json::member(fixture("read_email.json"), "resultData"));
+    EmailInboxVO* opened = EmailInboxVO::createWithJsonValue(fixtureResult("read_email.json"));
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->getId(), 301);
     EXPECT_EQ(opened->getReceiverId(), 3);
@@ -124,7 +125,7 @@ TEST(MailRecords, InboxPageAndOpenedMail) {
 
 TEST(BuddyRecords, FollowList) {
     engine::PoolScope pool;
-    engine::Array* follows = JsonObject::getJsonArrayWithJsonValues<BuddyVO>(json::member(fixture("follows.json"), "resultData"));
+    engine::Array* follows = JsonObject::getJsonArrayWithJsonValues<BuddyVO>(fixtureResult("follows.json"));
     ASSERT_EQ(follows->count(), 2u);
     auto* first = static_cast<BuddyVO*>(follows->objectAtIndex(0));
     EXPECT_EQ(first->getBuddyId(), 8);

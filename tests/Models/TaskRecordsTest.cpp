@@ -23,13 +23,13 @@
 using database_test::TestGameDatabase;
 using records_test::at;
 using records_test::entry;
-using records_test::fixture;
+using records_test::fixtureResult;
 using records_test::parse;
 
 namespace {
 
 engine::Array* myTasks() {
-    return JsonObject::getJsonArrayWithJsonValues<ActorTaskVO>(json::member(fixture("my_tasks.json"), "resultData"));
+    return JsonObject::getJsonArrayWithJsonValues<ActorTaskVO>(fixtureResult("my_tasks.json"));
 }
 
 TEST(TaskRecords, DefinitionWithGoalsAwardsAndRule) {
@@ -194,8 +194,7 @@ TEST(TaskRecords, AcceptedTaskWithProgressAndReportNpc) {
 
 TEST(TaskRecords, NpcTaskLists) {
     engine::PoolScope pool;
-    engine::Array* lists =
-        JsonObject::getJsonArrayWithJsonValues<NPCTasksVO>(json::member(fixture("npc_tasks.json"), "resultData"));
+    engine::Array* lists = JsonObject::getJsonArrayWithJsonValues<NPCTasksVO>(fixtureResult("npc_tasks.json"));
     ASSERT_EQ(lists->count(), 2u);
     NPCTasksVO* sage = at<NPCTasksVO>(lists, 0);
     ASSERT_EQ(sage->getAcceptableTasks()->count(), 2u);

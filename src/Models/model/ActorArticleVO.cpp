@@ -23,13 +23,7 @@ T* copyTarget(engine::Zone* zone) {
 
 engine::Object* ActorArticleVO::copyWithZone(engine::Zone* zone) {
     ActorArticleVO* copy = copyTarget<ActorArticleVO>(zone);
-    copy->setId(getId());
-    copy->setActorId(getActorId());
-    copy->setArticleId(getArticleId());
-    copy->setArticle(getArticle());
-    copy->setActorPackId(getActorPackId());
-    copy->setFrozen(getFrozen());
-    copy->setEnergy(getEnergy());
+    JSON_RECORD_COPY_FIELDS(ACTOR_ARTICLE_VO_FIELDS, copy);
     return copy;
 }
 
@@ -53,7 +47,6 @@ engine::Object* ActorPropertyVO::copyWithZone(engine::Zone* zone) {
     ActorPropertyVO* copy = copyTarget<ActorPropertyVO>(zone);
     engine::Zone shared(copy);
     ActorArticleVO::copyWithZone(&shared);
-    copy->setLevel(getLevel());
-    copy->setCount(getCount());
+    JSON_RECORD_COPY_FIELDS(ACTOR_PROPERTY_VO_FIELDS, copy);
     return copy;
 }

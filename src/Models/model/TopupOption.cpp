@@ -10,15 +10,8 @@ JSON_RECORD_DEFINE(TopupOptionPromotionVO, TOPUP_OPTION_PROMOTION_VO_FIELDS)
 engine::Object* TopupOption::copyWithZone(engine::Zone* zone) {
     (void)zone;
     TopupOption* copy = new TopupOption();
-    copy->setId(getId());
-    copy->setGameId(getGameId());
-    copy->setGameCode(getGameCode());
-    copy->setPaymentGateway(getPaymentGateway());
-    copy->setPaymentMethod(getPaymentMethod());
-    copy->setCurrency(getCurrency());
-    copy->setAmount(getAmount());
-    copy->setMoney(getMoney());
-    copy->setMoneyToken(getMoneyToken());
+    JSON_RECORD_COPY_FIELDS(TOPUP_OPTION_FIELDS, copy);
+    // The payment screen attaches a promotion to each copy of its own.
     copy->setPromotion(nullptr);
     return copy;
 }

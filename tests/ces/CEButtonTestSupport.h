@@ -1,12 +1,14 @@
 #pragma once
-// What the tests of the buttons, tab bars, check boxes and labels share: frames made
-// in memory and a target that notes who called it.
+// What the tests of the widgets share: frames made in memory, targets that note who
+// called them, and where a tap lands on a node.
 
 #include <string>
 #include <vector>
 
+#include "ces/CEPrompt/CEAlertPrompt.h"
 #include "engine/base/Object.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Node.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
@@ -39,5 +41,22 @@ public:
     std::vector<engine::Object*> senders;
     std::vector<size_t> effectsBefore;
 };
+
+// Notes each answer of an alert and the text typed when it came.
+class AlertRecorder : public engine::Object {
+public:
+    void onButton(ce::CEAlertPrompt* alert, int index) {
+        indices.push_back(index);
+        texts.push_back(alert->getEdidBoxText());
+    }
+    std::vector<int> indices;
+    std::vector<std::string> texts;
+};
+
+// The centre of a node in world space, where a tap lands on it.
+inline engine::Point worldCentre(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
 
 }  // namespace ces_test

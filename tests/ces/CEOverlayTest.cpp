@@ -27,17 +27,12 @@
 #include "support/EngineFixture.h"
 
 using namespace engine;
+using ces_test::AlertRecorder;
 using testing_support::EngineFixture;
 using testing_support::findByClass;
 using testing_support::findByText;
 
 namespace {
-
-class AlertRecorder : public Object {
-public:
-    void onButton(ce::CEAlertPrompt*, int index) { indices.push_back(index); }
-    std::vector<int> indices;
-};
 
 // Every frame that the overlays and factories name, sized so the tests can tell them apart.
 void addOverlayFrames() {
@@ -167,8 +162,7 @@ TEST_F(CEOverlayTest, AlertsStackWithTheNewestOnTop) {
     // Both sit on the same place; the tap reaches the newer one's buttons.
     Menu* buttons = findByClass<Menu>(alerts[1]);
     Node* no = buttons->getChildByTag(1);
-    const Size& size = no->getContentSize();
-    tap(no->convertToWorldSpace(Point(size.width / 2, size.height / 2)));
+    tap(ces_test::worldCentre(no));
     EXPECT_EQ(answers.indices, std::vector<int>{1});
     alerts = childrenTagged(ce::kAlertTag);
     ASSERT_EQ(alerts.size(), 1u);
@@ -189,8 +183,7 @@ TEST_F(CEOverlayTest, AnswersAfterTheTargetWasForgottenCallNobody) {
         SCOPED_TRACE(tag);
         Node* button =
             findByClass<Menu>(runningScene()->getChildByTag(tag))->getChildByTag(tag == ce::kAlertTag ? 0 : 1);
-        const Size& size = button->getContentSize();
-        tap(button->convertToWorldSpace(Point(size.width / 2, size.height / 2)));
+        tap(ces_test::worldCentre(button));
         EXPECT_EQ(runningScene()->getChildByTag(tag), nullptr);
     }
     EXPECT_TRUE(answers.indices.empty());
@@ -222,8 +215,7 @@ TEST_F(CEOverlayTest, AnAlertOutlivingItsUnloadedControllerCallsNobody) {
     step();
 
     Node* button = findByClass<Menu>(runningScene()->getChildByTag(ce::kAlertTag))->getChildByTag(0);
-    const Size& size = button->getContentSize();
-    tap(button->convertToWorldSpace(Point(size.width / 2, size.height / 2)));
+    tap(ces_test::worldCentre(button));
     EXPECT_EQ(runningScene()->getChildByTag(ce::kAlertTag), nullptr);
     EXPECT_TRUE(answers.empty());
 }

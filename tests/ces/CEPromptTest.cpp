@@ -23,29 +23,14 @@ using namespace engine;
 using ce::CEAlertPrompt;
 using ce::CEMessagePrompt;
 using ce::CEOptionPrompt;
+using ces_test::AlertRecorder;
+using ces_test::worldCentre;
 using testing_support::EngineFixture;
 using testing_support::findByClass;
 using testing_support::findByText;
 using testing_support::kFrame;
 
 namespace {
-
-// Notes each answer of an alert and the text typed when it came.
-class AlertRecorder : public Object {
-public:
-    void onButton(CEAlertPrompt* alert, int index) {
-        indices.push_back(index);
-        texts.push_back(alert->getEdidBoxText());
-    }
-    std::vector<int> indices;
-    std::vector<std::string> texts;
-};
-
-// The centre of a node in world space, where a tap lands on it.
-Point centreOf(Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-}
 
 class CEPromptTest : public EngineFixture {
 protected:
@@ -81,7 +66,7 @@ TEST_F(CEPromptTest, AlertWithOneButtonHasASingleCentredButtonTaggedZero) {
     ASSERT_EQ(menu->getChildrenCount(), 1u);
     Node* item = static_cast<Node*>(menu->getChildren()->objectAtIndex(0));
     EXPECT_EQ(item->getTag(), 0);
-    EXPECT_FLOAT_EQ(centreOf(item).x, window.width / 2);
+    EXPECT_FLOAT_EQ(worldCentre(item).x, window.width / 2);
     EXPECT_EQ(alert->getEdidBoxText(), "");
     EXPECT_EQ(alert->getEditBox(), nullptr);
 }
@@ -96,7 +81,7 @@ TEST_F(CEPromptTest, EachButtonReportsItsIndexBeforeTheAlertLeaves) {
         alert->getEditBox()->setText("Ming");
         Node* item = buttonsOf(alert)->getChildByTag(index);
         ASSERT_NE(item, nullptr);
-        tap(centreOf(item));
+        tap(worldCentre(item));
         EXPECT_EQ(answers.indices, std::vector<int>{index});
         EXPECT_EQ(answers.texts, std::vector<std::string>{"Ming"});
         EXPECT_EQ(findByClass<CEAlertPrompt>(runningScene()), nullptr);
@@ -170,8 +155,8 @@ TEST_F(CEOptionPromptTest, OptionsStandInAscendingKeyOrderAndTheTouchedOneIsRepo
     Node* whisper = buttonsOf(prompt)->getChildByTag(1);
     Node* trade = buttonsOf(prompt)->getChildByTag(3);
     ASSERT_TRUE(whisper && trade);
-    EXPECT_GT(centreOf(whisper).y, centreOf(trade).y);
-    tap(centreOf(trade));
+    EXPECT_GT(worldCentre(whisper).y, worldCentre(trade).y);
+    tap(worldCentre(trade));
     ASSERT_EQ(chosen.senders.size(), 1u);
     EXPECT_EQ(chosen.senders[0], trade);
     EXPECT_EQ(findByClass<CEOptionPrompt>(runningScene()), nullptr);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CEButtonTestSupport.h"
 #include "ces/CEButton/CEToggleBtn.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
@@ -238,10 +239,6 @@ protected:
         button->setSelected(!button->isSelected());
         view->clickToggle(button);
     }
-    static Point centreOf(Node* node) {
-        const Size& size = node->getContentSize();
-        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-    }
     static Point rowOf(CETableView* table, unsigned idx) {
         TableViewCell* cell = table->cellAtIndex(idx);
         EXPECT_NE(cell, nullptr) << "row " << idx << " is not displayed";
@@ -283,11 +280,11 @@ TEST_F(CETabScrollViewTest, SectionsStackFromTheBottomAndEmptyOnesAreHidden) {
 TEST_F(CETabScrollViewTest, TappingASectionButtonOpensAndClosesItsTable) {
     Sections sections({3, 2});
     CETabScrollView* view = addAccordion(sections);
-    tap(centreOf(view->getSectionButton(1)));
+    tap(ces_test::worldCentre(view->getSectionButton(1)));
     EXPECT_TRUE(view->getSectionButton(1)->isSelected());
     EXPECT_TRUE(view->getSectionTable(1)->isVisible());
     EXPECT_FALSE(view->getSectionTable(0)->isVisible());
-    tap(centreOf(view->getSectionButton(1)));
+    tap(ces_test::worldCentre(view->getSectionButton(1)));
     EXPECT_FALSE(view->getSectionTable(1)->isVisible());
     EXPECT_FLOAT_EQ(view->getContentSize().height, 64);
 }
@@ -297,7 +294,7 @@ TEST_F(CETabScrollViewTest, ADragOnASectionButtonScrollsInsteadOfToggling) {
     CETabScrollView* view = addAccordion(sections);
     view->reloadDataAndOpenAll();  // 3 × 32 + 3 × 160: taller than the view
     const float top = view->getContentOffset().y;
-    const Point from = centreOf(view->getSectionButton(0));
+    const Point from = ces_test::worldCentre(view->getSectionButton(0));
     drag(from, from + Point(0, 40), 4);
     stepFrames(30);
     EXPECT_TRUE(view->getSectionButton(0)->isSelected());
@@ -305,7 +302,7 @@ TEST_F(CETabScrollViewTest, ADragOnASectionButtonScrollsInsteadOfToggling) {
 
     // Within 10 points the drag is still a tap on the button.
     view->reloadData();
-    const Point again = centreOf(view->getSectionButton(0));
+    const Point again = ces_test::worldCentre(view->getSectionButton(0));
     drag(again, again + Point(0, 4), 4);
     EXPECT_FALSE(view->getSectionButton(0)->isSelected());
     EXPECT_FALSE(view->getSectionTable(0)->isVisible());

@@ -139,19 +139,16 @@ void CEButton::setBadgeBgWithFrameName(const std::string& frameName) {
     ENGINE_ASSERT(!frameName.empty(), "setBadgeBgWithFrameName");
     engine::MenuItem* item = getItem();
     if (!item || frameName.empty()) return;
-    if (badge_) {
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName)) {
-            badge_->setDisplayFrame(frame);
-        } else {
-            engine::warn("CEButton: no badge frame \"%s\"", frameName.c_str());
-        }
-        return;
-    }
-    engine::Sprite* badge = engine::Sprite::createWithSpriteFrameName(frameName);
-    if (!badge) {
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    if (!frame) {
         engine::warn("CEButton: no badge frame \"%s\"", frameName.c_str());
         return;
     }
+    if (badge_) {
+        badge_->setDisplayFrame(frame);
+        return;
+    }
+    engine::Sprite* badge = engine::Sprite::createWithSpriteFrame(frame);
     CELabelTTFStroke* label = CELabelTTFStroke::create(badgeText(badgeNumber_), kBadgeFont, kBadgeFontSize,
                                                        engine::Size(), engine::kAlignLeft, engine::kAlignTop);
     const engine::Size& size = badge->getContentSize();

@@ -84,32 +84,35 @@ engine::Sprite* CEMenuItem::getIconByState(unsigned state) const {
     return node ? dynamic_cast<engine::Sprite*>(node->getChildByTag(kIconTag)) : nullptr;
 }
 
-template <class Change>
-void CEMenuItem::changeTitles(unsigned states, Change&& change) {
+template <class Fn>
+void CEMenuItem::forEachStateNode(unsigned states, Fn&& fn) const {
     for (unsigned state : kStateBits) {
         if (!(states & state)) continue;
-        Node* node = getNodeByState(state);
-        if (!node) continue;
-        if (CELabelTTFStroke* title = getTitleByState(state)) {
-            change(title, false);
-            continue;
-        }
-        CELabelTTFStroke* title = CELabelTTFStroke::create(
-            "", kDefaultTitleFont, node->getContentSize().height * kDefaultTitleSizeRatio, engine::colors::white);
-        if (!title) continue;
-        title->setPosition(centreOf(node));
-        change(title, true);
-        node->addChild(title, 0, kTitleTag);
+        if (Node* node = getNodeByState(state)) fn(state, node);
     }
 }
 
 template <class Change>
+void CEMenuItem::changeTitles(unsigned states, Change&& change) {
+    forEachStateNode(states, [&](unsigned state, Node* node) {
+        if (CELabelTTFStroke* title = getTitleByState(state)) {
+            change(title, false);
+            return;
+        }
+        CELabelTTFStroke* title = CELabelTTFStroke::create(
+            "", kDefaultTitleFont, node->getContentSize().height * kDefaultTitleSizeRatio, engine::colors::white);
+        if (!title) return;
+        title->setPosition(centreOf(node));
+        change(title, true);
+        node->addChild(title, 0, kTitleTag);
+    });
+}
+
+template <class Change>
 void CEMenuItem::changeDecorations(int tag, unsigned states, Change&& change) {
-    for (unsigned state : kStateBits) {
-        if (!(states & state)) continue;
-        Node* node = getNodeByState(state);
-        if (Node* decoration = node ? node->getChildByTag(tag) : nullptr) change(decoration);
-    }
+    forEachStateNode(states, [&](unsigned, Node* node) {
+        if (Node* decoration = node->getChildByTag(tag)) change(decoration);
+    });
 }
 
 void CEMenuItem::setTitleForState(const std::string& text, const std::string& fontName, float fontSize,
@@ -184,10 +187,7 @@ void CEMenuItem::setIcon(const std::string& frameName, const Rgb* color, unsigne
         engine::warn("CEMenuItem: no icon frame \"%s\"", frameName.c_str());
         return;
     }
-    for (unsigned state : kStateBits) {
-        if (!(states & state)) continue;
-        Node* node = getNodeByState(state);
-        if (!node) continue;
+    forEachStateNode(states, [&](unsigned state, Node* node) {
         engine::Sprite* icon = getIconByState(state);
         if (icon) {
             icon->setDisplayFrame(frame);
@@ -197,7 +197,7 @@ void CEMenuItem::setIcon(const std::string& frameName, const Rgb* color, unsigne
             node->addChild(icon, 0, kIconTag);
         }
         if (color) icon->setColor(*color);
-    }
+    });
 }
 
 void CEMenuItem::setIconPositionForState(const Point& point, unsigned) {

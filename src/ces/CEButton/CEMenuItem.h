@@ -88,6 +88,9 @@ public:
     engine::Sprite* getIconByState(unsigned state) const;
 
 private:
+    // Calls `fn(state, node)` for every addressed state that has an image node.
+    template <class Fn>
+    void forEachStateNode(unsigned states, Fn&& fn) const;
     // Calls `change` with the title of every addressed state, making missing ones
     // with the defaults (the flag says so) and adding them after the change.
     template <class Change>

@@ -54,10 +54,7 @@ bool CETabBar::playSoundEffect = true;
 
 CETabBar::CETabBar() = default;
 
-CETabBar::~CETabBar() {
-    delegate_ = nullptr;
-    engine::safeRelease(items_);
-}
+CETabBar::~CETabBar() { engine::safeRelease(items_); }
 
 CETabBar* CETabBar::createWithFrameName(const std::string& normalFrame, const std::string& selectedFrame,
                                         const std::map<int, std::string>& titles, CETabBarType kind) {
@@ -99,33 +96,32 @@ void CETabBar::decorate(CEMenuItem* normal, CEMenuItem* selected, const std::str
     const float w = size.width;
     const float h = size.height;
     const char* font = CEMenuItem::kDefaultTitleFont;
-    switch (kind_) {
-        case kCETabBarHorizontal:
-            normal->setTitleForState(text, font, h * kHorizontalTitleSize, kNormalTitleColor, Size(),
-                                     engine::kAlignLeft, engine::kAlignTop, kCEItemStateAll);
-            selected->setTitleForState(text, font, h * kHorizontalTitleSize, engine::colors::white, Size(),
-                                       engine::kAlignLeft, engine::kAlignTop, kCEItemStateAll);
-            break;
-        case kCETabBarVerticalLeft:
-        case kCETabBarVerticalRight: {
-            const VerticalPlaces places = verticalPlaces(kind_);
-            const Size box(w * kVerticalTitleBoxWidth, h);
-            normal->setTitleForState(text, font, w * kVerticalTitleSize, kNormalTitleColor, box, engine::kAlignCenter,
-                                     engine::kAlignVCenter, kCEItemStateAll);
-            normal->setTitlePositionForState(Point(w * places.normal, h * 0.5f), kCEItemStateAll);
-            selected->setTitleForState(text, font, w * kVerticalTitleSize, engine::colors::white, box,
-                                       engine::kAlignCenter, engine::kAlignVCenter, kCEItemStateAll);
-            selected->setTitlePositionForState(Point(w * places.selected, h * 0.5f), kCEItemStateAll);
-            break;
-        }
-        case kCETabBarVerticalLeftIcon:
-        case kCETabBarVerticalRightIcon: {
-            const VerticalPlaces places = verticalPlaces(kind_);
-            normal->setIconWithFrameNameForState(text, kNormalTitleColor, kCEItemStateAll);
-            normal->setIconPositionForState(Point(w * places.normal, h * 0.5f), kCEItemStateAll);
-            selected->setIconWithFrameNameForState(text, engine::colors::white, kCEItemStateAll);
-            selected->setIconPositionForState(Point(w * places.selected, h * 0.5f), kCEItemStateAll);
-            break;
+    const VerticalPlaces places = verticalPlaces(kind_);
+    struct Look {
+        CEMenuItem* item;
+        Rgb color;
+        float across;  // of the width, on a vertical tab
+    };
+    for (const Look& look : {Look{normal, kNormalTitleColor, places.normal},
+                             Look{selected, engine::colors::white, places.selected}}) {
+        const Point place(w * look.across, h * 0.5f);
+        switch (kind_) {
+            case kCETabBarHorizontal:
+                look.item->setTitleForState(text, font, h * kHorizontalTitleSize, look.color, Size(),
+                                            engine::kAlignLeft, engine::kAlignTop, kCEItemStateAll);
+                break;
+            case kCETabBarVerticalLeft:
+            case kCETabBarVerticalRight:
+                look.item->setTitleForState(text, font, w * kVerticalTitleSize, look.color,
+                                            Size(w * kVerticalTitleBoxWidth, h), engine::kAlignCenter,
+                                            engine::kAlignVCenter, kCEItemStateAll);
+                look.item->setTitlePositionForState(place, kCEItemStateAll);
+                break;
+            case kCETabBarVerticalLeftIcon:
+            case kCETabBarVerticalRightIcon:
+                look.item->setIconWithFrameNameForState(text, look.color, kCEItemStateAll);
+                look.item->setIconPositionForState(place, kCEItemStateAll);
+                break;
         }
     }
 }

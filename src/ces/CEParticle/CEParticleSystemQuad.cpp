@@ -18,7 +18,6 @@ constexpr float kStartAngle = 90;
 // One full circle after the start.
 constexpr float kEndAngle = kStartAngle + 360;
 constexpr float kReplayDelay = 1.0f;
-constexpr float kRadiansPerDegree = 3.14159265358979323846f / 180;
 
 }  // namespace
 
@@ -94,7 +93,7 @@ void CERotatingParticle::update(float dt) {
     if (running_) {
         angle_ += kTurnSpeed * dt;
         if (angle_ <= kEndAngle) {
-            const float radians = angle_ * kRadiansPerDegree;
+            const float radians = engine::degreesToRadians(angle_);
             setPosition(centerPoint_.x + radius_ * std::sin(radians), centerPoint_.y + radius_ * std::cos(radians));
         } else {
             stopSystem();

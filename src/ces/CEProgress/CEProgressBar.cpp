@@ -11,12 +11,8 @@ namespace ce {
 CEProgressBar* CEProgressBar::createWithSpriteFrameName(const std::string& frameName) {
     ENGINE_ASSERT(!frameName.empty(), "spriteFrameName must be non-NULL");
     CEProgressBar* bar = new CEProgressBar();
-    if (!bar->initWithSpriteFrameName(frameName)) {
-        engine::warn("CEProgressBar: cannot make a bar of frame \"%s\"", frameName.c_str());
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
+    bar = engine::autoreleased(bar, bar->initWithSpriteFrameName(frameName));
+    if (!bar) engine::warn("CEProgressBar: cannot make a bar of frame \"%s\"", frameName.c_str());
     return bar;
 }
 

@@ -5,9 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/control/EditBox.h"
 #include "engine/menu/Menu.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/NineSlice.h"
-#include "engine/sprite/Sprite.h"
 
 namespace ce {
 
@@ -69,14 +67,13 @@ bool CEAlertPrompt::initWithMsg(const std::string& message, const std::string& t
     ENGINE_ASSERT(!message.empty() && !backgroundFrame.empty() && !button1.empty() && !buttonFrame.empty(),
                   "initWithMsg");
 
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
     engine::NineSlice* background = engine::NineSlice::createWithSpriteFrameName(backgroundFrame);
     if (!background) {
         engine::warn("CEAlertPrompt: no frame \"%s\" for the background", backgroundFrame.c_str());
         return false;
     }
     background->setContentSize(kBackgroundSize);
-    background->setPosition(window.width / 2, window.height / 2);
+    placeAtWindowCentre(background);
     addChild(background);
     const float width = kBackgroundSize.width;
     const float height = kBackgroundSize.height;
@@ -109,12 +106,9 @@ bool CEAlertPrompt::initWithMsg(const std::string& message, const std::string& t
     const std::string* titles[] = {&button1, &button2};
     for (int index = 0; index < 2; ++index) {
         if (titles[index]->empty()) continue;
-        engine::Node* selected =
-            buttonSelectedFrame.empty() ? nullptr : engine::Sprite::createWithSpriteFrameName(buttonSelectedFrame);
         CEMenuItem* item =
-            CEMenuItem::createWithType(type, engine::Sprite::createWithSpriteFrameName(buttonFrame), selected);
+            createButtonItem(type, buttonFrame, buttonSelectedFrame, MENU_FN(CEAlertPrompt::clickItem));
         if (!item) continue;
-        item->setTarget(this, MENU_FN(CEAlertPrompt::clickItem));
         item->setTitleSizeForState(kButtonTitleSize, kCEItemStateAll);
         item->setTitleForState(*titles[index], kCEItemStateAll);
         menu->addChild(item, 0, index);

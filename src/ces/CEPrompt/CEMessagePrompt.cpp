@@ -7,7 +7,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/NineSlice.h"
 #include "engine/sprite/Sprite.h"
 
@@ -117,9 +116,8 @@ void CEMessagePrompt::addBackground(const std::string& backgroundFrame, const en
         background = engine::Node::create();
         background->setAnchorPoint(engine::Point(0.5f, 0.5f));
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
     background->setContentSize(size);
-    background->setPosition(window.width / 2, window.height / 2);
+    placeAtWindowCentre(background);
     content->setPosition(size.width / 2, size.height / 2);
     background->addChild(content);
     addChild(background);

@@ -5,9 +5,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/menu/Menu.h"
-#include "engine/scene/Director.h"
 #include "engine/sprite/NineSlice.h"
-#include "engine/sprite/Sprite.h"
 
 namespace ce {
 
@@ -45,12 +43,9 @@ bool CEOptionPrompt::initWithTitles(const std::map<int, std::string>& titles, co
     float total = 0;
     for (const auto& [key, text] : titles) {
         ENGINE_ASSERT(!buttonFrame.empty(), "initWithTitles");
-        engine::Node* selected =
-            buttonSelectedFrame.empty() ? nullptr : engine::Sprite::createWithSpriteFrameName(buttonSelectedFrame);
         CEMenuItem* item =
-            CEMenuItem::createWithType(type, engine::Sprite::createWithSpriteFrameName(buttonFrame), selected);
+            createButtonItem(type, buttonFrame, buttonSelectedFrame, MENU_FN(CEOptionPrompt::clickItem));
         if (!item) continue;
-        item->setTarget(this, MENU_FN(CEOptionPrompt::clickItem));
         item->setTitleForState(text, kFont, kOptionFontSize, kOptionColor, engine::Size(), engine::kAlignLeft,
                                engine::kAlignTop, kCEItemStateAll);
         menu_->addChild(item, 0, key);
@@ -63,8 +58,7 @@ bool CEOptionPrompt::initWithTitles(const std::map<int, std::string>& titles, co
         engine::warn("CEOptionPrompt: no frame \"%s\" for the background", backgroundFrame.c_str());
         return false;
     }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    background->setPosition(window.width / 2, window.height / 2);
+    placeAtWindowCentre(background);
     addChild(background);
 
     CELabelTTFStroke* heading = CELabelTTFStroke::create(title, kFont, kHeadingFontSize, engine::Rgb(255, 255, 255));

@@ -2,6 +2,9 @@
 // The base of every full-window modal layer: once made touchable it takes every
 // touch at its priority, so nothing beneath it can be tapped while it stands.
 
+#include <string>
+
+#include "ces/CEButton/CEMenuItem.h"
 #include "engine/scene/Layer.h"
 
 namespace ce {
@@ -21,6 +24,14 @@ public:
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+protected:
+    // A button of the frame (and the selected frame; "" for none) whose activation
+    // calls `selector` on this prompt; none when it cannot be made.
+    CEMenuItem* createButtonItem(CEButtonType type, const std::string& frame, const std::string& selectedFrame,
+                                 engine::MenuFn selector);
+    // Puts the node's position at the window's centre.
+    static void placeAtWindowCentre(engine::Node* node);
 
 private:
     bool closeOnTouch_ = false;

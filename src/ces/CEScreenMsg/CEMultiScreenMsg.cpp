@@ -6,18 +6,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
 #include "engine/base/Create.h"
-#include "engine/base/Log.h"
 
 namespace ce {
-
-namespace {
-// The built-in queues animate text items only.
-CEScreenMsgItem* textItem(engine::Node* item) {
-    CEScreenMsgItem* text = dynamic_cast<CEScreenMsgItem*>(item);
-    ENGINE_ASSERT(text, "a screen message item");
-    return text;
-}
-}  // namespace
 
 CEMultiScreenMsg* CEMultiScreenMsg::createWithItemCount(unsigned count, float lineHeight) {
     CEMultiScreenMsg* queue = new CEMultiScreenMsg();

@@ -72,4 +72,10 @@ void CEScreenMsg::presentTimed(engine::Node* item, engine::CallNodeFn fadeOut) {
     Node::addChild(item, 0);
 }
 
+CEScreenMsgItem* CEScreenMsg::textItem(engine::Node* item) {
+    CEScreenMsgItem* text = dynamic_cast<CEScreenMsgItem*>(item);
+    ENGINE_ASSERT(text, "a screen message item");
+    return text;
+}
+
 }  // namespace ce

@@ -14,6 +14,8 @@ class Array;
 
 namespace ce {
 
+class CEScreenMsgItem;
+
 class CEScreenMsg : public engine::Node {
 public:
     static constexpr float kCheckInterval = 0.5f;
@@ -57,6 +59,8 @@ protected:
     // What both built-in queues do with a shown item: it calls `fadeOut` of this
     // queue after showTime, then becomes a child.
     void presentTimed(engine::Node* item, engine::CallNodeFn fadeOut);
+    // The built-in queues animate text items only: the item as one, or none (asserted).
+    static CEScreenMsgItem* textItem(engine::Node* item);
 
 private:
     float showTime_ = 0;

@@ -3,19 +3,9 @@
 #include "ces/CEScreenMsg/CEScreenMsgItem.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 
 namespace ce {
-
-namespace {
-// The built-in queues animate text items only.
-CEScreenMsgItem* textItem(engine::Node* item) {
-    CEScreenMsgItem* text = dynamic_cast<CEScreenMsgItem*>(item);
-    ENGINE_ASSERT(text, "a screen message item");
-    return text;
-}
-}  // namespace
 
 bool CESingleScreenMsg::init() {
     if (!CEScreenMsg::init()) return false;

@@ -36,20 +36,31 @@ const engine::Rgb kDisabledTitleColor(200, 200, 200);
 
 engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
 
-// Takes the overlay of `tag` off the scene, with its actions and timers.
-void removeOverlay(engine::Scene* scene, int tag) {
-    if (engine::Node* shown = scene->getChildByTag(tag)) shown->removeFromParentAndCleanup(true);
+// Takes the overlay of `tag` off the running scene, with its actions and timers.
+void removeOverlay(int tag) {
+    engine::Scene* scene = runningScene();
+    engine::Node* shown = scene ? scene->getChildByTag(tag) : nullptr;
+    if (shown) shown->removeFromParentAndCleanup(true);
+}
+
+// The overlay that `make` gives, at the depth and tag of its kind on the running
+// scene, in place of the one shown there; none (nothing made) without a scene.
+template <class Make>
+auto replaceOverlay(int tag, int z, Make&& make) -> decltype(make()) {
+    engine::Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    removeOverlay(tag);
+    auto* overlay = make();
+    if (overlay) scene->addChild(overlay, z, tag);
+    return overlay;
 }
 
 void showResultMsg(const std::string& text, float seconds, const char* iconFrame, const char* caller) {
-    engine::Scene* scene = runningScene();
-    if (!scene) return;
+    if (!runningScene()) return;
     ENGINE_ASSERT(seconds > 0, caller);
-    removeOverlay(scene, kResultMsgTag);
-    if (CEMessagePrompt* prompt =
-            CEMessagePrompt::createWithMsg(text, kMessageFrame, iconFrame, false, seconds, false)) {
-        scene->addChild(prompt, kResultMsgZ, kResultMsgTag);
-    }
+    replaceOverlay(kResultMsgTag, kResultMsgZ, [&] {
+        return CEMessagePrompt::createWithMsg(text, kMessageFrame, iconFrame, false, seconds, false);
+    });
 }
 
 void addAlert(CEAlertPrompt* alert) {
@@ -140,18 +151,13 @@ void showToolTipAtPos(const engine::Point& point, const std::string& text) {
     tip->setPosition(point);
 }
 
-void removeToolTip() {
-    if (engine::Scene* scene = runningScene()) removeOverlay(scene, kToolTipTag);
-}
+void removeToolTip() { removeOverlay(kToolTipTag); }
 
 CEOptionPrompt* showOption(const std::map<int, std::string>& titles, const std::string& title) {
-    engine::Scene* scene = runningScene();
-    if (!scene) return nullptr;
-    removeOverlay(scene, kOptionTag);
-    CEOptionPrompt* prompt = CEOptionPrompt::createWithTitles(titles, "button_003_normal.png", "button_003_hl.png",
-                                                              kPromptFrame, title, kCEButtonTypeNormal);
-    if (prompt) scene->addChild(prompt, kOptionZ, kOptionTag);
-    return prompt;
+    return replaceOverlay(kOptionTag, kOptionZ, [&] {
+        return CEOptionPrompt::createWithTitles(titles, "button_003_normal.png", "button_003_hl.png", kPromptFrame,
+                                                title, kCEButtonTypeNormal);
+    });
 }
 
 void showAlert(const std::string& message, const std::string& button1, const std::string& button2,
@@ -181,9 +187,7 @@ void showAlertWithEditBox(const std::string& message, const std::string& title, 
     addAlert(alert);
 }
 
-void removeAlert() {
-    if (engine::Scene* scene = runningScene()) removeOverlay(scene, kAlertTag);
-}
+void removeAlert() { removeOverlay(kAlertTag); }
 
 void forgetOverlayTarget(engine::Object* target) {
     // Also called from destructors at shutdown, when no director may be left.
@@ -200,20 +204,14 @@ void forgetOverlayTarget(engine::Object* target) {
 }
 
 void showLoadingMsg(const std::string& text) {
-    engine::Scene* scene = runningScene();
-    if (!scene) return;
-    removeOverlay(scene, kLoadingTag);
-    if (CEMessagePrompt* prompt =
-            CEMessagePrompt::createWithMsg(text, kMessageFrame, "hud_loading.png", true, 0, true)) {
-        scene->addChild(prompt, kLoadingZ, kLoadingTag);
-    }
+    replaceOverlay(kLoadingTag, kLoadingZ, [&] {
+        return CEMessagePrompt::createWithMsg(text, kMessageFrame, "hud_loading.png", true, 0, true);
+    });
 }
 
 void showLoading() { showLoadingMsg(""); }
 
-void removeLoading() {
-    if (engine::Scene* scene = runningScene()) removeOverlay(scene, kLoadingTag);
-}
+void removeLoading() { removeOverlay(kLoadingTag); }
 
 void removeMsg() { removeLoading(); }
 
@@ -229,13 +227,9 @@ void showInfoMsg(const std::string& text, float seconds) {
 
 void showArticleDetailMsg(const std::string& text1, const engine::Rgb& color1, const std::string& text2,
                           const engine::Rgb& color2, const std::string& text3, const engine::Rgb& color3) {
-    engine::Scene* scene = runningScene();
-    if (!scene) return;
-    removeOverlay(scene, kArticleDetailTag);
-    if (CEMessagePrompt* prompt =
-            CEMessagePrompt::createWithMsg(text1, color1, text2, color2, text3, color3, kMessageFrame)) {
-        scene->addChild(prompt, kArticleDetailZ, kArticleDetailTag);
-    }
+    replaceOverlay(kArticleDetailTag, kArticleDetailZ, [&] {
+        return CEMessagePrompt::createWithMsg(text1, color1, text2, color2, text3, color3, kMessageFrame);
+    });
 }
 
 CEButton* createBtnWithString(const std::string& text) { return createButton({kPlain, false, false, false}, text, ""); }

@@ -8,14 +8,12 @@
 #include <SQLiteCpp/Transaction.h>
 #include <benchmark/benchmark.h>
 #include <json/value.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "Models/JsonObject.h"
 #include "Models/model/ActorPackVO.h"
+#include "TempGameDB.h"
 #include "database/GameDB.h"
 #include "engine/base/AutoreleasePool.h"
 
@@ -110,31 +108,9 @@ Json::Value bag(int count) {
     return pack;
 }
 
-// The database of the whole run, in a folder of its own.
-class BenchDatabase {
-public:
-    BenchDatabase() {
-        char pattern[] = "/tmp/zelk-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) ? pattern : "/tmp";
-        fillDatabase(folder_ + "/game.db");
-        reader_ = std::make_unique<GameDB>(folder_ + "/game.db");
-        GameDB::setInstance(reader_.get());
-    }
-    ~BenchDatabase() {
-        GameDB::setInstance(nullptr);
-        reader_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    GameDB& reader() { return *reader_; }
-
-private:
-    std::string folder_;
-    std::unique_ptr<GameDB> reader_;
-};
-
-BenchDatabase& database() {
-    static BenchDatabase shared;
+// The database of the whole run.
+bench_support::TempGameDB& database() {
+    static bench_support::TempGameDB shared(&fillDatabase);
     return shared;
 }
 

@@ -6,61 +6,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
+#include "TableRows.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEScrollView/CETableViewCell.h"
 #include "engine/Engine.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GlView.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench_support;
 
-const unsigned kRows = 1000;
-const float kRowHeight = 20;
-// Five rows show at a time.
-const Size kViewSize(200, 100);
-
-class Rows : public TableViewDataSource {
-public:
-    TableViewCell* tableCellAtIndex(TableView* table, unsigned) override {
-        if (TableViewCell* cell = table->dequeueCell()) {
-            ++reused;
-            return cell;
-        }
-        ++created;
-        return ce::CETableViewCell::createWithNode(Node::create(), Node::create());
-    }
-    unsigned numberOfCellsInTableView(TableView*) override { return kRows; }
-    Size cellSizeForTable(TableView*) override { return Size(kViewSize.width, kRowHeight); }
-
-    unsigned long created = 0;
-    unsigned long reused = 0;
-};
+TableViewCell* makeCell() {
+    return ce::CETableViewCell::createWithNode(Node::create(), Node::create());
+}
 
 void BM_CETableViewScrollThousandRows(benchmark::State& state) {
     const float step = static_cast<float>(state.range(0));
-    GlView* view = GlView::getInstance();
-    view->setFrameSize(960, 640);
-    Director* director = Director::getInstance();
-    director->setOpenGLView(view);
-    Scene* scene = Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    Director* director = startDirector();
+    Scene* scene = runScene(Scene::create());
 
-    Rows rows;
-    ce::CETableView* table = ce::CETableView::create(kViewSize);
+    CountingRows rows(&makeCell);
+    ce::CETableView* table = ce::CETableView::create(kTableViewSize);
     table->setDataSource(&rows);
     scene->addChild(table);
     table->reloadData();
-    table->setTouchedIdx(kRows / 2, false);
-    const float top = table->minContainerOffset().y;
+    table->setTouchedIdx(kTableRows / 2, false);
 
     long steps = 0;
     for (auto _ : state) {
-        for (float y = top; y <= 0; y += step, ++steps) table->setContentOffset(Point(0, y));
-        for (float y = 0; y >= top; y -= step, ++steps) table->setContentOffset(Point(0, y));
+        steps += scrollDownAndBack(table, step);
         // Drains what dequeueCell autoreleased.
         director->mainLoop(1.0f / 64);
     }

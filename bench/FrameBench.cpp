@@ -3,23 +3,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/AutoreleasePool.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GlView.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
 using namespace engine;
 
 void buildScene(int groups, int perGroup) {
-    GlView* view = GlView::getInstance();
-    view->setFrameSize(960, 640);
-    Director* director = Director::getInstance();
-    director->setOpenGLView(view);
+    bench_support::startDirector();
     Scene* scene = Scene::create();
     for (int g = 0; g < groups; ++g) {
         Node* group = Node::create();
@@ -34,8 +29,7 @@ void buildScene(int groups, int perGroup) {
             group->addChild(child, i % 3);
         }
     }
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    bench_support::runScene(scene);
 }
 
 void BM_DirectorFrame(benchmark::State& state) {

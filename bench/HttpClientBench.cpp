@@ -4,13 +4,11 @@
 // what the client's queueing, hand-over and frame-paced delivery cost.
 
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
-#include <httplib.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
+#include "LoopbackServer.h"
+#include "PlainCurl.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
 
@@ -19,29 +17,16 @@ namespace {
 const int kRequests = 1000;
 const float kFrameDt = 1.0f / 64;
 
-// Answers "ok" on "/ping", configured as the tests' stand-in server is.
-class LoopbackServer {
+// Answers "ok" on "/ping".
+class PingServer : public bench_support::LoopbackServer {
 public:
-    LoopbackServer() {
-        server_.set_tcp_nodelay(true);
-        server_.set_keep_alive_max_count(1000000);
-        server_.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("ok", "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    ~LoopbackServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/ping"; }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
+    PingServer()
+        : LoopbackServer([](httplib::Server& server) {
+              server.Get("/ping", [](const httplib::Request&, httplib::Response& response) {
+                  response.set_content("ok", "text/plain");
+              });
+          }) {}
+    std::string url() const { return LoopbackServer::url("/ping"); }
 };
 
 class Tally : public engine::Object {
@@ -55,7 +40,7 @@ public:
 };
 
 void BM_EngineClient1000Requests(benchmark::State& state) {
-    LoopbackServer server;
+    PingServer server;
     const std::string url = server.url();
     engine::Director* director = engine::Director::getInstance();
     engine::HttpClient* client = engine::HttpClient::getInstance();
@@ -85,31 +70,13 @@ void BM_EngineClient1000Requests(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineClient1000Requests)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-size_t discard(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
 void BM_PlainCurl1000Requests(benchmark::State& state) {
-    LoopbackServer server;
-    const std::string url = server.url();
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
+    PingServer server;
+    bench_support::PlainCurl curl(server.url());
     int failed = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < kRequests; ++i) {
-            long status = 0;
-            if (curl_easy_perform(easy) != CURLE_OK ||
-                curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
-                ++failed;
-            }
-        }
-    }
+    for (auto _ : state) failed += curl.batch(kRequests);
     state.SetItemsProcessed(state.iterations() * kRequests);
     state.counters["failed"] = failed;
-    curl_easy_cleanup(easy);
 }
 BENCHMARK(BM_PlainCurl1000Requests)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -9,11 +9,9 @@
 #include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -22,46 +20,21 @@
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/InitialBean.h"
 #include "ParseRatio.h"
-#include "database/GameDB.h"
+#include "TempGameDB.h"
 #include "engine/base/AutoreleasePool.h"
 
 namespace {
 
-
-// The local database of the record tests, built once in a folder of its own.
-class FixtureDatabase {
-public:
-    FixtureDatabase() {
-        char pattern[] = "/tmp/zelk-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) ? pattern : "/tmp";
-        const std::string path = folder_ + "/game.db";
-        {
-            SQLite::Database writer(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            writer.exec(fixtureSql());
-        }
-        reader_ = std::make_unique<GameDB>(path);
-        GameDB::setInstance(reader_.get());
-    }
-    ~FixtureDatabase() {
-        GameDB::setInstance(nullptr);
-        reader_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    static std::string fixtureSql() {
-        const std::filesystem::path sql =
-            std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / "database" / "game.sql";
-        std::ifstream in(sql, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    std::string folder_;
-    std::unique_ptr<GameDB> reader_;
-};
+// The local database of the record tests.
+void fillFromFixture(const std::string& path) {
+    const std::filesystem::path sql =
+        std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / "database" / "game.sql";
+    std::ifstream in(sql, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    SQLite::Database writer(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    writer.exec(text.str());
+}
 
 const std::string& reply() {
     static const std::string text = initial_call::replyText(initial_call::fixtureShape());
@@ -87,7 +60,7 @@ BENCHMARK(BM_RawJsoncppParseInitialCall)->Unit(benchmark::kMillisecond);
 // Each iteration times a raw parse and a read into records; the records' time is
 // the benchmark's time.
 void BM_ReadInitialCall(benchmark::State& state) {
-    static FixtureDatabase database;
+    static bench_support::TempGameDB database(&fillFromFixture);
     const std::string& text = reply();
     readInitialCall(text);  // warms the definition cache
     bench_support::ratioToRawParseLoop(state, text, readInitialCall);

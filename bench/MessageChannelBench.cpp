@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "LoopbackServer.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -45,37 +46,23 @@ std::string pollReply() {
     return R"({"name":"jsonPoll","status":0,"type":0,"resultData":[)" + messages + "]}";
 }
 
-// The game server's three answers the channel needs, configured as the tests'
-// stand-in server is.
-class PushServer {
+// The game server's three answers the channel needs.
+class PushServer : public bench_support::LoopbackServer {
 public:
-    PushServer() : reply_(pollReply()) {
-        server_.set_tcp_nodelay(true);
-        server_.set_keep_alive_max_count(1000000);
-        server_.Post("/session/jsonPoll", [this](const httplib::Request&, httplib::Response& response) {
-            response.set_content(reply_, "text/plain");
-        });
-        server_.Post("/session/jsoncontr", [](const httplib::Request& request, httplib::Response& response) {
-            const bool initial = request.get_param_value("cmd") == "initialCall";
-            response.set_content(initial ? R"({"name":"initialCall","status":0,"resultData":{"sessionId":"s1"}})"
-                                         : R"({"name":"addTopic","status":0,"resultData":true})",
-                                 "text/plain");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    ~PushServer() {
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const char* path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    const std::string reply_;
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = -1;
+    PushServer()
+        : LoopbackServer([](httplib::Server& server) {
+              server.Post("/session/jsonPoll", [reply = pollReply()](const httplib::Request&,
+                                                                     httplib::Response& response) {
+                  response.set_content(reply, "text/plain");
+              });
+              server.Post("/session/jsoncontr", [](const httplib::Request& request, httplib::Response& response) {
+                  const bool initial = request.get_param_value("cmd") == "initialCall";
+                  response.set_content(initial
+                                           ? R"({"name":"initialCall","status":0,"resultData":{"sessionId":"s1"}})"
+                                           : R"({"name":"addTopic","status":0,"resultData":true})",
+                                       "text/plain");
+              });
+          }) {}
 };
 
 class Subscriber : public engine::Object {

@@ -8,11 +8,11 @@
 // dispatch.
 
 #include <benchmark/benchmark.h>
-#include <curl/curl.h>
 
 #include <chrono>
 #include <string>
 
+#include "PlainCurl.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -51,33 +51,11 @@ void roadBatch(const std::string& url, Tally* tally) {
     while (tally->results + tally->faults - heard < kRequests) director->mainLoop(kFrameDt);
 }
 
-size_t discard(char*, size_t size, size_t count, void*) {
-    return size * count;
-}
-
-// The same batch with plain libcurl; the failures.
-int curlBatch(CURL* easy) {
-    int failed = 0;
-    for (int i = 0; i < kRequests; ++i) {
-        long status = 0;
-        if (curl_easy_perform(easy) != CURLE_OK ||
-            curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK || status != 200) {
-            ++failed;
-        }
-    }
-    return failed;
-}
-
 void BM_RequestRoadAgainstPlainCurl(benchmark::State& state) {
     testing_support::StandInServer server;
     server.reply("/ping", testing_support::StandInReply::ok("ok"));
     const std::string url = server.url("/ping");
-
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURL* easy = curl_easy_init();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &discard);
+    bench_support::PlainCurl curl(url);
 
     Tally* tally = new Tally();
     double roadSeconds = 0;
@@ -85,7 +63,7 @@ void BM_RequestRoadAgainstPlainCurl(benchmark::State& state) {
     int curlFailed = 0;
     for (auto _ : state) {
         const Clock::time_point curlStart = Clock::now();
-        curlFailed += curlBatch(easy);
+        curlFailed += curl.batch(kRequests);
         curlSeconds += secondsSince(curlStart);
 
         const Clock::time_point roadStart = Clock::now();
@@ -101,7 +79,6 @@ void BM_RequestRoadAgainstPlainCurl(benchmark::State& state) {
     state.counters["ratio_to_plain_curl"] = curlSeconds > 0 ? roadSeconds / curlSeconds : 0;
     state.counters["failed"] = tally->faults + curlFailed;
 
-    curl_easy_cleanup(easy);
     // The client goes first: its kept-alive connection closes before the server stops.
     engine::HttpClient::destroyInstance();
     SimpleService::destroyInstance();

@@ -6,13 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
 #include "engine/Engine.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GlView.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/Texture.h"
 #include "engine/text/TtfLabel.h"
@@ -33,11 +31,7 @@ Action* patrol(int index) {
 Point spot(int index) { return Point(static_cast<float>(index * 37 % 960), static_cast<float>(index * 23 % 640)); }
 
 void buildScene() {
-    GlView* view = GlView::getInstance();
-    view->setFrameSize(960, 640);
-    Director* director = Director::getInstance();
-    director->setOpenGLView(view);
-    director->setContentScaleFactor(2);
+    bench_support::startDirector(2);
     Scene* scene = Scene::create();
     Texture* sheet = Texture::createWithPixelSize(1024, 1024);
     for (int i = 0; i < kSprites; ++i) {
@@ -55,8 +49,7 @@ void buildScene() {
         label->runAction(patrol(i));
         scene->addChild(label, 10);
     }
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    bench_support::runScene(scene);
 }
 
 void BM_SceneFrame(benchmark::State& state) {

@@ -10,12 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "BenchScene.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderTarget.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GlView.h"
-#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -80,14 +78,8 @@ private:
 };
 
 void BM_TickingStrokedLabels(benchmark::State& state) {
-    GlView* view = GlView::getInstance();
-    view->setFrameSize(960, 640);
-    Director* director = Director::getInstance();
-    director->setOpenGLView(view);
-    director->setContentScaleFactor(2);
-    Scene* scene = Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    Director* director = bench_support::startDirector(2);
+    Scene* scene = bench_support::runScene(Scene::create());
 
     long updates = 0;
     long redraws = 0;

@@ -5,65 +5,40 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchScene.h"
+#include "TableRows.h"
 #include "engine/Engine.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GlView.h"
-#include "engine/scene/Scene.h"
 #include "engine/scroll/TableView.h"
 
 namespace {
 
 using namespace engine;
+using namespace bench_support;
 
-const unsigned kRows = 1000;
-const float kRowHeight = 20;
-// Five rows show at a time.
-const Size kViewSize(200, 100);
-
-class Rows : public TableViewDataSource {
-public:
-    TableViewCell* tableCellAtIndex(TableView* table, unsigned) override {
-        if (TableViewCell* cell = table->dequeueCell()) {
-            ++dequeued;
-            return cell;
-        }
-        ++created;
-        return TableViewCell::create();
-    }
-    unsigned numberOfCellsInTableView(TableView*) override { return kRows; }
-    Size cellSizeForTable(TableView*) override { return Size(kViewSize.width, kRowHeight); }
-
-    unsigned long created = 0;
-    unsigned long dequeued = 0;
-};
+TableViewCell* makeCell() {
+    return TableViewCell::create();
+}
 
 void BM_TableViewScrollThousandRows(benchmark::State& state) {
     const float step = static_cast<float>(state.range(0));
-    GlView* view = GlView::getInstance();
-    view->setFrameSize(960, 640);
-    Director* director = Director::getInstance();
-    director->setOpenGLView(view);
-    Scene* scene = Scene::create();
-    director->runWithScene(scene);
-    director->mainLoop(0);
+    Director* director = startDirector();
+    Scene* scene = runScene(Scene::create());
 
-    Rows rows;
-    TableView* table = TableView::create(&rows, kViewSize);
+    CountingRows rows(&makeCell);
+    TableView* table = TableView::create(&rows, kTableViewSize);
     scene->addChild(table);
     table->reloadData();
-    const float top = table->minContainerOffset().y;
 
     for (auto _ : state) {
-        for (float y = top; y <= 0; y += step) table->setContentOffset(Point(0, y));
-        for (float y = 0; y >= top; y -= step) table->setContentOffset(Point(0, y));
+        scrollDownAndBack(table, step);
         // Drains what dequeueCell autoreleased.
         director->mainLoop(1.0f / 64);
     }
 
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2 * kRows);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 2 * kTableRows);
     state.counters["cellsCreated"] = static_cast<double>(rows.created);
     state.counters["cellsDequeuedPerPass"] =
-        benchmark::Counter(static_cast<double>(rows.dequeued), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(rows.reused), benchmark::Counter::kAvgIterations);
     shutdownEngine();
 }
 

@@ -50,7 +50,11 @@ CommandBody& CommandBody::addIdsOrNull(const char* name, const std::vector<int>&
 }
 
 CommandBody& CommandBody::addRecord(const char* name, JsonObject* record) {
-    return append(name, record ? record->toJsonString() : json::styledText(Json::Value()));
+    return append(name, recordText(record));
+}
+
+std::string CommandBody::recordText(JsonObject* record) {
+    return record ? record->toJsonString() : json::styledText(Json::Value());
 }
 
 CommandBody& CommandBody::addFields(const char* fields) {

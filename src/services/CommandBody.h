@@ -22,7 +22,7 @@ public:
     // The same, but an empty list goes as JSON null and a line break: the commands
     // that move or sell several articles have always sent it so.
     CommandBody& addIdsOrNull(const char* name, const std::vector<int>& ids);
-    // The record's own styled JSON text; a missing record as JSON null.
+    // The record as `recordText` writes it.
     CommandBody& addRecord(const char* name, JsonObject* record);
     // Fields the caller wrote as "name=value" pairs joined by "&", in their order,
     // each name and value URL-encoded like every other (a pair without "=" is a
@@ -32,6 +32,10 @@ public:
 
     // "name=value" pairs in order, joined by "&"; empty text for no fields.
     const std::string& toString() const { return text_; }
+
+    // How a record travels as one form value, in this body or a sorted one: its own
+    // styled JSON text; a missing record as JSON null.
+    static std::string recordText(JsonObject* record);
 
 private:
     CommandBody& append(const char* name, const std::string& value);

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "Models/JsonAdapter.h"
-#include "Models/JsonValue.h"
 #include "Models/ModelUtil.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/ActorArticleVO.h"
@@ -23,10 +22,6 @@ std::string commandUrl() {
     return GameData::getInstance()->getGameServerUrl() + "/session/jsoncontr";
 }
 
-engine::Object* readJsonValue(const Json::Value& value) {
-    return JsonValue::create(value);
-}
-
 engine::Object* readBasicValue(const Json::Value& value) {
     return engine::String::create(json::styledText(value));
 }
@@ -41,10 +36,6 @@ engine::Object* readArticle(const Json::Value& value) {
 
 engine::Object* readActorArticle(const Json::Value& value) {
     return ModelUtil::getActorArticleWithJsonValue(value);
-}
-
-engine::Object* readInitialBean(const Json::Value& value) {
-    return InitialBean::createWithJsonValue(value);
 }
 
 }  // namespace
@@ -69,6 +60,10 @@ void GameService::sendCommand(const char* cmd, DataConvertFn convertor, const Co
     std::string text = body.toString();
     if (!fields.toString().empty()) text += '&' + fields.toString();
     post(text, convertor);
+}
+
+CommandBody GameService::pageFields(int pageNum, int totalCount) {
+    return CommandBody().add("pageNum", pageNum).add("totalCount", totalCount);
 }
 
 void GameService::sendParams(const char* cmd, DataConvertFn convertor, RequestParam fields) {
@@ -119,7 +114,7 @@ JsonObject* GameService::voidResultConvertor(const char* text) {
 }
 
 JsonObject* GameService::jsonValueResultConvertor(const char* text) {
-    return convertReply(text, &readJsonValue);
+    return convertReply(text, &ServiceReply::jsonValue);
 }
 
 JsonObject* GameService::basicTypeResultConvertor(const char* text) {
@@ -139,7 +134,7 @@ JsonObject* GameService::actorArticleResultConvertor(const char* text) {
 }
 
 JsonObject* GameService::initialBeanResultConvertor(const char* text) {
-    GameServiceVO* envelope = convertReply(text, &readInitialBean);
+    GameServiceVO* envelope = convertReply(text, &ServiceReply::record<InitialBean>);
     if (!envelope) return nullptr;
     if (!GameUtil::getInstance()->checkStatus(envelope)) {
         engine::androidLog(engine::kLogDebug, kTag, "initialCallResult status:%d", envelope->getStatus());

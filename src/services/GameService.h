@@ -31,6 +31,7 @@
 #include "services/BaseService.h"
 #include "services/CommandBody.h"
 #include "services/RequestParam.h"
+#include "services/ServiceReply.h"
 #include "services/ServiceSingleton.h"
 
 class GameService : public BaseService, public ServiceSingleton<GameService> {
@@ -61,15 +62,15 @@ public:
     JsonObject* initialBeanResultConvertor(const char* text);
     template <class T>
     JsonObject* objectDataConvertor(const char* text) {
-        return convertReply(text, &readRecord<T>);
+        return convertReply(text, &ServiceReply::record<T>);
     }
     template <class T>
     JsonObject* arrayDataConvertor(const char* text) {
-        return convertReply(text, &readArray<T>);
+        return convertReply(text, &ServiceReply::recordArray<T>);
     }
     template <class T>
     JsonObject* mapDataConvertor(const char* text) {
-        return convertReply(text, &readMap<T>);
+        return convertReply(text, &ServiceReply::recordMap<T>);
     }
     template <class T>
     JsonObject* paginationResultConvertor(const char* text) {
@@ -91,7 +92,7 @@ public:
     static DataConvertFn pageResult() { return DATA_CONVERT_FN(GameService::paginationResultConvertor<T>); }
 
     // What a convertor does with the reply's "resultData": the result record, or none.
-    typedef engine::Object* (*ResultReader)(const Json::Value& resultData);
+    typedef ServiceReply::MemberReader ResultReader;
     // Parses `text` into an envelope and sets its result with `reader` (none: no
     // result). None when the text is not a JSON object.
     static GameServiceVO* convertReply(const char* text, ResultReader reader);
@@ -103,25 +104,14 @@ protected:
     void sendParams(const char* cmd, DataConvertFn convertor, RequestParam fields = RequestParam());
     // Posts `body` as it stands to the command path.
     void post(const std::string& body, DataConvertFn convertor);
+    // The page fields of the paged lists: the page asked for and the count the
+    // caller already holds.
+    static CommandBody pageFields(int pageNum, int totalCount);
 
 private:
     friend class ServiceSingleton<GameService>;
     GameService();
 
-    template <class T>
-    static engine::Object* readRecord(const Json::Value& value) {
-        return T::createWithJsonValue(value);
-    }
-    // An absent "resultData" gives no collection here, although the record rules
-    // read a null as an empty one: a handler must tell "nothing sent" from "none".
-    template <class T>
-    static engine::Object* readArray(const Json::Value& value) {
-        return json::isNull(value) ? nullptr : JsonObject::getJsonArrayWithJsonValues<T>(value);
-    }
-    template <class T>
-    static engine::Object* readMap(const Json::Value& value) {
-        return json::isNull(value) ? nullptr : JsonObject::getJsonMapWithJsonValues<T>(value);
-    }
     template <class T>
     static engine::Object* readPage(const Json::Value& value) {
         return PaginationSupport::createWithTemplate<T>(value);

@@ -63,10 +63,6 @@ CommandBody purchaseFields(int itemId, int quantity) {
     return CommandBody().add("itemId", itemId).add("quantity", quantity);
 }
 
-CommandBody pageFields(int pageNum, int totalCount) {
-    return CommandBody().add("pageNum", pageNum).add("totalCount", totalCount);
-}
-
 // The market sales: the offered piece under its own key, its currency and price.
 RequestParam saleParams(const char* itemKey, int itemId, int currency, long long price) {
     RequestParam params;

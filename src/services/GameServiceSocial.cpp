@@ -2,12 +2,9 @@
 // and mentors, friends, mail, flowers and chat, items, mercenaries and look-ups,
 // activities, rewards and mini-games, maps, the offline group and the session.
 
-#include <json/value.h>
-
 #include <string>
 #include <vector>
 
-#include "Models/JsonAdapter.h"
 #include "Models/model/AchievementVO.h"
 #include "Models/model/ActorAcquisitionVO.h"
 #include "Models/model/ActorApprenticesVO.h"
@@ -54,10 +51,6 @@
 
 namespace {
 
-CommandBody pageFields(int pageNum, int totalCount) {
-    return CommandBody().add("pageNum", pageNum).add("totalCount", totalCount);
-}
-
 // A record the caller failed to give is sent as null, so that the caller still
 // hears the server's refusal; the slip is logged.
 void reportMissingRecord(const JsonObject* record, const char* method) {
@@ -68,7 +61,7 @@ void reportMissingRecord(const JsonObject* record, const char* method) {
 RequestParam recordParam(const char* key, JsonObject* record, const char* method) {
     reportMissingRecord(record, method);
     RequestParam params;
-    params.addParam(key, record ? record->toJsonString() : json::styledText(Json::Value()));
+    params.addParam(key, CommandBody::recordText(record));
     return params;
 }
 

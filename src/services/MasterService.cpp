@@ -1,6 +1,5 @@
 #include "services/MasterService.h"
 
-#include "Models/JsonValue.h"
 #include "Models/model/MSGameUserInitDataVO.h"
 #include "Models/model/MSPlayerVO.h"
 #include "Models/model/MSServerListVO.h"
@@ -45,10 +44,6 @@ CommandBody recallFields(int userId, int gameId, int serverId, int playerId) {
     CommandBody fields;
     fields.add("userId", userId).add("gameId", gameId).add("serverId", serverId).add("playerId", playerId);
     return fields;
-}
-
-engine::Object* readJsonValue(const Json::Value& message) {
-    return JsonValue::create(message);
 }
 
 }  // namespace
@@ -309,7 +304,7 @@ JsonObject* MasterService::addOrderResultConvertor(const char* text) {
 }
 
 JsonObject* MasterService::recallResultConvertor(const char* text) {
-    return ServiceReply::convert(text, &readJsonValue);
+    return ServiceReply::convert(text, &ServiceReply::jsonValue);
 }
 
 JsonObject* MasterService::paymentListResultConvertor(const char* text) {

@@ -3,7 +3,6 @@
 #include <json/writer.h>
 
 #include "Models/JsonAdapter.h"
-#include "Models/JsonValue.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/Message.h"
 #include "Models/model/MessageTopic.h"
@@ -12,6 +11,7 @@
 #include "services/CommandBody.h"
 #include "services/GameService.h"
 #include "services/JsonUtil.h"
+#include "services/ServiceReply.h"
 
 namespace {
 
@@ -36,14 +36,6 @@ std::string compactText(const Json::Value& value) {
 Json::Value topicList(engine::Array* topics) {
     Json::Value list = JsonUtil::arrayToJsonValue(topics);
     return json::isNull(list) ? Json::Value(Json::arrayValue) : list;
-}
-
-engine::Object* readMessages(const Json::Value& resultData) {
-    return json::isNull(resultData) ? nullptr : JsonObject::getJsonArrayWithJsonValues<Message>(resultData);
-}
-
-engine::Object* readJsonValue(const Json::Value& resultData) {
-    return JsonValue::create(resultData);
 }
 
 }  // namespace
@@ -78,13 +70,13 @@ void MessageService::sendTopicCommand(const char* cmd, engine::Array* topics, Da
 }
 
 JsonObject* MessageService::listenMessageResultConvertor(const char* text) {
-    return GameService::convertReply(text, &readMessages);
+    return GameService::convertReply(text, &ServiceReply::recordArray<Message>);
 }
 
 JsonObject* MessageService::addSubcribeResultConvertor(const char* text) {
-    return GameService::convertReply(text, &readJsonValue);
+    return GameService::convertReply(text, &ServiceReply::jsonValue);
 }
 
 JsonObject* MessageService::removeSubcribeResultConvertor(const char* text) {
-    return GameService::convertReply(text, &readJsonValue);
+    return GameService::convertReply(text, &ServiceReply::jsonValue);
 }

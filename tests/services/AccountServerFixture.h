@@ -25,6 +25,7 @@
 #include "engine/platform/Files.h"
 #include "game/util/GameData.h"
 #include "services/BaseService.h"
+#include "services/ServiceTesting.h"
 #include "support/EngineFixture.h"
 #include "support/FrameSteps.h"
 #include "support/StandInServer.h"
@@ -92,8 +93,6 @@ private:
 
 class AccountServerFixture : public testing_support::EngineFixture {
 protected:
-    static constexpr int kMaxFrames = 20000;
-
     void SetUp() override {
         EngineFixture::SetUp();
         writeFile("config/data/cfg.plist", configuration());
@@ -120,7 +119,7 @@ protected:
                                     SERVICE_FN(ReplyListener::onFault));
         send();
         return testing_support::runFramesUntilReply([service] { return service->getParkedCount() == 0; },
-                                                    kMaxFrames);
+                                                    service_testing::kMaxFrames);
     }
 
     ReceivedRequest lastRequest() const {

@@ -12,11 +12,13 @@
 #include "engine/base/Values.h"
 #include "services/BaseService.h"
 #include "services/RequestParam.h"
+#include "services/ServiceTesting.h"
 #include "services/SimpleService.h"
 #include "support/EngineFixture.h"
 #include "support/FrameSteps.h"
 #include "support/StandInServer.h"
 
+using service_testing::kMaxFrames;
 using testing_support::RefusingPort;
 using testing_support::EngineFixture;
 using testing_support::runFramesUntilReply;
@@ -24,8 +26,6 @@ using testing_support::StandInReply;
 using testing_support::StandInServer;
 
 namespace {
-
-const int kMaxFrames = 20000;
 
 // A service of its own with the convertor every real service has: a reply text to
 // a game-server envelope, none for text that is not a JSON object.

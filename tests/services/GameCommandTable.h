@@ -41,8 +41,7 @@
 #include "engine/base/Values.h"
 #include "game/util/GameData.h"
 #include "services/GameService.h"
-#include "support/EngineFixture.h"
-#include "support/FrameSteps.h"
+#include "services/ServiceTesting.h"
 #include "support/StandInServer.h"
 
 namespace game_command_table {
@@ -165,28 +164,12 @@ struct CommandCase {
     ResultKind result;
 };
 
-// Hears the replies of the rows, keeping the last envelope.
-class ReplyListener : public engine::Object {
-public:
-    ~ReplyListener() override { engine::safeRelease(envelope); }
-    void onResult(engine::Object* reply) {
-        ++results;
-        engine::assignRetained(envelope, dynamic_cast<GameServiceVO*>(reply));
-    }
-    void onFault(engine::Object*) { ++faults; }
-
-    int results = 0;
-    int faults = 0;
-    GameServiceVO* envelope = nullptr;
-};
-
-class GameCommandTable : public testing_support::EngineFixture {
+class GameCommandTable : public service_testing::GameServerFixture {
 protected:
     // The session id that the initial call hands out, and its form in a body.
     static constexpr const char* kSessionId = "s/1 +\xC3\xA9";
     static constexpr const char* kEncodedToken = "s%2F1+%2B%C3%A9";
     static constexpr const char* kCommandPath = "/session/jsoncontr";
-    static constexpr int kMaxFrames = 20000;
 
     // "cmd=<cmd>&token=<the encoded token>", then "&" and `fields` when there are any.
     static std::string commandBody(const std::string& cmd, const std::string& fields = std::string()) {
@@ -195,21 +178,9 @@ protected:
     }
 
     void SetUp() override {
-        EngineFixture::SetUp();
-        GameData::getInstance()->setGameServerUrl(server.url());
-        listener = new ReplyListener();
+        GameServerFixture::SetUp();
         openSession();
     }
-
-    void TearDown() override {
-        BaseService::removeListenerEverywhere(listener);
-        engine::safeRelease(listener);
-        GameData::getInstance()->clearData();
-        GameService::destroyInstance();
-        EngineFixture::TearDown();
-    }
-
-    GameService* service() const { return GameService::getInstance(); }
 
     // Sends the rows in order, each after the reply of the one before.
     void runTable(const std::vector<CommandCase>& cases) {
@@ -219,9 +190,6 @@ protected:
         }
     }
 
-    testing_support::StandInServer server;
-    ReplyListener* listener = nullptr;
-
 private:
     void openSession() {
         server.reply(kCommandPath, testing_support::StandInReply::ok(
@@ -229,17 +197,6 @@ private:
                                        kSessionId + R"("}})"));
         exchange([this] { service()->initialCallByActorId(1, "m"); });
         ASSERT_STREQ(service()->getToken(), kSessionId);
-    }
-
-    // Registers the listener, sends, and steps frames until the reply is handled.
-    void exchange(const std::function<void()>& send) {
-        const int before = listener->results + listener->faults;
-        service()->addCurrentListener(listener, SERVICE_FN(ReplyListener::onResult),
-                                      SERVICE_FN(ReplyListener::onFault));
-        send();
-        ASSERT_TRUE(testing_support::runFramesUntilReply(
-            [this, before] { return listener->results + listener->faults > before; }, kMaxFrames))
-            << "no reply was handled";
     }
 
     void runRow(const CommandCase& c, const std::string& replyName) {

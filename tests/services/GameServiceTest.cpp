@@ -15,70 +15,25 @@
 #include "engine/base/Values.h"
 #include "game/util/GameData.h"
 #include "services/GameService.h"
-#include "support/EngineFixture.h"
-#include "support/FrameSteps.h"
+#include "services/ServiceTesting.h"
 #include "support/StandInServer.h"
 
-using testing_support::EngineFixture;
-using testing_support::runFramesUntilReply;
+using service_testing::GameServerFixture;
 using testing_support::StandInReply;
-using testing_support::StandInServer;
 
 namespace {
-
-const int kMaxFrames = 20000;
-
-class Listener : public engine::Object {
-public:
-    void onResult(engine::Object* reply) {
-        ++results;
-        engine::assignRetained(envelope, dynamic_cast<GameServiceVO*>(reply));
-    }
-    void onFault(engine::Object*) { ++faults; }
-    ~Listener() override { engine::safeRelease(envelope); }
-
-    int results = 0;
-    int faults = 0;
-    GameServiceVO* envelope = nullptr;
-};
 
 std::string initialReply(int status, const std::string& sessionId) {
     return R"({"name":"initialCall","status":)" + std::to_string(status) +
            R"(,"resultData":{"sessionId":")" + sessionId + R"("}})";
 }
 
-class GameServiceTest : public EngineFixture {
+class GameServiceTest : public GameServerFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        GameData::getInstance()->setGameServerUrl(server.url());
-        listener = new Listener();
-    }
-    void TearDown() override {
-        BaseService::removeListenerEverywhere(listener);
-        listener->release();
-        GameData::getInstance()->clearData();
-        GameService::destroyInstance();
-        EngineFixture::TearDown();
-    }
-
-    GameService* service() { return GameService::getInstance(); }
-
-    // Sends one request of `send` and waits for its reply.
-    void exchange(const std::function<void()>& send) {
-        const int before = listener->results + listener->faults;
-        service()->addCurrentListener(listener, SERVICE_FN(Listener::onResult), SERVICE_FN(Listener::onFault));
-        send();
-        ASSERT_TRUE(runFramesUntilReply([&] { return listener->results + listener->faults > before; }, kMaxFrames));
-    }
-
     void openSession(const std::string& sessionId) {
         server.reply("/session/jsoncontr", StandInReply::ok(initialReply(0, sessionId)));
         exchange([this] { service()->initialCallByActorId(7, "m s"); });
     }
-
-    StandInServer server;
-    Listener* listener = nullptr;
 };
 
 // What each result kind makes of a reply's "resultData".

@@ -10,6 +10,7 @@
 using account_server_testing::AccountServerFixture;
 using account_server_testing::describePayload;
 using account_server_testing::Heard;
+using service_testing::kMaxFrames;
 using testing_support::runFramesUntilReply;
 using testing_support::StandInReply;
 

@@ -21,10 +21,12 @@
 #include "services/GameService.h"
 #include "services/MessageManager.h"
 #include "services/MessageService.h"
+#include "services/ServiceTesting.h"
 #include "support/EngineFixture.h"
 #include "support/FrameSteps.h"
 #include "support/StandInServer.h"
 
+using service_testing::kMaxFrames;
 using testing_support::EngineFixture;
 using testing_support::ReceivedRequest;
 using testing_support::runFramesUntilReply;
@@ -34,7 +36,6 @@ using LoopState = MessageManager::LoopState;
 
 namespace {
 
-const int kMaxFrames = 20000;
 const char* const kPollPath = "/session/jsonPoll";
 const char* const kCommandPath = "/session/jsoncontr";
 const char* const kToken = "tok en&42";  // a blank and an ampersand: the body must encode them
@@ -110,9 +111,7 @@ protected:
     void TearDown() override {
         MessageManager::destroyInstance();
         // The long poll's client, and its worker, go before the server and the engine.
-        MyHttpClient::getInstance();
-        MyHttpClient::destroyInstance();
-        EXPECT_TRUE(runFramesUntilReply([] { return MyHttpClient::getRunningWorkerCount() == 0; }, kMaxFrames));
+        EXPECT_TRUE(service_testing::endLongPollClient());
         BaseService::removeListenerEverywhere(session_);
         MessageService::destroyInstance();
         GameData::getInstance()->clearData();

@@ -8,19 +8,19 @@
 #include "engine/network/HttpClient.h"
 #include "game/util/GameData.h"
 #include "libs/libhttp/MyHttpClient.h"
+#include "services/ServiceTesting.h"
 #include "services/SimpleService.h"
 #include "support/EngineFixture.h"
 #include "support/FrameSteps.h"
 #include "support/StandInServer.h"
 
+using service_testing::kMaxFrames;
 using testing_support::EngineFixture;
 using testing_support::runFramesUntilReply;
 using testing_support::StandInReply;
 using testing_support::StandInServer;
 
 namespace {
-
-const int kMaxFrames = 20000;
 
 class Listener : public engine::Object {
 public:
@@ -42,9 +42,7 @@ protected:
     }
 
     void TearDown() override {
-        MyHttpClient::destroyInstance();
-        const auto noWorkerRuns = [] { return MyHttpClient::getRunningWorkerCount() == 0; };
-        EXPECT_TRUE(runFramesUntilReply(noWorkerRuns, kMaxFrames));
+        EXPECT_TRUE(service_testing::endLongPollClient());
         EngineFixture::TearDown();
         SimpleService::destroyInstance();
         engine::safeRelease(listener_);

@@ -7,7 +7,6 @@
 #include "database/BDSkill.h"
 #include "database/BDSkillSound.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Files.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void BattleDB::setInstance(BattleDB* reader) {
 }
 
 std::string BattleDB::databasePath() {
-    return engine::Files::getInstance()->getWritablePath() + "vadazu/" + "battle.db";
+    return downloadedFile("battle.db");
 }
 
 BattleDB::BattleDB(const std::string& path) : LocalDB(path, kLogTag) {}

@@ -1,9 +1,6 @@
 #include "database/GameDB.h"
 
-
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
 #include "Models/JsonObject.h"
 #include "Models/ModelUtil.h"
@@ -15,7 +12,6 @@
 #include "database/DBCache.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
-#include "engine/platform/Files.h"
 
 namespace {
 
@@ -63,7 +59,7 @@ void GameDB::setInstance(GameDB* reader) {
 }
 
 std::string GameDB::databasePath() {
-    return engine::Files::getInstance()->getWritablePath() + "vadazu/" + "game.db";
+    return downloadedFile("game.db");
 }
 
 GameDB::GameDB() : cache_(new DBCache()) {}

@@ -1,6 +1,7 @@
 #include "database/LocalDB.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 LocalDB::LocalDB(const std::string& path, const char* logTag) {
     try {
@@ -15,3 +16,7 @@ LocalDB::LocalDB(const std::string& path, const char* logTag) {
 }
 
 LocalDB::~LocalDB() = default;
+
+std::string LocalDB::downloadedFile(const char* file) {
+    return engine::Files::getInstance()->getWritablePath() + "vadazu/" + file;
+}

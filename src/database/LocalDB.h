@@ -29,6 +29,10 @@ protected:
     LocalDB(const std::string& path, const char* logTag);
     ~LocalDB();
 
+    // Where the downloaded database `file` lies: the download folder "vadazu" in
+    // the engine's writable path.
+    static std::string downloadedFile(const char* file);
+
     // The current row of a statement; NULL reads as 0 or "".
     struct Row {
         SQLite::Statement& statement;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
-#include "Models/JsonAdapter.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorInfoVO.h"
 #include "Models/model/ActorLevel.h"
@@ -28,6 +27,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Values.h"
 #include "game/model_addition/FigureAddition.h"
+#include "JsonText.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 
@@ -66,11 +66,7 @@ const char* const kSheet = R"({
     "hpHeal": 2, "mpHeal": 1, "speed": 8, "move": 1
 })";
 
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    EXPECT_TRUE(json::parse(text, value)) << text;
-    return value;
-}
+using game_test::parsed;
 
 std::string levelRow(const std::string& extra = "") {
     return std::string(R"({"hp": 100, "mp": 80, "hpHeal": 11, "mpHeal": 12, )") + kBaseValues + extra + "}";

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "Models/CEObject.h"
-#include "Models/JsonAdapter.h"
 #include "Models/JsonObject.h"
 #include "Models/model/ActorSkillVO.h"
 #include "Models/model/InitialBean.h"
@@ -23,6 +22,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
 #include "engine/platform/Files.h"
+#include "JsonText.h"
 #include "game/util/GameData.h"
 #include "game/util/SkillUtil.h"
 #include "platform/GameLocalize.h"
@@ -75,11 +75,7 @@ const char* const kTexts = R"({
     "V_ONFIGHTSKILL_008": "Pas", "V_ONFIGHTSKILL_009": "Ult"
 })";
 
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    EXPECT_TRUE(json::parse(text, value)) << text;
-    return value;
-}
+using game_test::parsed;
 
 std::vector<std::string> codesOf(const std::vector<SkillCategory*>& chain) {
     std::vector<std::string> codes;

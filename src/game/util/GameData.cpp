@@ -1,6 +1,5 @@
 #include "game/util/GameData.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "Models/JsonAdapter.h"
@@ -19,6 +18,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "database/GameDB.h"
 #include "engine/event/NotificationCenter.h"
@@ -48,11 +48,7 @@ std::string configText(const engine::Dictionary* config, const char* key) {
 }
 
 // "U_GAMEDATA_" followed by `number` in three digits.
-std::string gameDataKey(int number) {
-    char key[32];
-    std::snprintf(key, sizeof key, "U_GAMEDATA_%03d", number);
-    return key;
-}
+std::string gameDataKey(int number) { return engine::formatString("U_GAMEDATA_%03d", number); }
 
 }  // namespace
 

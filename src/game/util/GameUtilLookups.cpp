@@ -313,7 +313,7 @@ engine::Sprite* GameUtil::getCurrencySP(int type) {
 SpriteFrame* GameUtil::getSignInSF(int kind, int id) {
     SpriteFrame* frame = nullptr;
     if (kind == kSignInTargetKind) {
-        frame = EngineUtil::getSpriteFrame(engine::formatString("%s/checkin_target_%d.png", "checkin.bundle", id));
+        frame = EngineUtil::getSpriteFrame(engine::formatString("checkin.bundle/checkin_target_%d.png", id));
     }
     return frame ? frame : getDefaultArticleImage();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <initializer_list>
 #include <type_traits>
 
@@ -36,6 +35,7 @@
 #include "game/util/EquipmentUtil.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
+#include "platform/MyUtilities.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 
@@ -72,10 +72,6 @@ constexpr int kTargetTypeAttribute = 3;
 constexpr int kTargetTypeCurrency = 4;
 
 // ---- numbers
-
-// A decimal text as 64 bits: its leading number, 0 when there is none; one outside
-// the range saturates.
-long long decimalValue(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 int clampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
@@ -416,7 +412,7 @@ void LeadingActorUtil::removeActorArticleById(int itemId, int packId) {
 void LeadingActorUtil::removeActorProperty(ActorPropertyVO* stack, int amount) {
     if (!actorForUpdate(__func__) || !stack || !isPayable(amount, __func__)) return;
     const int count = stack->getCount();
-    if (amount != 0 && amount < count && count > 1) {
+    if (amount != 0 && amount < count) {
         stack->setCount(count - amount);
         return;
     }
@@ -564,7 +560,7 @@ int LeadingActorUtil::getMercenaryTransformCount() {
     const LeadingActorVO* actor = getLeadingActor();
     const engine::Dictionary* attributes = actor ? actor->getAttributes() : nullptr;
     auto* count = attributes ? dynamic_cast<ActorAttribute*>(attributes->objectForKey(kTransformCountName)) : nullptr;
-    return count ? clampToInt(decimalValue(count->getValue())) : 0;
+    return count ? MyUtilities::string2int(count->getValue()) : 0;
 }
 
 void LeadingActorUtil::addMercenaryTransformCount() {
@@ -572,7 +568,8 @@ void LeadingActorUtil::addMercenaryTransformCount() {
     if (!actor) return;
     engine::Dictionary* attributes = ensure(*actor, &LeadingActorVO::getAttributes, &LeadingActorVO::setAttributes);
     if (auto* count = dynamic_cast<ActorAttribute*>(attributes->objectForKey(kTransformCountName))) {
-        count->setValue(std::to_string(clampToInt(addSaturated(decimalValue(count->getValue()), 1))));
+        const long long raised = addSaturated(MyUtilities::string2int64(count->getValue()), 1);
+        count->setValue(std::to_string(clampToInt(raised)));
         return;
     }
     auto* count = JsonObject::createEmpty<ActorAttribute>();
@@ -752,7 +749,7 @@ void LeadingActorUtil::updateMercenaryByChanges(ActorMercenaryChangesVO* changes
         for (engine::Object* element : *removed) {
             auto* id = dynamic_cast<engine::String*>(element);
             if (!id) break;
-            removeActorMercenaryById(clampToInt(decimalValue(id->str())));
+            removeActorMercenaryById(MyUtilities::string2int(id->str()));
         }
     }
 }
@@ -763,7 +760,7 @@ void LeadingActorUtil::updateByActorAcquisition(ActorAcquisitionVO* gain) {
     updateMercenaryByChanges(gain->getMercenaries());
     if (const engine::Dictionary* attributes = gain->getAttributes()) {
         for (const auto& entry : *attributes) {
-            updateByTargetIdAndValue(clampToInt(decimalValue(entry.key)), entry.object);
+            updateByTargetIdAndValue(MyUtilities::string2int(entry.key), entry.object);
         }
     }
 }
@@ -785,7 +782,7 @@ void LeadingActorUtil::updateByTargetIdAndValue(int targetId, engine::Object* va
     }
     if (const ActorNumber* attribute = targetNumber(targetId, &TargetNumber::change)) {
         auto* text = dynamic_cast<engine::String*>(value);
-        attribute->set(*actor, text ? decimalValue(text->str()) : 0);
+        attribute->set(*actor, text ? MyUtilities::string2int64(text->str()) : 0);
     }
 }
 

@@ -9,9 +9,14 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$repo_root}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
 cpu_count() {
-  local n
-  n=$(nproc 2>/dev/null || echo 4)
-  echo "$n"
+  nproc 2>/dev/null || echo 4
+}
+
+# The sanitizers' run-time options: leaks count, and the first fault stops the run.
+# Options already in the environment win; extra AddressSanitizer options may be given.
+export_sanitizer_options() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1${1:+:$1}}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 }
 
 # configure_and_build BUILD_DIR [cmake args...] -- [targets...]

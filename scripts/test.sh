@@ -9,8 +9,7 @@ source "$(dirname "$0")/common.sh"
 if [ "${SANITIZE:-0}" = "1" ]; then
   build_dir="${BUILD_DIR:-$repo_root/build-asan}"
   configure_and_build "$build_dir" -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}"
-  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  export_sanitizer_options strict_string_checks=1
 else
   build_dir="${BUILD_DIR:-$repo_root/build}"
   configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON

@@ -49,12 +49,7 @@ std::string cnAmount(int64_t value, int64_t tenThousandsFrom) {
 
 // The leading integer as strtoll reads it (white space, sign, digits), saturated;
 // 0 when there is none.
-long long leadingInteger(const std::string& text) {
-    const char* start = text.c_str();
-    char* end = nullptr;
-    const long long value = std::strtoll(start, &end, 10);
-    return end == start ? 0 : value;
-}
+long long leadingInteger(const std::string& text) { return std::strtoll(text.c_str(), nullptr, 10); }
 
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||

@@ -45,6 +45,12 @@ void callBridgeOrReport(const char* method, const char* signature, const char* m
     if (!callBridge(method, signature, call)) engine::log("%s", missing);
 }
 
+// The same for a method that takes and gives nothing.
+void callPlainOrReport(const char* method, const char* missing) {
+    callBridgeOrReport(method, "()V", missing,
+                       [](JNIEnv* env, jclass type, jmethodID id) { env->CallStaticVoidMethod(type, id); });
+}
+
 // Fills an empty cache from a text method and logs what came; an empty answer
 // leaves the cache empty, so the next call asks again.
 void askText(std::string& cache, const char* method, const char* logLabel, bool secret) {
@@ -165,13 +171,11 @@ void PlatformUtil::initTPSDK() {
 }
 
 void PlatformUtil::showTPLoginUI() {
-    callBridgeOrReport("openTPLogin", "()V", "can't find openTPLogin method!",
-                       [](JNIEnv* env, jclass c, jmethodID m) { env->CallStaticVoidMethod(c, m); });
+    callPlainOrReport("openTPLogin", "can't find openTPLogin method!");
 }
 
 void PlatformUtil::showTPSwitchAccount() {
-    callBridgeOrReport("openTPSwitchAccount", "()V", "can't find showTPSwitchAccount method!",
-                       [](JNIEnv* env, jclass c, jmethodID m) { env->CallStaticVoidMethod(c, m); });
+    callPlainOrReport("openTPSwitchAccount", "can't find showTPSwitchAccount method!");
 }
 
 void PlatformUtil::showTPPaymentUI(const std::map<std::string, std::string>& fields) {
@@ -184,8 +188,7 @@ void PlatformUtil::showTPPaymentUI(const std::map<std::string, std::string>& fie
 }
 
 void PlatformUtil::logout() {
-    callBridgeOrReport("logout", "()V", "can't find logout method!",
-                       [](JNIEnv* env, jclass c, jmethodID m) { env->CallStaticVoidMethod(c, m); });
+    callPlainOrReport("logout", "can't find logout method!");
 }
 
 void PlatformUtil::showToolBar(bool flag) {

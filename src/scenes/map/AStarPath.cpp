@@ -129,9 +129,9 @@ void AStarPath::releaseData() {
     if (listOpen_) listOpen_->removeAllObjects();
     if (listClose_) listClose_->removeAllObjects();
     // Parents first, so that each entry goes with its own release.
-    for (int slot : filledSlots_) grid_[slot / kGridSize][slot % kGridSize]->setParent(nullptr);
+    for (int slot : filledSlots_) filledEntry(slot)->setParent(nullptr);
     for (int slot : filledSlots_) {
-        Entry*& entry = grid_[slot / kGridSize][slot % kGridSize];
+        Entry*& entry = filledEntry(slot);
         entry->release();
         entry = nullptr;
     }
@@ -141,7 +141,7 @@ void AStarPath::releaseData() {
 void AStarPath::refreshSearchMap() {
     const int endX = StaggeredGrid::integerPart(end_.x), endY = StaggeredGrid::integerPart(end_.y);
     for (int slot : filledSlots_) {
-        Entry* entry = grid_[slot / kGridSize][slot % kGridSize];
+        Entry* entry = filledEntry(slot);
         entry->h_ = static_cast<int>(1000 * getDistance(entry->x_, entry->y_, endX, endY));
         entry->cost_ = getCost(entry->pt_, entry->h_);
         entry->list_ = Entry::kNoList;

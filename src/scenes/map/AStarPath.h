@@ -102,6 +102,8 @@ private:
 
     // The table slot of a logic point; false outside the table.
     bool slotOf(long long x, long long y, int& column, int& row) const;
+    // The grid place of a filled slot as filledSlots_ records it.
+    Entry*& filledEntry(int slot) { return grid_[slot / kGridSize][slot % kGridSize]; }
     // No obstacle and no empty slot near the segment: less than half a point from
     // the line through both ends, within their bounding box.
     bool straightenable(const engine::Point& p1, const engine::Point& p2) const;

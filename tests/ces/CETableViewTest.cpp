@@ -15,6 +15,7 @@
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
+#include "support/ClaimingLayer.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -322,25 +323,8 @@ TEST_F(CETableViewTest, ATableHiddenDuringATouchReportsNothingAndTakesTheNextTou
 }
 
 // Claims every touch behind the table (priority 1) and counts them.
-class Behind : public Layer {
-public:
-    ENGINE_CREATE_FUNC(Behind)
-    bool init() override {
-        Layer::init();
-        setTouchPriority(1);
-        setTouchMode(kTouchesOneByOne);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
 TEST_F(CETableViewTest, TouchSwallowingHidesTheTouchFromLayersBehind) {
-    Behind* behind = Behind::create();
+    testing_support::ClaimingLayer* behind = testing_support::ClaimingLayer::create(1);
     runningScene()->addChild(behind);
     Rows rows(20);
     CETableView* table = addTable(rows);

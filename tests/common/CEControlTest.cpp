@@ -6,6 +6,7 @@
 #include "common/ce/CEControl.h"
 #include "common/ce/CENode.h"
 #include "engine/scene/Scene.h"
+#include "support/ClaimingLayer.h"
 #include "support/EngineFixture.h"
 
 using engine::Control;
@@ -31,28 +32,11 @@ public:
 };
 
 // Claims every touch behind the controls: whatever a control does not claim lands here.
-class Backdrop : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(Backdrop)
-    bool init() override {
-        engine::Layer::init();
-        setTouchMode(kTouchesOneByOne);
-        setTouchPriority(1);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
-        ++began;
-        return true;
-    }
-    int began = 0;
-};
-
 class CEControlTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        backdrop_ = Backdrop::create();
+        backdrop_ = testing_support::ClaimingLayer::create(1);
         runningScene()->addChild(backdrop_);
     }
     void TearDown() override {
@@ -71,7 +55,7 @@ protected:
     }
 
     EventLog* log_ = new EventLog();
-    Backdrop* backdrop_ = nullptr;
+    testing_support::ClaimingLayer* backdrop_ = nullptr;
 };
 
 TEST_F(CEControlTest, TouchesOneByOneWithTheAnchorCountingForThePosition) {

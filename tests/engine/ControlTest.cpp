@@ -8,12 +8,12 @@
 #include "engine/control/Control.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "TouchTestSupport.h"
+#include "support/ClaimingLayer.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
-using touch_test::ClaimingLayer;
+using testing_support::ClaimingLayer;
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TtfLabel.h"
-#include "TouchTestSupport.h"
+#include "support/ClaimingLayer.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
-using touch_test::ClaimingLayer;
+using testing_support::ClaimingLayer;
 
 namespace {
 

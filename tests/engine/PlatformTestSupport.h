@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/FileSystem.h"
+#include "support/EngineFixture.h"
 
 namespace platform_test {
 
@@ -53,9 +54,6 @@ inline std::string plist(const std::string& body) {
            body + "\n</plist>\n";
 }
 
-inline mode_t permissions(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-}
+using testing_support::permissions;
 
 }  // namespace platform_test

@@ -9,12 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scroll/ScrollView.h"
 #include "engine/scroll/TableView.h"
-#include "TouchTestSupport.h"
+#include "support/ClaimingLayer.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
-using touch_test::ClaimingLayer;
+using testing_support::ClaimingLayer;
 
 namespace {
 

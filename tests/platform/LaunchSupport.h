@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include <sys/stat.h>
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -42,11 +41,6 @@ protected:
     }
 
     std::string packaged(const std::string& folder) const { return resourceRoot() + "/" + folder; }
-
-    static mode_t permissions(const std::string& path) {
-        struct stat info;
-        return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
-    }
 
     int exitRequests_ = 0;
     int exitStatus_ = -1;

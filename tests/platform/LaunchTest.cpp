@@ -29,6 +29,7 @@
 using namespace engine;
 using platform_launch::LaunchFixture;
 using testing_support::findByClass;
+using testing_support::permissions;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "support/EngineFixture.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,11 @@
 #include "engine/scene/Scene.h"
 
 namespace testing_support {
+
+unsigned permissions(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
+}
 
 using namespace engine;
 

@@ -22,6 +22,9 @@ namespace testing_support {
 // A binary-exact frame time, so that sums of frames are exact.
 constexpr float kFrame = 1.0f / 64;
 
+// The permission bits of a file or folder; 0 when it does not exist.
+unsigned permissions(const std::string& path);
+
 // Walk-based finders; `root` none means the running scene.
 engine::Node* findByTag(engine::Node* root, int tag);
 engine::Node* findByText(engine::Node* root, const std::string& text);

@@ -4,7 +4,8 @@
 // request), global constants, the leading actor for the whole game, the player's
 // fight group, and the configuration lists that other records name by id or code.
 //
-// How the lists are read: the skill categories through SkillCategoryTree; the VIP
+// How the lists are read: the skill categories by the game rules' SkillUtil (whose
+// look-ups end at an empty entry; SkillCategoryTree is the record's own walk); the VIP
 // levels all together, ordered by level; a chest's opening cost by the chest
 // article's id in decimal; the fitness prices by the number of purchases already
 // made. The remaining times are milliseconds that the one-second game timer

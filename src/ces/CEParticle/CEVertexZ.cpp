@@ -18,9 +18,7 @@ bool CEVertexZTo::initWithDuration(float duration, float z) {
 }
 
 engine::Object* CEVertexZTo::copyWithZone(engine::Zone* zone) {
-    CEVertexZTo* copy = engine::copyObjectOf<CEVertexZTo>(zone);
-    engine::Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    CEVertexZTo* copy = engine::copyWithBase<CEVertexZTo, engine::IntervalAction>(this, zone);
     copy->CEVertexZTo::initWithDuration(getDuration(), end_);
     return copy;
 }
@@ -48,10 +46,8 @@ bool CEVertexZBy::initWithDuration(float duration, float deltaZ) {
 }
 
 engine::Object* CEVertexZBy::copyWithZone(engine::Zone* zone) {
-    CEVertexZBy* copy = engine::copyObjectOf<CEVertexZBy>(zone);
     // The To form's copy would carry its end value; a By action carries its amount.
-    engine::Zone base(copy);
-    IntervalAction::copyWithZone(&base);
+    CEVertexZBy* copy = engine::copyWithBase<CEVertexZBy, engine::IntervalAction>(this, zone);
     copy->initWithDuration(getDuration(), delta_);
     return copy;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Shared by the widget tests: a layer that claims every touch at a chosen priority,
+// Shared by the touch tests: a layer that claims every touch at a chosen priority,
 // standing for what lies behind a widget (a backdrop, a paging layer) or above it
 // (a prompt), and counting what reaches it.
 
@@ -7,7 +7,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Layer.h"
 
-namespace touch_test {
+namespace testing_support {
 
 class ClaimingLayer : public engine::Layer {
 public:
@@ -32,4 +32,4 @@ public:
     int moved = 0;
 };
 
-}  // namespace touch_test
+}  // namespace testing_support

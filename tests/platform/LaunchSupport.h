@@ -6,7 +6,6 @@
 
 #include <string>
 
-
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "platform/NativeEntry.h"

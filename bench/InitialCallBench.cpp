@@ -6,13 +6,9 @@
 // timing. BM_ReadInitialCall reports its time per reply and, as the counter
 // "ratio_to_raw_parse", how many raw parses that time would buy.
 
-#include <SQLiteCpp/Database.h>
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "../tests/Models/InitialCallReply.h"
@@ -26,15 +22,7 @@
 namespace {
 
 // The local database of the record tests.
-void fillFromFixture(const std::string& path) {
-    const std::filesystem::path sql =
-        std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / "database" / "game.sql";
-    std::ifstream in(sql, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    SQLite::Database writer(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    writer.exec(text.str());
-}
+void fillFromFixture(const std::string& path) { bench_support::fillFromFixture(path, "game.sql"); }
 
 const std::string& reply() {
     static const std::string text = initial_call::replyText(initial_call::fixtureShape());

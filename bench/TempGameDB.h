@@ -1,44 +1,30 @@
 #pragma once
-// Shared by the record benchmarks: a local game database for the run, in a folder
-// of its own under /tmp, filled once and installed as the GameDB instance until it
-// is destroyed, which removes the folder.
-
-#include <stdlib.h>
+// Shared by the benchmarks that read local databases: a database file for the run
+// (the tests' TestDatabase), and the tests' SQL fixtures to fill it.
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
+#include "../tests/database/TestDatabase.h"
 #include "database/GameDB.h"
 
 namespace bench_support {
 
-class TempGameDB {
+// Runs the tests' SQL fixture tests/fixtures/database/`name` on the database file
+// at `path`.
+inline void fillFromFixture(const std::string& path, const char* name) {
+    const std::filesystem::path sql =
+        std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / "database" / name;
+    database_test::execSql(path, database_test::fileText(sql.string()));
+}
+
+// A local game database for the run, installed as the GameDB instance until it is
+// destroyed.
+class TempGameDB : public database_test::TestDatabase<GameDB> {
 public:
     // `fill` writes the tables into the database file at the path it is given.
-    explicit TempGameDB(const std::function<void(const std::string& path)>& fill) {
-        char pattern[] = "/tmp/zelk-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) ? pattern : "/tmp";
-        const std::string path = folder_ + "/game.db";
-        fill(path);
-        reader_ = std::make_unique<GameDB>(path);
-        GameDB::setInstance(reader_.get());
-    }
-    ~TempGameDB() {
-        GameDB::setInstance(nullptr);
-        reader_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    TempGameDB(const TempGameDB&) = delete;
-    TempGameDB& operator=(const TempGameDB&) = delete;
-
-    GameDB& reader() { return *reader_; }
-
-private:
-    std::string folder_;
-    std::unique_ptr<GameDB> reader_;
+    explicit TempGameDB(const std::function<void(const std::string& path)>& fill) : TestDatabase("game.db", fill) {}
 };
 
 }  // namespace bench_support

@@ -256,5 +256,17 @@ JSON_RECORD_DECLARE(Victim)
 JSON_RECORD_DECLARE(VictimVO)
 JSON_RECORD_DECLARE(ZBYMinActorRecord)
 
-// The root of the battle report, read by the battle playback.
+// The battle report and its tree, read by the battle playback.
 JSON_RECORD_DECLARE(BattleReportVO)
+JSON_RECORD_DECLARE(FightActionArticleVO)
+JSON_RECORD_DECLARE(FightActionDefenseVO)
+JSON_RECORD_DECLARE(FightActionMoveVO)
+JSON_RECORD_DECLARE(FightActionSkillVO)
+JSON_RECORD_DECLARE(FightActionStatusVO)
+JSON_RECORD_DECLARE(FightActionVO)
+JSON_RECORD_DECLARE(FightEffectDataVO)
+JSON_RECORD_DECLARE(FightEffectVO)
+JSON_RECORD_DECLARE(FightResultVO)
+JSON_RECORD_DECLARE(FightRoleStatusVO)
+JSON_RECORD_DECLARE(FightRoleVO)
+JSON_RECORD_DECLARE(FightRoundVO)

@@ -27,8 +27,21 @@ public:
     void ai_doStartByCode(const std::string& steps) { startedSteps_ = steps; }
     const std::string& getStartedSteps() const { return startedSteps_; }
 
+    // A battle view is open (set by the guide's battle hooks); the map keeps its
+    // hidden figures hidden meanwhile.
+    virtual bool getIsBattleView_Open() const { return isBattleViewOpen_; }
+    virtual void setIsBattleView_Open(bool open) { isBattleViewOpen_ = open; }
+
+    // The type number of the running step, -1 while none runs. Type 25 is the
+    // treasure-dig tutorial, during which other players cannot be selected.
+    int ai_CurrentStepType() const { return StepType; }
+
+    // The step machine's own state, set by its steps.
+    int StepType = -1;
+
 private:
     ZQAI() = default;
 
     std::string startedSteps_;
+    bool isBattleViewOpen_ = false;
 };

@@ -49,6 +49,28 @@ INSTANTIATE_TEST_SUITE_P(Table, CellConversions,
                                          CellCase{61, 31, 500, 2, 3, {182, 438}, {1, 4}},
                                          CellCase{61, 31, 500, 4, 4, {274, 423}, {2, 6}}));
 
+TEST(StaggeredGrid, WalkingFiguresAreDrawnAtTheirHalvedRoundedPixels) {
+    struct Case {
+        double x, y;
+        Point pixel;
+    };
+    // 64 x 32 tiles on a map 960 high: (round((x + y + 1) 64) / 2,
+    // 960 - round((y - x + 1) 32) / 2), rounding half up, halving in integers.
+    const Case cases[] = {
+        {3, 4, {256, 928}},          // whole points stand on their cells' centres
+        {-1, 1, {32, 912}},          // cell (0, 2)
+        {100, 199, {9600, -640}},    // cell (149, 99)
+        {1.25, 5.25, {240, 880}},    // a quarter of a column step on from (1, 5)
+        // 449.5 rounds up to 450, halved to 225 (cut, it would give 224); 160.75
+        // rounds to 161, halved to 80.
+        {1, 5.0234375, {225, 880}},
+        {1.4, 5, {237, 887}},  // 473.6 to 474, halved to 237; 147.2 to 147, halved to 73
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StaggeredGrid::getWalkPixelPoint(64, 32, 960, c.x, c.y), c.pixel) << c.x << ", " << c.y;
+    }
+}
+
 TEST(StaggeredGrid, EveryPointInsideADiamondFindsItsCell) {
     // Points clearly inside each diamond (a tenth of its size away from the
     // edges), also in the first row and column where the arithmetic truncates
@@ -76,6 +98,10 @@ TEST(StaggeredGrid, LogicPointsBetweenWholeOnesAndOutOfRangeHaveCells) {
     // Half way from (3, 4) of cell (3, 1) to (4, 5) of cell (4, 1) a walking
     // figure counts in the next cell already.
     EXPECT_EQ(StaggeredGrid::getCellByLogic(3.5, 4.5), Point(4, 1));
+    // A point of a walk along row 4 whose difference has come out a hair below 4.
+    EXPECT_EQ(StaggeredGrid::getCellByLogic(1.1612203461105328, 5.161220346110532), Point(3, 4));
+    // The end of a diagonal step onto (3, 5), a hair beyond its logic point (1, 6).
+    EXPECT_EQ(StaggeredGrid::getCellByLogic(1.0000000000000002, 6.000000000000001), Point(3, 5));
     // Values beyond int give a cell far off the map, not an undefined conversion.
     const Point far = StaggeredGrid::getCellByLogic(-1e300, 1e299);
     EXPECT_LT(far.x, 0.0f);

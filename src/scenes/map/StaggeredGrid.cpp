@@ -54,7 +54,24 @@ Point StaggeredGrid::getLogicPoint(int column, int row) {
 }
 
 Point StaggeredGrid::getCellByLogic(double x, double y) {
-    return wholePoint(integerPart(std::ceil((x * 0.5 + y * 0.5) - 0.5)), integerPart(y - x));
+    // A walking figure's point gathers rounding errors: a value within a hair of a
+    // whole number counts as that number, so that a walk along a row or a column
+    // never strays into the neighbouring one.
+    auto settled = [](double value) {
+        const double whole = std::round(value);
+        return std::fabs(value - whole) < 1e-9 ? whole : value;
+    };
+    return wholePoint(integerPart(std::ceil(settled((x * 0.5 + y * 0.5) - 0.5))), integerPart(settled(y - x)));
+}
+
+Point StaggeredGrid::getWalkPixelPoint(int tileWidth, int tileHeight, int mapHeight, double x, double y) {
+    // Half up on the integer part: a remainder of at least one half adds one.
+    auto roundHalfUp = [](double value) {
+        const long whole = integerPart(value);
+        return value - whole >= 0.5 ? whole + 1 : whole;
+    };
+    return wholePoint(roundHalfUp((x + y + 1) * tileWidth) / 2,
+                      mapHeight - roundHalfUp((y - x + 1) * tileHeight) / 2);
 }
 
 Point StaggeredGrid::getLogicOffset(int columns, int rows) {

@@ -22,8 +22,12 @@ public:
     // The logic point of cell (column, row).
     static engine::Point getLogicPoint(int column, int row);
     // The cell of a logic point (which may lie between whole points while a figure
-    // walks).
+    // walks). Sums within a hair of a whole number count as that number.
     static engine::Point getCellByLogic(double x, double y);
+    // Where a figure standing or walking at logic point (x, y) is drawn: the
+    // doubled pixel coordinates, rounded half up, halved in integer arithmetic, so
+    // that a whole logic point lands on its cell's pixel centre.
+    static engine::Point getWalkPixelPoint(int tileWidth, int tileHeight, int mapHeight, double x, double y);
 
     // The smallest logic x and y over the corner cells (0, 0), (columns, 0),
     // (0, rows) and (columns, rows), and 0: where a map's path-search grid starts.

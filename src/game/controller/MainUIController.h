@@ -6,17 +6,23 @@
 // it was asked, so that its callers can be followed. GL thread only.
 
 #include "common/ce/CEController.h"
-#include "common/ce/CEView.h"
+#include "game/controller/ScreenController.h"
+#include "game/view/MainUIView.h"
 
 namespace engine {
 class Array;
 class Object;
 }  // namespace engine
 
-class MainUIController : public CEController {
+class MainUIController : public ScreenController<MainUIController, MainUIView, CEController> {
 public:
-    CE_CONTROLLER_CREATE_FUNC(MainUIController, CEView)
-    explicit MainUIController(CEView* view) : CEController(view) {}
+    using ScreenController::ScreenController;
+
+    // Hide reasons: hiding sets the bits of `reasons`, showing clears them (never
+    // toggles them, so showing twice leaves them clear); the display is visible
+    // exactly while no reason is set.
+    void setViewVisible(unsigned reasons, bool visible);
+    unsigned getHideReasons() const { return hideReasons_; }
 
     // Rebuilds the menus and the header from the current leading actor.
     void refreshView();
@@ -36,6 +42,7 @@ public:
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
 private:
+    unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;
     bool suggestionButtonShown_ = false;

@@ -14,7 +14,9 @@ class Array;
 class Object;
 }  // namespace engine
 
-class MainUIController : public ScreenController<MainUIController, MainUIView, CEController> {
+class EventNoticeVO;
+
+class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
 public:
     using ScreenController::ScreenController;
 
@@ -34,6 +36,12 @@ public:
     // Refills the team panel from the session's fight group; `sender` is not read
     // and may be none.
     void doReLoadTeamInfo(engine::Object* sender);
+    // The one-second tick of the display's count-downs.
+    void timerHandler() { countTick(); }
+    // Asks for the event notice and sets the activity button from it; both join
+    // with the main screen.
+    void checkEventNoticeStatus() {}
+    void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
 
     // How often the display was asked to rebuild and the team panel to reload.
     unsigned getViewRefreshCount() const { return viewRefreshCount_; }

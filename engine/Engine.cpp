@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/event/NotificationCenter.h"
@@ -18,7 +21,29 @@
 
 namespace engine {
 
+namespace {
+
+std::vector<std::function<void()>>& shutdownHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void addShutdownHook(std::function<void()> hook) {
+    if (hook) shutdownHooks().push_back(std::move(hook));
+}
+
 void shutdownEngine() {
+    // Newest first; a hook may register another, so take them one at a time.
+    std::vector<std::function<void()>>& hooks = shutdownHooks();
+    while (!hooks.empty()) {
+        std::function<void()> hook = std::move(hooks.back());
+        hooks.pop_back();
+        hook();
+    }
+    // What the hooks released into the pools goes while the director still exists.
+    PoolManager::getInstance().drainAll();
     HttpClient::destroyInstance();
     Director::destroyInstance();
     // What the scene released into the pools goes now, while the caches still exist.

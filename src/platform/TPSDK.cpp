@@ -90,10 +90,16 @@ void TPSDK::_showPaymentSucceed(float) {
 
 void TPSDK::paymentResultScheduler(float) {
     stopStep(SCHEDULE_FN(TPSDK::paymentResultScheduler));
+    PaymentController* controller = ViewManager::getInstance()->getPaymentController();
+    if (!controller) {
+        // The results wait for the next one, which tries the top-up screen again.
+        engine::androidLog(engine::kLogError, "TPSDK", "no top-up screen: %zu payment results wait",
+                           pendingPayments_.size());
+        return;
+    }
     // Taken out first: the controller may run code that queues the next result.
     std::deque<Payment91> payments;
     payments.swap(pendingPayments_);
-    PaymentController* controller = ViewManager::getInstance()->getPaymentController();
     for (const Payment91& payment : payments) {
         engine::log("\n\n----------------->\npaymentResultBy91: %s orderId: %s UID: %s", payment.payCode.c_str(),
                     kRedacted, kRedacted);

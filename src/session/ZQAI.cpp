@@ -9,3 +9,5 @@ ZQAI* ZQAI::getAI() {
 void ZQAI::maskCall_GameMapLoad() {}
 
 void ZQAI::maskCall_ShowTaskList() {}
+
+void ZQAI::mask_HidenMask() {}

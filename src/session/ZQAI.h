@@ -20,6 +20,13 @@ public:
     void maskCall_GameMapLoad();
     // The main screen's task panel was closed: points the guide at its entry.
     void maskCall_ShowTaskList();
+    // A tabbed screen opens: hides the mask's hole, arrow and tip while it shows.
+    void mask_HidenMask();
+    // The last page of the modal screen stack was closed with its return button:
+    // the guide goes on or shows again. Until the guide joins the library the calls
+    // are only counted.
+    void maskCall_ViewClose() { ++viewCloseCalls_; }
+    unsigned getViewCloseCalls() const { return viewCloseCalls_; }
 
     // Starts auto-play from a step text, steps separated by "|" (such as
     // "map:xiqi|npc:12,7"); an empty text ends auto-play. Until auto-play joins the
@@ -44,4 +51,5 @@ private:
 
     std::string startedSteps_;
     bool isBattleViewOpen_ = false;
+    unsigned viewCloseCalls_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of the widgets share: frames made in memory, targets that note who
-// called them, and where a tap lands on a node.
+// What the tests of the widgets share: frames made in memory (the harness's),
+// targets that note who called them, and where a tap lands on a node.
 
 #include <string>
 #include <vector>
@@ -9,19 +9,12 @@
 #include "engine/base/Object.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Node.h"
-#include "engine/sprite/SpriteFrame.h"
-#include "engine/sprite/SpriteFrameCache.h"
-#include "engine/sprite/Texture.h"
+#include "support/EngineFixture.h"
+#include "support/Frames.h"
 
 namespace ces_test {
 
-// A frame of `width` × `height` points under `name` in the shared frame cache.
-inline void addFrame(const std::string& name, float width, float height) {
-    engine::Texture* texture =
-        engine::Texture::createWithPixelSize(static_cast<unsigned>(width), static_cast<unsigned>(height));
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, width, height)), name);
-}
+using testing_support::addFrame;
 
 // Notes every sender and how many effects had been played when it was called, so a
 // test can tell that the click sound follows the callback.
@@ -53,10 +46,6 @@ public:
     std::vector<std::string> texts;
 };
 
-// The centre of a node in world space, where a tap lands on it.
-inline engine::Point worldCentre(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
+using testing_support::worldCentre;
 
 }  // namespace ces_test

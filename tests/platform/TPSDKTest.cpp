@@ -21,6 +21,7 @@
 #include "platform/TPSDK.h"
 #include "scenes/login/HelloViewScene.h"
 #include "support/EngineFixture.h"
+#include "support/Frames.h"
 
 using namespace engine;
 using testing_support::findByClass;
@@ -36,6 +37,12 @@ constexpr int kResultMessageZ = 24;
 
 class TPSDKTest : public testing_support::EngineFixture {
 protected:
+    // The top-up screen that takes the 91 results is built from the dialog frames.
+    void SetUp() override {
+        EngineFixture::SetUp();
+        testing_support::addScreenFrames();
+    }
+
     // The login scene with its account panel up.
     HelloViewScene* runLoginSceneWithPanel() {
         runScene(HelloViewScene::scene());

@@ -25,6 +25,12 @@ constexpr float kFrame = 1.0f / 64;
 // The permission bits of a file or folder; 0 when it does not exist.
 unsigned permissions(const std::string& path);
 
+// The centre of a node in world space, where a tap lands on it.
+inline engine::Point worldCentre(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
 // Walk-based finders; `root` none means the running scene.
 engine::Node* findByTag(engine::Node* root, int tag);
 engine::Node* findByText(engine::Node* root, const std::string& text);

@@ -2,6 +2,15 @@
 
 #include "game/util/GameData.h"
 
+void MainUIController::setViewVisible(unsigned reasons, bool visible) {
+    if (visible) {
+        hideReasons_ &= ~reasons;
+    } else {
+        hideReasons_ |= reasons;
+    }
+    if (MainUIView* view = getView()) view->setVisible(hideReasons_ == 0);
+}
+
 void MainUIController::refreshView() { ++viewRefreshCount_; }
 
 void MainUIController::refreshSuggestionButtonState(engine::Array* codes) {

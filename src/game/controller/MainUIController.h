@@ -6,17 +6,25 @@
 // it was asked, so that its callers can be followed. GL thread only.
 
 #include "common/ce/CEController.h"
-#include "common/ce/CEView.h"
+#include "game/controller/ScreenController.h"
+#include "game/view/MainUIView.h"
 
 namespace engine {
 class Array;
 class Object;
 }  // namespace engine
 
-class MainUIController : public CEController {
+class EventNoticeVO;
+
+class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
 public:
-    CE_CONTROLLER_CREATE_FUNC(MainUIController, CEView)
-    explicit MainUIController(CEView* view) : CEController(view) {}
+    using ScreenController::ScreenController;
+
+    // Hide reasons: hiding sets the bits of `reasons`, showing clears them (never
+    // toggles them, so showing twice leaves them clear); the display is visible
+    // exactly while no reason is set.
+    void setViewVisible(unsigned reasons, bool visible);
+    unsigned getHideReasons() const { return hideReasons_; }
 
     // Rebuilds the menus and the header from the current leading actor.
     void refreshView();
@@ -28,6 +36,12 @@ public:
     // Refills the team panel from the session's fight group; `sender` is not read
     // and may be none.
     void doReLoadTeamInfo(engine::Object* sender);
+    // The one-second tick of the display's count-downs.
+    void timerHandler() { countTick(); }
+    // Asks for the event notice and sets the activity button from it; both join
+    // with the main screen.
+    void checkEventNoticeStatus() {}
+    void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
 
     // How often the display was asked to rebuild and the team panel to reload.
     unsigned getViewRefreshCount() const { return viewRefreshCount_; }
@@ -36,6 +50,7 @@ public:
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
 private:
+    unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;
     bool suggestionButtonShown_ = false;

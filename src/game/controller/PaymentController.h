@@ -9,13 +9,12 @@
 #include <deque>
 #include <string>
 
-#include "common/ce/CEController.h"
-#include "common/ce/CEView.h"
+#include "game/controller/ScreenController.h"
+#include "game/view/PaymentView.h"
 
-class PaymentController : public CEController {
+class PaymentController : public ScreenController<PaymentController, PaymentView> {
 public:
-    CE_CONTROLLER_CREATE_FUNC(PaymentController, CEView)
-    explicit PaymentController(CEView* view) : CEController(view) {}
+    using ScreenController::ScreenController;
 
     // A store order waiting for its confirmation.
     struct StoreOrder {

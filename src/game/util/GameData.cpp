@@ -96,7 +96,8 @@ void GameData::setGameUserData(MSGameUserInitDataVO* data) { engine::assignRetai
 void GameData::setFightGroup(FightGroupVO* group) {
     if (group == fightGroup_) return;
     engine::assignRetained(fightGroup_, group);
-    ViewManager::getInstance()->getMainUIController()->doReLoadTeamInfo(nullptr);
+    // A main screen not made yet fills its panel when it is.
+    if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) main->doReLoadTeamInfo(nullptr);
 }
 void GameData::setCurrentPlayer(MSPlayerVO* player) { engine::assignRetained(currentPlayer_, player); }
 void GameData::setVersion(Version* version) { engine::assignRetained(version_, version); }

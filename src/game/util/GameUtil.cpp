@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "game/util/GameData.h"
+#include "game/util/ViewManager.h"
 #include "libs/libhttp/MyHttpClient.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
@@ -106,7 +107,7 @@ void GameUtil::alertViewForGoldNotEnough() {
 
 void GameUtil::onAlertViewButtonItemTouched(ce::CEAlertPrompt*, int index) {
     if (index != 1) return;
-    // The top-up screen comes with the screen manager's payment screen.
+    ViewManager::getInstance()->openPaymentView();
 }
 
 int GameUtil::string_len(const std::string& text) {

@@ -144,7 +144,10 @@ const ActorNumber kHP = signed32<&LeadingActorVO::getHP, &LeadingActorVO::setHP>
 const ActorNumber kExp = {[](const LeadingActorVO& actor) -> long long { return actor.getExp(); },
                           [](LeadingActorVO& actor, long long value) {
                               actor.setExp(value);
-                              mainScreen()->refreshView();
+                              // Only a main screen that exists has a bar to redraw.
+                              if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) {
+                                  main->refreshView();
+                              }
                           }};
 
 // The balance of a single-currency code; none for 3 (two balances) and unknown codes.

@@ -1,44 +1,211 @@
 #include "game/util/ViewManager.h"
 
+#include "Models/model/LeadingActorVO.h"
 #include "common/ce/CEView.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
-#include "game/controller/MainUIController.h"
-#include "game/controller/PaymentController.h"
+#include "game/util/GameData.h"
+#include "game/util/ViewManagerScreenClasses.h"
+#include "game/view/MiniChatView.h"
+#include "game/view/control/TMView.h"
+#include "scenes/battle/BattleManager.h"
+#include "session/ZQMaskView.h"
 
 namespace {
 
-// The controller kept in `slot`, made with a new view of its kind on first use.
-template <class Controller, class View = CEView>
-Controller* cached(Controller*& slot) {
-    if (!slot) engine::assignRetained(slot, Controller::create(View::create()));
-    return slot;
+const char* const kTag = "ViewManager";
+
+// The kinds of the screen table, read as "is a core slot".
+constexpr bool kCoreSlot = true;
+constexpr bool kScreenSlot = false;
+
+bool isCore(int slot) {
+    static const bool kCore[] = {
+#define VIEW_MANAGER_CORE(Name, View, Kind) (Kind##Slot),
+        VIEW_MANAGER_SCREENS(VIEW_MANAGER_CORE)
+#undef VIEW_MANAGER_CORE
+    };
+    return kCore[slot];
 }
 
-// Unloads and releases the controller in `slot` unless its view is on the stage.
-template <class Controller>
-void purge(Controller*& slot) {
-    if (!slot || (slot->getView() && slot->getView()->isRunning())) return;
-    slot->unload();
-    engine::safeRelease(slot);
+// Keeps what a create() made, retained in `slot`; a log line and nothing kept when
+// it made nothing.
+template <class T>
+T* keep(T*& slot, T* made, const char* name) {
+    if (!made) {
+        engine::androidLog(engine::kLogError, kTag, "%s cannot be made", name);
+        return nullptr;
+    }
+    engine::assignRetained(slot, made);
+    return slot;
 }
 
 }  // namespace
 
-ViewManager* ViewManager::getInstance() {
-    // Never freed: the controllers it keeps are engine objects that must not go
-    // after the engine at process exit.
-    static ViewManager* instance = new ViewManager();
-    return instance;
+ViewManager::~ViewManager() {
+    purgeControllers(false);
+    // At shutdown the stage goes as well: the screens still on it are let go too.
+    for (int slot = 0; slot < kSlotCount; ++slot) release(static_cast<Slot>(slot));
 }
 
-MainUIController* ViewManager::getMainUIController() { return cached(mainUIController_); }
+// ---- the screens
 
-PaymentController* ViewManager::getPaymentController() { return cached(paymentController_); }
+template <class Controller, class View>
+Controller* ViewManager::obtain(Slot slot, const char* name) {
+    if (!screens_[slot]) {
+        View* view = View::create();
+        Controller* controller = view ? Controller::create(view) : nullptr;
+        if (!controller) {
+            engine::androidLog(engine::kLogError, kTag, "%s cannot be made", name);
+            return nullptr;
+        }
+        controller->retain();
+        screens_[slot] = controller;
+    }
+    return static_cast<Controller*>(screens_[slot]);
+}
+
+#define VIEW_MANAGER_DEFINE(Name, View, Kind)                                          \
+    Name##Controller* ViewManager::get##Name##Controller() {                           \
+        return obtain<Name##Controller, View>(kSlot##Name, #Name "Controller");        \
+    }                                                                                  \
+    Name##Controller* ViewManager::cached##Name##Controller() const {                  \
+        return static_cast<Name##Controller*>(screens_[kSlot##Name]);                  \
+    }
+VIEW_MANAGER_SCREENS(VIEW_MANAGER_DEFINE)
+#undef VIEW_MANAGER_DEFINE
+
+BattleManager* ViewManager::getBattleManager() {
+    return battleManager_ ? battleManager_ : keep(battleManager_, BattleManager::create(), "BattleManager");
+}
+
+ZQMaskView* ViewManager::getMaskView() {
+    return maskView_ ? maskView_ : keep(maskView_, ZQMaskView::create(), "ZQMaskView");
+}
+
+MiniChatView* ViewManager::getMiniChatView() {
+    return miniChatView_ ? miniChatView_ : keep(miniChatView_, MiniChatView::create(), "MiniChatView");
+}
+
+MyTabbar* ViewManager::createTabbar(TabbarState state) { return MyTabbar::create(state); }
+
+// ---- purging
+
+void ViewManager::release(Slot slot) {
+    CEController* controller = screens_[slot];
+    if (!controller) return;
+    screens_[slot] = nullptr;
+    controller->unload();
+    controller->release();
+}
+
+void ViewManager::purge(Slot slot) {
+    CEController* controller = screens_[slot];
+    if (!controller) return;
+    const CEView* view = controller->getView();
+    if (view && view->isRunning()) return;
+    release(slot);
+}
 
 void ViewManager::purgeControllers(bool screensOnly) {
-    engine::androidLog(engine::kLogDebug, "ViewManager", "purgeControllers:%d", screensOnly ? 1 : 0);
-    purge(paymentController_);
+    engine::androidLog(engine::kLogDebug, kTag, "purgeControllers:%d", screensOnly ? 1 : 0);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (!isCore(slot)) purge(static_cast<Slot>(slot));
+    }
     if (screensOnly) return;
-    purge(mainUIController_);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (isCore(slot)) purge(static_cast<Slot>(slot));
+    }
+    engine::safeRelease(battleManager_);
+    engine::safeRelease(maskView_);
+    engine::safeRelease(miniChatView_);
+}
+
+// ---- screens prepared for a figure
+
+namespace {
+
+template <class Controller>
+Controller* showing(Controller* controller, FigureVO* figure) {
+    if (controller) controller->setActor(figure);
+    return controller;
+}
+
+template <class Controller>
+Controller* showing(Controller* controller, FigureVO* figure, int state) {
+    if (showing(controller, figure)) controller->setViewState(state);
+    return controller;
+}
+
+}  // namespace
+
+EquipmentController* ViewManager::actorEquipmentController(FigureVO* figure, int state) {
+    return showing(getEquipmentController(), figure, state);
+}
+
+TrumpController* ViewManager::actorTrumpController(FigureVO* figure) { return showing(getTrumpController(), figure); }
+
+RoleInfoController* ViewManager::actorInfoController(FigureVO* figure, int state) {
+    return showing(getRoleInfoController(), figure, state);
+}
+
+RoleExtInfoController* ViewManager::actorExtInfoController(FigureVO* figure) {
+    return showing(getRoleExtInfoController(), figure);
+}
+
+OnFightSkillsController* ViewManager::actorOnFightSkillsController(FigureVO* figure, int state) {
+    return showing(getOnFightSkillsController(), figure, state);
+}
+
+CultivationController* ViewManager::actorCultivationController(FigureVO* figure) {
+    return showing(getCultivationController(), figure);
+}
+
+AchievementController* ViewManager::actorAchievementController(int actorId) {
+    AchievementController* controller = getAchievementController();
+    if (controller) controller->setActorId(actorId);
+    return controller;
+}
+
+// ---- tabbed screens in one call
+
+namespace {
+
+// A tab bar of `state` with `tag` selected without running its handler (0: the
+// bar's first tab).
+MyTabbar* tabbarAt(TabbarState state, int tag = 0) {
+    MyTabbar* tabbar = ViewManager::getInstance()->createTabbar(state);
+    if (tabbar && tag) tabbar->getControl()->setBtnTag(tag, false);
+    return tabbar;
+}
+
+FigureVO* leadingActor() { return GameData::getInstance()->getLeadingActor(); }
+
+}  // namespace
+
+void ViewManager::openStudySkillView() {
+    MyTabbar* tabbar = tabbarAt(kTabbarActor, 1004);
+    OnFightSkillsController* skills = getOnFightSkillsController();
+    if (skills) skills->setIsStudyView(true);
+    showing(skills, leadingActor(), 1);
+    TMView::getInstance()->showView(tabbar, viewOf(skills), viewOf(getStandbySkillsController()));
+}
+
+void ViewManager::openMercenaryInnView() {
+    TMView::getInstance()->showView(tabbarAt(kTabbarMercenaryManage), viewOf(getMercenaryInnController()));
+}
+
+void ViewManager::openStrengthenEquipmentView() {
+    MyTabbar* tabbar = tabbarAt(kTabbarEquipmentStrengthen);
+    EquipmentController* equipment = showing(getEquipmentController(), leadingActor(), 1);
+    TMView::getInstance()->showView(tabbar, viewOf(equipment), viewOf(getEquipmentUpgradeController()));
+}
+
+void ViewManager::openPaymentView() {
+    TMView::getInstance()->showView(tabbarAt(kTabbarTopup, 1001), viewOf(getPaymentController()));
+}
+
+void ViewManager::openVIPView() {
+    TMView::getInstance()->showView(tabbarAt(kTabbarTopup, 1002), viewOf(getVIPController()),
+                                    viewOf(getVIPDetailController()));
 }

@@ -1,0 +1,11 @@
+#pragma once
+// The single-choice dialog over a list of articles or mercenaries, in its smallest
+// form: the controller that the screen cache makes with its view and keeps.
+
+#include "game/controller/ScreenController.h"
+#include "game/view/SingleSelectView.h"
+
+class SingleSelectController : public ScreenController<SingleSelectController, SingleSelectView> {
+public:
+    using ScreenController::ScreenController;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The view of the list of the player's masters: a whole panel (420 x 256), in its
+// smallest form. Its children join it with the screen.
+
+#include "game/view/control/DialogView.h"
+
+class ApprenticeView : public DialogViewL {
+public:
+    ENGINE_CREATE_FUNC(ApprenticeView)
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The view of the dice game table: a panel of its own size, in its smallest form. Its
+// children join it with the screen.
+
+#include "game/view/control/DialogView.h"
+
+class DiceGameView : public DialogView {
+public:
+    ENGINE_CREATE_FUNC(DiceGameView)
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The view of high-grade mercenary evolution: a half page (210 x 256), in its smallest
+// form. Its children join it with the screen.
+
+#include "game/view/control/DialogView.h"
+
+class EvolveHighGradeView : public DialogViewM {
+public:
+    ENGINE_CREATE_FUNC(EvolveHighGradeView)
+};

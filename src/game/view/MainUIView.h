@@ -1,0 +1,11 @@
+#pragma once
+// The main screen's heads-up display, a panel of its own size: in its smallest
+// form the window-sized layer that its controller shows and hides. Menus, header,
+// team panel and buttons join it with the main screen.
+
+#include "game/view/control/DialogView.h"
+
+class MainUIView : public DialogView {
+public:
+    ENGINE_CREATE_FUNC(MainUIView)
+};

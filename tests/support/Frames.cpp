@@ -1,0 +1,25 @@
+#include "support/Frames.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/sprite/Texture.h"
+
+namespace testing_support {
+
+void addFrame(const std::string& name, float width, float height) {
+    engine::Texture* texture =
+        engine::Texture::createWithPixelSize(static_cast<unsigned>(width), static_cast<unsigned>(height));
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, width, height)), name);
+}
+
+void addScreenFrames() {
+    addFrame("bg_rect_004.png", 64, 64);
+    addFrame("button_close_001_normal.png", 32, 32);
+    addFrame("tm_return_btn.png", 48, 48);
+    addFrame("button_nav_001_normal.png", 80, 30);
+    addFrame("button_nav_001_selected.png", 80, 30);
+}
+
+}  // namespace testing_support

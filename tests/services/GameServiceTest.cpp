@@ -208,7 +208,9 @@ TEST_F(GameServiceTest, LoginLostWhileInSessionReturnsToRoleSelection) {
     openSession("first");
     GameData::getInstance()->setMapEntered(true);
     server.reply("/session/jsoncontr", StandInReply::ok(initialReply(8001, "second")));
+    engine::LogSink::clear();
     exchange([this] { service()->initialCallByActorId(7, "m"); });
+    EXPECT_TRUE(engine::LogSink::contains("initialCallResult status:8001", "GameService"));
     // Role selection clears the session data, the token with it.
     EXPECT_STREQ(service()->getToken(), "");
     EXPECT_FALSE(GameData::getInstance()->getMapEntered());

@@ -23,9 +23,9 @@ namespace {
 using localize_detail::ArgKind;
 
 constexpr size_t kMaxArgs = 4;
-// The longest a conversion can make: a real of 1e308 in "%f" with the largest
-// precision, beyond any bounded width.
-constexpr size_t kLongestConversion = 310 + localize_detail::kMaxFieldSize;
+// The longest a conversion can make: -1.8e308 in "%+f" (a sign, 309 digits and the
+// point) with the largest precision, beyond any bounded width.
+constexpr size_t kLongestConversion = 311 + localize_detail::kMaxFieldSize;
 
 struct Arg {
     ArgKind kind;

@@ -1,7 +1,10 @@
 // Reading bags of owned articles whose definitions come from the local game
 // database: 300 and 1,000 articles, with the definition cache cold (emptied before
 // every parse) and warm (filled by an earlier parse). Reports the time per parse
-// and, as the counter "queries_per_parse", the statements each parse ran.
+// and, paired: "queries_per_parse", the statements each parse ran, beside
+// "prepares_per_parse", the statements it had to prepare (0 once the reader keeps
+// them), "prepared_per_database", all statements the reader has prepared in its
+// life, and "time_per_query", the parse's time per statement run.
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -127,6 +130,7 @@ void BM_ParseBagWithDefinitions(benchmark::State& state) {
     reader.clearCache();
     if (warm) parseBag(value);
     const unsigned long queriesBefore = reader.getQueryCount();
+    const unsigned long preparesBefore = reader.getPrepareCount();
     for (auto _ : state) {
         if (!warm) {
             state.PauseTiming();
@@ -136,7 +140,15 @@ void BM_ParseBagWithDefinitions(benchmark::State& state) {
         parseBag(value);
     }
     const double queries = static_cast<double>(reader.getQueryCount() - queriesBefore);
-    state.counters["queries_per_parse"] = queries / static_cast<double>(state.iterations());
+    const double prepares = static_cast<double>(reader.getPrepareCount() - preparesBefore);
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["queries_per_parse"] = queries / iterations;
+    state.counters["prepares_per_parse"] = prepares / iterations;
+    state.counters["prepared_per_database"] = static_cast<double>(reader.getPrepareCount());
+    if (queries > 0) {
+        state.counters["time_per_query"] =
+            benchmark::Counter(queries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
     state.counters["articles"] = static_cast<double>(state.range(0));
     state.SetLabel(warm ? "warm cache" : "cold cache");
 }

@@ -7,8 +7,11 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/StringFormat.h"
+#include "engine/text/Utf8.h"
 
 namespace json {
 
@@ -185,9 +188,115 @@ bool parse(const std::string& text, Json::Value& value) {
     }
 }
 
+namespace {
+
+// jsoncpp's writers decode texts as UTF-8 to escape them, without looking at the
+// continuation bytes: a broken sequence comes out as a character that was never
+// there and swallows the valid characters after it. So before a value is written,
+// each byte that starts no character becomes U+FFFD, the way labels show it.
+
+// Calls `visit(bytes, valid)` for each character of `text` and each byte that is none.
+template <class Visit>
+void forEachUtf8Piece(std::string_view text, Visit&& visit) {
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t start = pos;
+        engine::decodeUtf8(text, pos);
+        const std::string_view piece = text.substr(start, pos - start);
+        visit(piece, piece.size() > 1 || static_cast<unsigned char>(piece[0]) < 0x80);
+    }
+}
+
+bool isValidUtf8(std::string_view text) {
+    bool valid = true;
+    forEachUtf8Piece(text, [&valid](std::string_view, bool character) { valid = valid && character; });
+    return valid;
+}
+
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    forEachUtf8Piece(text, [&out](std::string_view piece, bool character) {
+        if (character) {
+            out.append(piece);
+        } else {
+            out.append("\xEF\xBF\xBD");
+        }
+    });
+    return out;
+}
+
+std::string_view textOf(const Json::Value& value) {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    return value.getString(&begin, &end) ? std::string_view(begin, static_cast<size_t>(end - begin))
+                                         : std::string_view();
+}
+
+bool hasBrokenUtf8(const Json::Value& value) {
+    switch (value.type()) {
+    case Json::stringValue:
+        return !isValidUtf8(textOf(value));
+    case Json::arrayValue:
+    case Json::objectValue:
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (hasBrokenUtf8(*it) || (value.isObject() && !isValidUtf8(it.name()))) return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// Repairs texts and member names in place; comments stay where they are.
+void repairUtf8(Json::Value& value) {
+    switch (value.type()) {
+    case Json::stringValue: {
+        Json::Value repaired(validUtf8(textOf(value)));
+        value.swapPayload(repaired);
+        return;
+    }
+    case Json::arrayValue:
+        for (Json::Value& element : value) repairUtf8(element);
+        return;
+    case Json::objectValue: {
+        std::vector<std::string> brokenNames;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            repairUtf8(*it);
+            if (!isValidUtf8(it.name())) brokenNames.push_back(it.name());
+        }
+        for (const std::string& name : brokenNames) {
+            Json::Value member;
+            value.removeMember(name, &member);
+            value[validUtf8(name)] = std::move(member);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// `value` when it is fit to write, else a repaired copy of it kept in `repaired`.
+const Json::Value& writable(const Json::Value& value, Json::Value& repaired) {
+    if (!hasBrokenUtf8(value)) return value;
+    repaired = value;
+    repairUtf8(repaired);
+    return repaired;
+}
+
+}  // namespace
+
 std::string styledText(const Json::Value& value) {
+    Json::Value repaired;
     Json::StyledWriter writer;
-    return writer.write(value);
+    return writer.write(writable(value, repaired));
+}
+
+std::string compactText(const Json::Value& value) {
+    Json::Value repaired;
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    return Json::writeString(builder, writable(value, repaired));
 }
 
 }  // namespace json

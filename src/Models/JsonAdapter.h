@@ -59,8 +59,13 @@ std::optional<std::string> plainText(const Json::Value& value);
 // Parses with comments kept. On failure `value` keeps what the parser left in it.
 bool parse(const std::string& text, Json::Value& value);
 
+// The writers. Bytes of a text or member name that form no UTF-8 character are
+// written as U+FFFD; every valid character is kept.
+//
 // The classic styled text: three-space indentation, members in ascending byte order
 // of their keys, short arrays of plain values on one line, a final line end.
 std::string styledText(const Json::Value& value);
+// The text with no white space between its tokens; the texts inside keep theirs.
+std::string compactText(const Json::Value& value);
 
 }  // namespace json

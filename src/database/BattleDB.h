@@ -4,9 +4,9 @@
 // the battle field. Battle reports ask it while they are parsed and the battle
 // playback while it animates.
 //
-// Every lookup prepares, binds, steps and finalises its own statement; the codes,
-// names and models come from battle reports and are always bound, never written
-// into the text. Nothing is cached. A missing or damaged file is logged once when
+// Every lookup binds and steps one of the reader's kept statements (LocalDB); the
+// codes, names and models come from battle reports and are always bound, never
+// written into the text. Nothing is cached. A missing or damaged file is logged once when
 // opened; from then on every lookup gives its default without touching the file.
 // A failing statement is reported on standard output and gives the default too.
 // Defaults keep a battle playable: skills gap 2 and silent, the default frame

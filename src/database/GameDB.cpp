@@ -78,6 +78,14 @@ ArticleVO* GameDB::getArticleById(int id) {
         engine::androidLog(engine::kLogWarn, kLogTag, "article %d leads back to itself through its recipe", id);
         return nullptr;
     }
+    // Each level is a few frames of this walk and statements held open: a chain
+    // from a hostile file must not run out of stack, nor grow its cost without end.
+    if (building_.size() >= static_cast<size_t>(kMaxUpgradeDepth)) {
+        engine::androidLog(engine::kLogWarn, kLogTag,
+                           "upgrade recipes nest deeper than %d pieces at article %d; its recipe keeps no material",
+                           kMaxUpgradeDepth, building_.back());
+        return nullptr;
+    }
     building_.push_back(id);
     ArticleVO* article = queryOne(
         "[getArticleById]SQLite exception: ", kArticleSql, [this](const Row& row) { return _createArticle(row); },

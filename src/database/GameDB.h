@@ -4,10 +4,10 @@
 // enhancement levels and talisman descriptions. Records that carry an article id
 // look their definition up here while they are parsed.
 //
-// Every lookup prepares, binds, steps and finalises its own statement; parameters
-// are always bound, never written into the text. A missing or damaged file is
-// logged once when opened, and from then on every lookup finds nothing. A failing
-// statement is reported on standard output and gives no record. Definitions are
+// Every lookup binds and steps one of the reader's kept statements (LocalDB);
+// parameters are always bound, never written into the text. A missing or damaged
+// file is logged once when opened, and from then on every lookup finds nothing. A
+// failing statement is reported on standard output and gives no record. Definitions are
 // kept in a cache while anybody holds them (DBCache), so repeated lookups of one
 // id touch the file once. Records handed out are autoreleased. GL thread only.
 
@@ -21,6 +21,12 @@ class DBCache;
 
 class GameDB : public LocalDB {
 public:
+    // How many definitions a lookup builds inside one another through the upgrade
+    // recipes (a piece whose material is equipment with a recipe of its own). Real
+    // chains are a few pieces long; a deeper one is cut with a warning: the piece at
+    // the limit keeps its recipe without the material.
+    static constexpr int kMaxUpgradeDepth = 64;
+
     // The one shared reader, which opens databasePath() on first use; or the reader
     // put in its place.
     static GameDB* getInstance();

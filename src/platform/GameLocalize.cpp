@@ -1,9 +1,13 @@
 #include "platform/GameLocalize.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "Models/JsonAdapter.h"
 #include "engine/base/Log.h"
@@ -56,82 +60,135 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Reads one conversion after its '%' from pattern[i], moving i past it; appends the
-// kinds it reads to `wanted`. False for anything a checked pattern may not hold.
-bool readConversion(const std::string& pattern, size_t& i, std::string& wanted) {
-    auto want = [&wanted](ArgKind kind) { wanted.push_back(static_cast<char>(kind)); };
-    const size_t n = pattern.size();
-    while (i < n && pattern[i] != '\0' && std::strchr("-+ #0'", pattern[i])) ++i;
-    // A width or precision of digits, or '*' reading an int.
-    auto readCount = [&]() {
-        if (i < n && pattern[i] == '*') {
-            want(ArgKind::Int);
-            ++i;
-            return;
-        }
-        while (i < n && isDigit(pattern[i])) ++i;
+// The length modifiers, each read once.
+enum class Length { kNone, kChar, kShort, kLong, kLongLong, kLongDouble, kMax, kSize, kPtrdiff };
+
+constexpr ArgKind integerOfSize(size_t bytes) {
+    return bytes <= sizeof(int) ? ArgKind::Int : ArgKind::Int64;
+}
+
+// What a pattern reads: the kind of each argument, and which of them a '*' reads as
+// a width or precision.
+struct Reading {
+    struct Star {
+        size_t argument;
+        bool precision;
     };
-    readCount();
-    if (i < n && pattern[i] == '$') return false;  // positional: "%1$d"
-    if (i < n && pattern[i] == '.') {
-        ++i;
-        readCount();
+    std::vector<ArgKind> kinds;
+    std::vector<Star> stars;
+};
+
+// A width after the flags or a precision after its '.': '*', which reads an int,
+// or decimal digits up to kMaxFieldSize. `p` moves past it.
+bool readFieldSize(const char*& p, Reading& reading, bool precision) {
+    if (*p == '*') {
+        reading.stars.push_back({reading.kinds.size(), precision});
+        reading.kinds.push_back(ArgKind::Int);
+        ++p;
+        return true;
     }
-    int longs = 0;  // 'l' count, or 2 for j, z, t, q
-    bool shortened = false;
-    for (; i < n; ++i) {
-        const char c = pattern[i];
-        if (c == 'h') {
-            shortened = true;
-        } else if (c == 'l') {
-            ++longs;
-        } else if (c == 'j' || c == 'z' || c == 't' || c == 'q') {
-            longs = 2;
-        } else {
-            break;
-        }
+    unsigned value = 0;
+    for (; isDigit(*p); ++p) {
+        value = value * 10 + static_cast<unsigned>(*p - '0');
+        if (value > kMaxFieldSize) return false;
     }
-    if (i >= n || longs > 2 || (shortened && longs)) return false;
-    const char conversion = pattern[i++];
-    switch (conversion) {
+    return true;
+}
+
+Length readLength(const char*& p) {
+    Length length = Length::kNone;
+    switch (*p) {
+        case 'h': length = p[1] == 'h' ? Length::kChar : Length::kShort; break;
+        case 'l': length = p[1] == 'l' ? Length::kLongLong : Length::kLong; break;
+        case 'L': length = Length::kLongDouble; break;
+        case 'j': length = Length::kMax; break;
+        case 'z': length = Length::kSize; break;
+        case 't': length = Length::kPtrdiff; break;
+        default: return Length::kNone;
+    }
+    p += length == Length::kChar || length == Length::kLongLong ? 2 : 1;
+    return length;
+}
+
+// What an integer conversion reads under `length`, by the sizes of this platform's
+// types; false for 'L', which glibc alone gives a meaning on integers.
+bool integerKind(Length length, ArgKind& kind) {
+    switch (length) {
+        case Length::kNone: case Length::kChar: case Length::kShort: kind = ArgKind::Int; return true;
+        case Length::kLong: kind = integerOfSize(sizeof(long)); return true;
+        case Length::kLongLong: kind = integerOfSize(sizeof(long long)); return true;
+        case Length::kMax: kind = integerOfSize(sizeof(intmax_t)); return true;
+        case Length::kSize: kind = integerOfSize(sizeof(size_t)); return true;
+        case Length::kPtrdiff: kind = integerOfSize(sizeof(ptrdiff_t)); return true;
+        case Length::kLongDouble: return false;
+    }
+    return false;
+}
+
+// Reads one conversion after its '%', moving `p` past it, and appends the kinds it
+// reads to `reading`. The grammar is the part of printf's that glibc reads as the
+// arguments are passed here: flags "-+ #0'" (repeats change nothing), a width, a
+// precision, at most one length modifier (hh, h, l, ll, L, j, z, t) and one of
+// "diouxXcsfFeEgGaA". Anything else is false: positional arguments, "%n", "%p",
+// "%m", wide characters and texts, long doubles, modifiers glibc would read as an
+// unknown conversion (after which it reads the following ones out of step).
+bool readConversion(const char*& p, Reading& reading) {
+    while (*p != '\0' && std::strchr("-+ #0'", *p)) ++p;
+    if (!readFieldSize(p, reading, false)) return false;
+    if (*p == '$') return false;  // positional: "%1$d"
+    if (*p == '.') {
+        ++p;
+        if (!readFieldSize(p, reading, true)) return false;
+    }
+    const Length length = readLength(p);
+    ArgKind kind = ArgKind::Int;
+    switch (*p++) {
         case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
-            want(longs ? ArgKind::Int64 : ArgKind::Int);
-            return true;
+            if (!integerKind(length, kind)) return false;
+            break;
         case 'c':
-            if (longs || shortened) return false;
-            want(ArgKind::Int);
-            return true;
-        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
-            // "%lf" is "%f"; "%Lf" stops at 'L' above.
-            if (longs > 1 || shortened) return false;
-            want(ArgKind::Real);
-            return true;
+            if (length != Length::kNone) return false;
+            kind = ArgKind::Int;
+            break;
         case 's':
-            if (longs || shortened) return false;
-            want(ArgKind::Text);
-            return true;
+            if (length != Length::kNone) return false;
+            kind = ArgKind::Text;
+            break;
+        case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A':
+            // "%lf" is "%f"; "%Lf" reads a long double, which is never passed.
+            if (length != Length::kNone && length != Length::kLong) return false;
+            kind = ArgKind::Real;
+            break;
         default:
-            return false;  // 'n', 'p', 'L', 'C', 'S', an unknown letter
+            return false;  // the pattern's end too
     }
+    reading.kinds.push_back(kind);
+    return true;
 }
 
 }  // namespace
 
-bool fitsPattern(const std::string& pattern, const ArgKind* kinds, size_t count) {
-    std::string wanted;
-    for (size_t i = 0; i < pattern.size();) {
-        if (pattern[i++] != '%') continue;
-        if (i < pattern.size() && pattern[i] == '%') {
-            ++i;
+bool fitsPattern(const std::string& pattern, const ArgKind* kinds, size_t count, const int* values) {
+    Reading reading;
+    // printf reads the pattern up to its first NUL.
+    for (const char* p = pattern.c_str(); *p != '\0';) {
+        if (*p++ != '%') continue;
+        if (*p == '%') {
+            ++p;
             continue;
         }
-        if (!readConversion(pattern, i, wanted)) return false;
+        if (!readConversion(p, reading)) return false;
     }
-    if (wanted.size() != count) return false;
-    for (size_t k = 0; k < count; ++k) {
-        if (static_cast<ArgKind>(wanted[k]) != kinds[k]) return false;
+    if (reading.kinds.size() != count || !std::equal(reading.kinds.begin(), reading.kinds.end(), kinds)) {
+        return false;
     }
-    return true;
+    if (!values) return true;
+    // A width below 0 is its size, left-aligned; a precision below 0 is none.
+    const long long limit = kMaxFieldSize;
+    return std::all_of(reading.stars.begin(), reading.stars.end(), [&](const Reading::Star& star) {
+        const long long value = values[star.argument];
+        return value <= limit && (star.precision || value >= -limit);
+    });
 }
 
 void reportMismatch(const std::string& key, size_t count) {

@@ -87,25 +87,45 @@ auto passable(T value) {
 }
 inline double passable(double value) { return value; }
 
-// True when the pattern's conversions read exactly `count` arguments of these kinds
-// (a '*' width or precision reads an Int). Positional arguments, "%n", "%p", wide
-// and long-double conversions never fit.
-bool fitsPattern(const std::string& pattern, const ArgKind* kinds, size_t count);
+// The argument as a '*' width or precision would read it: int-sized integers as
+// passed, anything else 0 (its kind never fits a '*').
+template <class T>
+int starValue(const T& value) {
+    using U = std::decay_t<T>;
+    if constexpr ((std::is_integral_v<U> || std::is_enum_v<U>) && sizeof(U) <= sizeof(int)) {
+        return static_cast<int>(passable(value));
+    } else {
+        return 0;
+    }
+}
+
+// The largest width or precision a checked pattern may give in its text: a text
+// on screen never needs more, and a pattern from a file must not ask for gigabytes.
+constexpr unsigned kMaxFieldSize = 255;
+
+// True when the pattern's conversions, up to its first NUL, read exactly `count`
+// arguments of these kinds (a '*' width or precision reads an Int), each exactly as
+// glibc reads it, with widths and precisions up to kMaxFieldSize. With `values`
+// (each argument as the int that a '*' would read), a '*' width or precision must
+// stay within that bound too. Positional arguments, "%n", "%p", wide and
+// long-double conversions and repeated length modifiers never fit.
+bool fitsPattern(const std::string& pattern, const ArgKind* kinds, size_t count, const int* values = nullptr);
 void reportMismatch(const std::string& key, size_t count);
 std::string formatText(const char* pattern, ...);
 
 }  // namespace localize_detail
 
 // The text of `key` used as a printf pattern with `args`; when the pattern does not
-// fit the arguments (count or kind of a conversion), a log line names the key and
-// the text comes back unformatted.
+// fit the arguments (count or kind of a conversion, a width or precision out of
+// bounds), a log line names the key and the text comes back unformatted.
 template <class... Args>
 std::string LOC_FORMAT(const std::string& key, const Args&... args) {
     using localize_detail::ArgKind;
     const std::string pattern = LOC_TEXT(key);
     // One spare element, so that the array exists for a call without arguments.
     static constexpr ArgKind kinds[sizeof...(Args) + 1] = {localize_detail::argKind<Args>()..., ArgKind::Int};
-    if (!localize_detail::fitsPattern(pattern, kinds, sizeof...(Args))) {
+    const int values[sizeof...(Args) + 1] = {localize_detail::starValue(args)..., 0};
+    if (!localize_detail::fitsPattern(pattern, kinds, sizeof...(Args), values)) {
         localize_detail::reportMismatch(key, sizeof...(Args));
         return pattern;
     }

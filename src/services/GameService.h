@@ -15,6 +15,10 @@
 //   map of texts  JsonObject::getBasicMapWithJsonValues        textMapResult()
 //   page of T     PaginationSupport::createWithTemplate<T>     pageResult<T>()
 //
+// Most commands name their own convertor, one of these kinds with a fixed record
+// class (GameServiceConvertors.h): getLeadingActor reads its reply with
+// leadingActorVOResultConvertor, which is objectDataConvertor<LeadingActorVO>.
+//
 // A reply that does not parse, or is not a JSON object, gives no envelope and so
 // reaches the caller's fault handler. The caller registers with
 // `addCurrentListener` right before calling a command. GL thread only.
@@ -30,6 +34,7 @@
 #include "Models/model/PaginationSupport.h"
 #include "services/BaseService.h"
 #include "services/CommandBody.h"
+#include "services/GameServiceConvertors.h"
 #include "services/RequestParam.h"
 #include "services/ServiceReply.h"
 #include "services/ServiceSingleton.h"
@@ -76,6 +81,10 @@ public:
     JsonObject* paginationResultConvertor(const char* text) {
         return convertReply(text, &readPage<T>);
     }
+    // The convertors that the commands name, each one of the kinds above.
+#define GAME_SERVICE_DECLARE_CONVERTOR(name, kind, Record) JsonObject* name(const char* text);
+    GAME_SERVICE_NAMED_CONVERTORS(GAME_SERVICE_DECLARE_CONVERTOR)
+#undef GAME_SERVICE_DECLARE_CONVERTOR
 
     // The convertor of each result kind, as the command methods name them.
     static DataConvertFn voidResult() { return DATA_CONVERT_FN(GameService::voidResultConvertor); }

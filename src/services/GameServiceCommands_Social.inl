@@ -134,3 +134,6 @@ void saveDebugInfo(const std::string& data);
 // The replies of the lists that no screen reads give no envelope, whatever they
 // hold: the caller hears a fault.
 JsonObject* unreadListResultConvertor(const char* text);
+JsonObject* myClanInvitationResultConvertor(const char* text) { return unreadListResultConvertor(text); }
+JsonObject* getMyBuddiesResultConvertor(const char* text) { return unreadListResultConvertor(text); }
+JsonObject* getMyEnemiesResultConvertor(const char* text) { return unreadListResultConvertor(text); }

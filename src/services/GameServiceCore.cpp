@@ -8,43 +8,9 @@
 #include <vector>
 
 #include "Models/JsonAdapter.h"
-#include "Models/model/ActorAcquisitionVO.h"
-#include "Models/model/ActorArticleVO.h"
-#include "Models/model/ActorEventDashboard.h"
-#include "Models/model/ActorInfoVO.h"
-#include "Models/model/ActorMercenaryVO.h"
-#include "Models/model/ActorPackVO.h"
-#include "Models/model/ActorSkillResultVO.h"
-#include "Models/model/ActorSkillVO.h"
-#include "Models/model/ActorTaskVO.h"
-#include "Models/model/ArenaChallengeResult.h"
-#include "Models/model/ArenaDashboardVO.h"
-#include "Models/model/BattleReportVO.h"
-#include "Models/model/ContributationVO.h"
-#include "Models/model/Country.h"
-#include "Models/model/DailyActivityVO.h"
-#include "Models/model/DialogLineVO.h"
-#include "Models/model/EquipmentEnchantResultVO.h"
-#include "Models/model/EquipmentEnhancementResultVO.h"
-#include "Models/model/EquipmentUpgradeResultVO.h"
-#include "Models/model/FigureAddition.h"
-#include "Models/model/FigureCultivationVO.h"
-#include "Models/model/FightGroupVO.h"
 #include "Models/model/HpMpRefillResultVO.h"
-#include "Models/model/InnMercenaryDrawResult.h"
-#include "Models/model/LeadingActorVO.h"
-#include "Models/model/MallItemVO.h"
-#include "Models/model/MapInfoVO.h"
-#include "Models/model/MapTransmissionPointVO.h"
-#include "Models/model/MercenaryListVO.h"
-#include "Models/model/NPCTaskVO.h"
-#include "Models/model/NPCVO.h"
 #include "Models/model/PackArticleChangesVO.h"
-#include "Models/model/RankingBoard.h"
 #include "Models/model/SearchTradeCondVO.h"
-#include "Models/model/ShopItemVO.h"
-#include "Models/model/SkillVO.h"
-#include "Models/model/TradeItemVO.h"
 #include "Models/model/VIP.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -94,15 +60,16 @@ engine::Object* readDisassembly(const Json::Value& value) {
 // ---- player, maps, NPC dialogs and battles
 
 void GameService::getLeadingActor() {
-    sendCommand("getLeadingActor", recordResult<LeadingActorVO>());
+    sendCommand("getLeadingActor", DATA_CONVERT_FN(GameService::leadingActorVOResultConvertor));
 }
 
 void GameService::getActorInfoById(int actorId) {
-    sendCommand("actorInfo", recordResult<ActorInfoVO>(), CommandBody().add("actorId", actorId));
+    sendCommand("actorInfo", DATA_CONVERT_FN(GameService::getActorInfoResultConvertor),
+                CommandBody().add("actorId", actorId));
 }
 
 void GameService::getFBMapTransmissionPoints() {
-    sendCommand("fbMapTransmissionPoints", arrayResult<MapTransmissionPointVO>());
+    sendCommand("fbMapTransmissionPoints", DATA_CONVERT_FN(GameService::fbMapTransmissionPointsResultConvertor));
 }
 
 void GameService::buyFitness(int optionId) {
@@ -114,7 +81,8 @@ void GameService::buyFbzby(const std::string& mapCode) {
 }
 
 void GameService::getMapInfoByMapId(const std::string& mapId, bool fresh) {
-    sendCommand("mapInfo", recordResult<MapInfoVO>(), CommandBody().add("mapId", mapId).add("fresh", fresh));
+    sendCommand("mapInfo", DATA_CONVERT_FN(GameService::mapInfoResultConvertor),
+                CommandBody().add("mapId", mapId).add("fresh", fresh));
 }
 
 void GameService::mapPositionMoveToMapId(const std::string& toMapId, int toX, int toY, bool taskCheck) {
@@ -123,30 +91,31 @@ void GameService::mapPositionMoveToMapId(const std::string& toMapId, int toX, in
 }
 
 void GameService::pickArticlesFromMap(const std::string& mapId, int mapArticleId) {
-    sendCommand("pickArticles", recordResult<ActorAcquisitionVO>(),
+    sendCommand("pickArticles", DATA_CONVERT_FN(GameService::actorAcquisitionResultConvertor),
                 CommandBody().add("mapId", mapId).add("maid", mapArticleId));
 }
 
 void GameService::getNpc(int npcId) {
-    sendCommand("getNPC", recordResult<NPCVO>(), CommandBody().add("npcId", npcId));
+    sendCommand("getNPC", DATA_CONVERT_FN(GameService::npcResultConvertor), CommandBody().add("npcId", npcId));
 }
 
 void GameService::npcDialogs(int npcId) {
-    sendCommand("npcDialogs", arrayResult<DialogLineVO>(), CommandBody().add("npcId", npcId));
+    sendCommand("npcDialogs", DATA_CONVERT_FN(GameService::mapDialogsResultConvertor),
+                CommandBody().add("npcId", npcId));
 }
 
 void GameService::readDialogByDialogId(int dialogId, int npcId) {
-    sendCommand("readDialog", recordResult<ReadDialogVO>(),
+    sendCommand("readDialog", DATA_CONVERT_FN(GameService::readDialogResultConvertor),
                 CommandBody().add("dialogId", dialogId).add("npcId", npcId));
 }
 
 void GameService::startPVCBattle(int mapMonsterId, const char* mapId, bool force) {
-    sendCommand("startPVCBattle", recordResult<BattleReportVO>(),
+    sendCommand("startPVCBattle", DATA_CONVERT_FN(GameService::BattleReportResultConvertor),
                 CommandBody().add("mapMonsterId", mapMonsterId).add("mapId", mapId).add("force", force));
 }
 
 void GameService::startPVPBattle(int type, int actorId, bool force) {
-    sendCommand("startPVPBattle", recordResult<BattleReportVO>(),
+    sendCommand("startPVPBattle", DATA_CONVERT_FN(GameService::BattleReportResultConvertor),
                 CommandBody().add("type", type).add("actorId", actorId).add("force", force));
 }
 
@@ -161,23 +130,25 @@ void GameService::removeActorFightStatus(int fightId) {
 // ---- tasks, daily activities, timed events and VIP levels
 
 void GameService::myTasks() {
-    sendCommand("myTasks", arrayResult<ActorTaskVO>());
+    sendCommand("myTasks", DATA_CONVERT_FN(GameService::myTasksResultConvertor));
 }
 
 void GameService::acceptableTasks() {
-    sendCommand("acceptableTasks", arrayResult<NPCTasksVO>());
+    sendCommand("acceptableTasks", DATA_CONVERT_FN(GameService::acceptableTasksResultConvertor));
 }
 
 void GameService::getNPCTasksByNPCId(int npcId) {
-    sendCommand("getNPCTasks", recordResult<NPCTasksVO>(), CommandBody().add("npcId", npcId));
+    sendCommand("getNPCTasks", DATA_CONVERT_FN(GameService::getNPCTasksResultConvertor),
+                CommandBody().add("npcId", npcId));
 }
 
 void GameService::acceptTaskById(int taskId) {
-    sendCommand("acceptTask", arrayResult<ActorTaskVO>(), CommandBody().add("taskId", taskId));
+    sendCommand("acceptTask", DATA_CONVERT_FN(GameService::acceptTaskResultConvertor),
+                CommandBody().add("taskId", taskId));
 }
 
 void GameService::acceptRepeatTask() {
-    sendCommand("acceptRepeatTask", recordResult<ActorTaskVO>());
+    sendCommand("acceptRepeatTask", DATA_CONVERT_FN(GameService::acceptRepeatTaskResultConvertor));
 }
 
 void GameService::abandonTask(int taskId) {
@@ -185,16 +156,17 @@ void GameService::abandonTask(int taskId) {
 }
 
 void GameService::awardTask(int taskId, const std::vector<int>& choices) {
-    sendCommand("awardTask", recordResult<ActorAcquisitionVO>(),
+    sendCommand("awardTask", DATA_CONVERT_FN(GameService::actorAcquisitionResultConvertor),
                 CommandBody().add("taskId", taskId).addIds("choices", choices));
 }
 
 void GameService::getDailyActivityDashboard() {
-    sendCommand("dailyActivityDashboard", recordResult<DailyActivityDashboard>());
+    sendCommand("dailyActivityDashboard", DATA_CONVERT_FN(GameService::dailyActivityDashboardResultConvertor));
 }
 
 void GameService::getActorEventDashboardByType(int type) {
-    sendCommand("actorEventDashboard", recordResult<ActorEventDashboard>(), CommandBody().add("type", type));
+    sendCommand("actorEventDashboard", DATA_CONVERT_FN(GameService::actorEventDashboardResultConvertor),
+                CommandBody().add("type", type));
 }
 
 void GameService::eventCommand(const char* command, const char* eventCode, bool gold, const char* moreFields) {
@@ -204,18 +176,18 @@ void GameService::eventCommand(const char* command, const char* eventCode, bool 
 }
 
 void GameService::getVIPInfoByLevel(int level) {
-    sendCommand("vipInfo", recordResult<VIP>(), CommandBody().add("level", level));
+    sendCommand("vipInfo", DATA_CONVERT_FN(GameService::returnVIPResultConvertor), CommandBody().add("level", level));
 }
 
 // ---- packs, articles and equipment growth
 
 void GameService::mountEquipment(int actorEquipmentId, int position) {
-    sendCommand("mountEquipment", recordResult<LeadingActorVO>(),
+    sendCommand("mountEquipment", DATA_CONVERT_FN(GameService::leadingActorVOResultConvertor),
                 CommandBody().add("actorEquipmentId", actorEquipmentId).add("position", position));
 }
 
 void GameService::mountMercenary(int actorMercenaryId, int actorEquipmentId, int position) {
-    sendCommand("mountMercenaryEquipment", recordResult<ActorMercenaryVO>(),
+    sendCommand("mountMercenaryEquipment", DATA_CONVERT_FN(GameService::actorMercenaryVOResultConvertor),
                 CommandBody()
                     .add("actorMercenaryId", actorMercenaryId)
                     .add("actorEquipmentId", actorEquipmentId)
@@ -223,22 +195,23 @@ void GameService::mountMercenary(int actorMercenaryId, int actorEquipmentId, int
 }
 
 void GameService::unmountMercenaryEquipments(int actorMercenaryId) {
-    sendCommand("unmountMercenaryEquipments", recordResult<ActorMercenaryVO>(),
+    sendCommand("unmountMercenaryEquipments", DATA_CONVERT_FN(GameService::actorMercenaryVOResultConvertor),
                 CommandBody().add("actorMercenaryId", actorMercenaryId));
 }
 
 void GameService::bankArticle(int articleId, int fromPackId, int toPackId) {
-    sendCommand("bankArticle", recordResult<ActorPackVO>(),
+    sendCommand("bankArticle", DATA_CONVERT_FN(GameService::actorPackResultConvertor),
                 CommandBody().add("fromPackId", fromPackId).add("toPackId", toPackId).add("articleId", articleId));
 }
 
 void GameService::bankArticles(int fromPackId, const std::vector<int>& articleIds) {
-    sendCommand("bankArticles", recordResult<PackArticleChangesVO>(),
+    sendCommand("bankArticles", DATA_CONVERT_FN(GameService::packArticleChangesResultConvertor),
                 CommandBody().add("fromPackId", fromPackId).addIdsOrNull("articleIds", articleIds));
 }
 
 void GameService::upgradePack(int actorPackId) {
-    sendCommand("upgradePack", recordResult<Pack>(), CommandBody().add("apkid", actorPackId));
+    sendCommand("upgradePack", DATA_CONVERT_FN(GameService::packResultConvertor),
+                CommandBody().add("apkid", actorPackId));
 }
 
 void GameService::remoteOpenStorage() {
@@ -246,12 +219,12 @@ void GameService::remoteOpenStorage() {
 }
 
 void GameService::inject(const std::vector<int>& injectionIds, int injecteeId) {
-    sendCommand("injectTalisman", recordResult<ActorEquipmentVO>(),
+    sendCommand("injectTalisman", DATA_CONVERT_FN(GameService::actorEquipmentVOResultConvertor),
                 CommandBody().addIdsOrNull("injectionIds", injectionIds).add("injecteeId", injecteeId));
 }
 
 void GameService::consumeProperty(int actorPropertyId, int targetId) {
-    sendCommand("consumeProperty", recordResult<LeadingActorVO>(),
+    sendCommand("consumeProperty", DATA_CONVERT_FN(GameService::leadingActorVOResultConvertor),
                 CommandBody().add("actorPropertyId", actorPropertyId).add("targetId", targetId));
 }
 
@@ -260,7 +233,8 @@ void GameService::refill() {
 }
 
 void GameService::openMysteryChest(int actorPropertyId) {
-    sendCommand("openMysteryChest", recordResult<ActorAcquisitionVO>(), CommandBody().add("apid", actorPropertyId));
+    sendCommand("openMysteryChest", DATA_CONVERT_FN(GameService::actorAcquisitionResultConvertor),
+                CommandBody().add("apid", actorPropertyId));
 }
 
 void GameService::sellArticleToShop(const std::vector<int>& actorArticleIds) {
@@ -287,7 +261,8 @@ void GameService::abandonProperty(int actorPropertyId, int amount) {
 }
 
 void GameService::extractEquipment(int actorEquipmentId) {
-    sendCommand("extractEquipment", recordResult<PackArticleChangesVO>(), equipmentFields(actorEquipmentId));
+    sendCommand("extractEquipment", DATA_CONVERT_FN(GameService::packArticleChangesResultConvertor),
+                equipmentFields(actorEquipmentId));
 }
 
 void GameService::disassembleEquipment(int actorEquipmentId) {
@@ -300,32 +275,34 @@ JsonObject* GameService::disassembleEquipmentResultConvertor(const char* text) {
 }
 
 void GameService::upgradeEquipment(int actorEquipmentId) {
-    sendCommand("upgradeEquipment", recordResult<EquipmentUpgradeResultVO>(), equipmentFields(actorEquipmentId));
+    sendCommand("upgradeEquipment", DATA_CONVERT_FN(GameService::upgradeEquipmentResultConvertor),
+                equipmentFields(actorEquipmentId));
 }
 
 void GameService::oneClickUpgradeEquipment(int actorEquipmentId) {
-    sendCommand("oneClickUpgradeEquipment", recordResult<EquipmentUpgradeResultVO>(),
+    sendCommand("oneClickUpgradeEquipment", DATA_CONVERT_FN(GameService::upgradeEquipmentResultConvertor),
                 equipmentFields(actorEquipmentId));
 }
 
 void GameService::enhanceEquipment(int actorEquipmentId) {
-    sendCommand("enhanceEquipment", recordResult<EquipmentEnhancementResultVO>(), equipmentFields(actorEquipmentId));
+    sendCommand("enhanceEquipment", DATA_CONVERT_FN(GameService::enhanceEquipmentResultConvertor),
+                equipmentFields(actorEquipmentId));
 }
 
 void GameService::oneClickEnhanceEquipment(int actorEquipmentId) {
-    sendCommand("oneClickEnhanceEquipment", recordResult<EquipmentEnhancementResultVO>(),
+    sendCommand("oneClickEnhanceEquipment", DATA_CONVERT_FN(GameService::enhanceEquipmentResultConvertor),
                 equipmentFields(actorEquipmentId));
 }
 
 void GameService::enchantEquipment(int actorEquipmentId, int spiritId, const std::vector<int>& locks) {
-    sendCommand("enchantEquipment", recordResult<EquipmentEnchantResultVO>(),
+    sendCommand("enchantEquipment", DATA_CONVERT_FN(GameService::enchantEquipmentResultConvertor),
                 equipmentFields(actorEquipmentId).add("spiritId", spiritId).addIds("locks", locks));
 }
 
 // ---- NPC shops, the mall and the player market
 
 void GameService::equipmentShopAtNpc(int npcId, int itemType, int subType, int pageNum, int totalCount) {
-    sendCommand("equipmentShop", pageResult<ShopItemVO>(),
+    sendCommand("equipmentShop", DATA_CONVERT_FN(GameService::npcShopItemsShopResultConvertor),
                 CommandBody()
                     .add("npcId", npcId)
                     .add("itemType", itemType)
@@ -335,7 +312,7 @@ void GameService::equipmentShopAtNpc(int npcId, int itemType, int subType, int p
 }
 
 void GameService::propertyShopAtNpc(int npcId, int itemType, int pageNum, int totalCount) {
-    sendCommand("propertyShop", pageResult<ShopItemVO>(),
+    sendCommand("propertyShop", DATA_CONVERT_FN(GameService::npcShopItemsShopResultConvertor),
                 CommandBody()
                     .add("npcId", npcId)
                     .add("itemType", itemType)
@@ -344,36 +321,44 @@ void GameService::propertyShopAtNpc(int npcId, int itemType, int pageNum, int to
 }
 
 void GameService::buyEquipmentFromShop(int itemId, int quantity) {
-    sendCommand("purchaseEquipmentFromShop", recordResult<ActorPackVO>(), purchaseFields(itemId, quantity));
+    sendCommand("purchaseEquipmentFromShop", DATA_CONVERT_FN(GameService::actorPackResultConvertor),
+                purchaseFields(itemId, quantity));
 }
 
 void GameService::buyPropertyFromShop(int itemId, int quantity) {
-    sendCommand("purchasePropertyFromShop", recordResult<ActorPackVO>(), purchaseFields(itemId, quantity));
+    sendCommand("purchasePropertyFromShop", DATA_CONVERT_FN(GameService::actorPackResultConvertor),
+                purchaseFields(itemId, quantity));
 }
 
 void GameService::itemsInMallWithItemType(int itemType) {
-    sendCommand("itemsInMall", arrayResult<MallItemVO>(), CommandBody().add("itemType", itemType));
+    sendCommand("itemsInMall", DATA_CONVERT_FN(GameService::itemsInMallResultConvertor),
+                CommandBody().add("itemType", itemType));
 }
 
 void GameService::buyEquipmentFromMall(int itemId, int quantity) {
-    sendCommand("purchaseEquipmentFromMall", recordResult<ActorPackVO>(), purchaseFields(itemId, quantity));
+    sendCommand("purchaseEquipmentFromMall", DATA_CONVERT_FN(GameService::actorPackResultConvertor),
+                purchaseFields(itemId, quantity));
 }
 
 void GameService::buyPropertyFromMall(int itemId, int quantity) {
-    sendCommand("purchasePropertyFromMall", recordResult<ActorPackVO>(), purchaseFields(itemId, quantity));
+    sendCommand("purchasePropertyFromMall", DATA_CONVERT_FN(GameService::actorPackResultConvertor),
+                purchaseFields(itemId, quantity));
 }
 
 void GameService::tradeItemsBySearchCondition(SearchTradeCondVO* condition, int pageNum, int totalCount) {
     if (!condition) engine::warn("[GameService::tradeItemsBySearchCondition] no search condition: sent as null");
-    sendCommand("tradeItems", pageResult<TradeItemVO>(), pageFields(pageNum, totalCount).addRecord("cond", condition));
+    sendCommand("tradeItems", DATA_CONVERT_FN(GameService::tradeItemsResultConvertor),
+                pageFields(pageNum, totalCount).addRecord("cond", condition));
 }
 
 void GameService::buyTradeItemById(int itemId) {
-    sendCommand("buyTradeItem", recordResult<LeadingActorVO>(), CommandBody().add("itemId", itemId));
+    sendCommand("buyTradeItem", DATA_CONVERT_FN(GameService::leadingActorVOResultConvertor),
+                CommandBody().add("itemId", itemId));
 }
 
 void GameService::myTradeItems(int pageNum, int totalCount) {
-    sendCommand("myTradeItems", pageResult<TradeItemVO>(), pageFields(pageNum, totalCount));
+    sendCommand("myTradeItems", DATA_CONVERT_FN(GameService::myTradeItemsResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::withdrawTradeItemById(int itemId) {
@@ -381,38 +366,43 @@ void GameService::withdrawTradeItemById(int itemId) {
 }
 
 void GameService::reclaimExpiredTradeItemsById(int itemId) {
-    sendCommand("reclaimExpiredTradeItems", recordResult<LeadingActorVO>(), CommandBody().add("itemId", itemId));
+    sendCommand("reclaimExpiredTradeItems", DATA_CONVERT_FN(GameService::leadingActorVOResultConvertor),
+                CommandBody().add("itemId", itemId));
 }
 
 void GameService::sellEquipmentToMarket(int actorEquipmentId, int currency, long long price) {
-    sendParams("sellEquipment", recordResult<TradeItemVO>(), saleParams("aeid", actorEquipmentId, currency, price));
+    sendParams("sellEquipment", DATA_CONVERT_FN(GameService::tradeItemVOResultConvertor),
+               saleParams("aeid", actorEquipmentId, currency, price));
 }
 
 void GameService::sellPropertyToMarket(int actorPropertyId, int currency, long long price) {
-    sendParams("sellProperty", recordResult<TradeItemVO>(), saleParams("apid", actorPropertyId, currency, price));
+    sendParams("sellProperty", DATA_CONVERT_FN(GameService::tradeItemVOResultConvertor),
+               saleParams("apid", actorPropertyId, currency, price));
 }
 
 // ---- mercenaries, skills and cultivation
 
 void GameService::innMercenaryList() {
-    sendCommand("innMercenaryList", recordResult<ActorInnMercenaryDrawDashboard>());
+    sendCommand("innMercenaryList", DATA_CONVERT_FN(GameService::actorInnMercenaryRecordResultConvertor));
 }
 
 void GameService::refreshInnMercenary(int drawId, int type) {
-    sendCommand("refreshInnMercenary", recordResult<InnMercenaryDrawResult>(),
+    sendCommand("refreshInnMercenary", DATA_CONVERT_FN(GameService::refreshInnMercenaryResultConvertor),
                 CommandBody().add("drawId", drawId).add("type", type));
 }
 
 void GameService::mercenaryList() {
-    sendCommand("mercenaryList", recordResult<MercenaryListVO>());
+    sendCommand("mercenaryList", DATA_CONVERT_FN(GameService::mercenaryListResultConvertor));
 }
 
 void GameService::refreshMercenaryList(bool treatDrink) {
-    sendCommand("refreshMercenaryList", recordResult<MercenaryListVO>(), CommandBody().add("treatDrink", treatDrink));
+    sendCommand("refreshMercenaryList", DATA_CONVERT_FN(GameService::mercenaryListResultConvertor),
+                CommandBody().add("treatDrink", treatDrink));
 }
 
 void GameService::hireMercenaryFromInn(int mercenaryId) {
-    sendCommand("hireMercenaryFromInn", recordResult<ActorMercenaryVO>(), CommandBody().add("mmid", mercenaryId));
+    sendCommand("hireMercenaryFromInn", DATA_CONVERT_FN(GameService::actorMercenaryVOResultConvertor),
+                CommandBody().add("mmid", mercenaryId));
 }
 
 void GameService::releaseMercenary(int actorMercenaryId) {
@@ -420,25 +410,28 @@ void GameService::releaseMercenary(int actorMercenaryId) {
 }
 
 void GameService::changeMercenaryStatus(int actorMercenaryId, int status) {
-    sendCommand("changeMercenaryStatus", recordResult<ActorMercenaryVO>(),
+    sendCommand("changeMercenaryStatus", DATA_CONVERT_FN(GameService::actorMercenaryVOResultConvertor),
                 CommandBody().add("mid", actorMercenaryId).add("status", status));
 }
 
 void GameService::stockedMercenaries() {
-    sendCommand("stockedMercenaries", arrayResult<ActorMercenaryVO>());
+    sendCommand("stockedMercenaries", DATA_CONVERT_FN(GameService::stockedMercenariesResultConvertor));
 }
 
 void GameService::transformMercenary(int actorMercenaryId) {
-    sendCommand("transformMercenary", recordResult<ActorMercenaryVO>(), CommandBody().add("amid", actorMercenaryId));
+    sendCommand("transformMercenary", DATA_CONVERT_FN(GameService::actorMercenaryVOResultConvertor),
+                CommandBody().add("amid", actorMercenaryId));
 }
 
 void GameService::myLearnableSkills() {
     // The server still reads an NPC and a skill type; the client never narrows them.
-    sendCommand("myLearnableSkills", arrayResult<SkillVO>(), CommandBody().add("npcId", 0).add("type", 0));
+    sendCommand("myLearnableSkills", DATA_CONVERT_FN(GameService::myLearnableSkillResultConvertor),
+                CommandBody().add("npcId", 0).add("type", 0));
 }
 
 void GameService::learnSkill(const std::string& code, int level) {
-    sendCommand("learnSkill", recordResult<ActorSkillResultVO>(), CommandBody().add("code", code).add("level", level));
+    sendCommand("learnSkill", DATA_CONVERT_FN(GameService::actorSkillResultVOResultConvertor),
+                CommandBody().add("code", code).add("level", level));
 }
 
 void GameService::skillAccelerateCost(int actorSkillId) {
@@ -446,25 +439,26 @@ void GameService::skillAccelerateCost(int actorSkillId) {
 }
 
 void GameService::accelerateSkillStudy(int actorSkillId, int gold) {
-    sendCommand("accelerateSkillStudy", recordResult<ActorSkillResultVO>(),
+    sendCommand("accelerateSkillStudy", DATA_CONVERT_FN(GameService::actorSkillResultVOResultConvertor),
                 CommandBody().add("actorSkillId", actorSkillId).add("gold", gold));
 }
 
 void GameService::masterSkill(int actorSkillId) {
-    sendCommand("masterSkill", recordResult<ActorSkillResultVO>(), CommandBody().add("actorSkillId", actorSkillId));
+    sendCommand("masterSkill", DATA_CONVERT_FN(GameService::actorSkillResultVOResultConvertor),
+                CommandBody().add("actorSkillId", actorSkillId));
 }
 
 void GameService::onFightSkill(int actorSkillId, bool selected) {
-    sendCommand("onFightSkill", recordResult<FigureAddition>(),
+    sendCommand("onFightSkill", DATA_CONVERT_FN(GameService::figureAdditionResultConvertor),
                 CommandBody().add("actorSkillId", actorSkillId).add("selected", selected));
 }
 
 void GameService::skillList() {
-    sendCommand("skillList", arrayResult<ActorSkillVO>());
+    sendCommand("skillList", DATA_CONVERT_FN(GameService::skillListResultConvertor));
 }
 
 void GameService::upgradeCultivation(const std::string& type, int actorMercenaryId) {
-    sendCommand("upgradeCultivation", recordResult<ActorCultivationVO>(),
+    sendCommand("upgradeCultivation", DATA_CONVERT_FN(GameService::upgradeCultivationResultConvertor),
                 CommandBody().add("type", type).add("amid", actorMercenaryId));
 }
 
@@ -475,19 +469,21 @@ void GameService::finishCultivationCD() {
 // ---- rankings, arena, fight groups, country and contribution
 
 void GameService::rankListWithPageNum(int pageNum, int totalCount) {
-    sendCommand("actorRankingList", recordResult<ActorRankingBoard>(), pageFields(pageNum, totalCount));
+    sendCommand("actorRankingList", DATA_CONVERT_FN(GameService::rankListResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::arenaRankingListWithPageNum(int pageNum, int totalCount) {
-    sendCommand("arenaRankingList", recordResult<ArenaRankingBoard>(), pageFields(pageNum, totalCount));
+    sendCommand("arenaRankingList", DATA_CONVERT_FN(GameService::arenaRankListResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::getArenaDashboard() {
-    sendCommand("getArenaDashboard", recordResult<ArenaDashboardVO>());
+    sendCommand("getArenaDashboard", DATA_CONVERT_FN(GameService::getArenaDashboardResultConvertor));
 }
 
 void GameService::getArenaAdversaries() {
-    sendCommand("getArenaAdversaries", recordResult<ArenaChallengeResult>());
+    sendCommand("getArenaAdversaries", DATA_CONVERT_FN(GameService::getArenaAdversariesResultConvertor));
 }
 
 void GameService::receiveArenaAward(int awardId) {
@@ -495,7 +491,7 @@ void GameService::receiveArenaAward(int awardId) {
 }
 
 void GameService::fightGroupDashboard() {
-    sendCommand("fightGroupDashboard", recordResult<FightGroupDashboardVO>());
+    sendCommand("fightGroupDashboard", DATA_CONVERT_FN(GameService::fightGroupDashboardResultConvertor));
 }
 
 void GameService::inviteFightGroup(int inviteeId) {
@@ -503,19 +499,23 @@ void GameService::inviteFightGroup(int inviteeId) {
 }
 
 void GameService::acceptInvitation(int inviterId) {
-    sendCommand("acceptInvitation", recordResult<FightGroupVO>(), CommandBody().add("inviter", inviterId));
+    sendCommand("acceptInvitation", DATA_CONVERT_FN(GameService::fightGroupResultConvertor),
+                CommandBody().add("inviter", inviterId));
 }
 
 void GameService::changeMemberOrder(const std::vector<int>& memberIds) {
-    sendCommand("changeMemberOrder", recordResult<FightGroupVO>(), CommandBody().addIds("memberIds", memberIds));
+    sendCommand("changeMemberOrder", DATA_CONVERT_FN(GameService::fightGroupResultConvertor),
+                CommandBody().addIds("memberIds", memberIds));
 }
 
 void GameService::transferLeadership(int index) {
-    sendCommand("transferLeadership", recordResult<FightGroupVO>(), CommandBody().add("index", index));
+    sendCommand("transferLeadership", DATA_CONVERT_FN(GameService::fightGroupResultConvertor),
+                CommandBody().add("index", index));
 }
 
 void GameService::kickoutMember(int actorId) {
-    sendCommand("kickoutMember", recordResult<FightGroupVO>(), CommandBody().add("actorId", actorId));
+    sendCommand("kickoutMember", DATA_CONVERT_FN(GameService::fightGroupResultConvertor),
+                CommandBody().add("actorId", actorId));
 }
 
 void GameService::quitFightGroup() {
@@ -527,9 +527,11 @@ void GameService::dismiss() {
 }
 
 void GameService::naturalize(int countryId) {
-    sendCommand("naturalize", recordResult<Country>(), CommandBody().add("countryId", countryId));
+    sendCommand("naturalize", DATA_CONVERT_FN(GameService::naturalizeResultConvertor),
+                CommandBody().add("countryId", countryId));
 }
 
 void GameService::contributeRank(long contribution) {
-    sendCommand("contributeRank", recordResult<ContributationVO>(), CommandBody().add("contribution", contribution));
+    sendCommand("contributeRank", DATA_CONVERT_FN(GameService::contributeRankResultConvertor),
+                CommandBody().add("contribution", contribution));
 }

@@ -5,47 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Models/model/AchievementVO.h"
-#include "Models/model/ActorAcquisitionVO.h"
-#include "Models/model/ActorApprenticesVO.h"
-#include "Models/model/ActorArticleVO.h"
-#include "Models/model/ActorAwardDetailVO.h"
-#include "Models/model/ActorMeditationRecordVO.h"
-#include "Models/model/ActorMercenaryChangesVO.h"
-#include "Models/model/ActorMercenaryVO.h"
-#include "Models/model/ActorPackVO.h"
-#include "Models/model/ActorPosition.h"
-#include "Models/model/ActorSignInRewardDashboard.h"
-#include "Models/model/ActorTreasureMapVO.h"
-#include "Models/model/AperiodicityEventVO.h"
-#include "Models/model/BuddyVO.h"
 #include "Models/model/ChatMessageVO.h"
-#include "Models/model/ClanMemberVO.h"
-#include "Models/model/ClanVO.h"
-#include "Models/model/ClanWaitingListVO.h"
 #include "Models/model/CreditEventVO.h"
-#include "Models/model/DiceGameConfig.h"
-#include "Models/model/DiceGameResult.h"
-#include "Models/model/EmailInboxVO.h"
 #include "Models/model/EmailVO.h"
-#include "Models/model/EnemyDetailVO.h"
-#include "Models/model/EventNoticeVO.h"
-#include "Models/model/FightGroupVO.h"
-#include "Models/model/FormulaVO.h"
-#include "Models/model/GraberMeditationPositionResult.h"
-#include "Models/model/MapInfoVO.h"
-#include "Models/model/MapPositionVO.h"
 #include "Models/model/MercenaryEvolutionVO.h"
-#include "Models/model/MercenaryResult.h"
-#include "Models/model/MercenaryVO.h"
-#include "Models/model/MonsterVO.h"
-#include "Models/model/OfflineGroupRefreshBean.h"
 #include "Models/model/OnlineRewardResult.h"
-#include "Models/model/RewardVO.h"
-#include "Models/model/RouletteItem.h"
-#include "Models/model/SoulBeadConfig.h"
-#include "Models/model/Title.h"
-#include "Models/model/TopupOption.h"
 #include "engine/base/Log.h"
 #include "services/GameService.h"
 
@@ -70,15 +34,16 @@ RequestParam recordParam(const char* key, JsonObject* record, const char* method
 // ---- clans
 
 void GameService::createClanWithClanName(const std::string& clanName, const std::string& desc) {
-    sendCommand("createClan", recordResult<ClanMemberVO>(), CommandBody().add("clanName", clanName).add("desc", desc));
+    sendCommand("createClan", DATA_CONVERT_FN(GameService::clanMemberVOResultConvertor),
+                CommandBody().add("clanName", clanName).add("desc", desc));
 }
 
 void GameService::getClansWithPageNum(int pageNum, int totalCount) {
-    sendCommand("getClans", pageResult<ClanVO>(), pageFields(pageNum, totalCount));
+    sendCommand("getClans", DATA_CONVERT_FN(GameService::getClansResultConvertor), pageFields(pageNum, totalCount));
 }
 
 void GameService::getClanMembersWithPageNum(int clanId, int pageNum, int totalCount) {
-    sendCommand("clanMembers", pageResult<ClanMemberVO>(),
+    sendCommand("clanMembers", DATA_CONVERT_FN(GameService::getClanMembersResultConvertor),
                 CommandBody().add("clanId", clanId).add("pageNum", pageNum).add("totalCount", totalCount));
 }
 
@@ -91,16 +56,18 @@ void GameService::inviteJoiningClan(int inviteeId) {
 }
 
 void GameService::myClanInvitationWithPageNum(int pageNum, int totalCount) {
-    sendCommand("myClanInvitation", DATA_CONVERT_FN(GameService::unreadListResultConvertor),
+    sendCommand("myClanInvitation", DATA_CONVERT_FN(GameService::myClanInvitationResultConvertor),
                 pageFields(pageNum, totalCount));
 }
 
 void GameService::pendingClanApplicationWithPageNum(int pageNum, int totalCount) {
-    sendCommand("pendingClanApplication", pageResult<ClanWaitingListVO>(), pageFields(pageNum, totalCount));
+    sendCommand("pendingClanApplication", DATA_CONVERT_FN(GameService::pendingClanApplicationResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::acceptClanInvitation(int waitingListId) {
-    sendCommand("acceptClanInvitation", recordResult<ClanMemberVO>(), CommandBody().add("cwlid", waitingListId));
+    sendCommand("acceptClanInvitation", DATA_CONVERT_FN(GameService::acceptClanInvitationResultConvertor),
+                CommandBody().add("cwlid", waitingListId));
 }
 
 void GameService::declineClanInvitation(int waitingListId) {
@@ -131,11 +98,11 @@ void GameService::expelClanMember(int memberId) {
 // ---- masters and apprentices
 
 void GameService::myMaster() {
-    sendCommand("myMaster", recordResult<ActorApprenticesVO>());
+    sendCommand("myMaster", DATA_CONVERT_FN(GameService::actorApprenticesResultConvertor));
 }
 
 void GameService::myApprentices() {
-    sendCommand("myApprentices", recordResult<ActorApprenticesVO>());
+    sendCommand("myApprentices", DATA_CONVERT_FN(GameService::actorApprenticesResultConvertor));
 }
 
 void GameService::applyApprentice(int masterId) {
@@ -143,7 +110,7 @@ void GameService::applyApprentice(int masterId) {
 }
 
 void GameService::acceptApprenticeApplication(int applicantId) {
-    sendCommand("acceptApprenticeApplication", recordResult<ActorApprenticeship>(),
+    sendCommand("acceptApprenticeApplication", DATA_CONVERT_FN(GameService::actorApprenticeshipResultConvertor),
                 CommandBody().add("applicantId", applicantId));
 }
 
@@ -160,21 +127,23 @@ void GameService::desertMaster(int masterId) {
 }
 
 void GameService::receiveActorApprenticeshipAward() {
-    sendCommand("receiveActorApprenticeshipAward", recordResult<ActorApprenticeshipAward>());
+    sendCommand("receiveActorApprenticeshipAward",
+                DATA_CONVERT_FN(GameService::receiveActorApprenticeshipAwardResultConvertor));
 }
 
 // ---- buddies, follows and fans, enemies, mail, admiring, flowers and chat
 
 void GameService::getMyBuddiesWithPageNum(int pageNum, int totalCount) {
-    sendCommand("myBuddies", DATA_CONVERT_FN(GameService::unreadListResultConvertor), pageFields(pageNum, totalCount));
+    sendCommand("myBuddies", DATA_CONVERT_FN(GameService::getMyBuddiesResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::getMyFollows() {
-    sendCommand("myFollows", arrayResult<BuddyVO>());
+    sendCommand("myFollows", DATA_CONVERT_FN(GameService::getMyFollowsResultConvertor));
 }
 
 void GameService::getMyFansesWithPageNum(int pageNum, int totalCount) {
-    sendCommand("myFanses", pageResult<BuddyVO>(), pageFields(pageNum, totalCount));
+    sendCommand("myFanses", DATA_CONVERT_FN(GameService::getMyFansesResultConvertor), pageFields(pageNum, totalCount));
 }
 
 void GameService::follow(int targetId) {
@@ -186,15 +155,18 @@ void GameService::unfollow(int targetId) {
 }
 
 void GameService::getMyEnemiesWithPageNum(int pageNum, int totalCount) {
-    sendCommand("myEnemies", DATA_CONVERT_FN(GameService::unreadListResultConvertor), pageFields(pageNum, totalCount));
+    sendCommand("myEnemies", DATA_CONVERT_FN(GameService::getMyEnemiesResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::getEnemyDetailById(int enemyId) {
-    sendCommand("enemyDetail", recordResult<EnemyDetailVO>(), CommandBody().add("enemyId", enemyId));
+    sendCommand("enemyDetail", DATA_CONVERT_FN(GameService::getEnemyDetailResultConvertor),
+                CommandBody().add("enemyId", enemyId));
 }
 
 void GameService::getMyEmailListWithPageNum(int pageNum, int totalCount) {
-    sendCommand("myEmailList", pageResult<EmailInboxLineVO>(), pageFields(pageNum, totalCount));
+    sendCommand("myEmailList", DATA_CONVERT_FN(GameService::getMyEmailResultConvertor),
+                pageFields(pageNum, totalCount));
 }
 
 void GameService::sendEmail(EmailVO* email) {
@@ -202,7 +174,8 @@ void GameService::sendEmail(EmailVO* email) {
 }
 
 void GameService::readEmailById(int inboxId) {
-    sendCommand("readEmail", recordResult<EmailInboxVO>(), CommandBody().add("inboxId", inboxId));
+    sendCommand("readEmail", DATA_CONVERT_FN(GameService::readEmailResultConvertor),
+                CommandBody().add("inboxId", inboxId));
 }
 
 void GameService::deleteEmailInboxByIds(const std::vector<int>& inboxIds) {
@@ -210,7 +183,8 @@ void GameService::deleteEmailInboxByIds(const std::vector<int>& inboxIds) {
 }
 
 void GameService::pickEmailAttachments(int inboxId) {
-    sendCommand("pickAttachments", recordResult<ActorAcquisitionVO>(), CommandBody().add("inboxId", inboxId));
+    sendCommand("pickAttachments", DATA_CONVERT_FN(GameService::actorAcquisitionResultConvertor),
+                CommandBody().add("inboxId", inboxId));
 }
 
 void GameService::admire(int targetId) {
@@ -233,24 +207,27 @@ JsonObject* GameService::unreadListResultConvertor(const char*) {
 // ---- forging, merging, treasure maps, splitting, tidying and renaming
 
 void GameService::formulaInfo(int actorArticleId) {
-    sendCommand("formulaInfo", recordResult<FormulaVO>(), CommandBody().add("actorArticleId", actorArticleId));
+    sendCommand("formulaInfo", DATA_CONVERT_FN(GameService::formulaInfoResultConvertor),
+                CommandBody().add("actorArticleId", actorArticleId));
 }
 
 void GameService::makeArticle(int actorArticleId, bool insurance) {
-    sendCommand("makeArticle", arrayResult<ActorPackVO>(),
+    sendCommand("makeArticle", DATA_CONVERT_FN(GameService::actorPacksResultConvertor),
                 CommandBody().add("actorArticleId", actorArticleId).add("insurance", insurance));
 }
 
 void GameService::articleMerge(int articleId) {
-    sendCommand("articleMerge", arrayResult<ActorPackVO>(), CommandBody().add("articleId", articleId));
+    sendCommand("articleMerge", DATA_CONVERT_FN(GameService::actorPacksResultConvertor),
+                CommandBody().add("articleId", articleId));
 }
 
 void GameService::openTreasureMap(int actorPropertyId) {
-    sendCommand("openTreasureMap", recordResult<ActorTreasureMapVO>(), CommandBody().add("apid", actorPropertyId));
+    sendCommand("openTreasureMap", DATA_CONVERT_FN(GameService::openTreasureMapResultConvertor),
+                CommandBody().add("apid", actorPropertyId));
 }
 
 void GameService::digTreasuer(int x, int y, bool gold) {
-    sendCommand("digTreasuer", recordResult<TreasureHuntResultVO>(),
+    sendCommand("digTreasuer", DATA_CONVERT_FN(GameService::digTreasuerResultConvertor),
                 CommandBody().add("x", x).add("y", y).add("gold", gold));
 }
 
@@ -260,7 +237,8 @@ void GameService::splitActorArticle(int actorPropertyId, int amount) {
 }
 
 void GameService::tidyupPack(int actorPackId) {
-    sendCommand("tidyupPack", recordResult<ActorPackVO>(), CommandBody().add("actorPackId", actorPackId));
+    sendCommand("tidyupPack", DATA_CONVERT_FN(GameService::actorPackResultConvertor),
+                CommandBody().add("actorPackId", actorPackId));
 }
 
 void GameService::changeActorName(const char* name, int actorPropertyId) {
@@ -273,7 +251,7 @@ void GameService::changeActorName(const char* name, int actorPropertyId) {
 // ---- look-ups of single records
 
 void GameService::actorMercenaryInfo(int actorMercenaryId, int actorId, int fightId, int fightType) {
-    sendCommand("actorMercenaryInfo", recordResult<ActorMercenaryVO>(),
+    sendCommand("actorMercenaryInfo", DATA_CONVERT_FN(GameService::actorMercenaryVOResultConvertor),
                 CommandBody()
                     .add("actorId", actorId)
                     .add("amid", actorMercenaryId)
@@ -282,7 +260,8 @@ void GameService::actorMercenaryInfo(int actorMercenaryId, int actorId, int figh
 }
 
 void GameService::monsterInfo(int monsterId) {
-    sendCommand("monsterInfo", recordResult<MonsterVO>(), CommandBody().add("monsterId", monsterId));
+    sendCommand("monsterInfo", DATA_CONVERT_FN(GameService::monsterResultConvertor),
+                CommandBody().add("monsterId", monsterId));
 }
 
 void GameService::articleInfo(int articleId) {
@@ -291,43 +270,45 @@ void GameService::articleInfo(int articleId) {
 }
 
 void GameService::mercenaryInfo(int mercenaryId) {
-    sendCommand("mercenaryInfo", recordResult<MercenaryVO>(), CommandBody().add("mercenaryId", mercenaryId));
+    sendCommand("mercenaryInfo", DATA_CONVERT_FN(GameService::mercenaryResultConvertor),
+                CommandBody().add("mercenaryId", mercenaryId));
 }
 
 void GameService::actorEquipmentInfo(int actorEquipmentId, int actorId) {
-    sendCommand("actorEquipmentInfo", recordResult<ActorEquipmentVO>(),
+    sendCommand("actorEquipmentInfo", DATA_CONVERT_FN(GameService::actorEquipmentVOResultConvertor),
                 CommandBody().add("actorId", actorId).add("aeid", actorEquipmentId));
 }
 
 // ---- mercenary promotion, sacrifice, evolution and showing on the map
 
 void GameService::mercenaryPromotionBoard(int actorMercenaryId) {
-    sendCommand("mercenaryPromotionBoard", recordResult<MonsterAttributeVO>(),
+    sendCommand("mercenaryPromotionBoard", DATA_CONVERT_FN(GameService::mercenaryPromotionBoardResultConvertor),
                 CommandBody().add("amid", actorMercenaryId));
 }
 
 void GameService::promoteMercenary(int actorMercenaryId, bool gold) {
-    sendCommand("promoteMercenary", recordResult<MercenaryResult>(),
+    sendCommand("promoteMercenary", DATA_CONVERT_FN(GameService::mercenaryResultResultConvertor),
                 CommandBody().add("amid", actorMercenaryId).add("gold", gold));
 }
 
 void GameService::sacrificeMercenaries(const std::vector<int>& victimIds, int actorMercenaryId) {
-    sendCommand("sacrificeMercenary", recordResult<ActorMercenaryChangesVO>(),
+    sendCommand("sacrificeMercenary", DATA_CONVERT_FN(GameService::actorMercenaryChangesResultConvertor),
                 CommandBody().add("amid", actorMercenaryId).addIds("victimIds", victimIds));
 }
 
 void GameService::evolveHighGradeMercenary(MercenaryEvolutionVO* evolution) {
     reportMissingRecord(evolution, "evolveHighGradeMercenary");
-    sendCommand("evolveHighGradeMercenary", recordResult<EvolveMercenaryResult>(),
+    sendCommand("evolveHighGradeMercenary", DATA_CONVERT_FN(GameService::evolveMercenaryResultConvertor),
                 CommandBody().addRecord("mevo", evolution));
 }
 
 void GameService::mercenaryEvolutionConfig(const std::string& code) {
-    sendCommand("mercenaryEvolutionConfig", recordResult<MercenaryEvolutionConfig>(), CommandBody().add("code", code));
+    sendCommand("mercenaryEvolutionConfig", DATA_CONVERT_FN(GameService::mercenaryEvolutionConfigResultConvertor),
+                CommandBody().add("code", code));
 }
 
 void GameService::mercenaryEvolutionConfigs() {
-    sendCommand("mercenaryEvolutionConfigs", arrayResult<MercenaryEvolutionConfig>());
+    sendCommand("mercenaryEvolutionConfigs", DATA_CONVERT_FN(GameService::mercenaryEvolutionConfigsResultConvertor));
 }
 
 void GameService::showMercenary(int actorMercenaryId, bool show) {
@@ -337,30 +318,33 @@ void GameService::showMercenary(int actorMercenaryId, bool show) {
 // ---- the roulette and the dice game
 
 void GameService::playRouletteWithGold(bool gold) {
-    sendCommand("playRoulette", recordResult<ActorRouletteResultVO>(), CommandBody().add("gold", gold));
+    sendCommand("playRoulette", DATA_CONVERT_FN(GameService::playRouletteResultConvertor),
+                CommandBody().add("gold", gold));
 }
 
 void GameService::actorDiceGameDashboard() {
-    sendCommand("actorDiceGameDashboard", recordResult<ActorDiceGameDashboard>());
+    sendCommand("actorDiceGameDashboard", DATA_CONVERT_FN(GameService::actorDiceGameDashboardResultConvertor));
 }
 
 void GameService::startDiceGame(int diceGameId) {
-    sendCommand("startDiceGame", recordResult<DiceGameResult>(), CommandBody().add("diceGameId", diceGameId));
+    sendCommand("startDiceGame", DATA_CONVERT_FN(GameService::diceGameResultResultConvertor),
+                CommandBody().add("diceGameId", diceGameId));
 }
 
 void GameService::endDiceGame(int diceGameId) {
-    sendCommand("endDiceGame", recordResult<DiceGameResult>(), CommandBody().add("diceGameId", diceGameId));
+    sendCommand("endDiceGame", DATA_CONVERT_FN(GameService::diceGameResultResultConvertor),
+                CommandBody().add("diceGameId", diceGameId));
 }
 
 void GameService::playDiceGame(int diceGameId, int round, int choice) {
-    sendCommand("playDiceGame", recordResult<DiceGameResult>(),
+    sendCommand("playDiceGame", DATA_CONVERT_FN(GameService::diceGameResultResultConvertor),
                 CommandBody().add("diceGameId", diceGameId).add("round", round).add("choice", choice));
 }
 
 // ---- soul beads, task status and meditation
 
 void GameService::pickDailySoulBeadAward(int taskId) {
-    sendCommand("pickDailySoulBeadAward", recordResult<DailySoulBeadAwardResult>(),
+    sendCommand("pickDailySoulBeadAward", DATA_CONVERT_FN(GameService::pickDailySoulBeadAwardResultConvertor),
                 CommandBody().add("taskId", taskId));
 }
 
@@ -369,11 +353,11 @@ void GameService::getTaskStatus(int taskId) {
 }
 
 void GameService::meditationPlace() {
-    sendCommand("meditationPlace", arrayResult<ActorMeditationRecordVO>());
+    sendCommand("meditationPlace", DATA_CONVERT_FN(GameService::meditationPlaceResultConvertor));
 }
 
 void GameService::startMeditation() {
-    sendCommand("startMeditation", recordResult<ActorMeditationRecordVO>());
+    sendCommand("startMeditation", DATA_CONVERT_FN(GameService::actorMeditationRecordResultConvertor));
 }
 
 void GameService::checkoutMeditation() {
@@ -381,35 +365,37 @@ void GameService::checkoutMeditation() {
 }
 
 void GameService::grabberMeditationPosition(int targetId) {
-    sendCommand("grabberMeditationPosition", recordResult<GraberMeditationPositionResult>(),
+    sendCommand("grabberMeditationPosition",
+                DATA_CONVERT_FN(GameService::graberMeditationPositionResultResultConvertor),
                 CommandBody().add("targetId", targetId));
 }
 
 // ---- rewards, sign-in, events, achievements, titles, gift codes and top-up promotions
 
 void GameService::actorRewards() {
-    sendCommand("actorRewards", mapResult<ActorRewardVO>());
+    sendCommand("actorRewards", DATA_CONVERT_FN(GameService::actorRewardsResultConvertor));
 }
 
 void GameService::pickReward(const char* code, const std::vector<int>& rewards) {
-    sendCommand("pickReward", recordResult<ActorAcquisitionVO>(),
+    sendCommand("pickReward", DATA_CONVERT_FN(GameService::actorAcquisitionResultConvertor),
                 CommandBody().add("code", code).addIds("rewards", rewards));
 }
 
 void GameService::signinRewardDashboard() {
-    sendCommand("signinRewardDashboard", recordResult<ActorSignInRewardDashboard>());
+    sendCommand("signinRewardDashboard", DATA_CONVERT_FN(GameService::signinRewardDashboardResultConvertor));
 }
 
 void GameService::aperiodicityEvents() {
-    sendCommand("aperiodicityEvents", arrayResult<AperiodicityEventVO>());
+    sendCommand("aperiodicityEvents", DATA_CONVERT_FN(GameService::aperiodicityEventsResultConvertor));
 }
 
 void GameService::achievements(int targetId) {
-    sendCommand("achievements", arrayResult<AchievementCategoryVO>(), CommandBody().add("targetId", targetId));
+    sendCommand("achievements", DATA_CONVERT_FN(GameService::achievementsResultConvertor),
+                CommandBody().add("targetId", targetId));
 }
 
 void GameService::myTitles() {
-    sendCommand("titles", arrayResult<ActorTitle>());
+    sendCommand("titles", DATA_CONVERT_FN(GameService::myTitlesResultConvertor));
 }
 
 void GameService::showTitle(int actorTitleId) {
@@ -417,7 +403,7 @@ void GameService::showTitle(int actorTitleId) {
 }
 
 void GameService::eventNotice() {
-    sendCommand("eventNotice", recordResult<EventNoticeVO>());
+    sendCommand("eventNotice", DATA_CONVERT_FN(GameService::eventNoticeResultConvertor));
 }
 
 void GameService::aperiodicityEventNotice() {
@@ -425,11 +411,12 @@ void GameService::aperiodicityEventNotice() {
 }
 
 void GameService::pickCheckCodeAward(const std::string& checkCode) {
-    sendCommand("pickCheckCodeAward", recordResult<ActorAwardDetailVO>(), CommandBody().add("checkCode", checkCode));
+    sendCommand("pickCheckCodeAward", DATA_CONVERT_FN(GameService::actorAwardDetailResultConvertor),
+                CommandBody().add("checkCode", checkCode));
 }
 
 void GameService::topupOptionPromotion() {
-    sendCommand("topupOptionPromotion", arrayResult<TopupOptionPromotionVO>());
+    sendCommand("topupOptionPromotion", DATA_CONVERT_FN(GameService::topupOptionPromotionResultConvertor));
 }
 
 // ---- credit events and the online-time reward
@@ -461,15 +448,17 @@ void GameService::transmission() {
 }
 
 void GameService::transmissionRoute(const std::string& targetMapId) {
-    sendCommand("transmissionRoute", arrayResult<MapLinkVO>(), CommandBody().add("targetMapId", targetMapId));
+    sendCommand("transmissionRoute", DATA_CONVERT_FN(GameService::transmissionRouteResultConvertor),
+                CommandBody().add("targetMapId", targetMapId));
 }
 
 void GameService::actorPosition() {
-    sendCommand("actorPosition", recordResult<ActorPosition>());
+    sendCommand("actorPosition", DATA_CONVERT_FN(GameService::actorPositionResultConvertor));
 }
 
 void GameService::enterMap(const std::string& baseMapId) {
-    sendCommand("enterMap", arrayResult<MapPositionVO>(), CommandBody().add("baseMapId", baseMapId));
+    sendCommand("enterMap", DATA_CONVERT_FN(GameService::mapPositionResultConvertor),
+                CommandBody().add("baseMapId", baseMapId));
 }
 
 void GameService::refreshPrivateMap(const std::string& baseMapId) {
@@ -479,15 +468,17 @@ void GameService::refreshPrivateMap(const std::string& baseMapId) {
 // ---- the offline group
 
 void GameService::getOfflineGroupActorList() {
-    sendCommand("offlineGroupActorList", recordResult<OfflineGroupRefreshBean>());
+    sendCommand("offlineGroupActorList", DATA_CONVERT_FN(GameService::offlineGroupActorListResultConvertor));
 }
 
 void GameService::refreshGroupActorList(bool gold) {
-    sendCommand("refreshGroupActorList", recordResult<OfflineGroupRefreshBean>(), CommandBody().add("gold", gold));
+    sendCommand("refreshGroupActorList", DATA_CONVERT_FN(GameService::offlineGroupActorListResultConvertor),
+                CommandBody().add("gold", gold));
 }
 
 void GameService::addActorIntoOfflineGroup(int actorId) {
-    sendCommand("addActorIntoOfflineGroup", recordResult<FightGroupVO>(), CommandBody().add("actorId", actorId));
+    sendCommand("addActorIntoOfflineGroup", DATA_CONVERT_FN(GameService::fightGroupResultConvertor),
+                CommandBody().add("actorId", actorId));
 }
 
 // ---- the session

@@ -1,6 +1,5 @@
 #include "services/MessageService.h"
 
-#include <json/writer.h>
 
 #include "Models/JsonAdapter.h"
 #include "Models/model/GameServiceVO.h"
@@ -23,14 +22,6 @@ const char* token() {
     return GameService::getInstance()->getToken();
 }
 
-// The JSON text with no white space between its tokens; the texts inside keep
-// theirs, so a topic reaches the server as it was subscribed.
-std::string compactText(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    return Json::writeString(builder, value);
-}
-
 // The topics as the server reads them; JSON null gives "[]", since the server
 // expects a list.
 Json::Value topicList(engine::Array* topics) {
@@ -42,7 +33,7 @@ Json::Value topicList(engine::Array* topics) {
 
 void MessageService::listenMessage(engine::Array* topics) {
     const std::string body =
-        CommandBody().add("token", token()).add("topics", compactText(topicList(topics))).toString();
+        CommandBody().add("token", token()).add("topics", json::compactText(topicList(topics))).toString();
     submitData(serverUrl("/session/jsonPoll"), body.c_str(), this,
                DATA_CONVERT_FN(MessageService::listenMessageResultConvertor));
 }

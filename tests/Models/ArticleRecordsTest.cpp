@@ -181,6 +181,23 @@ TEST(BagChanges, ApplyToTheBagsTheyName) {
     EXPECT_EQ(bags->count(), 2u) << "no bag is made for an unknown bag id";
 }
 
+TEST(BagChanges, RemovedIdsAreMatchedAsNumbers) {
+    engine::PoolScope pool;
+    TestGameDatabase db;
+    for (const char* id : {R"("17")", "17", "17.0", R"("017")", R"(" 17")"}) {
+        SCOPED_TRACE(id);
+        engine::Dictionary* bags = engine::Dictionary::create();
+        bags->setObject(ActorPackVO::createWithJsonValue(parse(R"({"id": 4, "properties": {
+            "17": {"id": 17, "articleId": 2001, "actorPackId": 4, "count": 1},
+            "170": {"id": 170, "articleId": 2001, "actorPackId": 4, "count": 1}}})")), "4");
+        PackArticleChangesVO::createWithJsonValue(parse(std::string(R"({"removed": {"4": [)") + id + "]}}"))
+            ->applyToPacks(bags);
+        engine::Dictionary* left = entry<ActorPackVO>(bags, "4")->getProperties();
+        EXPECT_EQ(left->objectForKey("17"), nullptr);
+        EXPECT_EQ(left->count(), 1u);
+    }
+}
+
 TEST(OwnedArticles, APropertyCopySharesItsDefinition) {
     engine::PoolScope pool;
     TestGameDatabase db;

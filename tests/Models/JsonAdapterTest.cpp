@@ -188,4 +188,47 @@ TEST(JsonAdapterStyledText, IsTheClassicLayout) {
     EXPECT_EQ(json::styledText(Json::Value()), "null\n");
 }
 
+TEST(JsonAdapterStyledText, BytesThatFormNoCharacterAreWrittenAsReplacements) {
+    struct Case {
+        std::string text;
+        const char* written;  // inside the quotes
+    };
+    const Case cases[] = {
+        {"caf\xE9 au lait", "caf\\ufffd au lait"},        // a lead byte before plain letters
+        {"caf\xC3\xA9 au lait", "caf\\u00e9 au lait"},    // the same word, whole
+        {"\xE6\x97\xA5\xE6\x97", "\\u65e5\\ufffd\\ufffd"},  // a character, then one cut off
+        {"\x80" "a\xBF", "\\ufffda\\ufffd"},               // lone continuation bytes
+        {"\xC0\xAF", "\\ufffd\\ufffd"},                    // an overlong '/'
+        {"\xED\xA0\x80", "\\ufffd\\ufffd\\ufffd"},         // a surrogate
+        {"\xF4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // past U+10FFFF
+        {"\xF0\x9F\x98\x80!", "\\ud83d\\ude00!"},          // beyond the BMP, whole
+        {"\xEF\xBF\xBD", "\\ufffd"},                       // a replacement character stays one
+        {std::string("a\0\xFF", 3), "a\\u0000\\ufffd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(json::styledText(Json::Value(c.text)), "\"" + std::string(c.written) + "\"\n");
+        EXPECT_EQ(json::compactText(Json::Value(c.text)), "\"" + std::string(c.written) + "\"");
+    }
+
+    // Deep inside a value and in member names; comments and the rest stay.
+    Json::Value v;
+    ASSERT_TRUE(json::parse("{\"a\": [1, {\"b\": \"x\"}], \"k\": 2 /* two */}", v));
+    v["a"][1]["b"] = "caf\xE9";
+    v["n\xFF"] = "ok";
+    Json::Value before = v;
+    EXPECT_EQ(json::styledText(v),
+              "{\n"
+              "   \"a\" : [\n"
+              "      1,\n"
+              "      {\n"
+              "         \"b\" : \"caf\\ufffd\"\n"
+              "      }\n"
+              "   ],\n"
+              "   \"k\" : 2, /* two */\n"
+              "   \"n\\ufffd\" : \"ok\"\n"
+              "}\n");
+    EXPECT_EQ(v, before) << "the value written is not changed";
+}
+
 }  // namespace

@@ -52,6 +52,15 @@ TEST(ChatRecords, SentMessageTextInKeyOrder) {
     EXPECT_EQ(back->getCreatetime(), 1700000000123LL);
 }
 
+TEST(ChatRecords, ASentMessageKeepsEveryValidCharacterOfABrokenText) {
+    engine::PoolScope pool;
+    ChatMessageVO* message = ChatMessageVO::create();
+    message->setMessage("caf\xE9 au lait \xe4\xbd\xa0");
+    ChatMessageVO* back = ChatMessageVO::createWithJsonValue(parse(message->toJsonString()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getMessage(), "caf\xEF\xBF\xBD au lait \xe4\xbd\xa0");
+}
+
 TEST(MailRecords, SentMailWithAndWithoutReceivers) {
     engine::PoolScope pool;
     EmailVO* mail = JsonObject::createEmpty<EmailVO>();

@@ -35,15 +35,18 @@ public:
     std::vector<size_t> effectsBefore;
 };
 
-// Notes each answer of an alert and the text typed when it came.
+// Notes each answer of an alert, the text typed when it came and whether the alert
+// was still shown then.
 class AlertRecorder : public engine::Object {
 public:
     void onButton(ce::CEAlertPrompt* alert, int index) {
         indices.push_back(index);
         texts.push_back(alert->getEdidBoxText());
+        stillShown.push_back(alert->getParent() != nullptr);
     }
     std::vector<int> indices;
     std::vector<std::string> texts;
+    std::vector<bool> stillShown;
 };
 
 using testing_support::worldCentre;

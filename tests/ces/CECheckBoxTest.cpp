@@ -176,9 +176,12 @@ TEST_F(CEToggleBtnTest, ATapFlipsItSetSelectedDoesNotCall) {
     EXPECT_FALSE(t->isSelected());
     EXPECT_EQ(recorder.senders.size(), 1u);
 
+    AssertState::reset();
     CEToggleBtn::create(nullptr, Sprite::createWithSpriteFrameName("toggle_on.png"), nullptr, nullptr,
                         ce::kCEButtonTypeNormal);
-    EXPECT_TRUE(LogSink::contains("create"));
+    ASSERT_FALSE(AssertState::messages().empty());
+    EXPECT_EQ(AssertState::messages()[0], "create") << "a look missing is reported where the button is made";
+    EXPECT_TRUE(LogSink::contains("ces/CEButton/CEToggleBtn.cpp, function create,"));
 }
 
 class CESlidingPanelTest : public CEToggleBtnTest {

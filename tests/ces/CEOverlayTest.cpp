@@ -171,6 +171,47 @@ TEST_F(CEOverlayTest, AlertsStackWithTheNewestOnTop) {
     EXPECT_TRUE(childrenTagged(ce::kAlertTag).empty());
 }
 
+TEST_F(CEOverlayTest, PromptsWithoutTheirBackgroundFrameAreReportedAndStillAnswer) {
+    SpriteFrameCache::getInstance()->removeSpriteFrameByName("bg_rect_004.png");
+    ces_test::Recorder chosen;
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        int tag;
+        const char* text;
+        const char* source;
+    };
+    const Case cases[] = {
+        {"alert", [this] { ce::showAlert("Sure?", "Yes", &answers, ALERT_FN(AlertRecorder::onButton)); },
+         ce::kAlertTag, "Sure?", "ces/CEPrompt/CEAlertPrompt"},
+        {"option list",
+         [&chosen] {
+             ce::CEOptionPrompt* options = ce::showOption({{1, "Trade"}}, "Ming");
+             ASSERT_NE(options, nullptr);
+             options->setTarget(&chosen, MENU_FN(ces_test::Recorder::onClick));
+         },
+         ce::kOptionTag, "Trade", "ces/CEPrompt/CEOptionPrompt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AssertState::reset();
+        LogSink::clear();
+        c.show();
+        step();
+        const std::vector<Node*> shown = childrenTagged(c.tag);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(findByText(shown[0], c.text), nullptr);
+        EXPECT_EQ(AssertState::count(), 1);
+        EXPECT_TRUE(LogSink::contains(c.source, "engine"));
+        Menu* buttons = findByClass<Menu>(shown[0]);
+        ASSERT_NE(buttons, nullptr);
+        tap(ces_test::worldCentre(static_cast<Node*>(buttons->getChildren()->objectAtIndex(0))));
+        EXPECT_TRUE(childrenTagged(c.tag).empty());
+    }
+    EXPECT_EQ(answers.indices, std::vector<int>{0});
+    EXPECT_EQ(chosen.senders.size(), 1u);
+}
+
 TEST_F(CEOverlayTest, AnswersAfterTheTargetWasForgottenCallNobody) {
     ces_test::Recorder chosen;
     ce::showAlert("Sure?", "Yes", &answers, ALERT_FN(AlertRecorder::onButton));

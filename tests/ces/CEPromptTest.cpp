@@ -76,6 +76,7 @@ TEST_F(CEPromptTest, EachButtonReportsItsIndexBeforeTheAlertLeaves) {
         SCOPED_TRACE(index);
         answers.indices.clear();
         answers.texts.clear();
+        answers.stillShown.clear();
         CEAlertPrompt* alert = showAlert("No", true);
         ASSERT_NE(alert->getEditBox(), nullptr);
         alert->getEditBox()->setText("Ming");
@@ -84,6 +85,7 @@ TEST_F(CEPromptTest, EachButtonReportsItsIndexBeforeTheAlertLeaves) {
         tap(worldCentre(item));
         EXPECT_EQ(answers.indices, std::vector<int>{index});
         EXPECT_EQ(answers.texts, std::vector<std::string>{"Ming"});
+        EXPECT_EQ(answers.stillShown, std::vector<bool>{true}) << "answered before it left";
         EXPECT_EQ(findByClass<CEAlertPrompt>(runningScene()), nullptr);
     }
 }

@@ -138,6 +138,27 @@ TEST_F(CEScreenMsgTest, ItemsLeaveAfterTheirQueuesShowTimeAndTheEmptyQueueRemove
     }
 }
 
+TEST_F(CEScreenMsgTest, ALastItemThatShowsNothingEndsTheQueueInTheSameCheck) {
+    struct Case {
+        const char* name;
+        CEScreenMsg* queue;
+        Node* last;
+    };
+    const std::vector<Case> cases = {
+        {"no room", hold(CEMultiScreenMsg::createWithItemCount(0, 20)), item("unseen")},
+        {"not a text", hold(CESingleScreenMsg::create()), hold(Node::create())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.queue->addChild(c.last);
+        runningScene()->addChild(c.queue);
+        stepFrames(static_cast<int>(CEScreenMsg::kCheckDelay / kFrame) + 2);  // past the first check only
+        EXPECT_EQ(c.queue->queuedCount(), 0u);
+        EXPECT_EQ(c.last->getParent(), nullptr);
+        EXPECT_EQ(c.queue->getParent(), nullptr);
+    }
+}
+
 TEST_F(CEScreenMsgTest, MultiQueuePushesTheOldestOutWhenFull) {
     constexpr float kLine = 20;
     CEMultiScreenMsg* queue = hold(CEMultiScreenMsg::createWithItemCount(3, kLine));

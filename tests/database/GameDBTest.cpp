@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "Models/model/AcquisitionVO.h"
@@ -36,6 +39,52 @@ AcquisitionVO* onlyMaterial(EquipmentUpgradeVO* upgrade) {
 
 void sweep() {
     engine::Scheduler::getInstance()->update(DBCache::kSweepInterval);
+}
+
+// Runs `work` on a thread of its own with a stack of `bytes`, and waits for it;
+// that thread is the GL thread meanwhile.
+template <class Work>
+void onStackOf(size_t bytes, Work work) {
+    const std::thread::id glThread = std::this_thread::get_id();
+    auto onGlThread = [&work] {
+        engine::setGlThread(std::this_thread::get_id());
+        work();
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, bytes);
+    pthread_t thread;
+    auto run = [](void* w) -> void* {
+        (*static_cast<decltype(onGlThread)*>(w))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &onGlThread), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    engine::setGlThread(glThread);
+}
+
+// Equipment pieces first .. last, each upgraded with the next one as its material.
+std::string upgradeChainSql(int first, int last) {
+    const std::string ids = "(with recursive c(id) as (select " + std::to_string(first) +
+                            " union all select id + 1 from c where id < " + std::to_string(last) + ") select id from c)";
+    return "insert into sys_article select id, 'Link ' || id, '', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', '', 0, 0, "
+           "'' from " + ids + ";"
+           "insert into sys_equipment select id, 1, 1, 0, 0, 0, 1, '', 0, 0 from " + ids + ";"
+           "insert into sys_equipment_upgrade select id, id + 1, 10 from " + ids + ";"
+           "insert into sys_equipment_upgrade_material select id, id + 1, 1 from " + ids + " where id < " +
+           std::to_string(last) + ";";
+}
+
+// The equipment pieces that the recipes of `piece` lead through, `piece` first.
+int chainLength(EquipmentBasicVO* piece) {
+    int length = 0;
+    while (piece) {
+        ++length;
+        AcquisitionVO* material = onlyMaterial(piece->getUpgrade());
+        piece = material ? dynamic_cast<EquipmentBasicVO*>(material->getArticle()) : nullptr;
+    }
+    return length;
 }
 
 TEST(GameDBDefinitions, EquipmentRowFillsEveryColumnItReads) {
@@ -160,6 +209,29 @@ TEST(GameDBCache, RepeatedLookupsAreAnsweredWithoutAQuery) {
     EXPECT_EQ(reader.getQueryCount(), 6u);
 }
 
+TEST(GameDBCache, EachStatementIsPreparedOnceAndReused) {
+    engine::PoolScope pool;
+    TestGameDatabase db;
+    GameDB& reader = db.reader();
+    ASSERT_NE(reader.getEquipmentById(1001), nullptr);
+    EXPECT_EQ(reader.getPrepareCount(), 3u) << "the article, its recipe, and the article again for the material";
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        reader.clearCache();
+        // Each use binds its own parameters: nothing of an earlier use is left over.
+        EXPECT_EQ(reader.getArticleById(9999), nullptr);
+        ASSERT_NE(reader.getPropertyById(2001), nullptr);
+        EXPECT_EQ(reader.getPropertyById(2001)->getName(), "Red Potion");
+        EXPECT_EQ(reader.getEquipmentById(1002)->getUpgrade()->getNextEquipmentId(), 1003);
+        EXPECT_EQ(reader.getEquipmentUpgradeByEquipmentId(1004), nullptr);
+        EXPECT_EQ(reader.getEnhancementByLevel(1)->getMaterial()->getId(), 501);
+        EXPECT_EQ(reader.getTrumpNextLevelDescription("trump_fire", 1), "Burns more.");
+        EXPECT_EQ(reader.getTrumpNextLevelDescription("moon's", 1), "Glows brighter.");
+        EXPECT_EQ(reader.getPrepareCount(), 5u) << "and the enhancement and talisman statements";
+    }
+}
+
 TEST(GameDBCache, TheSweepDropsWhatOnlyTheCacheHolds) {
     engine::PoolScope outer;
     TestGameDatabase db;
@@ -234,6 +306,40 @@ TEST(GameDBUpgrades, RecipesThatNeedEachOtherStop) {
     EXPECT_EQ(moon->getUpgrade()->getMaterials()->count(), 0u) << "the walk stops where it began";
     EXPECT_TRUE(engine::LogSink::contains("article 1101 leads back to itself", "GameDB"));
     EXPECT_NE(db.reader().getEquipmentById(1102), nullptr);
+}
+
+TEST(GameDBUpgrades, LongChainsOfRecipesStopAtAFixedDepth) {
+    engine::PoolScope pool;
+    engine::LogSink::clear();
+    TestGameDatabase db(upgradeChainSql(5000, 7999) + upgradeChainSql(8000, 8000 + GameDB::kMaxUpgradeDepth - 1));
+    GameDB& reader = db.reader();
+    struct Case {
+        int head;
+        int length;  // pieces reached through the recipes
+        bool warned;
+    };
+    const Case cases[] = {
+        {8000, GameDB::kMaxUpgradeDepth, false},  // as deep as a chain may go: all of it
+        {5000, GameDB::kMaxUpgradeDepth, true},   // 3,000 pieces
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.head);
+        engine::LogSink::clear();
+        const unsigned long queriesBefore = reader.getQueryCount();
+        EquipmentVO* head = nullptr;
+        // The walk through the recipes must not need a deep stack.
+        onStackOf(1 << 20, [&] { head = reader.getEquipmentById(c.head); });
+        ASSERT_NE(head, nullptr);
+        EquipmentBasicVO* basic = dynamic_cast<EquipmentBasicVO*>(reader.getArticleBasicById(c.head));
+        EXPECT_EQ(chainLength(basic), c.length);
+        EXPECT_LE(reader.getQueryCount() - queriesBefore, 3u * GameDB::kMaxUpgradeDepth);
+        EXPECT_EQ(engine::LogSink::count("upgrade recipes nest deeper than", "GameDB"), c.warned ? 1u : 0u);
+    }
+    // The piece where the walk stopped is read whole when it is asked for itself.
+    const int cut = 5000 + GameDB::kMaxUpgradeDepth;
+    reader.clearCache();
+    EquipmentBasicVO* rest = dynamic_cast<EquipmentBasicVO*>(reader.getArticleBasicById(cut));
+    EXPECT_EQ(chainLength(rest), GameDB::kMaxUpgradeDepth);
 }
 
 TEST(GameDBEnhancements, ALevelCarriesTheNextLevelsValues) {
@@ -346,6 +452,46 @@ TEST(GameDBFailures, AFailingStatementIsReportedAndTheRestGoesOn) {
         EXPECT_EQ(db.reader().getArticleById(1001), nullptr);
         EXPECT_EQ(testing::internal::GetCapturedStdout(),
                   "[getArticleById]SQLite exception: no such table: sys_property\n");
+    }
+}
+
+TEST(GameDBFailures, AHostileSchemaGivesNothingAndTheReaderGoesOn) {
+    // The columns of sys_article from a view whose recursion never ends (and whose
+    // ids never match, so that no row ends the step).
+    const char* endlessView =
+        "drop table sys_article; create view sys_article as with recursive r(n) as (select 1 union all "
+        "select n + 1 from r) select -n as id, '' as name, '' as description, 1 as article_type, 1, 0, 0, 0, 0, 0, "
+        "0, 0, 0, 0, 0, '', '' as sfx, 0, 0, '' from r;";
+    // An untrusted schema may not call functions that are not harmless.
+    const char* unsafeView =
+        "alter table sys_article rename to plain_article; create view sys_article as select id, "
+        "json(name) as name, description, article_type, pack_type, disposable, sellable, tradable, bankable, "
+        "producable, value, return_value, min_actor_level, min_actor_realm, singularity, small_icon, sfx, target, "
+        "using_occasion, locality from plain_article;";
+    struct Case {
+        const char* damage;
+        const char* output;  // on standard output
+        const char* logged;  // in the log
+    };
+    const Case cases[] = {
+        {endlessView, "", "[getArticleById]SQLite exception: interrupted (look-up stopped after"},
+        {unsafeView, "[getArticleById]SQLite exception: unsafe use of json()\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        engine::PoolScope pool;
+        TestGameDatabase db(c.damage);
+        engine::LogSink::clear();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(db.reader().getArticleById(1001), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output);
+        EXPECT_EQ(engine::LogSink::lines().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(engine::LogSink::contains(c.logged, "GameDB"));
+        }
+        EquipmentUpgradeVO* bare = db.reader().getEquipmentUpgradeByEquipmentId(1003);
+        ASSERT_NE(bare, nullptr) << "the reader goes on";
+        EXPECT_EQ(bare->getNextEquipmentId(), 1004);
     }
 }
 

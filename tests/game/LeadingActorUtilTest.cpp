@@ -902,7 +902,7 @@ TEST_F(LeadingActorUtilTest, FitnessPriceFollowsTodaysPurchases) {
     const struct {
         int purchases;
         long long price;
-    } cases[] = {{0, 10}, {1, 20}, {2, 6000000000LL}, {7, 6000000000LL}, {-1, 10}};
+    } cases[] = {{0, 10}, {1, 20}, {2, 6000000000LL}, {7, 6000000000LL}, {-1, 6000000000LL}};
     for (const auto& c : cases) {
         used->setCount(c.purchases);
         EXPECT_EQ(LAU::currentBuyFitnessPrice(), c.price) << c.purchases << " purchases";

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -121,10 +122,67 @@ TEST(CheckedFormat, PatternsFitOnlyArgumentsOfTheirCountAndKinds) {
         {"%lllld", {L}, false},
         {"%hld", {L}, false},
         {"%y", {I}, false},
+        // Length modifiers once each: glibc reads "%hhh" as an unknown conversion and
+        // then the "%s" from the int.
+        {"%hhhd %s", {I, T}, false},
+        {"%hhd %hhhd", {I, I}, false},
+        {"%llld", {L}, false},
+        {"%lhd", {I}, false},
+        {"%Ld", {L}, false},
+        {"%hhs", {T}, false},
+        {"%jf", {R}, false},
+        {"%qd %Zd", {L, L}, false},                // not in the grammar
+        {"%m %C %S", {}, false},
+        {"%I5d", {I}, false},
+        {"%--++  ##00''5d", {I}, true},           // repeated flags read the same
+        {"%5-d", {I}, false},                      // a flag after the width
+        {"%*1$d", {I, I}, false},
+        {"%.*1$d", {I, I}, false},
+        {"%5%", {}, false},
+        // Widths and precisions are bounded.
+        {"%#1989289213a", {R}, false},
+        {"%255d|%.255f|%0255x|%255.255s", {I, R, I, T}, true},
+        {"%256d", {I}, false},
+        {"%.256f", {R}, false},
+        {"%.00000000000005f", {R}, true},          // leading zeros do not count
+        {"%00000000000256d", {I}, false},          // zeros are flags, 256 the width
+        {"%.99999999999999999999d", {I}, false},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(localize_detail::fitsPattern(row.pattern, row.kinds.data(), row.kinds.size()), row.fits)
             << row.pattern;
+    }
+    // printf stops at the first NUL; what follows it reads nothing.
+    const std::string cut("%d\0%s", 5);
+    const ArgKind one[] = {I};
+    EXPECT_TRUE(localize_detail::fitsPattern(cut, one, 1));
+    const std::string cutInConversion("%l\0d", 5);
+    const ArgKind wide[] = {L};
+    EXPECT_FALSE(localize_detail::fitsPattern(cutInConversion, wide, 1));
+}
+
+TEST(CheckedFormat, StarWidthsAndPrecisionsAreBoundedByTheirArguments) {
+    const ArgKind I = ArgKind::Int, T = ArgKind::Text, R = ArgKind::Real;
+    struct Row {
+        const char* pattern;
+        std::vector<ArgKind> kinds;
+        std::vector<int> values;
+        bool fits;
+    } rows[] = {
+        {"[%*d]", {I, I}, {255, 1 << 30}, true},  // only the '*' argument is bounded
+        {"[%*d]", {I, I}, {-255, 7}, true},       // left-aligned in 255
+        {"[%*d]", {I, I}, {256, 7}, false},
+        {"[%*d]", {I, I}, {-256, 7}, false},
+        {"[%*d]", {I, I}, {INT_MIN, 7}, false},
+        {"[%.*s]", {I, T}, {-1, 0}, true},        // no precision
+        {"[%.*s]", {I, T}, {INT_MIN, 0}, true},
+        {"[%*.*f]", {I, I, R}, {10, 256, 0}, false},
+        {"[%d %*d]", {I, I, I}, {1 << 30, 3, 7}, true},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(localize_detail::fitsPattern(row.pattern, row.kinds.data(), row.kinds.size(), row.values.data()),
+                  row.fits)
+            << row.pattern << " " << row.values[0];
     }
 }
 
@@ -143,7 +201,8 @@ TEST_F(CheckedFormatText, FillsAFittingTextAndShowsAMisfitUnformatted) {
     EXPECT_EQ(LOC_FORMAT("U_AMOUNT", "gold", 5, 12.5), "%s: %lld (%.1f%%)");
     EXPECT_EQ(LOC_FORMAT("U_WRITES", 1, 2), "%d%n");
     EXPECT_EQ(LOC_FORMAT("U_POSITIONAL", "a", "b"), "%2$s %1$s");
-    EXPECT_EQ(LogSink::count("LOC_FORMAT"), 4u);
+    EXPECT_EQ(LOC_FORMAT("U_WIDTH", 1u << 30, 7), "[%*d]");
+    EXPECT_EQ(LogSink::count("LOC_FORMAT"), 5u);
 
     // A key without a text is its own pattern.
     EXPECT_EQ(LOC_FORMAT("U_MISSING"), "U_MISSING");

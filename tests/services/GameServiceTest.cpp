@@ -5,7 +5,11 @@
 
 #include "Models/CEObject.h"
 #include "Models/JsonValue.h"
+#include "GameCommandTable.h"
 #include "Models/model/ClanMemberVO.h"
+#include "Models/model/ClanVO.h"
+#include "Models/model/CompoundMatrix.h"
+#include "Models/model/FightGroupMessage.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/PaginationSupport.h"
@@ -125,6 +129,33 @@ TEST_F(GameServiceTest, EachResultKindReadsResultDataItsOwnWay) {
     }
 }
 
+// The named convertors that no command of the present set uses; the others are
+// checked with their commands.
+TEST_F(GameServiceTest, NamedConvertorsWithoutACommandReadTheirRecords) {
+    using game_command_table::isArrayOfOne;
+    using game_command_table::isExactly;
+    struct Case {
+        const char* name;
+        JsonObject* (GameService::*convertor)(const char*);
+        const char* resultData;
+        std::function<::testing::AssertionResult(engine::Object*)> check;
+    };
+    const Case cases[] = {
+        {"equipmentCompound", &GameService::equipmentCompoundResultConvertor, R"({"success":true})",
+         &isExactly<CompoundResultVO>},
+        {"fightGroupMessages", &GameService::fightGroupMessagesResultConvertor, R"([{"id":1}])",
+         &isArrayOfOne<FightGroupMessage>},
+        {"clanVO", &GameService::clanVOResultConvertor, R"({"id":4})", &isExactly<ClanVO>},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reply = std::string(R"({"name":"cmd","status":0,"resultData":)") + c.resultData + "}";
+        auto* envelope = dynamic_cast<GameServiceVO*>((service()->*c.convertor)(reply.c_str()));
+        ASSERT_NE(envelope, nullptr);
+        EXPECT_TRUE(c.check(envelope->getResultData()));
+    }
+}
+
 TEST_F(GameServiceTest, ReplyThatIsNoJsonObjectGivesNoEnvelope) {
     for (const char* text : {"", "not json", "[1,2]", "42", "null", "{\"name\":"}) {
         SCOPED_TRACE(text);
@@ -177,7 +208,9 @@ TEST_F(GameServiceTest, LoginLostWhileInSessionReturnsToRoleSelection) {
     openSession("first");
     GameData::getInstance()->setMapEntered(true);
     server.reply("/session/jsoncontr", StandInReply::ok(initialReply(8001, "second")));
+    engine::LogSink::clear();
     exchange([this] { service()->initialCallByActorId(7, "m"); });
+    EXPECT_TRUE(engine::LogSink::contains("initialCallResult status:8001", "GameService"));
     // Role selection clears the session data, the token with it.
     EXPECT_STREQ(service()->getToken(), "");
     EXPECT_FALSE(GameData::getInstance()->getMapEntered());

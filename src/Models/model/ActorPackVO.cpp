@@ -36,10 +36,11 @@ void ActorPackVO::updateActorArticle(ActorArticleVO* article) {
     }
 }
 
-bool ActorPackVO::removeActorArticleById(const std::string& id) {
+bool ActorPackVO::removeActorArticleById(int id) {
+    const std::string key = keyOf(id);
     for (engine::Dictionary* articles : {getProperties(), getEquipments()}) {
-        if (articles && articles->objectForKey(id)) {
-            articles->removeObjectForKey(id);
+        if (articles && articles->objectForKey(key)) {
+            articles->removeObjectForKey(key);
             return true;
         }
     }

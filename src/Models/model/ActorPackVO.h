@@ -40,9 +40,9 @@ class ActorPackVO : public JsonObject {
     // in `equipments` when its definition is an equipment (type 1), in `properties`
     // when it is a property (type 2). Without such a definition nothing changes.
     void updateActorArticle(ActorArticleVO* article);
-    // Removes the owned article of this id (decimal text), looked for in
-    // `properties` first, then in `equipments`; false when neither holds it.
-    bool removeActorArticleById(const std::string& id);
+    // Removes the owned article of this id, looked for in `properties` first, then
+    // in `equipments`; false when neither holds it.
+    bool removeActorArticleById(int id);
 
     static std::string keyOf(int id) { return std::to_string(id); }
 };

@@ -36,7 +36,8 @@ long long InitialBean::fitnessPrice(int purchasesMade) const {
     engine::Array* prices = getFitnessPrices();
     if (!prices || prices->count() == 0) return 0;
     const unsigned last = prices->count() - 1;
-    const unsigned index = purchasesMade <= 0 ? 0 : std::min(static_cast<unsigned>(purchasesMade), last);
+    // Compared as unsigned: a count below 0 lies past the end and pays the last price.
+    const unsigned index = std::min(static_cast<unsigned>(purchasesMade), last);
     auto* price = dynamic_cast<engine::String*>(prices->objectAtIndex(index));
     return price ? std::strtoll(price->getCString(), nullptr, 10) : 0;
 }

@@ -70,7 +70,8 @@ class InitialBean : public JsonObject {
     JSON_RECORD(InitialBean, JsonObject, INITIAL_BEAN_FIELDS)
 
     // The price of the fitness purchase made after `purchasesMade` earlier ones:
-    // that entry of the price list, the last entry past its end; 0 without prices.
+    // that entry of the price list, the last entry past its end (where a count
+    // below 0 lies too); 0 without prices.
     long long fitnessPrice(int purchasesMade) const;
     // The VIP levels ordered by level (levels given twice keep the dictionary's
     // order).

@@ -4,6 +4,7 @@
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorPackVO.h"
 #include "engine/base/Values.h"
+#include "platform/MyUtilities.h"
 
 JSON_RECORD_DEFINE(PackArticleChangesVO, PACK_ARTICLE_CHANGES_VO_FIELDS)
 
@@ -27,7 +28,8 @@ void PackArticleChangesVO::applyToPacks(engine::Dictionary* packs) {
             for (engine::Object* element : *ids) {
                 auto* id = dynamic_cast<engine::String*>(element);
                 if (!id || id->length() == 0) break;
-                pack->removeActorArticleById(id->str());
+                // An id is a number however the server wrote it: "17", 17.0 and "017" alike.
+                pack->removeActorArticleById(MyUtilities::string2int(id->str()));
             }
         }
     }

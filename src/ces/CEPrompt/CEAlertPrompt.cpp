@@ -67,11 +67,9 @@ bool CEAlertPrompt::initWithMsg(const std::string& message, const std::string& t
     ENGINE_ASSERT(!message.empty() && !backgroundFrame.empty() && !button1.empty() && !buttonFrame.empty(),
                   "initWithMsg");
 
-    engine::NineSlice* background = engine::NineSlice::createWithSpriteFrameName(backgroundFrame);
-    if (!background) {
-        engine::warn("CEAlertPrompt: no frame \"%s\" for the background", backgroundFrame.c_str());
-        return false;
-    }
+    engine::Node* background = engine::NineSlice::createWithSpriteFrameName(backgroundFrame);
+    ENGINE_ASSERT(background, "initWithMsg");
+    if (!background) background = standInBackground();
     background->setContentSize(kBackgroundSize);
     placeAtWindowCentre(background);
     addChild(background);

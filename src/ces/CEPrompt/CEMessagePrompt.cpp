@@ -113,8 +113,7 @@ void CEMessagePrompt::addBackground(const std::string& backgroundFrame, const en
     if (!background) {
         // As with the icon: the text is shown without its frame.
         engine::warn("CEMessagePrompt: no frame \"%s\" for the background", backgroundFrame.c_str());
-        background = engine::Node::create();
-        background->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        background = standInBackground();
     }
     background->setContentSize(size);
     placeAtWindowCentre(background);

@@ -53,11 +53,9 @@ bool CEOptionPrompt::initWithTitles(const std::map<int, std::string>& titles, co
     }
     const float stackHeight = total - kItemGap;
 
-    engine::NineSlice* background = engine::NineSlice::createWithSpriteFrameName(backgroundFrame);
-    if (!background) {
-        engine::warn("CEOptionPrompt: no frame \"%s\" for the background", backgroundFrame.c_str());
-        return false;
-    }
+    engine::Node* background = engine::NineSlice::createWithSpriteFrameName(backgroundFrame);
+    ENGINE_ASSERT(background, "initWithTitles");
+    if (!background) background = standInBackground();
     placeAtWindowCentre(background);
     addChild(background);
 

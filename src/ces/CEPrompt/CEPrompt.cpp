@@ -26,6 +26,12 @@ CEMenuItem* CEPrompt::createButtonItem(CEButtonType type, const std::string& fra
     return item;
 }
 
+engine::Node* CEPrompt::standInBackground() {
+    engine::Node* background = engine::Node::create();
+    background->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    return background;
+}
+
 void CEPrompt::placeAtWindowCentre(engine::Node* node) {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     node->setPosition(window.width / 2, window.height / 2);

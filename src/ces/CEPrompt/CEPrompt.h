@@ -32,6 +32,10 @@ protected:
                                  engine::MenuFn selector);
     // Puts the node's position at the window's centre.
     static void placeAtWindowCentre(engine::Node* node);
+    // An empty node anchored as a nine-slice background is, standing in for one whose
+    // frame is missing: the prompt still shows its text and buttons. The caller
+    // reports the missing frame through the engine's assertion.
+    static engine::Node* standInBackground();
 
 private:
     bool closeOnTouch_ = false;

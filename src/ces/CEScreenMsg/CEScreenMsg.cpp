@@ -59,9 +59,9 @@ void CEScreenMsg::checkAndRemoveMySelf(float) {
         queue_->removeObjectAtIndex(0);
         showMsgItem(dynamic_cast<engine::Node*>(next));
         next->release();
-        return;
     }
-    if (getChildrenCount() == 0) removeFromParentAndCleanup(true);
+    // Also right after a queued item that showed nothing: the queue may be done now.
+    if (queue_ && queue_->count() == 0 && getChildrenCount() == 0) removeFromParentAndCleanup(true);
 }
 
 void CEScreenMsg::presentTimed(engine::Node* item, engine::CallNodeFn fadeOut) {

@@ -409,7 +409,7 @@ void LeadingActorUtil::removeActorArticle(ActorArticleVO* item) {
 
 void LeadingActorUtil::removeActorArticleById(int itemId, int packId) {
     if (!actorForUpdate(__func__)) return;
-    if (ActorPackVO* pack = getActorPackById(packId)) pack->removeActorArticleById(keyOf(itemId));
+    if (ActorPackVO* pack = getActorPackById(packId)) pack->removeActorArticleById(itemId);
 }
 
 void LeadingActorUtil::removeActorProperty(ActorPropertyVO* stack, int amount) {

@@ -172,8 +172,8 @@ public:
     // The level row's fitness plus the attribute sheet's `fitnessMax`.
     static int maxFitness();
     // The initial data's fitness price for the next purchase: the price at today's
-    // purchase count, the last price from the end of the list on (the first for a
-    // negative count); 0 without a list.
+    // purchase count, the last price from the end of the list on (also for a
+    // negative count, compared as unsigned); 0 without a list.
     static long long currentBuyFitnessPrice();
     // Sets the fitness; from level 10 on, the main screen's suggestion 5 is then
     // offered while the fitness is at least the level row's, withdrawn otherwise.

@@ -396,6 +396,12 @@ TEST_F(HelloViewSceneTest, WithoutANetworkTheStartStaysLockedAndEveryButtonSaysS
     EXPECT_NE(alertShowing("L_HELLOVIEWSCENE_013"), nullptr);
     stepFrames(10);
     EXPECT_EQ(requestsTo(kUserPath), 0u);
+
+    // Once the network is back, the same button logs in.
+    tapAlertButton(alertShowing("L_HELLOVIEWSCENE_013"), 0);
+    engine::Device::getInstance()->setNetworkType(1);
+    tapStart();
+    waitForLogins(1);
 }
 
 // ---- failures that give the start back -------------------------------------------

@@ -360,7 +360,12 @@ void HelloViewScene::setStartEnabled(bool enabled) {
 
 void HelloViewScene::menuStartCallback(engine::Object*) {
     setStartEnabled(false);
-    if (!isNetworkStatus() || !mayStart_) return;
+    if (!isNetworkStatus()) {
+        // Nothing was sent: the start stays usable for when the network is back.
+        if (mayStart_) setStartEnabled(true);
+        return;
+    }
+    if (!mayStart_) return;
     mayStart_ = false;
     const std::string mac = PlatformUtil::getMacAddress();
     if (guest_ && !userName_.empty()) {

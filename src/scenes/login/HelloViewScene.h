@@ -62,7 +62,9 @@ public:
     void openLoginTile(int mode);
 
     // ---- buttons (each needs a network and the start unlocked)
-    // Logs in with the remembered account, or as a new guest.
+    // Logs in with the remembered account, or as a new guest. The button stays
+    // disabled until the login's outcome; a tap without a network only shows the
+    // no-network alert.
     void menuStartCallback(engine::Object* sender);
     // The remembered role and server: a login that leads to role selection.
     void menuSelectCallBack(engine::Object* sender);

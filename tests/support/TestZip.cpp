@@ -12,7 +12,7 @@ namespace testing_support {
 
 namespace {
 
-// "Version made by": Unix (3) in the high byte, specification 2.0 in the low one.
+// "Version made by": Unix (3) in the high byte, zip format 2.0 in the low one.
 constexpr unsigned long kMadeOnUnix = (3ul << 8) | 20;
 
 unsigned long unixMode(ZipEntry::Kind kind) {

@@ -72,11 +72,6 @@ constexpr float kConfigMessageSeconds = 2.0f;
 // A guest account's password: the 15 characters of its name from index 5.
 std::string guestPassword(const std::string& name) { return name.size() > 5 ? name.substr(5, 15) : std::string(); }
 
-// Animations of the map and battle code, built again after every update.
-constexpr const char* kRebuiltAnimations[] = {
-    "a_task", "awp",    "cs",      "fbcs",       "jyfbcs",     "jzcs",       "follow",     "follow4",    "v2gf",
-    "v3gf",   "v4gf",   "touchGo", "Xrole1.png", "Xrole2.png", "Xrole3.png", "Xrole4.png", "Xrole5.png", "Xrole6.png",
-};
 constexpr const char* kRoleSheets[] = {"Xrole_1_2", "Xrole_3_4", "Xrole_5_6"};
 
 struct FrameAnimation {
@@ -95,7 +90,7 @@ constexpr FrameAnimation kFrameAnimations[] = {
     {"touchGo", "touchGo%d.png", 0, 1, 0.3f},
 };
 
-// A sprite of a sheet frame, or of a picture file; none, with a log line, when the
+// Sprites of a sheet frame and of a picture file; none, with a log line, when the
 // picture is missing.
 engine::Sprite* frameSprite(const std::string& frame) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
@@ -308,6 +303,7 @@ void HelloViewScene::onExit() {
     }
     // Replies and answers that come after the scene went call nobody.
     BaseService::removeListenerEverywhere(this);
+    if (loginTile_) BaseService::removeListenerEverywhere(loginTile_);
     ce::forgetOverlayTarget(this);
     unschedule(SCHEDULE_FN(HelloViewScene::updateHQPerSecond));
     unschedule(SCHEDULE_FN(HelloViewScene::updateBHPerSecond));
@@ -486,7 +482,7 @@ void HelloViewScene::checkUpdateResc() {
 
 void HelloViewScene::checkUpdataCallBack(engine::Object*) {
     engine::AnimationCache* animations = engine::AnimationCache::getInstance();
-    for (const char* name : kRebuiltAnimations) animations->removeAnimationByName(name);
+    for (const char* name : kSharedAnimations) animations->removeAnimationByName(name);
     if (startButton_) startButton_->setVisible(true);
     if (startPlate_) startPlate_->setVisible(true);
 

@@ -34,6 +34,14 @@ class ServerStatus;
 
 class HelloViewScene : public engine::Layer, public LoginTileDelegate {
 public:
+    // The animations that the map and battle code share: dropped and built again
+    // after every update ("a_task" is only dropped), and dropped with the
+    // application.
+    static constexpr const char* kSharedAnimations[] = {
+        "a_task", "awp",    "cs",      "fbcs",       "jyfbcs",     "jzcs",       "follow",     "follow4",    "v2gf",
+        "v3gf",   "v4gf",   "touchGo", "Xrole1.png", "Xrole2.png", "Xrole3.png", "Xrole4.png", "Xrole5.png", "Xrole6.png",
+    };
+
     ENGINE_CREATE_FUNC(HelloViewScene)
     ~HelloViewScene() override;
 

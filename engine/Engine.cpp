@@ -8,6 +8,7 @@
 #include "engine/event/NotificationCenter.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Gl.h"
@@ -56,6 +57,7 @@ void shutdownEngine() {
     gl::Recorder::destroyInstance();
     NotificationCenter::destroyInstance();
     Audio::destroyInstance();
+    Device::destroyInstance();
     Settings::destroyInstance();
     Files::destroyInstance();
     GlView::destroyInstance();

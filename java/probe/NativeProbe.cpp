@@ -178,7 +178,7 @@ JNIEXPORT jstring JNICALL Java_com_orva_zelk_test_NativeProbe_localized(JNIEnv* 
 JNIEXPORT jboolean JNICALL Java_com_orva_zelk_test_NativeProbe_showLoginPanel(JNIEnv*, jclass) {
     HelloViewScene* layer = HelloViewScene::instance();
     if (!layer) return JNI_FALSE;
-    layer->menuChangeAccountCallback(nullptr);
+    layer->openLoginTile(3);
     return JNI_TRUE;
 }
 

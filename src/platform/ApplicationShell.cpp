@@ -18,13 +18,6 @@
 
 namespace {
 
-// Put into the animation cache by the map and battle code under these names; gone
-// with the application, in this order.
-constexpr const char* kSharedAnimations[] = {
-    "a_task", "awp",    "cs",      "fbcs",       "jyfbcs",     "jzcs",       "follow",     "follow4",    "v2gf",
-    "v3gf",   "v4gf",   "touchGo", "Xrole1.png", "Xrole2.png", "Xrole3.png", "Xrole4.png", "Xrole5.png", "Xrole6.png",
-};
-
 constexpr const char* kPackagedSearchPaths[] = {"hd1", "hd2", "hd3", "hd4", "hd_common", "plistsrc"};
 
 constexpr const char* kDownloadFolder = "vadazu";
@@ -34,7 +27,8 @@ constexpr const char* kSharedSheet = "ui";
 
 ApplicationShell::~ApplicationShell() {
     engine::AnimationCache* animations = engine::AnimationCache::getInstance();
-    for (const char* name : kSharedAnimations) animations->removeAnimationByName(name);
+    // Gone with the application, in this order.
+    for (const char* name : HelloViewScene::kSharedAnimations) animations->removeAnimationByName(name);
     ZQPublicCtrl::getInstance()->getPublicSource()->removeAllObjects();
     ZQUtils::removeSpriteFramesByPlist(kSharedSheet, true);
 }

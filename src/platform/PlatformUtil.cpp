@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Jni.h"
 
 std::string PlatformUtil::_uuid;
@@ -51,9 +52,11 @@ void callPlainOrReport(const char* method, const char* missing) {
                        [](JNIEnv* env, jclass type, jmethodID id) { env->CallStaticVoidMethod(type, id); });
 }
 
-// Fills an empty cache from a text method and logs what came; an empty answer
-// leaves the cache empty, so the next call asks again.
-void askText(std::string& cache, const char* method, const char* logLabel, bool secret) {
+// Fills an empty cache from a text method and logs what came; without the method
+// the device stand-in answers. An empty answer leaves the cache empty, so the next
+// call asks again.
+void askText(std::string& cache, const char* method, const char* logLabel, bool secret,
+             const std::string& (engine::Device::*standIn)() const) {
     if (!cache.empty()) return;
     const bool found = callBridge(method, kTextSignature, [&cache, method](JNIEnv* env, jclass type, jmethodID id) {
         jstring text = static_cast<jstring>(env->CallStaticObjectMethod(type, id));
@@ -61,21 +64,25 @@ void askText(std::string& cache, const char* method, const char* logLabel, bool 
         cache = engine::Jni::toUtf8(env, text);
         deleteLocal(env, text);
     });
-    if (found) engine::log("%s:%s", logLabel, secret ? "<redacted>" : cache.c_str());
+    if (found) {
+        engine::log("%s:%s", logLabel, secret ? "<redacted>" : cache.c_str());
+    } else {
+        cache = (engine::Device::getInstance()->*standIn)();
+    }
 }
 
-// Calls a bridge method that takes one string.
-void passText(const char* method, const std::string& text) {
-    callBridge(method, kStringArgSignature, [&text](JNIEnv* env, jclass type, jmethodID id) {
+// Calls a bridge method that takes one string; false when it is missing.
+bool passText(const char* method, const std::string& text) {
+    return callBridge(method, kStringArgSignature, [&text](JNIEnv* env, jclass type, jmethodID id) {
         jstring string = engine::Jni::newStringUtf8(env, text);
         env->CallStaticVoidMethod(type, id, string);
         deleteLocal(env, string);
     });
 }
 
-// Links that come from servers and files are opened only when they are web
-// addresses: another scheme could start any app on the device.
-bool isWebAddress(const std::string& url) {
+}  // namespace
+
+bool PlatformUtil::isWebAddress(const std::string& url) {
     auto startsWith = [&url](const char* scheme) {
         size_t i = 0;
         for (; scheme[i]; ++i) {
@@ -86,8 +93,10 @@ bool isWebAddress(const std::string& url) {
     return startsWith("http://") || startsWith("https://");
 }
 
+namespace {
+
 bool openable(const std::string& url, const char* what) {
-    if (isWebAddress(url)) return true;
+    if (PlatformUtil::isWebAddress(url)) return true;
     engine::log("PlatformUtil::%s: refused a link that is not an http or https address", what);
     return false;
 }
@@ -131,20 +140,23 @@ std::string PlatformUtil::getUUID() {
 
 std::string PlatformUtil::getMacAddress() {
     // The address identifies the device: it stays out of the log.
-    askText(_macAddress, "getLocalMacAddress", "jni-mac", true);
+    askText(_macAddress, "getLocalMacAddress", "jni-mac", true, &engine::Device::getMacAddress);
     return _macAddress;
 }
 
 std::string PlatformUtil::getDeviceType() {
-    askText(_deviceType, "getDeviceDescription", "jni-device", false);
+    askText(_deviceType, "getDeviceDescription", "jni-device", false, &engine::Device::getDescription);
     return _deviceType;
 }
 
 int PlatformUtil::networkStatus() {
     int type = 0;
-    callBridgeOrReport("getAPNType", "()I", "can't find getAPNType method!",
-                       [&type](JNIEnv* env, jclass c, jmethodID m) { type = env->CallStaticIntMethod(c, m); });
-    return type;
+    const bool found = callBridge("getAPNType", "()I", [&type](JNIEnv* env, jclass c, jmethodID m) {
+        type = env->CallStaticIntMethod(c, m);
+    });
+    if (found) return type;
+    engine::log("can't find getAPNType method!");
+    return engine::Device::getInstance()->getNetworkType();
 }
 
 void PlatformUtil::registerGameLocalNotification(const std::map<long long, std::string>& table) {
@@ -158,11 +170,11 @@ void PlatformUtil::registerGameLocalNotification(const std::map<long long, std::
 
 void PlatformUtil::openWebView(const std::string& url, int number) {
     (void)number;
-    if (openable(url, "openWebView")) passText("openWebView", url);
+    if (openable(url, "openWebView") && !passText("openWebView", url)) engine::Device::getInstance()->openWebView(url);
 }
 
 void PlatformUtil::openURL(const std::string& url) {
-    if (openable(url, "openURL")) passText("openUrl", url);
+    if (openable(url, "openURL") && !passText("openUrl", url)) engine::Device::getInstance()->openUrl(url);
 }
 
 void PlatformUtil::initTPSDK() {

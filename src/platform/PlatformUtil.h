@@ -2,8 +2,10 @@
 // What the game asks of the Android side, one static operation per static method of
 // the Java bridge class com/orva/zelk/KQInterface. Calls go through the engine's
 // JNI bridge; a method that cannot be found (always so without a Java VM) never
-// stops the game: the operation logs where it has a message for it and gives its
-// neutral answer (empty text, 0, nothing done). GL thread only.
+// stops the game: the operation logs where it has a message for it and answers
+// from the engine's device stand-in (engine::Device), which tests and the host
+// set: no network, no MAC address and no description unless told, and addresses
+// to open recorded there. GL thread only.
 
 #include <jni.h>
 
@@ -17,11 +19,15 @@ public:
     // Asked of the Java side until it gives a non-empty answer, then cached.
     static std::string getMacAddress();
     static std::string getDeviceType();
-    // Asked on every call; 0 means no network, and so does a missing method.
+    // Asked on every call; 0 means no network.
     static int networkStatus();
 
     // Seconds after local midnight to the text to show then.
     static void registerGameLocalNotification(const std::map<long long, std::string>& table);
+    // Whether the text starts with "http://" or "https://" (in any case): links
+    // from servers and files are opened or fetched only then, since another scheme
+    // could start any app on the device or read its files.
+    static bool isWebAddress(const std::string& url);
     // Only http and https addresses are opened. The number is not passed on.
     static void openWebView(const std::string& url, int number);
     static void openURL(const std::string& url);

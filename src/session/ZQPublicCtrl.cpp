@@ -1,8 +1,67 @@
 #include "session/ZQPublicCtrl.h"
 
+#include <algorithm>
+
+#include "Models/model/MSGameUserInitDataVO.h"
+#include "Models/model/MSPlayerVO.h"
+#include "Models/model/MSServerVO.h"
 #include "Models/model/MapInfoVO.h"
+#include "Models/model/ServiceVO.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/platform/KeyStore.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
+#include "game/util/GameData.h"
+#include "platform/CryptoUtil.h"
+#include "platform/GameLocalize.h"
+#include "platform/PlatformUtil.h"
+#include "scenes/login/ZQCreateRoleScene.h"
+#include "scenes/login/ZQLoadingScene.h"
+#include "services/MasterService.h"
 #include "utils/ZQUtils.h"
+
+namespace {
+
+// The account session's source number for the game's own and guest accounts.
+constexpr int kLoginSource = 1;
+// A role on a server of this status or above cannot be entered directly.
+constexpr int kClosedServerStatus = 2;
+constexpr int kRolePlateGotoType = 1;
+constexpr float kSceneFadeSeconds = 1.0f;
+constexpr float kFailureSeconds = 1.5f;
+
+// The key-store alias of the remembered password's key.
+constexpr const char* kPasswordKeyAlias = "login";
+
+std::string passwordKey(bool create) {
+    std::string key;
+    engine::KeyStore::getKey(kPasswordKeyAlias, CryptoUtil::kAes256KeyLength, create, key);
+    return key;
+}
+
+void replaceSceneWithFade(engine::Scene* scene) {
+    if (!scene) return;
+    engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(kSceneFadeSeconds, scene));
+}
+
+// The first player of the account whose id is the last one played; none when no
+// player has it (the list may hold placeholders for nulls).
+MSPlayerVO* lastPlayer(MSGameUserInitDataVO* data) {
+    engine::Array* players = data->getPlayers();
+    if (!players) return nullptr;
+    for (engine::Object* element : *players) {
+        MSPlayerVO* player = dynamic_cast<MSPlayerVO*>(element);
+        if (player && player->getId() == data->getLastPlayerId()) return player;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ZQPublicCtrl* ZQPublicCtrl::getInstance() {
     // Never freed: engine objects retain and release it, and it must outlive them.
@@ -14,12 +73,102 @@ ZQPublicCtrl::ZQPublicCtrl() : publicSource_(new engine::Array()) {}
 
 ZQPublicCtrl::~ZQPublicCtrl() {
     engine::safeRelease(mapInfo_);
+    engine::safeRelease(dialogNpcImage_);
     engine::safeRelease(publicSource_);
 }
 
 void ZQPublicCtrl::setMapInfo(MapInfoVO* info) { engine::assignRetained(mapInfo_, info); }
 
+void ZQPublicCtrl::setDialogNpcImage(engine::Dictionary* table) { engine::assignRetained(dialogNpcImage_, table); }
+
+// ---- session start
+
+void ZQPublicCtrl::doRequestInitGameData() {
+    GameData* data = GameData::getInstance();
+    MasterService* service = MasterService::getInstance();
+    service->addCurrentListener(this, SERVICE_FN(ZQPublicCtrl::initGameResult),
+                                SERVICE_FN(ZQPublicCtrl::initGameFault));
+    service->initGameData(data->getLoginToken(), kLoginSource, data->getGameId(), data->getChannelSource(),
+                          PlatformUtil::getMacAddress(), PlatformUtil::getDeviceType());
+}
+
+void ZQPublicCtrl::initGameResult(engine::Object* reply) {
+    engine::NotificationCenter::getInstance()->postNotification("RemoveMessageView");
+    ServiceVO* envelope = dynamic_cast<ServiceVO*>(reply);
+    MSGameUserInitDataVO* account =
+        envelope && envelope->getOK() ? dynamic_cast<MSGameUserInitDataVO*>(envelope->getMessage()) : nullptr;
+    if (!account) {
+        ServiceErrorVO* error = envelope ? envelope->getError() : nullptr;
+        engine::log("[%d] - %s", error ? error->getErrorCode() : 0,
+                    error ? error->getErrorMessage().c_str() : "no account data");
+        initGameFailed();
+        return;
+    }
+
+    GameData* data = GameData::getInstance();
+    data->setGameUserData(account);
+    MSPlayerVO* player = lastPlayer(account);
+    if (player) {
+        data->setCurrentPlayer(player);
+        data->setGameServerUrl(player->getServer() ? player->getServer()->getUrl() : std::string());
+    }
+    MSServerVO* server = player ? player->getServer() : nullptr;
+    if (gotoType_ < kRolePlateGotoType && server && server->getStatus() < kClosedServerStatus) {
+        data->setCurrentPlayer(player);
+        replaceSceneWithFade(ZQLoadingScene::ZQscene(0, "Default"));
+        return;
+    }
+    engine::Array* players = account->getPlayers();
+    if (players && players->count() > 0 && gotoType_ >= kRolePlateGotoType) gotoType_ = -1;
+    replaceSceneWithFade(ZQCreateRoleScene::ZQscene(""));
+}
+
+void ZQPublicCtrl::initGameFault(engine::Object*) {
+    engine::log("initGameFault");
+    initGameFailed();
+}
+
+void ZQPublicCtrl::initGameFailed() {
+    ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_005"), kFailureSeconds);
+    engine::NotificationCenter::getInstance()->postNotification("ResetMessageView");
+}
+
+// ---- the remembered login
+
+void ZQPublicCtrl::doSaveLoginInfo(const std::string& name, const std::string& password, bool guest) {
+    std::string protectedForm;
+    const std::string key = passwordKey(true);
+    CryptoUtil::Bytes sealed;
+    if (!key.empty() &&
+        CryptoUtil::encryptAES256(password.data(), password.size(), key.data(), key.size(), sealed)) {
+        protectedForm = CryptoUtil::encodeBase64(sealed.data(), sealed.size());
+        // One line: the settings store keeps the text as it stands.
+        protectedForm.erase(std::remove(protectedForm.begin(), protectedForm.end(), '\n'), protectedForm.end());
+    } else {
+        engine::warn("ZQPublicCtrl: the password cannot be protected; it is not remembered");
+    }
+    engine::Settings* settings = engine::Settings::getInstance();
+    settings->setStringForKey("DefaultUserName", name);
+    settings->setStringForKey("DefaultUserPassword", protectedForm);
+    settings->setBoolForKey("DefaultUserType", guest);
+    settings->flush();
+}
+
+std::string ZQPublicCtrl::decryptPassword(const std::string& stored) const {
+    if (stored.empty()) return std::string();
+    const std::string key = passwordKey(false);
+    if (key.empty()) return std::string();
+    const CryptoUtil::Bytes sealed = CryptoUtil::decodeBase64(stored);
+    CryptoUtil::Bytes plain;
+    if (!CryptoUtil::decryptAES256(sealed.data(), sealed.size(), key.data(), key.size(), plain)) return std::string();
+    return std::string(plain.begin(), plain.end());
+}
+
+// ---- online check
+
 void ZQPublicCtrl::doCheckOnline() {}
+
+// ---- sheet use counts
 
 void ZQPublicCtrl::addPvrCount(const std::string& name) {
     int& count = pvrCounts_[name];

@@ -1,8 +1,8 @@
 #pragma once
 // The session hub: session start, map entry, push subscriptions, the notice
-// dispatcher and the online check. Reference-counted, so that it can be the target
-// of the engine's callbacks; made on first use and alive for the whole process.
-// GL thread only.
+// dispatcher, the online check and the remembered login. Reference-counted, so
+// that it can be the target of the engine's callbacks; made on first use and alive
+// for the whole process. GL thread only.
 
 #include <map>
 #include <string>
@@ -11,13 +11,19 @@
 
 namespace engine {
 class Array;
-}
+class Dictionary;
+}  // namespace engine
 class MapInfoVO;
 
 class ZQPublicCtrl : public engine::Object {
 public:
     static ZQPublicCtrl* getInstance();
 
+    // What the login scene asked for after the session start: -1 (the start
+    // button: the account's last role may be entered at once) or 9 (the role
+    // plate: role selection). -1 at first.
+    virtual int getGotoType() const { return gotoType_; }
+    virtual void setGotoType(int type) { gotoType_ = type; }
     // The looping sound effect that plays, by the id the audio engine gave it; 0
     // at first.
     virtual int getEffectLoopID() const { return effectLoopId_; }
@@ -32,6 +38,37 @@ public:
     // The name of the background music that plays; empty at first.
     virtual const std::string& getCurrentBGMusic() const { return currentBgMusic_; }
     virtual void setCurrentBGMusic(const std::string& name) { currentBgMusic_ = name; }
+
+    // The "download" table of "data/GameConfig.plist": the resource package each
+    // map needs. None at first; retained.
+    virtual engine::Dictionary* getDialogNpcImage() const { return dialogNpcImage_; }
+    virtual void setDialogNpcImage(engine::Dictionary* table);
+
+    // ---- session start
+    // Asks the master server for the account's data ("initData") with the login
+    // token of the session state, source 1, the game id, the channel and the
+    // device. The reply opens the loading scene for the account's last role when
+    // the goto type is below 1 and that role's server has a status below 2, and
+    // role selection otherwise; either way through a 1.0 s fade.
+    void doRequestInitGameData();
+    // Its handlers. A reply first posts "RemoveMessageView"; one that is no
+    // successful envelope with the account's data is then a failure like a
+    // transport fault: its error is logged as "[%d] - %s". A failure shows the
+    // message "M_ZQPUBLICCTRL_005" for 1.5 s and posts "ResetMessageView", so that
+    // the login scene gives its start button back.
+    void initGameResult(engine::Object* reply);
+    void initGameFault(engine::Object* fault);
+
+    // ---- the remembered login
+    // Stores "DefaultUserName", the password in protected form under
+    // "DefaultUserPassword" and "DefaultUserType" (true for a guest account), then
+    // flushes the settings store. The protected form is Base64 of an AES-256-GCM
+    // text (nonce, cipher text, tag) under a key of the platform's key store, which
+    // is made on first use; without a key the password is stored empty.
+    void doSaveLoginInfo(const std::string& name, const std::string& password, bool guest);
+    // The password as typed; "" for an empty text and for one that cannot be read
+    // back (no key, not Base64, changed, or written under another key).
+    std::string decryptPassword(const std::string& stored) const;
 
     // On return to the foreground: checks that the session still stands and brings
     // the player back to the login scene when it has gone. Nothing to check before
@@ -57,10 +94,15 @@ public:
 private:
     ZQPublicCtrl();
 
+    // Shows the failure message and hands the start back to the login scene.
+    void initGameFailed();
+
+    int gotoType_ = -1;
     int effectLoopId_ = 0;
     std::string currentMapId_;
     std::string currentBgMusic_;
     MapInfoVO* mapInfo_ = nullptr;  // retained
+    engine::Dictionary* dialogNpcImage_ = nullptr;  // retained
     engine::Array* publicSource_;  // retained
     std::map<std::string, int> pvrCounts_;
 };

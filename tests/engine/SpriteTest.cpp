@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include "PlatformTestSupport.h"
 #include "engine/base/Array.h"
@@ -33,29 +32,13 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
 #include "engine/sprite/TextureCache.h"
+#include "support/TestImages.h"
 
 using namespace engine;
 using platform_test::plist;
 using platform_test::TempFolder;
 
 namespace {
-
-// A real PNG of that size (grey pixels), written with libpng.
-void writePng(const std::string& path, unsigned width, unsigned height) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_init_io(png, file);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(width, 0x80);
-    for (unsigned y = 0; y < height; ++y) png_write_row(png, row.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    std::fclose(file);
-}
 
 // The marker segments of a JPEG up to its frame header: SOI, APP0, a DHT (which
 // looks like a frame marker but is not one), SOF0 and EOI.
@@ -109,7 +92,7 @@ protected:
 
     std::string png(const std::string& name, unsigned width, unsigned height) {
         temp_.write(name, "");
-        writePng(temp_.path() + name, width, height);
+        EXPECT_TRUE(testing_support::writePng(temp_.path() + name, width, height)) << name;
         return name;
     }
     // The fixture sheet "heroes.plist" (128 × 64 pixels, three frames) in `folder`.

@@ -77,6 +77,7 @@ TEST_F(GameDataTest, ReadsEveryConfigurationKey) {
     EXPECT_EQ(data_->getMasterServer(), "http://127.0.0.1:18081/master");
     EXPECT_EQ(data_->getUserServer(), "http://127.0.0.1:18082/user");
     EXPECT_EQ(data_->getResourceServerUrl(), "http://127.0.0.1:18083/res/");
+    EXPECT_EQ(data_->getServerStatusUrl(), "http://127.0.0.1:18084/status/servers_status.html");
 }
 
 TEST_F(GameDataTest, ResourceUrlGetsOneSlashWhateverItEndsIn) {

@@ -9,6 +9,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Files.h"
@@ -235,6 +236,9 @@ using LaunchDeathTest = LaunchFixture;
 
 TEST_F(LaunchDeathTest, BackgroundWithoutNetworkEndsTheProcessWithStatusZero) {
     launch();
+    // The first scene's requests may be on the HTTP client's worker: a forked child
+    // has no such thread, and what it held would count as leaked at the child's exit.
+    HttpClient::destroyInstance();
     Application::setExitHook(nullptr);
     EXPECT_EXIT(Application::getInstance()->enterBackground(), testing::ExitedWithCode(0),
                 "can't find getAPNType method!");

@@ -3,10 +3,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Jni.h"
 #include "platform/PlatformUtil.h"
 
@@ -108,6 +110,32 @@ TEST_F(BridgeWithoutVm, OnlyWebAddressesAreOpened) {
             }
         }
     }
+}
+
+// Last: the MAC address and the description, once answered, stay for the process.
+TEST_F(BridgeWithoutVm, TheDeviceStandInAnswersAndRecordsWhatWasOpened) {
+    engine::Device* device = engine::Device::getInstance();
+    device->setNetworkType(2);
+    device->setMacAddress("00:11:22:33:44:55");
+    device->setDescription("stand-in phone");
+
+    EXPECT_EQ(PlatformUtil::networkStatus(), 2);
+    EXPECT_EQ(LogSink::count("can't find getAPNType method!"), 1u);
+    EXPECT_EQ(PlatformUtil::getMacAddress(), "00:11:22:33:44:55");
+    EXPECT_EQ(PlatformUtil::getDeviceType(), "stand-in phone");
+    device->setMacAddress("66:77:88:99:aa:bb");
+    EXPECT_EQ(PlatformUtil::getMacAddress(), "00:11:22:33:44:55") << "kept after the first answer";
+    EXPECT_FALSE(LogSink::contains("00:11:22:33:44:55"));
+
+    PlatformUtil::openURL("https://example.org/notice");
+    PlatformUtil::openURL("javascript:alert(1)");
+    PlatformUtil::openWebView("http://example.org/event", 1);
+    EXPECT_EQ(device->getOpenedUrls(), std::vector<std::string>{"https://example.org/notice"});
+    EXPECT_EQ(device->getOpenedWebViews(), std::vector<std::string>{"http://example.org/event"});
+
+    engine::Device::destroyInstance();
+    EXPECT_EQ(PlatformUtil::networkStatus(), 0) << "a fresh device has no network";
+    EXPECT_TRUE(engine::Device::getInstance()->getOpenedUrls().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/controller/PaymentController.h"
@@ -37,10 +38,12 @@ constexpr int kResultMessageZ = 24;
 
 class TPSDKTest : public testing_support::EngineFixture {
 protected:
-    // The top-up screen that takes the 91 results is built from the dialog frames.
+    // The top-up screen that takes the 91 results is built from the dialog frames;
+    // the login layer is known only when it starts with a network.
     void SetUp() override {
         EngineFixture::SetUp();
         testing_support::addScreenFrames();
+        engine::Device::getInstance()->setNetworkType(1);
     }
 
     // The login scene with its account panel up.
@@ -48,7 +51,7 @@ protected:
         runScene(HelloViewScene::scene());
         HelloViewScene* layer = HelloViewScene::instance();
         EXPECT_NE(layer, nullptr);
-        if (layer) layer->menuChangeAccountCallback(nullptr);
+        if (layer) layer->openLoginTile(3);
         return layer;
     }
 
@@ -105,7 +108,7 @@ TEST_F(TPSDKTest, LoginLayerIsKnownWhileItLivesAndANewFirstSceneKeepsItsOwn) {
 TEST_F(TPSDKTest, AccountPanelShowsOnceAndCancelTakesItOff) {
     HelloViewScene* layer = runLoginSceneWithPanel();
     ASSERT_NE(layer, nullptr);
-    layer->menuChangeAccountCallback(nullptr);
+    layer->openLoginTile(3);
     EXPECT_EQ(testing_support::findAllByClass<LoginTile>(runningScene()).size(), 1u);
     LoginTile* tile = findByClass<LoginTile>(runningScene());
     ASSERT_NE(tile, nullptr);
@@ -115,7 +118,7 @@ TEST_F(TPSDKTest, AccountPanelShowsOnceAndCancelTakesItOff) {
     layer->Cancel();
     EXPECT_EQ(findByClass<LoginTile>(runningScene()), nullptr);
     layer->Cancel();  // nothing to take off
-    layer->menuChangeAccountCallback(nullptr);
+    layer->openLoginTile(3);
     EXPECT_EQ(findByClass<LoginTile>(runningScene()), tile);
 }
 

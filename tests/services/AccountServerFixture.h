@@ -95,7 +95,7 @@ class AccountServerFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        writeFile("config/data/cfg.plist", configuration());
+        writeFile("config/data/cfg.plist", testing_support::loopbackConfiguration(server_, kGameVersion));
         engine::Files::getInstance()->setResourceRoot(writablePath() + "config");
         GameData::getInstance()->loadConfiguration();
         listener_ = new ReplyListener();
@@ -144,28 +144,6 @@ protected:
 
     StandInServer server_;
     ReplyListener* listener_ = nullptr;
-
-private:
-    std::string configuration() const {
-        return R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-    <key>GAME_ID</key><string>1042</string>
-    <key>GAME_NAME</key><string>Test Realm</string>
-    <key>GAME_VERSION</key><string>)" +
-               std::string(kGameVersion) + R"(</string>
-    <key>SHOW_VERSION</key><string>v1.4</string>
-    <key>CHANNEL_SOURCE</key><string>loopback</string>
-    <key>MASTER_SERVER</key><string>)" +
-               server_.url("/master") + R"(</string>
-    <key>USER_SERVER</key><string>)" +
-               server_.url("/user") + R"(</string>
-    <key>RES_SERVER_URL</key><string>)" +
-               server_.url("/res") + R"(</string>
-</dict>
-</plist>
-)";
-    }
 };
 
 }  // namespace account_server_testing

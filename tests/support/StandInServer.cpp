@@ -301,4 +301,27 @@ std::string RefusingPort::url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+std::string loopbackConfiguration(const StandInServer& server, const std::string& gameVersion) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+    <key>GAME_ID</key><string>1042</string>
+    <key>GAME_NAME</key><string>Test Realm</string>
+    <key>GAME_VERSION</key><string>)" +
+           gameVersion + R"(</string>
+    <key>SHOW_VERSION</key><string>v1.4</string>
+    <key>CHANNEL_SOURCE</key><string>loopback</string>
+    <key>MASTER_SERVER</key><string>)" +
+           server.url("/master") + R"(</string>
+    <key>USER_SERVER</key><string>)" +
+           server.url("/user") + R"(</string>
+    <key>RES_SERVER_URL</key><string>)" +
+           server.url("/res") + R"(</string>
+    <key>SERVER_STATUS_URL</key><string>)" +
+           server.url("/status/servers_status.html") + R"(</string>
+</dict>
+</plist>
+)";
+}
+
 }  // namespace testing_support

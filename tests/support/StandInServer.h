@@ -87,6 +87,12 @@ private:
     std::unique_ptr<State> state_;
 };
 
+// The game's configuration "data/cfg.plist" with every server at `server`: the
+// master server under "/master", the user server under "/user", the resources
+// under "/res" and the status page at "/status/servers_status.html"; game 1042 in
+// version `gameVersion`, shown as "v1.4", channel "loopback".
+std::string loopbackConfiguration(const StandInServer& server, const std::string& gameVersion);
+
 // A loopback port bound without listening: connecting to it is refused.
 class RefusingPort {
 public:

@@ -4,9 +4,10 @@
 // request, and prints the running scene's dump when it stops: after the given time,
 // when the director ends, when the game ends the process, or on SIGINT/SIGTERM.
 //
-// There is no Java VM here, so the bridge finds none of its methods: the network
-// type reads 0, and entering the background ends the process as it does on a device
-// without network.
+// There is no Java VM here, so the bridge finds none of its methods and answers
+// from the engine's device stand-in, which the host sets from its options: by
+// default no network (so entering the background ends the process, as on a device
+// without network) and no MAC address.
 
 #include <chrono>
 #include <csignal>
@@ -17,12 +18,14 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "platform/NativeEntry.h"
+#include "scenes/login/CheckUpdataView.h"
 
 namespace {
 
@@ -43,12 +46,14 @@ struct Options {
     bool realTime = true;
     std::string resources = ".";
     std::string writable;
+    int network = 0;
+    std::string mac;
 };
 
 void usage(const char* program) {
     std::printf(
         "usage: %s [--frame WxH] [--seconds S] [--pause-at S] [--resume-at S] [--fast]\n"
-        "          [--resources DIR] [--writable DIR]\n"
+        "          [--resources DIR] [--writable DIR] [--network TYPE] [--mac TEXT]\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
@@ -57,8 +62,9 @@ void usage(const char* program) {
         "  --fast           step frames as fast as possible instead of in real time\n"
         "  --resources DIR  the packaged resources (default: the current folder)\n"
         "  --writable DIR   the writable folder (default: the user's data folder)\n"
-        "Without a Java side the network type reads 0, so going to the background ends\n"
-        "the process, as on a device without network.\n",
+        "  --network TYPE   the network type the device reports (default 0: none)\n"
+        "  --mac TEXT       the device's MAC address (default: none)\n"
+        "Without a network, going to the background ends the process, as on a device.\n",
         program);
 }
 
@@ -112,6 +118,16 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             const char* v = value(arg);
             if (!v) return fail(nullptr);
             options.resources = v;
+        } else if (!std::strcmp(arg, "--network")) {
+            const char* v = value(arg);
+            char* end = nullptr;
+            const long type = v ? std::strtol(v, &end, 10) : -1;
+            if (!v || *end || type < 0) return fail("--network wants a non-negative whole number");
+            options.network = static_cast<int>(type);
+        } else if (!std::strcmp(arg, "--mac")) {
+            const char* v = value(arg);
+            if (!v) return fail(nullptr);
+            options.mac = v;
         } else if (!std::strcmp(arg, "--writable")) {
             const char* v = value(arg);
             if (!v) return fail(nullptr);
@@ -159,6 +175,8 @@ int main(int argc, char** argv) {
         gameStatus = status;
     });
 
+    engine::Device::getInstance()->setNetworkType(options.network);
+    engine::Device::getInstance()->setMacAddress(options.mac);
     engine::Files* files = engine::Files::getInstance();
     files->setResourceRoot(options.resources);
     if (!options.writable.empty()) files->setWritablePath(options.writable);
@@ -203,5 +221,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     native_entry::releaseApplication();
     engine::shutdownEngine();
+    // A package download still running has been asked to stop; it ends before the
+    // process does.
+    for (int waited = 0; CheckUpdataView::runningWorkers() > 0 && waited < 500; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     return gameEnded ? gameStatus : 0;
 }

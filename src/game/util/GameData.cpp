@@ -87,6 +87,7 @@ void GameData::loadConfiguration() {
     masterServer_ = configText(config, "MASTER_SERVER");
     userServer_ = configText(config, "USER_SERVER");
     resourceServerUrl_ = configText(config, "RES_SERVER_URL") + "/";
+    serverStatusUrl_ = configText(config, "SERVER_STATUS_URL");
 }
 
 void GameData::setInitialBean(InitialBean* bean) { engine::assignRetained(initialBean_, bean); }

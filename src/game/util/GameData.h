@@ -37,6 +37,9 @@ public:
     virtual const std::string& getUserServer() const { return userServer_; }
     // Always ends in "/": package names are appended to it.
     virtual const std::string& getResourceServerUrl() const { return resourceServerUrl_; }
+    // The full address of the server-status page that the login scene shows its
+    // notice from ("SERVER_STATUS_URL").
+    virtual const std::string& getServerStatusUrl() const { return serverStatusUrl_; }
 
     // ---- lookup tables built at construction
     // Mercenary slot of the role bar -> realm id that unlocks it.
@@ -137,7 +140,7 @@ public:
     // unranked.
     const std::map<long long, std::string>& getLocalNotifications();
 
-    // Reads the eight configuration keys of "data/cfg.plist" again, from the
+    // Reads the nine configuration keys of "data/cfg.plist" again, from the
     // engine's current resource root. Construction does this once; a missing file
     // or key leaves that value empty (0 for the game id) with a log line.
     void loadConfiguration();
@@ -156,6 +159,7 @@ private:
     std::string masterServer_;
     std::string userServer_;
     std::string resourceServerUrl_;
+    std::string serverStatusUrl_;
 
     std::map<int, int> mercenaryTakeConfig_;
     mutable std::map<int, std::string> targetIdNameMap_;

@@ -46,6 +46,8 @@ public final class StoreBridgeTest {
         Path writable = Files.createTempDirectory("zelk-store-");
         try {
             NativeProbe.useFolders(args[0], writable.toString());
+            // The login layer is known only when it starts with a network.
+            KQInterface.apnType = 1;
             EngineRenderer.nativeInit(960, 640);
             NativeProbe.step(1);
             check(NativeProbe.sceneDump().contains("HelloViewScene"), "the login scene runs");

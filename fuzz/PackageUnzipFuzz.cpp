@@ -1,0 +1,111 @@
+// Arbitrary bytes as a downloaded resource package, unpacked into a folder that
+// already holds a file, a folder and a link that leads out of it. Whatever the
+// archive says, nothing may land outside the folder, nothing may be written through
+// the link, no link may be made, and a refused package must leave the folder as it
+// was. Nothing may crash, leak or hit undefined behaviour.
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "scenes/login/PackageUnpacker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every path under `root` (links not followed) with what it is and holds.
+std::map<std::string, std::string> snapshot(const fs::path& root) {
+    std::map<std::string, std::string> tree;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
+        const std::string name = fs::relative(it->path(), root).string();
+        if (it->is_symlink()) {
+            tree[name] = "link";
+        } else if (it->is_directory()) {
+            tree[name] = "folder";
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            std::ostringstream content;
+            content << in.rdbuf();
+            tree[name] = "file " + content.str();
+        }
+    }
+    return tree;
+}
+
+void fail(const char* what, const std::string& path) {
+    std::fprintf(stderr, "PackageUnzipFuzz: %s: %s\n", what, path.c_str());
+    std::abort();
+}
+
+// The scratch folders, made once: `outside` beside the destination, reached from
+// inside it only through the planted link.
+struct Scratch {
+    Scratch() {
+        char pattern[] = "/tmp/zelk-fuzz-unzip-XXXXXX";
+        if (!::mkdtemp(pattern)) std::abort();
+        root = pattern;
+        engine::LogSink::setEcho(false);
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    void reset() {
+        std::error_code ignored;
+        fs::remove_all(destination(), ignored);
+        fs::remove_all(outside(), ignored);
+        fs::create_directories(destination() / "data");
+        fs::create_directories(outside());
+        std::ofstream(destination() / "data" / "kept.txt") << "kept";
+        fs::create_symlink(outside(), destination() / "out");
+        engine::LogSink::clear();
+    }
+
+    fs::path destination() const { return root / "vadazu"; }
+    fs::path outside() const { return root / "outside"; }
+    fs::path zip() const { return root / "package.zip"; }
+
+    fs::path root;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Scratch scratch;
+    scratch.reset();
+    {
+        std::ofstream out(scratch.zip(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    const std::map<std::string, std::string> before = snapshot(scratch.root);
+
+    UnpackOptions options;
+    options.maxBytes = 1 << 20;
+    const bool unpacked = unpackPackage(scratch.zip().string(), scratch.destination().string(), options);
+
+    const std::map<std::string, std::string> after = snapshot(scratch.root);
+    if (!unpacked && after != before) fail("a refused package changed the folder", scratch.root.string());
+    for (const auto& entry : after) {
+        const std::string& name = entry.first;
+        if (name == "package.zip" || name == "vadazu" || name == "outside") continue;
+        // What is written through the planted link shows under "outside" too.
+        if (name.rfind("vadazu/", 0) != 0) fail("a file landed outside the folder", name);
+        if (entry.second == "link" && name != "vadazu/out") fail("the package made a link", name);
+        if (name.find(".unpack-") != std::string::npos) fail("the staging folder was left", name);
+    }
+    return 0;
+}

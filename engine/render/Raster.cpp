@@ -104,7 +104,9 @@ Tint tintOf(const Rgba& c) {
 // Texel coordinates in 16.16 fixed point, kept where the conversion cannot overflow.
 inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(std::clamp(v, -30000.0, 30000.0) * 65536)); }
 
-template <bool Linear, bool Luminance, Tint TintKind>
+// `Level`: the texel row does not change along the span (the picture is not turned),
+// so the rows and their weight are found once.
+template <bool Linear, bool Luminance, Tint TintKind, bool Level>
 void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out) {
     const Image& image = *paint.texture;
     const uint8_t* texels = image.data();
@@ -117,17 +119,20 @@ void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out
     int32_t v = fixed(paint.vx * x + paint.vy * y + paint.v0 - shift);
     const int32_t du = fixed(paint.ux), dv = fixed(paint.vx);
     const Rgba& c = paint.color;
+    const uint8_t* levelRow0 = texels + clampInt(v >> 16, minY, maxY) * stride;
+    const uint8_t* levelRow1 = texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+    const Pixel levelWeight = static_cast<Pixel>((v >> 8) & 0xFF);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         Pixel texel;
+        const uint8_t* row0 = Level ? levelRow0 : texels + clampInt(v >> 16, minY, maxY) * stride;
         if (!Linear) {
-            const int tx = clampInt(u >> 16, minX, maxX), ty = clampInt(v >> 16, minY, maxY);
-            texel = load(texels + ty * stride + tx * 4);
+            texel = load(row0 + clampInt(u >> 16, minX, maxX) * 4);
         } else {
-            const int tx = u >> 16, ty = v >> 16;
+            const int tx = u >> 16;
             const int x0 = clampInt(tx, minX, maxX), x1 = clampInt(tx + 1, minX, maxX);
-            const uint8_t* row0 = texels + clampInt(ty, minY, maxY) * stride;
-            const uint8_t* row1 = texels + clampInt(ty + 1, minY, maxY) * stride;
-            const Pixel wx = static_cast<Pixel>((u >> 8) & 0xFF), wy = static_cast<Pixel>((v >> 8) & 0xFF);
+            const uint8_t* row1 = Level ? levelRow1 : texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+            const Pixel wx = static_cast<Pixel>((u >> 8) & 0xFF);
+            const Pixel wy = Level ? levelWeight : static_cast<Pixel>((v >> 8) & 0xFF);
             texel = lerp(lerp(load(row0 + x0 * 4), load(row0 + x1 * 4), wx),
                          lerp(load(row1 + x0 * 4), load(row1 + x1 * 4), wx), wy);
         }
@@ -147,12 +152,18 @@ void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out
     }
 }
 
+template <bool Linear, bool Luminance, Tint TintKind>
+void shadeLevelled(const Paint& paint, double x, double y, int count, Pixel* out) {
+    if (fixed(paint.vx) == 0) shadeTextured<Linear, Luminance, TintKind, true>(paint, x, y, count, out);
+    else shadeTextured<Linear, Luminance, TintKind, false>(paint, x, y, count, out);
+}
+
 template <bool Linear, bool Luminance>
 void shadeTinted(const Paint& paint, double x, double y, int count, Pixel* out) {
     switch (Luminance ? Tint::kNone : tintOf(paint.color)) {
-        case Tint::kNone: shadeTextured<Linear, Luminance, Tint::kNone>(paint, x, y, count, out); break;
-        case Tint::kUniform: shadeTextured<Linear, Luminance, Tint::kUniform>(paint, x, y, count, out); break;
-        case Tint::kChannels: shadeTextured<Linear, Luminance, Tint::kChannels>(paint, x, y, count, out); break;
+        case Tint::kNone: shadeLevelled<Linear, Luminance, Tint::kNone>(paint, x, y, count, out); break;
+        case Tint::kUniform: shadeLevelled<Linear, Luminance, Tint::kUniform>(paint, x, y, count, out); break;
+        case Tint::kChannels: shadeLevelled<Linear, Luminance, Tint::kChannels>(paint, x, y, count, out); break;
     }
 }
 

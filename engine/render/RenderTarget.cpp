@@ -92,7 +92,8 @@ bool RenderTarget::leaveStack() {
     targets.erase(found);
     if (drawing_) {
         drawing_ = false;
-        if (Renderer* renderer = Renderer::isDrawingEnabled() ? Renderer::getInstance() : nullptr) renderer->endCanvas();
+        Image* picture = sprite_->getTexture()->canvasImage();
+        if (Renderer::isDrawingEnabled() && picture) Renderer::getInstance()->endCanvas(*picture);
     }
     if (targets.empty()) Node::setVisitHook(nullptr);
     return true;

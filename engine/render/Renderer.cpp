@@ -124,7 +124,10 @@ void Renderer::beginCanvas(Image& image, float pixelsPerPoint) {
     beginSurface(image, AffineTransform::make(pixelsPerPoint, 0, 0, pixelsPerPoint, 0, 0));
 }
 
-void Renderer::endCanvas() { endSurface(); }
+void Renderer::endCanvas(const Image& image) {
+    Surface* surface = top();
+    if (surface && surface->image == &image) endSurface();
+}
 
 // ---- the walk
 

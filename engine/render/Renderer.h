@@ -60,9 +60,10 @@ public:
     bool saveFrame(const std::string& path, std::string* error = nullptr) const;
 
     // ---- a render target's picture; points become `pixelsPerPoint` pixels, the
-    // first row is the bottom. Nests.
+    // first row is the bottom. Nests. Ending a picture that is not the one being
+    // drawn (its frame ended first) does nothing.
     void beginCanvas(Image& image, float pixelsPerPoint);
-    void endCanvas();
+    void endCanvas(const Image& image);
 
     // ---- the walk (Node::visit and the classes that visit their own way)
     void pushNode(const Node& node);

@@ -60,7 +60,7 @@ public:
     float getContentScaleFactor() const { return contentScale_; }
     void setContentScaleFactor(float scale) { contentScale_ = scale; }
 
-    // Stored for the host; headless drawing ignores them.
+    // Stored for the host; drawing ignores them (flat, no depth).
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
     void setDepthTest(bool on) { depthTest_ = on; }

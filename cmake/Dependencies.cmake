@@ -15,6 +15,11 @@ pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 # Debian ships cpp-httplib compiled; link it through pkg-config.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(SQLiteCpp REQUIRED)
+# The host's desktop window; without SDL2 the host builds without --window.
+pkg_check_modules(SDL2 IMPORTED_TARGET sdl2)
+if(NOT SDL2_FOUND)
+  message(STATUS "SDL2 not found: the host is built without --window")
+endif()
 
 # Only the JNI headers are needed: the library is loaded by a VM, never links one.
 set(_jni_hints)

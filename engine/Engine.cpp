@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
@@ -54,6 +55,7 @@ void shutdownEngine() {
     TextureCache::destroyInstance();
     ShaderCache::destroyInstance();
     TextMetrics::destroyInstance();
+    Renderer::destroyInstance();
     gl::Recorder::destroyInstance();
     NotificationCenter::destroyInstance();
     Audio::destroyInstance();

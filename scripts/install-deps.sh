@@ -8,7 +8,7 @@ packages=(
   libjsoncpp-dev libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev
   libtinyxml2-dev zlib1g-dev libminizip-dev libpcre2-dev libssl-dev
   libfreetype-dev fonts-dejavu-core libpng-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless
+  libgtest-dev libgmock-dev libbenchmark-dev openjdk-17-jdk-headless libsdl2-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the client and starts it in the host, which plays the Java side and the GL
-# surface on this desktop. Arguments go to the host (see `host --help`); by default
-# it runs for three seconds and prints the scene dump.
+# surface on this desktop. Arguments go to the host as they are (see `host --help`:
+# --window to watch it, --screenshot FILE.png and --screenshot-at S for pictures);
+# without any it runs for three seconds and prints the scene dump.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 

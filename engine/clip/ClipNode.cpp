@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Create.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShapeNode.h"
 
 namespace engine {
@@ -109,8 +110,20 @@ void ClipNode::cleanup() {
 
 void ClipNode::visit() {
     if (!isVisible()) return;
-    if (stencil_) stencil_->visit();
+    Renderer* renderer = Renderer::current();
+    if (!renderer || !stencil_) {
+        if (stencil_) stencil_->visit();
+        Node::visit();
+        return;
+    }
+    // The stencil is drawn in the clipper's space, into the mask only.
+    renderer->pushNode(*this);
+    renderer->beginStencil(alphaThreshold_);
+    stencil_->visit();
+    renderer->endStencil(inverted_);
+    renderer->popNode();
     Node::visit();
+    renderer->popStencil();
 }
 
 void ClipNode::describe(DumpFields& fields) const {

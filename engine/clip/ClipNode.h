@@ -2,6 +2,8 @@
 // A node whose children show only where its stencil has pixels (alpha above the
 // threshold), or only where it has none when inverted. Headless, nothing is cut:
 // the clipper keeps the structure and tells where its stencil lies in the world.
+// With drawing on the cut is made: the stencil's drawn pixels make the mask that the
+// clipper's children (and its own draw) are drawn through.
 //
 // - The stencil is retained, not a child. It is drawn with the clipper, before the
 //   children, in the clipper's space.

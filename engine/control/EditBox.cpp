@@ -135,6 +135,13 @@ void EditBox::typeText(const std::string& text) {
     if (delegate_) delegate_->editBoxTextChanged(this, text_);
 }
 
+void EditBox::deleteBackward() {
+    if (!expectEditing("delete pressed") || text_.empty()) return;
+    text_ = firstCharacters(text_, characterCount(text_) - 1);
+    refreshLabels();
+    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+}
+
 void EditBox::endEditing() {
     if (!expectEditing("editing ended")) return;
     editing_ = false;

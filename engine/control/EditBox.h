@@ -2,10 +2,12 @@
 // A text box on a nine-slice background.
 //
 // There is no keyboard: a tap on an enabled box begins editing, and what the
-// keyboard would do is driven by hand — `typeText` appends text (cut to the maximum
-// length in characters, then editBoxTextChanged), `endEditing` closes the keyboard
-// (editBoxEditingDidEnd) and `pressReturn` closes it by the return key
-// (editBoxEditingDidEnd, then editBoxReturn). `setText` calls no delegate.
+// keyboard would do is driven by hand (by a test, or by the host's window from the
+// desktop's keys) — `typeText` appends text (cut to the maximum length in
+// characters, then editBoxTextChanged), `deleteBackward` drops the last character
+// (editBoxTextChanged), `endEditing` closes the keyboard (editBoxEditingDidEnd) and
+// `pressReturn` closes it by the return key (editBoxEditingDidEnd, then
+// editBoxReturn). `setText` calls no delegate.
 //
 // The box shows its placeholder while the text is empty, and one "*" per character
 // of a password. The delegate is not retained.
@@ -93,6 +95,7 @@ public:
     // ---- the keyboard's part
     bool isEditing() const { return editing_; }
     void typeText(const std::string& text);
+    void deleteBackward();
     void endEditing();
     void pressReturn();
 

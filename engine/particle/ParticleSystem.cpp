@@ -7,6 +7,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/sprite/ContentScale.h"
 #include "engine/sprite/Texture.h"
 #include "engine/sprite/TextureCache.h"
 
@@ -63,6 +65,14 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
     life_ = number(list, "particleLifespan", 0);
     lifeVar_ = number(list, "particleLifespanVariance", 0);
     posVar_ = Point(number(list, "sourcePositionVariancex", 0), number(list, "sourcePositionVariancey", 0));
+    startSize_ = std::max(number(list, "startParticleSize", 0), 0.0f);
+    auto channel = [list](const char* key) {
+        return static_cast<uint8_t>(std::lround(std::clamp(number(list, key, 1), 0.0f, 1.0f) * 255));
+    };
+    startColor_ = Rgba(channel("startColorRed"), channel("startColorGreen"), channel("startColorBlue"),
+                       channel("startColorAlpha"));
+    blendFunc_ = BlendFunc{static_cast<unsigned>(number(list, "blendFuncSource", gl_blend::ONE)),
+                           static_cast<unsigned>(number(list, "blendFuncDestination", gl_blend::ONE_MINUS_SRC_ALPHA))};
     textureFileName_ = list->valueForKey("textureFileName")->str();
     const std::string image = findImage(textureFileName_, path);
     if (!image.empty()) setTexture(TextureCache::getInstance()->addImage(image));
@@ -111,6 +121,42 @@ void ParticleSystem::update(float dt) {
     }
     particleCount_ = countAlive();
     if (autoRemoveOnFinish_ && isFinished() && getParent()) removeFromParentAndCleanup(true);
+}
+
+namespace {
+
+// A fixed spread in [−1, 1] for particle i on one axis (a hash, not a simulation).
+float spread(unsigned i, unsigned axis) {
+    uint32_t h = i * 2654435761u + axis * 40503u + 12345u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return static_cast<float>(h & 0xFFFF) / 32767.5f - 1.0f;
+}
+
+}  // namespace
+
+void ParticleSystem::draw() {
+    Node::draw();
+    Renderer* renderer = Renderer::current();
+    const Image* image = texture_ ? texture_->getImage() : nullptr;
+    if (!renderer || !image || particleCount_ == 0) return;
+    const float scale = contentScale();
+    const Rect from(textureRect_.origin * scale, textureRect_.size * scale);
+    const float size = startSize_ > 0 ? startSize_ : std::max(textureRect_.size.width, textureRect_.size.height);
+    if (!(size > 0) || !(from.size.width > 0) || !(from.size.height > 0)) return;
+    const uint8_t opacity = static_cast<uint8_t>(startColor_.a * getDisplayedOpacity() / 255);
+    // Premultiplied when the list blends that way, else straight.
+    const Rgb rgb(startColor_.r, startColor_.g, startColor_.b);
+    const Rgba color = blendFunc_.src == gl_blend::ONE ? premultiplied(rgb, opacity) : Rgba(rgb.r, rgb.g, rgb.b, opacity);
+    const Point texels[3] = {Point(from.getMinX(), from.getMaxY()), Point(from.getMaxX(), from.getMaxY()), from.origin};
+    const float half = size / 2;
+    for (unsigned i = 0; i < particleCount_; ++i) {
+        const Point at(posVar_.x * spread(i, 0), posVar_.y * spread(i, 1));
+        const Point corners[3] = {Point(at.x - half, at.y - half), Point(at.x + half, at.y - half),
+                                  Point(at.x - half, at.y + half)};
+        renderer->drawTexturedQuad(*image, corners, texels, color, blendFunc_, texture_->isAntiAlias(), false);
+    }
 }
 
 void ParticleSystem::describe(DumpFields& fields) const {

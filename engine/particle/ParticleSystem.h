@@ -9,6 +9,10 @@
 //   and emits nothing.
 // - While active it emits total / life particles per second, and the count is what
 //   it emitted during the last life span (at most the total).
+// - Drawn, each particle alive is a quad of the texture (rect) at its start size
+//   and start colour, blended as the list says, spread over the position variance
+//   around the system's origin by a fixed pattern: the same count draws the same
+//   picture.
 // - Past its duration (kDurationInfinity: never) it stops. Stopped for life + life
 //   variance it is finished; with auto-remove on it then leaves its parent with
 //   clean-up.
@@ -85,6 +89,7 @@ public:
 
     // Game subclasses that override it call this one.
     void update(float dt) override;
+    void draw() override;
 
     void describe(DumpFields& fields) const override;
 
@@ -102,6 +107,11 @@ private:
     Point posVar_;
     PositionType positionType_ = kPositionTypeFree;
     bool autoRemoveOnFinish_ = false;
+    // How a particle is drawn: "startParticleSize" (points; none: the texture rect's
+    // size), "startColor…" and "blendFunc…" of the list.
+    float startSize_ = 0;
+    Rgba startColor_;
+    BlendFunc blendFunc_;
 
     bool active_ = true;
     float elapsed_ = 0;

@@ -1,7 +1,10 @@
 #pragma once
 // The GL stand-in: headless code that draws "by hand" (the grey sprite) calls these
-// functions as it would call GL; they only record, so tests can check what a draw
-// would have sent. GL thread only.
+// functions as it would call GL; they record, so tests can check what a draw would
+// have sent. With drawing on, a draw call also draws: the bound texture through the
+// vertex attributes set, with the blend function and the program in use (the
+// renderer knows the two fragment programs the client has: texture times colour,
+// and luminance). GL thread only.
 
 #include <cstddef>
 #include <deque>
@@ -36,6 +39,10 @@ enum VertexAttribFlag : unsigned {
     kVertexAttribFlagPosColorTex = kVertexAttribFlagPosition | kVertexAttribFlagColor | kVertexAttribFlagTexCoords,
 };
 
+// How the program in use shades: texture times vertex colour, or the texel's
+// luminance with its alpha (the grey program).
+enum class Shading { kTextureTimesColor, kLuminance };
+
 // One recorded call: its name and its integer arguments in order; `pointer` is the
 // data pointer of `vertexAttribPointer`.
 struct Call {
@@ -49,6 +56,7 @@ void blendFunc(unsigned src, unsigned dst);
 void useProgram(unsigned program);
 void bindTexture2D(unsigned texture);
 void vertexAttribPointer(unsigned index, int size, unsigned type, bool normalized, int stride, const void* pointer);
+// Draws too while drawing is on: triangle strips of textured vertices.
 void drawArrays(unsigned mode, int first, int count);
 // Records the link; true unless a test asked the recorder to fail it.
 bool linkProgram(unsigned program);
@@ -88,6 +96,24 @@ public:
 
     void record(Call call);
 
+    // ---- the state the calls set, which a draw call reads
+    struct Attribute {
+        int size = 0;
+        unsigned type = 0;
+        bool normalized = false;
+        int stride = 0;
+        const void* pointer = nullptr;
+    };
+    struct State {
+        unsigned blendSrc = 1;      // ONE
+        unsigned blendDst = 0x0303;  // ONE_MINUS_SRC_ALPHA
+        unsigned texture = 0;
+        unsigned program = 0;
+        Shading shading = Shading::kTextureTimesColor;
+        Attribute attributes[3];
+    };
+    State& state() { return state_; }
+
 private:
     Recorder() = default;
     static Recorder* instance_;
@@ -97,7 +123,11 @@ private:
     unsigned failingLinks_ = 0;
     unsigned long drawCount_ = 0;
     unsigned lastObjectName_ = 0;
+    State state_;
 };
+
+// What the program being made current shades like (ShaderProgram::use calls it).
+void useShading(Shading shading);
 
 }  // namespace gl
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/ContentScale.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/Texture.h"
@@ -48,8 +49,10 @@ bool RenderTarget::initWithSize(int width, int height) {
     if (!Node::init()) return false;
     Texture* texture =
         Texture::createWithPixelSize(static_cast<unsigned>(pixelsWide), static_cast<unsigned>(pixelsHigh));
+    texture->setCanvas();
     Sprite* sprite = Sprite::createWithTexture(texture);
     if (!sprite) return false;
+    sprite->setFlipY(true);
     assignRetained(sprite_, sprite);
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     return true;
@@ -62,6 +65,12 @@ void RenderTarget::begin() {
     }
     begunTargets().push_back(this);
     Node::setVisitHook(&RenderTarget::recordVisit);
+    if (Renderer::isDrawingEnabled()) {
+        if (Image* picture = sprite_->getTexture()->canvasImage()) {
+            Renderer::getInstance()->beginCanvas(*picture, contentScale());
+            drawing_ = true;
+        }
+    }
 }
 
 void RenderTarget::beginWithClear(float r, float g, float b, float a) {
@@ -81,6 +90,11 @@ bool RenderTarget::leaveStack() {
     auto found = std::find(targets.begin(), targets.end(), this);
     if (found == targets.end()) return false;
     targets.erase(found);
+    if (drawing_) {
+        drawing_ = false;
+        Image* picture = sprite_->getTexture()->canvasImage();
+        if (Renderer::isDrawingEnabled() && picture) Renderer::getInstance()->endCanvas(*picture);
+    }
     if (targets.empty()) Node::setVisitHook(nullptr);
     return true;
 }
@@ -94,6 +108,14 @@ void RenderTarget::clear(float r, float g, float b, float a) {
     visits_.clear();
     clearColor_ = Rgba(channel(r), channel(g), channel(b), channel(a));
     ++clearCount_;
+    if (Renderer::isDrawingEnabled()) {
+        if (Image* picture = sprite_->getTexture()->canvasImage()) picture->fill(clearColor_);
+    }
+}
+
+void RenderTarget::draw() {
+    Node::draw();
+    if (Renderer::current()) sprite_->visit();
 }
 
 void RenderTarget::recordVisit(Node* node) {

@@ -2,7 +2,11 @@
 // An offscreen picture: nodes visited between `begin` and `end` are drawn into its
 // texture, which its sprite shows. Headless there are no pixels; the target keeps a
 // record of the visits drawn into it instead, so that a test can count what a
-// picture is made of (the stroked label's outline copies and fills).
+// picture is made of (the stroked label's outline copies and fills). With drawing
+// on, the visits are drawn as well: into the texture, points × the content scale
+// in pixels from its bottom left corner, whatever the node's place elsewhere. The
+// texture holds its first row at the bottom, as GL does; the target's own sprite is
+// flipped so that it shows the picture upright.
 //
 // - Begun targets nest: visits go to the innermost one until it ends.
 // - The record is the picture: `begin` and `end` add to it, `clear` (and
@@ -61,6 +65,9 @@ public:
     const Rgba& getClearColor() const { return clearColor_; }
     unsigned getClearCount() const { return clearCount_; }
 
+    // Shows the sprite, in the target's space.
+    void draw() override;
+
     void describe(DumpFields& fields) const override;
 
 private:
@@ -72,6 +79,8 @@ private:
     std::vector<Visit> visits_;
     Rgba clearColor_{0, 0, 0, 0};
     unsigned clearCount_ = 0;
+    // Whether `begin` started drawing into the texture, which `end` then stops.
+    bool drawing_ = false;
 };
 
 }  // namespace engine

@@ -55,6 +55,10 @@ bool ShaderProgram::initWithSources(const char* vertexSource, const char* fragme
     }
     vertexSource_ = vertexSource;
     fragmentSource_ = fragmentSource;
+    const bool weighsLuminance = fragmentSource_.find("0.299") != std::string::npos &&
+                                 fragmentSource_.find("0.587") != std::string::npos &&
+                                 fragmentSource_.find("0.114") != std::string::npos;
+    shading_ = weighsLuminance ? gl::Shading::kLuminance : gl::Shading::kTextureTimesColor;
     return true;
 }
 
@@ -76,7 +80,10 @@ bool ShaderProgram::link() {
 
 void ShaderProgram::updateUniforms() { uniformsUpdated_ = true; }
 
-void ShaderProgram::use() { gl::useProgram(program_); }
+void ShaderProgram::use() {
+    gl::useProgram(program_);
+    gl::useShading(shading_);
+}
 
 void ShaderProgram::setUniformsForBuiltins() { ++builtinUniformSets_; }
 

@@ -2,11 +2,15 @@
 // A shader program as the sprites hold it. Nothing is compiled: the program keeps
 // its source texts and attribute slots, and its GL-side steps (link, use) go to the
 // `gl::` recorder, so tests see which program a sprite uses and how it was built.
+// For drawing, the fragment source is matched against the two programs the client
+// has: one that weighs the texel's channels into a luminance (0.299, 0.587, 0.114)
+// shades grey; every other one as texture times vertex colour.
 
 #include <string>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 
@@ -54,6 +58,7 @@ public:
     unsigned getBuiltinUniformSets() const { return builtinUniformSets_; }
     // The GL name that `use` passes on.
     unsigned getProgram() const { return program_; }
+    gl::Shading getShading() const { return shading_; }
 
 private:
     unsigned program_;
@@ -63,6 +68,7 @@ private:
     bool linked_ = false;
     bool uniformsUpdated_ = false;
     unsigned builtinUniformSets_ = 0;
+    gl::Shading shading_ = gl::Shading::kTextureTimesColor;
 };
 
 }  // namespace engine

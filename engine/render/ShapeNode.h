@@ -52,6 +52,11 @@ public:
     // zero rect when nothing is drawn.
     Rect getShapesBounds() const;
 
+    // The shapes in order, their colours times the displayed opacity: a polygon's
+    // fill, then its border as a band along each side; dots as discs; segments as a
+    // band with round ends.
+    void draw() override;
+
     void describe(DumpFields& fields) const override;
 
 private:

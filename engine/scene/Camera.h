@@ -1,6 +1,7 @@
 #pragma once
-// A node's orbit camera: state only. Headless drawing never reads it; card flips
-// (OrbitCamera) write the angles, and the dump shows them while the camera is set.
+// A node's orbit camera: state only. Drawing never reads it (the renderer is flat,
+// so a card flip shows no turn); card flips (OrbitCamera) write the angles, and the
+// dump shows them while the camera is set.
 
 namespace engine {
 

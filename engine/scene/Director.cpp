@@ -10,6 +10,7 @@
 #include "engine/event/TouchDispatcher.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
@@ -192,9 +193,13 @@ void Director::mainLoop(float dt) {
 
         applySceneChanges(passDt);
 
+        // With drawing on, the visit draws a new frame.
+        Renderer* renderer = Renderer::isDrawingEnabled() && view_ ? Renderer::getInstance() : nullptr;
+        if (renderer) renderer->beginFrame(*view_);
         if (transition_) transition_->visit();
         else if (running_) running_->visit();
         if (drawHook_) drawHook_();
+        if (renderer) renderer->endFrame();
     }
 
     scheduler->endFrame();

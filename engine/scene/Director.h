@@ -9,7 +9,8 @@
 //   4. unless paused, the scheduler pass: actions first, then update entries and
 //      timers (dt 0 on the first frame after startAnimation or resume);
 //   5. a pending scene change, or the start or end of a transition;
-//   6. the running scene is visited, then the draw hook runs;
+//   6. the running scene is visited, then the draw hook runs (with drawing on,
+//      both draw into a new frame; see Renderer);
 //   7. the bottom autorelease pool is drained (on every step, early returns too).
 //
 // runWithScene and replaceScene act at step 5 of the next frame; until then the
@@ -59,7 +60,7 @@ public:
     float getContentScaleFactor() const { return contentScale_; }
     void setContentScaleFactor(float scale) { contentScale_ = scale; }
 
-    // Stored for the host; headless drawing ignores them.
+    // Stored for the host; drawing ignores them (flat, no depth).
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
     void setDepthTest(bool on) { depthTest_ = on; }

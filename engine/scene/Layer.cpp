@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -90,6 +91,15 @@ bool ColorLayer::initWithColor(const Rgba& color, float width, float height) {
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void ColorLayer::draw() {
+    Layer::draw();
+    if (Renderer* renderer = Renderer::current()) {
+        const Rgb color = getDisplayedColor();
+        renderer->fillRect(Rect(Point(), getContentSize()), Rgba(color.r, color.g, color.b, getDisplayedOpacity()),
+                           blend_);
+    }
 }
 
 void ColorLayer::changeWidth(float width) { setContentSize(Size(width, getContentSize().height)); }

@@ -65,6 +65,9 @@ public:
     void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
     const BlendFunc& getBlendFunc() const { return blend_; }
 
+    // Fills its size with its displayed colour, its displayed opacity as alpha.
+    void draw() override;
+
 private:
     BlendFunc blend_{gl_blend::SRC_ALPHA, gl_blend::ONE_MINUS_SRC_ALPHA};
 };

@@ -12,6 +12,7 @@
 #include "engine/base/StringFormat.h"
 #include "engine/event/Touch.h"
 #include "engine/event/TouchDispatcher.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -300,6 +301,9 @@ void Node::cleanup() {
 void Node::visit() {
     if (!visible_) return;
     if (visitHook_) visitHook_(this);
+    // Drawing: the node's transform on top of its parent's while its subtree draws.
+    Renderer* renderer = Renderer::current();
+    if (renderer) renderer->pushNode(*this);
     unsigned i = 0;
     for (; i < children_->count(); ++i) {
         Node* child = getChildAtIndex(i);
@@ -308,6 +312,7 @@ void Node::visit() {
     }
     draw();
     for (; i < children_->count(); ++i) getChildAtIndex(i)->visit();
+    if (renderer) renderer->popNode();
 }
 
 void Node::draw() { ++drawCount_; }

@@ -165,7 +165,8 @@ public:
     virtual void cleanup();
     // Nothing when invisible; else the children below z 0, draw(), the rest.
     virtual void visit();
-    // Headless: counts the calls.
+    // Counts the calls; with drawing on, each class that shows something draws it
+    // here (a plain node shows nothing).
     virtual void draw();
     unsigned long getDrawCount() const { return drawCount_; }
     // Render targets record what is visited into them: while one is begun, the hook

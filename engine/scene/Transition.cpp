@@ -1,6 +1,11 @@
 #include "engine/scene/Transition.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -51,6 +56,16 @@ void FadeTransition::visit() {
     // Into the colour with the old scene, out of it with the new one.
     Scene* shown = outScene_ && elapsed_ * 2 < duration_ ? outScene_ : inScene_;
     shown->visit();
+    // Drawn: the colour covers the picture fully at the half-way point.
+    Renderer* renderer = Renderer::current();
+    if (!renderer || !outScene_ || duration_ <= 0) return;
+    const float t = std::min(elapsed_ / duration_, 1.0f);
+    const float cover = 1 - std::abs(2 * t - 1);
+    const uint8_t alpha = static_cast<uint8_t>(std::lround(cover * 255));
+    Director* director = Director::getInstance();
+    const Rect visible(director->getVisibleOrigin(), director->getVisibleSize());
+    renderer->fillRect(visible, Rgba(fadeColor_.r, fadeColor_.g, fadeColor_.b, alpha),
+                       BlendFunc{gl_blend::SRC_ALPHA, gl_blend::ONE_MINUS_SRC_ALPHA});
 }
 
 }  // namespace engine

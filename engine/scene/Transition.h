@@ -8,7 +8,8 @@
 // cleaned up and the incoming one gets onEnterTransitionDidFinish. Meanwhile the
 // director's running scene is already the incoming one, the outgoing scene's timers
 // still run, and no touch is dispatched. The first half shows the outgoing scene,
-// the second the incoming one.
+// the second the incoming one; drawn, the colour covers the picture more and more
+// up to the half-way point and less and less after it.
 
 #include "engine/scene/Scene.h"
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/control/Visibility.h"
 #include "engine/event/Touch.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -175,10 +176,15 @@ void ScrollView::onExit() {
 }
 
 void ScrollView::visit() {
-    if (isVisible() && clipping_) {
-        scissorRect_ = nodeToWorldTransform().applyToRect(Rect(Point(), getViewSize()));
+    if (!isVisible() || !clipping_) {
+        Layer::visit();
+        return;
     }
+    scissorRect_ = nodeToWorldTransform().applyToRect(Rect(Point(), getViewSize()));
+    Renderer* renderer = Renderer::current();
+    if (renderer) renderer->pushScissor(*this, Rect(Point(), getViewSize()));
     Layer::visit();
+    if (renderer) renderer->popScissor();
 }
 
 void ScrollView::describe(DumpFields& fields) const {

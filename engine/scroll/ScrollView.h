@@ -18,7 +18,8 @@
 //   scheduled selector of the view moves it by the last speed, slowing by 0.95 a
 //   frame, stopping below 1 point a frame or at the range's edge, then gliding back
 //   into range. `unscheduleAllSelectors` on the view stops it.
-// - Clipping records the view's rectangle in world space as the scissor rectangle.
+// - Clipping records the view's rectangle in world space as the scissor rectangle;
+//   with drawing on, what the view draws is cut to it.
 // - Delegates are not retained.
 
 #include "engine/scene/Layer.h"

@@ -4,6 +4,8 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/sprite/ContentScale.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
@@ -97,6 +99,39 @@ void NineSlice::layoutPieces() {
             piece.source = Rect(sourceX[column], sourceY[row], sourceW[column], sourceH[row]);
             piece.destination = Rect(destX[column], destY[row], destW[column], destH[row]);
         }
+    }
+}
+
+void NineSlice::draw() {
+    Node::draw();
+    Renderer* renderer = Renderer::current();
+    if (!renderer) return;
+    Texture* texture = frame_ ? frame_->getTexture() : nullptr;
+    const Image* image = texture ? texture->getImage() : nullptr;
+    const uint8_t opacity = getDisplayedOpacity();
+    if (!image) {
+        renderer->drawMissingPicture(getContentSize(), frame_ ? frame_->getName() : std::string(), opacity);
+        return;
+    }
+    const Rgba tint = premultiplied(getDisplayedColor(), opacity);
+    const float scale = contentScale();
+    const Rect& frameRect = frame_->getRectInPixels();
+    const float pictureHeight = originalSize_.height;
+    // A point of the picture (points from its top left corner) in the texture's
+    // texels; a turned frame holds the picture's top edge along its left side.
+    auto texel = [&](float x, float y) {
+        if (frame_->isRotated()) return Point(frameRect.getMinX() + (pictureHeight - y) * scale, frameRect.getMinY() + x * scale);
+        return Point(frameRect.getMinX() + x * scale, frameRect.getMinY() + y * scale);
+    };
+    for (const Piece& piece : pieces_) {
+        const Rect& from = piece.source;
+        const Rect& to = piece.destination;
+        if (!(to.size.width > 0) || !(to.size.height > 0) || !(from.size.width > 0) || !(from.size.height > 0)) continue;
+        const Point corners[3] = {to.origin, Point(to.getMaxX(), to.getMinY()), Point(to.getMinX(), to.getMaxY())};
+        // The source runs downwards from its top: the destination's bottom is its max y.
+        const Point texels[3] = {texel(from.getMinX(), from.getMaxY()), texel(from.getMaxX(), from.getMaxY()),
+                                 texel(from.getMinX(), from.getMinY())};
+        renderer->drawTexturedQuad(*image, corners, texels, tint, BlendFunc(), texture->isAntiAlias(), false);
     }
 }
 

@@ -56,6 +56,9 @@ public:
     const Pieces& getPieces() const { return pieces_; }
     SpriteFrame* getSpriteFrame() const { return frame_; }
 
+    // Each piece from its part of the frame, in the node's displayed colour.
+    void draw() override;
+
     void describe(DumpFields& fields) const override;
 
 private:

@@ -5,11 +5,13 @@
 #include "engine/base/Array.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/sprite/Animation.h"
 #include "engine/sprite/AnimationCache.h"
 #include "engine/sprite/ContentScale.h"
+#include "engine/sprite/SpriteBatch.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
@@ -224,19 +226,40 @@ void Sprite::updateTexCoords() {
 
 const Quad& Sprite::getQuad() const {
     const uint8_t opacity = getDisplayedOpacity();
-    Rgb color = getDisplayedColor();
-    if (opacityModifyRgb_) {
-        color.r = static_cast<uint8_t>(color.r * opacity / 255);
-        color.g = static_cast<uint8_t>(color.g * opacity / 255);
-        color.b = static_cast<uint8_t>(color.b * opacity / 255);
-    }
-    const Rgba rgba(color.r, color.g, color.b, opacity);
+    const Rgb color = getDisplayedColor();
+    const Rgba rgba = opacityModifyRgb_ ? premultiplied(color, opacity) : Rgba(color.r, color.g, color.b, opacity);
     const float z = getVertexZ();
     for (QuadVertex* vertex : {&quad_.bl, &quad_.br, &quad_.tl, &quad_.tr}) {
         vertex->color = rgba;
         vertex->position.z = z;
     }
     return quad_;
+}
+
+void Sprite::draw() {
+    Node::draw();
+    Renderer* renderer = Renderer::current();
+    if (!renderer) return;
+    const Image* image = texture_ ? texture_->getImage() : nullptr;
+    if (!image) {
+        if (!texture_ && frameName_.empty()) return;
+        // Named by its frame, else by its texture's file.
+        std::string name = frameName_;
+        if (name.empty()) name = texture_->getKey().substr(texture_->getKey().find_last_of('/') + 1);
+        renderer->drawMissingPicture(getContentSize(), name, getDisplayedOpacity());
+        return;
+    }
+    const Quad& quad = getQuad();
+    // Texture coordinates reach texels through the pixels actually held.
+    const float wide = static_cast<float>(image->width()), high = static_cast<float>(image->height());
+    auto texel = [&](const QuadVertex& v) { return Point(v.texCoords.u * wide, v.texCoords.v * high); };
+    const Point corners[3] = {Point(quad.bl.position.x, quad.bl.position.y), Point(quad.br.position.x, quad.br.position.y),
+                              Point(quad.tl.position.x, quad.tl.position.y)};
+    const Point texels[3] = {texel(quad.bl), texel(quad.br), texel(quad.tl)};
+    const SpriteBatch* batch = dynamic_cast<const SpriteBatch*>(getParent());
+    const bool luminance = program_ && program_->getShading() == gl::Shading::kLuminance;
+    renderer->drawTexturedQuad(*image, corners, texels, quad.bl.color, batch ? batch->getBlendFunc() : blendFunc_,
+                               texture_->isAntiAlias(), luminance);
 }
 
 void Sprite::describe(DumpFields& fields) const {

@@ -4,6 +4,13 @@
 // draw would send is kept current, so code that draws by hand (the grey sprite)
 // reads the same vertices the engine would. Anchor (0.5, 0.5); colour and opacity
 // cascade to its children.
+//
+// Drawn, it shows its quad from the texture's pixels with its blend function (a
+// batch's children with the batch's) and program. A sprite whose picture is
+// missing (a texture without decodable pixels, or a frame name without a texture)
+// shows an outlined box of its size with the frame name (or the texture's file
+// name); a sprite with neither texture nor name is a plain container and shows
+// nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -103,6 +110,8 @@ public:
     bool isOpacityModifyRGB() const { return opacityModifyRgb_; }
     // Current vertices; colours and z as displayed now.
     const Quad& getQuad() const;
+
+    void draw() override;
 
     void describe(DumpFields& fields) const override;
 

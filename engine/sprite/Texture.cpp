@@ -1,12 +1,33 @@
 #include "engine/sprite/Texture.h"
 
+#include <unordered_map>
+
 #include "engine/base/Create.h"
+#include "engine/base/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Image.h"
+#include "engine/render/PngFile.h"
 #include "engine/sprite/ContentScale.h"
 
 namespace engine {
 
-Texture::Texture() : name_(gl::Recorder::getInstance()->newObjectName()) {}
+namespace {
+
+std::unordered_map<unsigned, Texture*>& texturesByName() {
+    static std::unordered_map<unsigned, Texture*> textures;
+    return textures;
+}
+
+}  // namespace
+
+Texture::Texture() : name_(gl::Recorder::getInstance()->newObjectName()) { texturesByName()[name_] = this; }
+
+Texture::~Texture() { texturesByName().erase(name_); }
+
+Texture* Texture::forName(unsigned name) {
+    auto found = texturesByName().find(name);
+    return found == texturesByName().end() ? nullptr : found->second;
+}
 
 Texture* Texture::createWithPixelSize(unsigned pixelsWide, unsigned pixelsHigh, const std::string& key) {
     Texture* texture = new Texture();
@@ -25,5 +46,34 @@ Size Texture::getContentSizeInPixels() const {
 }
 
 Size Texture::getContentSize() const { return getContentSizeInPixels() / contentScale(); }
+
+void Texture::setCanvas() { canvas_ = true; }
+
+Image* Texture::canvasImage() {
+    canvas_ = true;
+    if (image_) return image_.get();
+    if (static_cast<long long>(pixelsWide_) * pixelsHigh_ > kMaxImagePixels) {
+        if (!decodeFailed_) log("Texture: a canvas of %u x %u pixels is too large to draw into", pixelsWide_, pixelsHigh_);
+        decodeFailed_ = true;
+        return nullptr;
+    }
+    image_.reset(new Image(static_cast<int>(pixelsWide_), static_cast<int>(pixelsHigh_)));
+    return image_.get();
+}
+
+const Image* Texture::getImage() {
+    if (image_) return image_.get();
+    if (canvas_) return canvasImage();
+    if (key_.empty() || decodeFailed_) return nullptr;
+    std::unique_ptr<Image> decoded(new Image());
+    std::string error;
+    if (!readPng(key_, *decoded, &error)) {
+        decodeFailed_ = true;
+        log("Texture: cannot decode \"%s\" (%s); it is drawn as a missing picture", key_.c_str(), error.c_str());
+        return nullptr;
+    }
+    image_ = std::move(decoded);
+    return image_.get();
+}
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/sprite/ContentScale.h"
 #include "engine/sprite/Texture.h"
 #include "engine/sprite/TextureCache.h"
 
@@ -66,6 +68,29 @@ void CharMapLabel::updateGlyphs() {
         glyphs_.push_back(glyph);
     }
     setContentSize(Size(w * static_cast<float>(text_.size()), h));
+}
+
+void CharMapLabel::draw() {
+    Node::draw();
+    Renderer* renderer = Renderer::current();
+    if (!renderer) return;
+    const Image* image = texture_->getImage();
+    const uint8_t opacity = getDisplayedOpacity();
+    if (!image) {
+        renderer->drawMissingPicture(getContentSize(), texture_->getKey(), opacity);
+        return;
+    }
+    const Rgba tint = premultiplied(getDisplayedColor(), opacity);
+    const float scale = contentScale();
+    for (const Glyph& glyph : glyphs_) {
+        if (glyph.cell < 0) continue;
+        const Rect& to = glyph.destination;
+        const Rect from(glyph.source.origin * scale, glyph.source.size * scale);
+        const Point corners[3] = {to.origin, Point(to.getMaxX(), to.getMinY()), Point(to.getMinX(), to.getMaxY())};
+        const Point texels[3] = {Point(from.getMinX(), from.getMaxY()), Point(from.getMaxX(), from.getMaxY()),
+                                 from.origin};
+        renderer->drawTexturedQuad(*image, corners, texels, tint, BlendFunc(), texture_->isAntiAlias(), false);
+    }
 }
 
 void CharMapLabel::describe(DumpFields& fields) const {

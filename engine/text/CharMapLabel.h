@@ -41,6 +41,10 @@ public:
     Texture* getTexture() const { return texture_; }
     const std::vector<Glyph>& getGlyphs() const { return glyphs_; }
 
+    // Each character's cell in the displayed colour; characters without one show
+    // nothing.
+    void draw() override;
+
     void describe(DumpFields& fields) const override;
 
 private:

@@ -3,19 +3,33 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/sprite/ContentScale.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
 
 namespace {
+
+// A glyph as FreeType rendered it: coverage bytes, row 0 at the top, placed
+// `left` pixels right of the pen and `top` pixels above the baseline. Empty for a
+// glyph without ink (a space).
+struct GlyphBitmap {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+};
 
 // One font file's unscaled metrics, in font units. Without the file every
 // character is one em wide and a line one em high.
@@ -25,6 +39,9 @@ struct Face {
     int64_t ascender = 1;
     int64_t descender = 0;
     std::unordered_map<char32_t, int32_t> advances;
+    // Rendered glyphs by pixel size (26.6) and character; none for characters the
+    // font lacks, which are drawn as boxes.
+    std::unordered_map<uint64_t, std::unique_ptr<GlyphBitmap>> bitmaps;
 
     int32_t advance(char32_t code) {
         auto cached = advances.find(code);
@@ -38,7 +55,64 @@ struct Face {
         advances.emplace(code, units);
         return units;
     }
+
+    bool hasGlyph(char32_t code) const { return face && FT_Get_Char_Index(face, code) != 0; }
+
+    const GlyphBitmap* bitmap(char32_t code, int64_t pixels64) {
+        const uint64_t key = (static_cast<uint64_t>(pixels64) << 32) | code;
+        auto cached = bitmaps.find(key);
+        if (cached != bitmaps.end()) return cached->second.get();
+        std::unique_ptr<GlyphBitmap> made;
+        const FT_UInt glyph = face ? FT_Get_Char_Index(face, code) : 0;
+        if (glyph != 0 && FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixels64), 72, 72) == 0 &&
+            FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) == 0 && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            const FT_Bitmap& rendered = face->glyph->bitmap;
+            made.reset(new GlyphBitmap());
+            made->left = face->glyph->bitmap_left;
+            made->top = face->glyph->bitmap_top;
+            made->width = static_cast<int>(rendered.width);
+            made->height = static_cast<int>(rendered.rows);
+            made->coverage.resize(static_cast<size_t>(made->width) * made->height);
+            for (int y = 0; y < made->height; ++y) {
+                const unsigned char* from = rendered.buffer + static_cast<ptrdiff_t>(y) * rendered.pitch;
+                std::copy(from, from + made->width, made->coverage.begin() + static_cast<ptrdiff_t>(y) * made->width);
+            }
+        }
+        const GlyphBitmap* result = made.get();
+        bitmaps.emplace(key, std::move(made));
+        return result;
+    }
 };
+
+// White ink of `coverage` over the pixel, premultiplied.
+void inkPixel(Image& image, int x, int y, int coverage) {
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height() || coverage <= 0) return;
+    uint8_t* p = image.row(y) + x * 4;
+    for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(coverage + p[k] * (255 - coverage) / 255);
+}
+
+void inkBitmap(Image& image, const GlyphBitmap& glyph, int x, int y) {
+    for (int row = 0; row < glyph.height; ++row) {
+        const uint8_t* from = glyph.coverage.data() + static_cast<ptrdiff_t>(row) * glyph.width;
+        for (int column = 0; column < glyph.width; ++column) inkPixel(image, x + column, y + row, from[column]);
+    }
+}
+
+// The box of a character the font lacks: one em wide, its outline inset by a pixel.
+void inkMissingGlyph(Image& image, int x, int baseline, int em) {
+    const int left = x + 1, right = x + em - 2;
+    const int bottom = baseline - 1, top = baseline - std::max(2, em * 7 / 10);
+    if (right <= left || bottom <= top) return;
+    for (int px = left; px <= right; ++px) {
+        inkPixel(image, px, top, 255);
+        inkPixel(image, px, bottom, 255);
+    }
+    for (int py = top + 1; py < bottom; ++py) {
+        inkPixel(image, left, py, 255);
+        inkPixel(image, right, py, 255);
+    }
+}
+
 
 // Font units to pixels and points for one font at one size, in integers so that
 // rounding up is exact.
@@ -59,6 +133,11 @@ public:
         return pixelsRoundedUp(units) <= static_cast<int64_t>(std::floor(width * contentScale_ + 1e-3f));
     }
     int64_t lineUnits() const { return face_.ascender - face_.descender; }
+    int64_t pixels64() const { return pixels64_; }
+    // Where the pen stands after `units`, in whole pixels (the fraction dropped).
+    int pixelsFloor(int64_t units) const {
+        return static_cast<int>(units * pixels64_ / (64 * face_.unitsPerEm));
+    }
     float lineHeight() const {
         return static_cast<float>(static_cast<double>(lineUnits()) * pixels64_ / (64.0 * face_.unitsPerEm) /
                                   contentScale_);
@@ -236,6 +315,25 @@ float TextMetrics::lineWidth(std::string_view text, const std::string& font, flo
 
 float TextMetrics::lineHeight(const std::string& font, float fontSize) {
     return Scale(fonts_->faceFor(font), fontSize).lineHeight();
+}
+
+void TextMetrics::drawLine(std::string_view text, const std::string& font, float fontSize, Image& image, int x,
+                           int top) {
+    Face& face = fonts_->faceFor(font);
+    const Scale scale(face, fontSize);
+    const int baseline = top + scale.pixelsFloor(face.ascender);
+    const int em = static_cast<int>((scale.pixels64() + 32) / 64);
+    int64_t units = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        const char32_t code = decodeUtf8(text, pos);
+        const int pen = x + scale.pixelsFloor(units);
+        if (const GlyphBitmap* glyph = face.bitmap(code, scale.pixels64())) {
+            inkBitmap(image, *glyph, pen + glyph->left, baseline - glyph->top);
+        } else if (!face.hasGlyph(code) && code != ' ') {
+            inkMissingGlyph(image, pen, baseline, em);
+        }
+        units += face.advance(code);
+    }
 }
 
 }  // namespace engine

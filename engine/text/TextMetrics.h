@@ -6,6 +6,10 @@
 // lacks one em, line height ascender − descender; totals are rounded up to whole
 // pixels and given in points. The same text and size give the same size on every
 // machine. GL thread only.
+//
+// With drawing on, the same fonts and advances draw the text: glyphs are rendered
+// by FreeType at the measuring size and cached, and a character the font lacks is
+// drawn as an empty box one em wide.
 
 #include <memory>
 #include <string>
@@ -15,6 +19,8 @@
 #include "engine/base/Geometry.h"
 
 namespace engine {
+
+class Image;
 
 struct TextLine {
     std::string text;  // without its "\n" and without a space it was broken at
@@ -42,6 +48,12 @@ public:
     // One line, not wrapped.
     float lineWidth(std::string_view text, const std::string& font, float fontSize);
     float lineHeight(const std::string& font, float fontSize);
+
+    // Draws one line into `image` in white, premultiplied by the glyphs' coverage:
+    // the pen starts `x` pixels from the left and the line's top is `top` pixels from
+    // the image's first row; each character moves the pen by the advance the layout
+    // sums. Ink outside the image is cut.
+    void drawLine(std::string_view text, const std::string& font, float fontSize, Image& image, int x, int top);
 
     ~TextMetrics();
 

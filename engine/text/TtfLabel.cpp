@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/base/Create.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/ContentScale.h"
 #include "engine/sprite/Texture.h"
 
@@ -56,9 +58,17 @@ void TtfLabel::setDimensions(const Size& dimensions) {
 }
 
 // Alignment moves lines inside the size but changes neither.
-void TtfLabel::setHorizontalAlignment(TextAlignment alignment) { hAlignment_ = alignment; }
+void TtfLabel::setHorizontalAlignment(TextAlignment alignment) {
+    if (alignment == hAlignment_) return;
+    hAlignment_ = alignment;
+    textDrawn_ = false;
+}
 
-void TtfLabel::setVerticalAlignment(VerticalTextAlignment alignment) { vAlignment_ = alignment; }
+void TtfLabel::setVerticalAlignment(VerticalTextAlignment alignment) {
+    if (alignment == vAlignment_) return;
+    vAlignment_ = alignment;
+    textDrawn_ = false;
+}
 
 void TtfLabel::updateLayout() {
     layout_ = TextMetrics::getInstance()->layout(text_, fontName_, fontSize_, dimensions_);
@@ -67,6 +77,8 @@ void TtfLabel::updateLayout() {
     Texture* texture = new Texture();
     texture->initWithPixelSize(static_cast<unsigned>(std::ceil(size.width * scale)),
                                static_cast<unsigned>(std::ceil(size.height * scale)), std::string());
+    texture->setCanvas();
+    textDrawn_ = false;
     setTexture(texture);
     texture->release();
     setTextureRect(Rect(Point(), size));
@@ -85,6 +97,28 @@ Rect TtfLabel::lineRect(unsigned index) const {
     if (hAlignment_ == kAlignCenter) x = (size.width - width) / 2;
     if (hAlignment_ == kAlignRight) x = size.width - width;
     return Rect(x, top - lineHeight * static_cast<float>(index + 1), width, lineHeight);
+}
+
+void TtfLabel::draw() {
+    if (!textDrawn_ && Renderer::current()) drawText();
+    Sprite::draw();
+}
+
+void TtfLabel::drawText() {
+    Image* image = getTexture() ? getTexture()->canvasImage() : nullptr;
+    if (!image) return;
+    textDrawn_ = true;
+    image->fill(Rgba(0, 0, 0, 0));
+    const float scale = contentScale();
+    const float height = layout_.size.height;
+    TextMetrics* metrics = TextMetrics::getInstance();
+    for (unsigned i = 0; i < layout_.lines.size(); ++i) {
+        const Rect line = lineRect(i);
+        // Rows run down from the top; the line's rect up from the bottom.
+        const int x = static_cast<int>(std::lround(line.getMinX() * scale));
+        const int top = static_cast<int>(std::lround((height - line.getMaxY()) * scale));
+        metrics->drawLine(layout_.lines[i].text, fontName_, fontSize_, *image, x, top);
+    }
 }
 
 void TtfLabel::describe(DumpFields& fields) const {

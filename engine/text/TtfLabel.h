@@ -1,7 +1,9 @@
 #pragma once
 // A text label measured with TextMetrics: its content size is the text's layout
 // (see TextMetrics::layout) and its texture stands for the rendered text, of that
-// size in pixels. Colour and opacity cascade; anchor (0.5, 0.5).
+// size in pixels. Colour and opacity cascade; anchor (0.5, 0.5). With drawing on,
+// the texture is a canvas that the first draw after a change fills with the lines
+// where `lineRect` places them, in white, so that the sprite's colour tints them.
 
 #include <string>
 
@@ -42,10 +44,12 @@ public:
     // left corner, one line height high); a zero rect past the last line.
     Rect lineRect(unsigned index) const;
 
+    void draw() override;
     void describe(DumpFields& fields) const override;
 
 private:
     void updateLayout();
+    void drawText();
 
     std::string text_;
     std::string fontName_;
@@ -54,6 +58,7 @@ private:
     TextAlignment hAlignment_ = kAlignLeft;
     VerticalTextAlignment vAlignment_ = kAlignTop;
     TextLayout layout_;
+    bool textDrawn_ = false;  // the texture holds the current lines
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "common/extensions/BYGraySprite.h"
 #include "engine/base/Log.h"
 #include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "engine/sprite/Texture.h"
 #include "engine/sprite/TextureCache.h"
 #include "support/EngineFixture.h"
+#include "support/PngFiles.h"
 
 using engine::Rect;
 using engine::ShaderProgram;
@@ -126,6 +128,38 @@ TEST_F(BYGraySpriteTest, AGreyDrawSendsTheQuadWithTheGreyProgram) {
     EXPECT_EQ(calls[7].args, (std::vector<long>{gl::kTriangleStrip, 0, 4}));
     EXPECT_EQ(recorder->getDrawCount(), drawsBefore + 1);
     EXPECT_EQ(sprite->getShaderProgram()->getBuiltinUniformSets(), builtinsBefore + 1);
+}
+
+// With drawing on, the draw by hand reaches the frame: grey shows the texels'
+// luminance without the tint; back in colour the tint shows again.
+TEST_F(BYGraySpriteTest, DrawnGreyItShowsTheLuminanceOfItsTexels) {
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    testing_support::PngPixels brown;
+    brown.width = brown.height = 2;
+    brown.pixels.assign(4, engine::Rgba(200, 100, 50, 255));
+    const std::string path = writablePath() + "brown.png";
+    ASSERT_TRUE(testing_support::writePngFile(path, brown));
+    BYGraySprite* sprite = BYGraySprite::create(path);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setScale(10);
+    sprite->setPosition(100, 100);
+    sprite->setColor(engine::colors::green);
+    runningScene()->addChild(sprite);
+    auto shown = [this] {
+        step();
+        const engine::Point pixel = designToPixel(engine::Point(100, 100));
+        return engine::Renderer::getInstance()->getFrame().pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    sprite->setGray(true);
+    const engine::Rgba grey = shown();  // 0.299 × 200 + 0.587 × 100 + 0.114 × 50
+    EXPECT_EQ(grey.r, 124);
+    EXPECT_EQ(grey.g, 124);
+    EXPECT_EQ(grey.b, 124);
+    sprite->setGray(false);
+    const engine::Rgba tinted = shown();
+    EXPECT_EQ(tinted.r, 0);
+    EXPECT_EQ(tinted.g, 100);
+    EXPECT_EQ(tinted.b, 0);
 }
 
 TEST_F(BYGraySpriteTest, ProgramBuildErrorsAreLoggedAndTheSpriteStaysGrey) {

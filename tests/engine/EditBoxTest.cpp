@@ -111,6 +111,17 @@ TEST_F(EditBoxTest, TheKeyboardsCallbacksInOrder) {
     EXPECT_EQ(listener.log, Log{"end"}) << "setText calls no delegate";
 }
 
+TEST_F(EditBoxTest, DeleteDropsTheLastCharacterNotItsLastByte) {
+    EditBox* box = addEditingBox();
+    box->typeText("a\xE4\xBD\xA0");  // a你
+    box->deleteBackward();
+    EXPECT_EQ(box->getText(), "a");
+    box->deleteBackward();
+    box->deleteBackward();  // empty: nothing changes
+    EXPECT_EQ(box->getText(), "");
+    EXPECT_EQ(listener.log, (Log{"changed a\xE4\xBD\xA0", "changed a", "changed "}));
+}
+
 TEST_F(EditBoxTest, TypingIsCutToTheMaximumLengthInCharacters) {
     struct Case {
         int maxLength;

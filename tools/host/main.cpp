@@ -4,28 +4,41 @@
 // request, and prints the running scene's dump when it stops: after the given time,
 // when the director ends, when the game ends the process, or on SIGINT/SIGTERM.
 //
+// Asked for pictures, it turns the engine's drawing on: `--screenshot FILE.png`
+// saves the last frame when it stops, `--screenshot-at S` one more after S seconds
+// of game time (FILE-Ss.png); `--window` shows the frames live in a desktop window
+// whose mouse and keys act as the device's touches and keyboard, and closing it
+// stops the host as the Java side's shutdown does.
+//
 // There is no Java VM here, so the bridge finds none of its methods and answers
 // from the engine's device stand-in, which the host sets from its options: by
 // default no network (so entering the background ends the process, as on a device
 // without network) and no MAC address.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "platform/NativeEntry.h"
 #include "scenes/login/CheckUpdataView.h"
+#if HOST_HAS_WINDOW
+#include "host_window/HostWindow.h"
+#endif
 
 namespace {
 
@@ -48,12 +61,18 @@ struct Options {
     std::string writable;
     int network = 0;
     std::string mac;
+    std::string screenshot;               // at the end; none
+    std::vector<double> screenshotTimes;  // more, in ascending order
+    bool window = false;
 };
+
+constexpr const char* kDefaultScreenshot = "screenshot.png";
 
 void usage(const char* program) {
     std::printf(
         "usage: %s [--frame WxH] [--seconds S] [--pause-at S] [--resume-at S] [--fast]\n"
         "          [--resources DIR] [--writable DIR] [--network TYPE] [--mac TEXT]\n"
+        "          [--screenshot FILE.png] [--screenshot-at S]... [--window]\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
@@ -64,8 +83,23 @@ void usage(const char* program) {
         "  --writable DIR   the writable folder (default: the user's data folder)\n"
         "  --network TYPE   the network type the device reports (default 0: none)\n"
         "  --mac TEXT       the device's MAC address (default: none)\n"
+        "  --screenshot FILE.png\n"
+        "                   draw the frames and save the last one as a PNG when the\n"
+        "                   host stops\n"
+        "  --screenshot-at S\n"
+        "                   also save the frame after S seconds, as FILE-Ss.png (FILE\n"
+        "                   from --screenshot, else %s); may be given again\n"
+        "  --window         show the frames in a window: the left mouse button is a\n"
+        "                   finger, keys type into the edit box being edited, closing\n"
+        "                   the window stops the host (%s)\n"
         "Without a network, going to the background ends the process, as on a device.\n",
-        program);
+        program, kDefaultScreenshot,
+#if HOST_HAS_WINDOW
+        "SDL_VIDEODRIVER chooses SDL's video driver"
+#else
+        "not in this build: SDL2 was not found"
+#endif
+    );
 }
 
 bool parseFrame(const char* text, Options& options) {
@@ -132,6 +166,20 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             const char* v = value(arg);
             if (!v) return fail(nullptr);
             options.writable = v;
+        } else if (!std::strcmp(arg, "--screenshot")) {
+            const char* v = value(arg);
+            if (!v || !*v) return fail("--screenshot wants a file name");
+            options.screenshot = v;
+        } else if (!std::strcmp(arg, "--screenshot-at")) {
+            double at = 0;
+            if (!parseSeconds(value(arg), at)) return fail("--screenshot-at wants a non-negative number");
+            options.screenshotTimes.push_back(at);
+        } else if (!std::strcmp(arg, "--window")) {
+#if HOST_HAS_WINDOW
+            options.window = true;
+#else
+            return fail("--window is not in this build: SDL2 was not found when it was configured");
+#endif
         } else {
             std::fprintf(stderr, "host: unknown option %s\n", arg);
             usage(argv[0]);
@@ -139,7 +187,45 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             return 1;
         }
     }
+    std::sort(options.screenshotTimes.begin(), options.screenshotTimes.end());
     return 0;
+}
+
+bool drawing(const Options& options) {
+    return options.window || !options.screenshot.empty() || !options.screenshotTimes.empty();
+}
+
+// "shot.png" at 1.5 s is "shot-1.5s.png".
+std::string screenshotPath(const Options& options, double at) {
+    std::string base = options.screenshot.empty() ? kDefaultScreenshot : options.screenshot;
+    const size_t dot = base.rfind('.');
+    const size_t slash = base.rfind('/');
+    std::string extension = ".png";
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
+        extension = base.substr(dot);
+        base.erase(dot);
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "-%gs", at);
+    return base + seconds + extension;
+}
+
+// True when the picture was saved; a line either way.
+bool saveScreenshot(const std::string& path, double elapsed) {
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    if (renderer->getFrame().empty()) {
+        std::fprintf(stderr, "host: no frame was drawn before %.2f s, so no screenshot %s\n", elapsed, path.c_str());
+        return false;
+    }
+    std::string error;
+    if (!renderer->saveFrame(path, &error)) {
+        std::fprintf(stderr, "host: cannot save the screenshot %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    std::printf("host: screenshot %s (%d x %d) at %.2f s\n", path.c_str(), renderer->getFrame().width(),
+                renderer->getFrame().height(), elapsed);
+    std::fflush(stdout);
+    return true;
 }
 
 // What the launch set up, as the first lines of the host's own output.
@@ -181,6 +267,21 @@ int main(int argc, char** argv) {
     files->setResourceRoot(options.resources);
     if (!options.writable.empty()) files->setWritablePath(options.writable);
 
+#if HOST_HAS_WINDOW
+    std::unique_ptr<HostWindow> window;
+    if (options.window) {
+        std::string error;
+        window = HostWindow::open(options.frameWidth, options.frameHeight, "zelk", &error);
+        if (!window) {
+            std::fprintf(stderr, "host: cannot open a window: %s\n", error.c_str());
+            return 2;
+        }
+    }
+#endif
+    // On before the launch, so that what it draws ahead of the first frame (render
+    // targets) has pixels.
+    if (drawing(options)) engine::Renderer::getInstance()->setDrawingEnabled(true);
+
     rendererInit(options.frameWidth, options.frameHeight);
     printLaunch(options);
 
@@ -190,7 +291,15 @@ int main(int argc, char** argv) {
     double elapsed = 0;
     bool pauseDone = false;
     bool resumeDone = false;
+    bool screenshotsSaved = true;
+    size_t nextScreenshot = 0;
     while (!stopRequested && !gameEnded && !director->isEnded() && (options.seconds < 0 || elapsed < options.seconds)) {
+#if HOST_HAS_WINDOW
+        if (window && !window->pumpEvents()) {
+            std::printf("host: the window was closed at %.2f s\n", elapsed);
+            break;
+        }
+#endif
         if (backgroundRequested || (!pauseDone && options.pauseAt >= 0 && elapsed >= options.pauseAt)) {
             backgroundRequested = 0;
             pauseDone = true;
@@ -208,6 +317,14 @@ int main(int argc, char** argv) {
         }
         director->mainLoop(static_cast<float>(interval));
         elapsed += interval;
+#if HOST_HAS_WINDOW
+        if (window) window->present(engine::Renderer::getInstance()->getFrame());
+#endif
+        // Each after the first frame that ends at or past its time.
+        while (nextScreenshot < options.screenshotTimes.size() && elapsed + 1e-9 >= options.screenshotTimes[nextScreenshot]) {
+            const double at = options.screenshotTimes[nextScreenshot++];
+            screenshotsSaved &= saveScreenshot(screenshotPath(options, at), elapsed);
+        }
         if (options.realTime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(interval));
@@ -215,6 +332,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    for (; nextScreenshot < options.screenshotTimes.size(); ++nextScreenshot) {
+        std::fprintf(stderr, "host: stopped at %.2f s, before the screenshot at %g s\n", elapsed,
+                     options.screenshotTimes[nextScreenshot]);
+        screenshotsSaved = false;
+    }
+    if (!options.screenshot.empty()) screenshotsSaved &= saveScreenshot(options.screenshot, elapsed);
     if (gameEnded) std::printf("host: the game ended the process with status %d\n", gameStatus);
     std::printf("== scene dump after %.2f s (%lu frames) ==\n%s", elapsed, director->getTotalFrames(),
                 director->dumpRunningScene().c_str());
@@ -226,5 +349,9 @@ int main(int argc, char** argv) {
     for (int waited = 0; CheckUpdataView::runningWorkers() > 0 && waited < 500; ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return gameEnded ? gameStatus : 0;
+#if HOST_HAS_WINDOW
+    window.reset();
+#endif
+    if (gameEnded) return gameStatus;
+    return screenshotsSaved ? 0 : 1;
 }

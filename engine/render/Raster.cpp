@@ -1,0 +1,335 @@
+#include "engine/render/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace raster {
+
+PixelRect PixelRect::intersect(const PixelRect& o) const {
+    PixelRect r;
+    r.x0 = std::max(x0, o.x0);
+    r.y0 = std::max(y0, o.y0);
+    r.x1 = std::min(x1, o.x1);
+    r.y1 = std::min(y1, o.y1);
+    return r;
+}
+
+namespace {
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are read as little-endian words");
+
+// A pixel as one word: red in the low byte, alpha in the high one. Channels are
+// worked on in two lanes of 16 bits, red and blue in one word, green and alpha in
+// another, so that one multiplication serves two channels.
+using Pixel = uint32_t;
+constexpr Pixel kLanes = 0x00FF00FF;
+
+inline Pixel load(const uint8_t* p) {
+    Pixel v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+inline void store(uint8_t* p, Pixel v) { std::memcpy(p, &v, 4); }
+
+inline int alphaOf(Pixel p) { return static_cast<int>(p >> 24); }
+
+// Each lane × f / 255, rounded to the nearest (f 0..255).
+inline Pixel scaleLanes(Pixel lanes, int f) {
+    const Pixel u = lanes * static_cast<Pixel>(f) + 0x00800080;
+    return ((u + ((u >> 8) & kLanes)) >> 8) & kLanes;
+}
+
+// Every channel × f / 255.
+inline Pixel scale(Pixel p, int f) { return scaleLanes(p & kLanes, f) | (scaleLanes((p >> 8) & kLanes, f) << 8); }
+
+// Lanes of up to 510 cut to 255.
+inline Pixel saturateLanes(Pixel lanes) {
+    const Pixel over = lanes & 0x01000100;
+    return (lanes | (over - (over >> 8))) & kLanes;
+}
+
+// Channel by channel a + b, at most 255.
+inline Pixel addSaturated(Pixel a, Pixel b) {
+    const Pixel rb = saturateLanes((a & kLanes) + (b & kLanes));
+    const Pixel ga = saturateLanes(((a >> 8) & kLanes) + ((b >> 8) & kLanes));
+    return rb | (ga << 8);
+}
+
+// a + (b − a) · w / 256 for w in 0..255, channel by channel.
+inline Pixel lerp(Pixel a, Pixel b, Pixel w) {
+    const Pixel rb = (((a & kLanes) * (256 - w) + (b & kLanes) * w) >> 8) & kLanes;
+    const Pixel ga = ((((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w) >> 8) & kLanes;
+    return rb | (ga << 8);
+}
+
+inline Pixel pack(int r, int g, int b, int a) {
+    return static_cast<Pixel>(r) | (static_cast<Pixel>(g) << 8) | (static_cast<Pixel>(b) << 16) |
+           (static_cast<Pixel>(a) << 24);
+}
+
+inline int channel(Pixel p, int k) { return static_cast<int>((p >> (8 * k)) & 0xFF); }
+
+// a · b / 255, rounded to the nearest, for bytes.
+inline int mul255(int a, int b) {
+    const int t = a * b + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// ---- shading: one span's fragments into a buffer
+
+// The fragments of a span; reused, so a frame allocates nothing once warm.
+Pixel* fragmentBuffer(int pixels) {
+    static std::vector<Pixel> buffer;
+    if (buffer.size() < static_cast<size_t>(pixels)) buffer.resize(static_cast<size_t>(pixels));
+    return buffer.data();
+}
+
+// How the vertex colour applies to a texel: not at all (opaque white), the same
+// factor on every channel (white at some opacity, premultiplied), or channel by
+// channel.
+enum class Tint { kNone, kUniform, kChannels };
+
+Tint tintOf(const Rgba& c) {
+    if (c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) return Tint::kNone;
+    if (c.r == c.a && c.g == c.a && c.b == c.a) return Tint::kUniform;
+    return Tint::kChannels;
+}
+
+// Texel coordinates in 16.16 fixed point, kept where the conversion cannot overflow.
+inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(std::clamp(v, -30000.0, 30000.0) * 65536)); }
+
+// `Level`: the texel row does not change along the span (the picture is not turned),
+// so the rows and their weight are found once.
+template <bool Linear, bool Luminance, Tint TintKind, bool Level>
+void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out) {
+    const Image& image = *paint.texture;
+    const uint8_t* texels = image.data();
+    const int stride = image.width() * 4;
+    const int minX = paint.texels.x0, maxX = paint.texels.x1 - 1;
+    const int minY = paint.texels.y0, maxY = paint.texels.y1 - 1;
+    // Bilinear sampling weighs the four texels around the point half a texel up and left.
+    const double shift = Linear ? 0.5 : 0.0;
+    int32_t u = fixed(paint.ux * x + paint.uy * y + paint.u0 - shift);
+    int32_t v = fixed(paint.vx * x + paint.vy * y + paint.v0 - shift);
+    const int32_t du = fixed(paint.ux), dv = fixed(paint.vx);
+    const Rgba& c = paint.color;
+    const uint8_t* levelRow0 = texels + clampInt(v >> 16, minY, maxY) * stride;
+    const uint8_t* levelRow1 = texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+    const Pixel levelWeight = static_cast<Pixel>((v >> 8) & 0xFF);
+    for (int i = 0; i < count; ++i, u += du, v += dv) {
+        Pixel texel;
+        const uint8_t* row0 = Level ? levelRow0 : texels + clampInt(v >> 16, minY, maxY) * stride;
+        if (!Linear) {
+            texel = load(row0 + clampInt(u >> 16, minX, maxX) * 4);
+        } else {
+            const int tx = u >> 16;
+            const int x0 = clampInt(tx, minX, maxX), x1 = clampInt(tx + 1, minX, maxX);
+            const uint8_t* row1 = Level ? levelRow1 : texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+            const Pixel wx = static_cast<Pixel>((u >> 8) & 0xFF);
+            const Pixel wy = Level ? levelWeight : static_cast<Pixel>((v >> 8) & 0xFF);
+            texel = lerp(lerp(load(row0 + x0 * 4), load(row0 + x1 * 4), wx),
+                         lerp(load(row1 + x0 * 4), load(row1 + x1 * 4), wx), wy);
+        }
+        if (Luminance) {
+            // 0.299 R + 0.587 G + 0.114 B, the texel's alpha kept; the vertex colour
+            // does not take part.
+            const int grey = (channel(texel, 0) * 299 + channel(texel, 1) * 587 + channel(texel, 2) * 114 + 500) / 1000;
+            out[i] = pack(grey, grey, grey, alphaOf(texel));
+        } else if (TintKind == Tint::kNone) {
+            out[i] = texel;
+        } else if (TintKind == Tint::kUniform) {
+            out[i] = scale(texel, c.a);
+        } else {
+            out[i] = pack(mul255(channel(texel, 0), c.r), mul255(channel(texel, 1), c.g),
+                          mul255(channel(texel, 2), c.b), mul255(alphaOf(texel), c.a));
+        }
+    }
+}
+
+template <bool Linear, bool Luminance, Tint TintKind>
+void shadeLevelled(const Paint& paint, double x, double y, int count, Pixel* out) {
+    if (fixed(paint.vx) == 0) shadeTextured<Linear, Luminance, TintKind, true>(paint, x, y, count, out);
+    else shadeTextured<Linear, Luminance, TintKind, false>(paint, x, y, count, out);
+}
+
+template <bool Linear, bool Luminance>
+void shadeTinted(const Paint& paint, double x, double y, int count, Pixel* out) {
+    switch (Luminance ? Tint::kNone : tintOf(paint.color)) {
+        case Tint::kNone: shadeLevelled<Linear, Luminance, Tint::kNone>(paint, x, y, count, out); break;
+        case Tint::kUniform: shadeLevelled<Linear, Luminance, Tint::kUniform>(paint, x, y, count, out); break;
+        case Tint::kChannels: shadeLevelled<Linear, Luminance, Tint::kChannels>(paint, x, y, count, out); break;
+    }
+}
+
+void shadeSpan(const Paint& paint, int row, int x0, int count, Pixel* out) {
+    if (!paint.texture) {
+        std::fill(out, out + count, pack(paint.color.r, paint.color.g, paint.color.b, paint.color.a));
+        return;
+    }
+    const double x = x0 + 0.5, y = row + 0.5;
+    if (paint.linear) {
+        if (paint.luminance) shadeTinted<true, true>(paint, x, y, count, out);
+        else shadeTinted<true, false>(paint, x, y, count, out);
+    } else {
+        if (paint.luminance) shadeTinted<false, true>(paint, x, y, count, out);
+        else shadeTinted<false, false>(paint, x, y, count, out);
+    }
+}
+
+// ---- blending: one span's fragments into the target
+
+enum class BlendKind { kPremultipliedOver, kOver, kAdd, kAddAll, kReplace, kGeneral };
+
+BlendKind kindOf(const BlendFunc& f) {
+    using namespace gl_blend;
+    if (f.src == ONE && f.dst == ONE_MINUS_SRC_ALPHA) return BlendKind::kPremultipliedOver;
+    if (f.src == SRC_ALPHA && f.dst == ONE_MINUS_SRC_ALPHA) return BlendKind::kOver;
+    if (f.src == SRC_ALPHA && f.dst == ONE) return BlendKind::kAdd;
+    if (f.src == ONE && f.dst == ONE) return BlendKind::kAddAll;
+    if (f.src == ONE && f.dst == ZERO) return BlendKind::kReplace;
+    return BlendKind::kGeneral;
+}
+
+// One factor of GL's blend equation for channel k, 0..255.
+inline int factor(unsigned f, Pixel s, Pixel d, int k) {
+    using namespace gl_blend;
+    switch (f) {
+        case ZERO: return 0;
+        case ONE: return 255;
+        case SRC_COLOR: return channel(s, k);
+        case ONE_MINUS_SRC_COLOR: return 255 - channel(s, k);
+        case SRC_ALPHA: return alphaOf(s);
+        case ONE_MINUS_SRC_ALPHA: return 255 - alphaOf(s);
+        case DST_ALPHA: return alphaOf(d);
+        case ONE_MINUS_DST_ALPHA: return 255 - alphaOf(d);
+        case DST_COLOR: return channel(d, k);
+        case ONE_MINUS_DST_COLOR: return 255 - channel(d, k);
+        default: return 255;
+    }
+}
+
+template <BlendKind Kind>
+inline Pixel blendPixel(Pixel d, Pixel s, const BlendFunc& f) {
+    switch (Kind) {
+        case BlendKind::kPremultipliedOver: {
+            const int a = alphaOf(s);
+            if (a == 255) return s;
+            return addSaturated(s, scale(d, 255 - a));
+        }
+        case BlendKind::kOver: {
+            const int a = alphaOf(s);
+            if (a == 255) return s;
+            return addSaturated(scale(s, a), scale(d, 255 - a));
+        }
+        case BlendKind::kAdd: return addSaturated(d, scale(s, alphaOf(s)));
+        case BlendKind::kAddAll: return addSaturated(d, s);
+        case BlendKind::kReplace: return s;
+        case BlendKind::kGeneral: {
+            int out[4];
+            for (int k = 0; k < 4; ++k) {
+                out[k] = std::min(255, mul255(channel(s, k), factor(f.src, s, d, k)) +
+                                           mul255(channel(d, k), factor(f.dst, s, d, k)));
+            }
+            return pack(out[0], out[1], out[2], out[3]);
+        }
+    }
+    return d;
+}
+
+// A fragment of nothing changes nothing under the blends that keep the destination
+// where the source alpha is 0.
+template <BlendKind Kind>
+constexpr bool skipsClearFragments() {
+    return Kind != BlendKind::kReplace && Kind != BlendKind::kGeneral;
+}
+
+template <BlendKind Kind>
+void blendSpan(uint8_t* dst, const Pixel* src, const uint8_t* mask, int count, const BlendFunc& f) {
+    for (int i = 0; i < count; ++i, dst += 4) {
+        if (mask && !mask[i]) continue;
+        const Pixel s = src[i];
+        if (skipsClearFragments<Kind>() && s == 0) continue;
+        store(dst, blendPixel<Kind>(load(dst), s, f));
+    }
+}
+
+void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row, int x0, int x1) {
+    const int count = x1 - x0;
+    Pixel* fragments = fragmentBuffer(count);
+    shadeSpan(paint, row, x0, count, fragments);
+    const size_t rowStart = static_cast<size_t>(row) * target.image->width();
+    const uint8_t* mask = target.mask ? target.mask + rowStart + x0 : nullptr;
+    if (target.stencil) {
+        uint8_t* marks = target.stencil + rowStart + x0;
+        for (int i = 0; i < count; ++i) {
+            if (mask && !mask[i]) continue;
+            if (alphaOf(fragments[i]) > target.stencilAlphaAbove) marks[i] = 1;
+        }
+        return;
+    }
+    uint8_t* dst = target.image->row(row) + x0 * 4;
+    switch (kind) {
+        case BlendKind::kPremultipliedOver:
+            blendSpan<BlendKind::kPremultipliedOver>(dst, fragments, mask, count, paint.blend);
+            break;
+        case BlendKind::kOver: blendSpan<BlendKind::kOver>(dst, fragments, mask, count, paint.blend); break;
+        case BlendKind::kAdd: blendSpan<BlendKind::kAdd>(dst, fragments, mask, count, paint.blend); break;
+        case BlendKind::kAddAll: blendSpan<BlendKind::kAddAll>(dst, fragments, mask, count, paint.blend); break;
+        case BlendKind::kReplace: blendSpan<BlendKind::kReplace>(dst, fragments, mask, count, paint.blend); break;
+        case BlendKind::kGeneral: blendSpan<BlendKind::kGeneral>(dst, fragments, mask, count, paint.blend); break;
+    }
+}
+
+}  // namespace
+
+void fillPolygon(const Target& target, const Point* corners, int count, const Paint& paint) {
+    if (!target.image || target.image->empty() || count < 3) return;
+    if (paint.texture && (paint.texture->empty() || paint.texels.empty())) return;
+    const PixelRect clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
+    if (clip.empty()) return;
+
+    float minY = corners[0].y, maxY = corners[0].y;
+    for (int i = 1; i < count; ++i) {
+        minY = std::min(minY, corners[i].y);
+        maxY = std::max(maxY, corners[i].y);
+    }
+    if (!(minY < maxY)) return;  // also NaN
+    // Rows whose centre y + 0.5 lies in [minY, maxY).
+    const int rowBegin = std::max(clip.y0, static_cast<int>(std::ceil(std::max(minY - 0.5f, -1e6f))));
+    const int rowEnd = std::min(clip.y1, static_cast<int>(std::ceil(std::min(maxY - 0.5f, 1e6f))));
+    const BlendKind kind = kindOf(paint.blend);
+
+    std::vector<float> many;  // many-cornered shapes only
+    float few[8];
+    float* xs = few;
+    if (count > 8) {
+        many.resize(static_cast<size_t>(count));
+        xs = many.data();
+    }
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            const Point& p = corners[i];
+            const Point& q = corners[i + 1 == count ? 0 : i + 1];
+            if ((p.y <= y) == (q.y <= y)) continue;
+            xs[found++] = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+        }
+        std::sort(xs, xs + found);
+        for (int k = 0; k + 1 < found; k += 2) {
+            // Columns whose centre x + 0.5 lies in [left, right).
+            const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(std::max(xs[k] - 0.5f, -1e6f))));
+            const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::min(xs[k + 1] - 0.5f, 1e6f))));
+            if (x0 < x1) writeSpan(target, paint, kind, row, x0, x1);
+        }
+    }
+}
+
+}  // namespace raster
+}  // namespace engine

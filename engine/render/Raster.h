@@ -1,0 +1,60 @@
+#pragma once
+// The software rasterizer under the draw pass: fills polygons given in a target's
+// pixels, span by span, with a flat colour or a texture mapped affinely, and blends
+// them by GL's blend factors. Each primitive picks its shading and blending once;
+// the inner loops make no calls per pixel.
+//
+// A pixel is covered when its centre lies inside the polygon (even-odd), edges
+// half-open, so polygons that share an edge (a nine-slice's pieces, a quad's two
+// halves) neither overlap nor leave a gap.
+
+#include <cstdint>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+namespace raster {
+
+// Whole pixels [x0, x1) × [y0, y1).
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    PixelRect intersect(const PixelRect& o) const;
+};
+
+// Where a primitive's pixels go.
+struct Target {
+    Image* image = nullptr;
+    // Pixels outside it are left alone (the image's bounds, maybe a scissor).
+    PixelRect clip;
+    // One byte per image pixel; 0 hides the pixel. None: every pixel shows.
+    const uint8_t* mask = nullptr;
+    // While a stencil is being drawn: covered pixels whose fragment passes the alpha
+    // test are marked 1 here, and the image is left alone.
+    uint8_t* stencil = nullptr;
+    // A fragment marks the stencil when its alpha (0..255) is above this; -1 lets
+    // every covered pixel mark it.
+    int stencilAlphaAbove = -1;
+};
+
+// What a covered pixel gets: the colour times the texel (or, for the luminance
+// program, the texel's luminance with its alpha), blended into the target.
+struct Paint {
+    Rgba color;
+    const Image* texture = nullptr;
+    // The texel under a pixel centre (x, y): u = ux·x + uy·y + u0, v = vx·x + vy·y + v0,
+    // in texels from the texture's top left corner.
+    float ux = 0, uy = 0, u0 = 0;
+    float vx = 0, vy = 0, v0 = 0;
+    // Sampling stays inside these texels (the frame's own rectangle in a sheet).
+    PixelRect texels;
+    bool linear = false;
+    bool luminance = false;
+    BlendFunc blend;
+};
+
+void fillPolygon(const Target& target, const Point* corners, int count, const Paint& paint);
+
+}  // namespace raster
+}  // namespace engine

@@ -1,0 +1,37 @@
+#include "support/PngFiles.h"
+
+#include <png.h>
+
+#include <cstring>
+
+static_assert(sizeof(engine::Rgba) == 4, "an Rgba is the four bytes libpng reads and writes");
+
+namespace testing_support {
+
+bool writePngFile(const std::string& path, const PngPixels& picture) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(picture.width);
+    png.height = static_cast<png_uint_32>(picture.height);
+    png.format = PNG_FORMAT_RGBA;
+    return png_image_write_to_file(&png, path.c_str(), 0, picture.pixels.data(), 0, nullptr) != 0;
+}
+
+bool readPngFile(const std::string& path, PngPixels& picture) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
+    png.format = PNG_FORMAT_RGBA;
+    picture.width = static_cast<int>(png.width);
+    picture.height = static_cast<int>(png.height);
+    picture.pixels.assign(static_cast<size_t>(png.width) * png.height, engine::Rgba());
+    if (!png_image_finish_read(&png, nullptr, picture.pixels.data(), 0, nullptr)) {
+        png_image_free(&png);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -65,10 +66,10 @@ TEST_F(HostProgramTest, SavesTheLastFrameAndTheOnesAskedForAsPngs) {
         ASSERT_TRUE(testing_support::readPngFile(writablePath() + name, picture));
         EXPECT_EQ(picture.width, 320);
         EXPECT_EQ(picture.height, 200);
-        // The first scene shows nothing yet: the cleared frame, opaque black.
-        for (const engine::Rgba& pixel : picture.pixels) {
-            ASSERT_EQ(pixel, engine::Rgba(0, 0, 0, 255));
-        }
+        // The first scene drew over the cleared frame (opaque black): its texts at least.
+        const bool drawn = std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                                       [](const engine::Rgba& pixel) { return pixel != engine::Rgba(0, 0, 0, 255); });
+        EXPECT_TRUE(drawn);
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "LoopbackServer.h"
@@ -79,5 +81,80 @@ void BM_PlainCurl1000Requests(benchmark::State& state) {
     state.counters["failed"] = failed;
 }
 BENCHMARK(BM_PlainCurl1000Requests)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One reply of `size` bytes (the first argument), its length announced or not
+// (the second: 1 chunked): what the transfer costs, and how much buffer the reply
+// took for its bytes (1.0 when it was sized once from the announced length).
+class LargeServer : public bench_support::LoopbackServer {
+public:
+    explicit LargeServer(size_t size)
+        : LoopbackServer([size](httplib::Server& server) {
+              auto piece = [size](size_t offset, httplib::DataSink& sink) {
+                  static const std::string block(64 * 1024, 'x');
+                  return offset < size && sink.write(block.data(), std::min(block.size(), size - offset));
+              };
+              server.Get("/announced", [size, piece](const httplib::Request&, httplib::Response& response) {
+                  response.set_content_provider(size, "text/plain",
+                                                [piece](size_t offset, size_t, httplib::DataSink& sink) {
+                                                    return piece(offset, sink);
+                                                });
+              });
+              server.Get("/chunked", [size, piece](const httplib::Request&, httplib::Response& response) {
+                  auto sent = std::make_shared<size_t>(0);
+                  response.set_chunked_content_provider("text/plain", [size, sent, piece](size_t, httplib::DataSink& sink) {
+                      if (*sent >= size) {
+                          sink.done();
+                          return true;
+                      }
+                      const size_t at = *sent;
+                      *sent += std::min<size_t>(64 * 1024, size - at);
+                      return piece(at, sink);
+                  });
+              });
+          }) {}
+};
+
+class BufferTally : public engine::Object {
+public:
+    void onResponse(engine::HttpClient*, engine::HttpResponse* response) {
+        done = true;
+        failed = !response->isSuccess();
+        size = response->getResponseData()->size();
+        capacity = response->getResponseData()->capacity();
+    }
+    bool done = false;
+    bool failed = false;
+    size_t size = 0;
+    size_t capacity = 0;
+};
+
+void BM_EngineClientLargeReply(benchmark::State& state) {
+    const size_t size = static_cast<size_t>(state.range(0));
+    LargeServer server(size);
+    const std::string url = server.url(state.range(1) ? "/chunked" : "/announced");
+    engine::Director* director = engine::Director::getInstance();
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setMaxResponseSize(size);
+    BufferTally* tally = new BufferTally;
+    for (auto _ : state) {
+        tally->done = false;
+        engine::HttpRequest* request = new engine::HttpRequest();
+        request->setUrl(url.c_str());
+        request->setResponseCallback(tally, HTTP_FN(BufferTally::onResponse));
+        client->send(request);
+        request->release();
+        while (!tally->done) director->mainLoop(kFrameDt);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    state.counters["failed"] = tally->failed;
+    state.counters["buffer/body"] = tally->size ? static_cast<double>(tally->capacity) / tally->size : 0;
+    engine::HttpClient::destroyInstance();
+    tally->release();
+    engine::Director::destroyInstance();
+}
+BENCHMARK(BM_EngineClientLargeReply)
+    ->ArgsProduct({{64 << 10, 1 << 20, 4 << 20}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

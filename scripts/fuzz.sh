@@ -3,16 +3,40 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/, replays each target's seed corpus,
 # then fuzzes each target for a bounded time. A crash, leak, time-out or undefined
 # behaviour fails the run; the input that found it is kept in build-fuzz/findings/.
-#   scripts/fuzz.sh                      60 s per target
+#   scripts/fuzz.sh                      20 s per target (CI: a few minutes in all)
 #   FUZZ_SECONDS=300 scripts/fuzz.sh     longer
+#   scripts/fuzz.sh TileMapFuzz          only the targets named
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 build_dir="${BUILD_DIR:-$repo_root/build-fuzz}"
-seconds="${FUZZ_SECONDS:-60}"
+seconds="${FUZZ_SECONDS:-20}"
 
-# Each target with the name of its seed corpus (fuzz/corpus/<name>, fuzz/<name>.dict).
-targets=("RecordFuzz records" "BattleReportFuzz battle" "FormatFuzz formats" "PackageUnzipFuzz packages")
+# Each target with the name of its seed corpus (fuzz/corpus/<name>, fuzz/<name>.dict),
+# one a line.
+all_targets=(
+  "RecordFuzz records"
+  "PlistFuzz plists"
+  "TileMapFuzz tilemaps"
+  "SettingsFuzz settings"
+  "ImageHeaderFuzz images"
+  "BattleReportFuzz battle"
+  "FormatFuzz formats"
+  "PackageUnzipFuzz packages"
+)
+
+targets=()
+if [ $# -eq 0 ]; then
+  targets=("${all_targets[@]}")
+else
+  for wanted in "$@"; do
+    found=""
+    for entry in "${all_targets[@]}"; do
+      if [ "${entry%% *}" = "$wanted" ]; then targets+=("$entry"); found=1; fi
+    done
+    if [ -z "$found" ]; then echo "fuzz: no target $wanted" >&2; exit 2; fi
+  done
+fi
 
 names=()
 for entry in "${targets[@]}"; do names+=("${entry%% *}"); done

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/StringFormat.h"
 
@@ -11,6 +12,12 @@ namespace engine {
 
 String* String::create(const std::string& value) {
     String* s = new String(value);
+    s->autorelease();
+    return s;
+}
+
+String* String::create(std::string&& value) {
+    String* s = new String(std::move(value));
     s->autorelease();
     return s;
 }

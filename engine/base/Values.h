@@ -14,6 +14,8 @@ public:
     explicit String(std::string value) : value_(std::move(value)) {}
 
     static String* create(const std::string& value = std::string());
+    // Takes the text over without copying it.
+    static String* create(std::string&& value);
     static String* createWithFormat(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
     const char* getCString() const { return value_.c_str(); }

@@ -8,6 +8,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/network/CurlTransfer.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 
@@ -18,13 +19,14 @@ namespace {
 const long kDefaultConnectTimeoutMs = 30 * 1000;
 const long kDefaultTotalTimeoutMs = 60 * 1000;
 
-// libcurl's global set-up is not safe to race with other threads' first use, so it
-// runs once on the GL thread before the worker exists. It is never undone: other
-// users of libcurl in the process may still be running at exit.
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+const char* const kShutDown = "the request was cut short: the HTTP client was shut down";
+
+// The settings a transfer starts with.
+struct Limits {
+    long connectTimeoutMs;
+    long totalTimeoutMs;
+    size_t maxResponseSize;
+};
 
 // The worker's side of libcurl: one easy handle for all transfers, so that its
 // connection cache keeps connections to a server open between requests.
@@ -38,13 +40,11 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     // Runs the request of `response` and fills the response.
-    void perform(HttpResponse* response, long connectTimeoutMs, long totalTimeoutMs);
+    void perform(HttpResponse* response, const Limits& limits);
 
 private:
-    CURLcode configure(HttpResponse* response, curl_slist* headers, long connectTimeoutMs,
-                       long totalTimeoutMs);
+    CURLcode configure(HttpResponse* response, curl_slist* headers, const Limits& limits, curl::ReplyBody& body);
 
-    static size_t onBody(char* bytes, size_t size, size_t count, void* response);
     static size_t onHeader(char* bytes, size_t size, size_t count, void* filled);
     static int onProgress(void* transfer, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
@@ -68,7 +68,7 @@ private:
     curl_slist* list_ = nullptr;
 };
 
-void Transfer::perform(HttpResponse* response, long connectTimeoutMs, long totalTimeoutMs) {
+void Transfer::perform(HttpResponse* response, const Limits& limits) {
     if (!easy_) {
         response->setErrorBuffer("could not make a libcurl handle");
         return;
@@ -77,18 +77,22 @@ void Transfer::perform(HttpResponse* response, long connectTimeoutMs, long total
     curl_easy_reset(easy_);
     error_[0] = '\0';
     HeaderList headers(response->getHttpRequest()->getHeaders());
-    CURLcode code = configure(response, headers.get(), connectTimeoutMs, totalTimeoutMs);
+    curl::ResponseBody body(response, limits.maxResponseSize);
+    CURLcode code = configure(response, headers.get(), limits, body);
     if (code == CURLE_OK) code = curl_easy_perform(easy_);
 
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response->setResponseCode(status > 0 ? status : -1);
-    response->setSuccess(code == CURLE_OK && status == 200);
-    if (code != CURLE_OK) response->setErrorBuffer(error_[0] ? error_ : curl_easy_strerror(code));
+    const std::string failure = curl::failureText(code, status, error_, body);
+    response->setSuccess(failure.empty());
+    response->setErrorBuffer(failure.c_str());
+    // What came of a reply over the limit is no use to anyone: it goes at once.
+    if (body.exceeded()) std::vector<char>().swap(*response->getResponseData());
 }
 
-CURLcode Transfer::configure(HttpResponse* response, curl_slist* headers, long connectTimeoutMs,
-                             long totalTimeoutMs) {
+CURLcode Transfer::configure(HttpResponse* response, curl_slist* headers, const Limits& limits,
+                             curl::ReplyBody& body) {
     const HttpRequest* request = response->getHttpRequest();
     CURLcode result = CURLE_OK;
     auto set = [&](CURLoption option, auto value) {
@@ -96,13 +100,13 @@ CURLcode Transfer::configure(HttpResponse* response, curl_slist* headers, long c
     };
     set(CURLOPT_URL, request->getUrl());
     // Only web addresses: a URL from a server's reply must not reach local files.
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    // Redirects are followed for GET only.
+    if (result == CURLE_OK) result = curl::limitToWeb(easy_, request->getRequestType() == HttpRequest::kGet);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_ERRORBUFFER, error_);
-    set(CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    set(CURLOPT_TIMEOUT_MS, totalTimeoutMs);
-    set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    set(CURLOPT_WRITEDATA, static_cast<void*>(response));
+    set(CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    set(CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    if (result == CURLE_OK) result = body.attach(easy_);
     set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     set(CURLOPT_HEADERDATA, static_cast<void*>(response));
     set(CURLOPT_NOPROGRESS, 0L);
@@ -116,7 +120,6 @@ CURLcode Transfer::configure(HttpResponse* response, curl_slist* headers, long c
     };
     switch (request->getRequestType()) {
         case HttpRequest::kGet:
-            set(CURLOPT_FOLLOWLOCATION, 1L);
             break;
         case HttpRequest::kPost:
             set(CURLOPT_POST, 1L);
@@ -132,11 +135,6 @@ CURLcode Transfer::configure(HttpResponse* response, curl_slist* headers, long c
             break;
     }
     return result;
-}
-
-size_t Transfer::onBody(char* bytes, size_t size, size_t count, void* response) {
-    static_cast<HttpResponse*>(response)->appendResponseData(bytes, size * count);
-    return size * count;
 }
 
 size_t Transfer::onHeader(char* bytes, size_t size, size_t count, void* filled) {
@@ -178,8 +176,10 @@ void setTimeout(std::atomic<long>& slot, float seconds, const char* name) {
 HttpClient* HttpClient::instance_ = nullptr;
 
 HttpClient::HttpClient()
-    : connectTimeoutMs_(kDefaultConnectTimeoutMs), totalTimeoutMs_(kDefaultTotalTimeoutMs) {
-    initCurlOnce();
+    : connectTimeoutMs_(kDefaultConnectTimeoutMs),
+      totalTimeoutMs_(kDefaultTotalTimeoutMs),
+      maxResponseSize_(curl::kDefaultReplyLimit) {
+    curl::initOnce();
 }
 
 HttpClient::~HttpClient() {
@@ -213,6 +213,18 @@ void HttpClient::setTotalTimeout(float seconds) {
 
 float HttpClient::getTotalTimeout() const {
     return totalTimeoutMs_.load() / 1000.0f;
+}
+
+void HttpClient::setMaxResponseSize(size_t bytes) {
+    if (bytes == 0) {
+        warn("HttpClient: a reply limit of 0 bytes refused; it stays %zu bytes", maxResponseSize_.load());
+        return;
+    }
+    maxResponseSize_ = bytes;
+}
+
+size_t HttpClient::getMaxResponseSize() const {
+    return maxResponseSize_.load();
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -264,10 +276,7 @@ void HttpClient::deliverNext(float) {
     retain();
     if (HttpResponse* response = takeFinished()) {
         --pending_;
-        const HttpRequest* request = response->getHttpRequest();
-        Object* target = request->getTarget();
-        HttpFn fn = request->getSelector();
-        if (target && fn) (target->*fn)(this, response);
+        response->getHttpRequest()->respond(this, response);
         response->release();
     }
     if (pending_ == 0 && scheduler_) scheduler_->pauseTarget(this);
@@ -286,18 +295,29 @@ void HttpClient::shutdown() {
     waitingChanged_.notify_one();
     // The running transfer sees the flag in its progress callback and stops.
     if (worker_.joinable()) worker_.join();
-    // The worker is gone: what is left is released here, on the GL thread.
-    for (HttpResponse* response : waiting_) response->release();
-    waiting_.clear();
-    for (HttpResponse* response : finished_) response->release();
+    // The worker is gone. Every request not yet delivered still gets its one call,
+    // as failed, so that whoever waits for it (a service's parked listener) is not
+    // kept waiting for ever; finished ones first, in completion order, then the
+    // queued ones in send order. What a callback sends goes to a new client.
+    std::vector<HttpResponse*> undelivered(finished_.begin(), finished_.end());
+    undelivered.insert(undelivered.end(), waiting_.begin(), waiting_.end());
     finished_.clear();
+    waiting_.clear();
     pending_ = 0;
+    if (!undelivered.empty()) {
+        log("HttpClient: shut down with %zu requests undelivered; each is told it failed", undelivered.size());
+    }
+    for (HttpResponse* response : undelivered) {
+        response->setUnanswered(kShutDown);
+        response->getHttpRequest()->respond(this, response);
+        response->release();
+    }
 }
 
 void HttpClient::runWorker() {
     Transfer transfer(quit_);
     while (HttpResponse* response = takeWaiting()) {
-        transfer.perform(response, connectTimeoutMs_.load(), totalTimeoutMs_.load());
+        transfer.perform(response, Limits{connectTimeoutMs_.load(), totalTimeoutMs_.load(), maxResponseSize_.load()});
         std::lock_guard<std::mutex> lock(finishedMutex_);
         finished_.push_back(response);
     }

@@ -6,8 +6,13 @@
 // and reused). Completions come back on the GL thread: the client's own timer on
 // the director's scheduler delivers at most one response per frame step, in
 // completion order, by calling the request's target and selector; after the call
-// the response, and with it the request and its target, is dropped. The timer is
-// paused while nothing is pending, so an idle client costs no frame time.
+// the response, and with it the request and its target, is dropped. Every request
+// sent gets exactly one call, also when the client is destroyed first. The timer
+// is paused while nothing is pending, so an idle client costs no frame time.
+//
+// What a server can make the client do is bounded: redirects (of GET requests
+// only) at most curl::kMaxRedirects and to web addresses only, a reply's size by
+// a setting.
 //
 // Threads: `send`, delivery, the settings and `destroyInstance` are GL-thread
 // calls. The worker touches only the request and response it works on and the
@@ -31,9 +36,11 @@ class Scheduler;
 class HttpClient : public Object {
 public:
     static HttpClient* getInstance();
-    // Aborts a running transfer, drops every undelivered request and response and
-    // unschedules the timer. Nothing is delivered afterwards. Safe without an
-    // instance, between tests and at process end.
+    // Aborts a running transfer, unschedules the timer and fails every request not
+    // yet delivered: each one's callback is called once, at once, with a failed
+    // response (no status, an error text saying the client was shut down). Nothing
+    // is delivered afterwards. Safe without an instance, between tests and at
+    // process end.
     static void destroyInstance();
 
     // Queues `request`; the client holds it until its response has been delivered.
@@ -45,6 +52,12 @@ public:
     float getConnectTimeout() const;
     void setTotalTimeout(float seconds);
     float getTotalTimeout() const;
+
+    // The largest reply body taken, in bytes (default curl::kDefaultReplyLimit, a
+    // few megabytes: game commands answer in kilobytes). A larger reply fails, with
+    // an error text saying so and no body; 0 is refused.
+    void setMaxResponseSize(size_t bytes);
+    size_t getMaxResponseSize() const;
 
     // Requests sent and not yet delivered.
     unsigned getPendingCount() const { return pending_; }
@@ -72,6 +85,7 @@ private:
 
     std::atomic<long> connectTimeoutMs_;
     std::atomic<long> totalTimeoutMs_;
+    std::atomic<size_t> maxResponseSize_;
     // Set once by the GL thread; the worker's progress callback reads it to abort.
     std::atomic<bool> quit_{false};
 

@@ -19,4 +19,8 @@ void HttpRequest::setResponseCallback(Object* target, HttpFn fn) {
     selector_ = fn;
 }
 
+void HttpRequest::respond(HttpClient* client, HttpResponse* response) const {
+    if (target_ && selector_) (target_->*selector_)(client, response);
+}
+
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
     void setResponseCallback(Object* target, HttpFn fn);
     Object* getTarget() const { return target_; }
     HttpFn getSelector() const { return selector_; }
+    // The completion call: the selector on the target with (client, response), when
+    // both are set. GL thread.
+    void respond(HttpClient* client, HttpResponse* response) const;
 
 private:
     std::string url_;

@@ -12,4 +12,12 @@ HttpResponse::~HttpResponse() {
     safeRelease(request_);
 }
 
+void HttpResponse::setUnanswered(const char* why) {
+    success_ = false;
+    responseCode_ = -1;
+    std::vector<char>().swap(data_);
+    headers_.clear();
+    setErrorBuffer(why);
+}
+
 }  // namespace engine

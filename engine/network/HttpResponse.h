@@ -45,6 +45,11 @@ public:
     const char* getErrorBuffer() const { return error_.c_str(); }
     void setErrorBuffer(const char* text) { error_ = text ? text : ""; }
 
+    // Makes this the response of a request that was never answered, or whose answer
+    // was never delivered (its client was shut down): failed, no status, no body or
+    // headers, `why` as the error text.
+    void setUnanswered(const char* why);
+
 private:
     HttpRequest* request_;
     bool success_ = false;

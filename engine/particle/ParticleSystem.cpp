@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprite/ContentScale.h"
@@ -28,7 +29,8 @@ float number(const Dictionary* list, const char* key, float fallback) {
 std::string findImage(const std::string& name, const std::string& plist) {
     if (name.empty()) return std::string();
     Files* files = Files::getInstance();
-    const std::string beside = files->fullPathBeside(name, plist);
+    std::string beside;
+    if (!files->besideDataFile(name, plist, "particle texture", beside)) return std::string();
     if (files->isFileExist(beside)) return beside;
     const std::string found = files->fullPath(name);
     return files->isFileExist(found) ? found : std::string();
@@ -60,7 +62,7 @@ bool ParticleSystem::initWithFile(const std::string& plist) {
     }
     if (!Node::init()) return false;
     assignRetained(dictionary_, list);
-    totalParticles_ = static_cast<unsigned>(std::max(number(list, "maxParticles", 0), 0.0f));
+    totalParticles_ = clampToUnsigned(number(list, "maxParticles", 0));
     duration_ = number(list, "duration", kDurationInfinity);
     life_ = number(list, "particleLifespan", 0);
     lifeVar_ = number(list, "particleLifespanVariance", 0);
@@ -110,7 +112,7 @@ unsigned ParticleSystem::countAlive() const {
     const float window = emittedUntil - std::max(0.0f, elapsed_ - life_);
     if (window <= 0) return 0;
     const float emitted = std::floor(totalParticles_ / life_ * window + kCountTolerance);
-    return std::min(totalParticles_, static_cast<unsigned>(emitted));
+    return std::min(totalParticles_, clampToUnsigned(emitted));
 }
 
 void ParticleSystem::update(float dt) {

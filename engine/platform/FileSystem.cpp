@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -50,16 +51,61 @@ bool fileExists(const std::string& path) { return statIs(path, S_IFREG); }
 
 bool directoryExists(const std::string& path) { return statIs(path, S_IFDIR); }
 
+bool isInsideName(const std::string& name) {
+    if (!name.empty() && (name[0] == '/' || name[0] == '\\')) return false;
+    size_t begin = 0;
+    while (begin <= name.size()) {
+        const size_t end = name.find_first_of("/\\", begin);
+        const size_t stop = end == std::string::npos ? name.size() : end;
+        if (name.compare(begin, stop - begin, "..") == 0) return false;
+        begin = stop + 1;
+    }
+    return true;
+}
+
+bool liesUnder(const std::string& path, const std::string& folder) {
+    char* realPath = ::realpath(path.c_str(), nullptr);
+    char* realFolder = ::realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    bool inside = false;
+    if (realPath && realFolder) {
+        const std::string prefix = withTrailingSeparator(realFolder);
+        inside = std::strncmp(realPath, prefix.c_str(), prefix.size()) == 0;
+    }
+    std::free(realPath);
+    std::free(realFolder);
+    return inside;
+}
+
+std::FILE* openRegularFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a named pipe waits for a writer, maybe for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    // Reads of a regular file never block anyway; the flag goes for plain reads.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
+}
+
 bool readFile(const std::string& path, const std::function<char*(size_t)>& allocate) {
-    FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openRegularFile(path);
     if (!file) return false;
     struct stat info;
-    bool ok = ::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode);
+    bool ok = ::fstat(::fileno(file), &info) == 0;
     if (ok) {
         size_t size = static_cast<size_t>(info.st_size);
         ok = std::fread(allocate(size), 1, size, file) == size;
+        if (!ok && !std::ferror(file)) errno = EIO;  // shorter than it was a moment ago
     }
+    const int error = errno;
     std::fclose(file);
+    errno = error;
     return ok;
 }
 
@@ -92,6 +138,31 @@ bool createDirectories(const std::string& path, mode_t mode) {
         if (!createDirectory(path.substr(0, slash), mode)) return false;
     }
     return path.back() == '/' || createDirectory(path, mode);
+}
+
+PrivateDirectory ensurePrivateDirectory(const std::string& path, std::string* movedTo) {
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0) {
+        if (errno != ENOENT) return PrivateDirectory::kFailed;
+        // Not createDirectory: whatever appeared meanwhile must not be taken as made.
+        return ::mkdir(path.c_str(), 0700) == 0 ? PrivateDirectory::kMade : PrivateDirectory::kFailed;
+    }
+    const bool ours = S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (ours) {
+        if ((info.st_mode & 077) == 0) return PrivateDirectory::kKept;
+        return ::chmod(path.c_str(), 0700) == 0 ? PrivateDirectory::kTightened : PrivateDirectory::kFailed;
+    }
+    // The first free name beside it; rename moves a link itself, not its target.
+    for (int n = 1; n <= 100; ++n) {
+        const std::string aside = path + ".untrusted-" + std::to_string(n);
+        struct stat taken;
+        if (::lstat(aside.c_str(), &taken) == 0) continue;
+        if (::rename(path.c_str(), aside.c_str()) != 0) return PrivateDirectory::kFailed;
+        if (movedTo) *movedTo = aside;
+        return ::mkdir(path.c_str(), 0700) == 0 ? PrivateDirectory::kReplaced : PrivateDirectory::kFailed;
+    }
+    errno = EEXIST;
+    return PrivateDirectory::kFailed;
 }
 
 bool listDirectory(const std::string& path, std::vector<std::string>& names) {

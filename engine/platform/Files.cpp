@@ -295,6 +295,18 @@ std::string Files::fullPathBeside(const std::string& name, const std::string& fi
     return directoryPart(fullPath(file)) + name;
 }
 
+bool Files::besideDataFile(const std::string& name, const std::string& file, const char* what, std::string& path) {
+    const std::string folder = directoryPart(fullPath(file));
+    const std::string candidate = folder + name;
+    if (!isInsideName(name) || (fileExists(candidate) && !liesUnder(candidate, folder))) {
+        warn("Files: the %s \"%s\" named by \"%s\" is refused: it leads out of the file's folder", what, name.c_str(),
+             file.c_str());
+        return false;
+    }
+    path = candidate;
+    return true;
+}
+
 bool Files::isFileExist(const std::string& path) { return fileExists(fullPath(path)); }
 
 unsigned char* Files::getFileData(const char* path, const char* mode, unsigned long* size) {

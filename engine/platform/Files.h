@@ -43,6 +43,13 @@ public:
     // `name` in the folder of `file` (which is resolved first); absolute names as they are.
     std::string fullPathBeside(const std::string& name, const std::string& file);
     void purgeLookupCache() { lookupCache_.clear(); }
+    // A file name that the data file `file` gives (a sheet's texture, a tileset's
+    // image, a particle's texture), beside that file. Such a name is outside data:
+    // only a relative name without ".." is taken, and a file that it finds must lie
+    // in that folder also through links. False, with a log line naming `what` and
+    // the name, for anything else; else `path` is the name beside `file`, whether or
+    // not a file is there.
+    bool besideDataFile(const std::string& name, const std::string& file, const char* what, std::string& path);
 
     bool isFileExist(const std::string& path);
 

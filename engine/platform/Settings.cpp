@@ -65,7 +65,9 @@ void Settings::load() {
     std::string text;
     if (!readFile(path_, text)) {
         // No file yet is the first start; anything else is worth a line.
-        if (fileExists(path_)) warn("Settings: cannot read \"%s\"; using defaults", path_.c_str());
+        if (errno != ENOENT) {
+            warn("Settings: cannot read \"%s\" (%s); using defaults", path_.c_str(), std::strerror(errno));
+        }
         return;
     }
     std::map<std::string, std::string> values;

@@ -8,6 +8,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/event/TouchDispatcher.h"
+#include "engine/scene/GameLoopQueue.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
@@ -51,11 +52,15 @@ void Director::destroyInstance() {
     // The instance stays reachable while its scenes exit: their handlers use it.
     instance_->release();
     instance_ = nullptr;
+    // No frame runs what is queued now: it goes, and posts are refused until the
+    // next director.
+    GameLoopQueue::get().close();
 }
 
 Director::Director()
     : actionManager_(new ActionManager()), touchDispatcher_(new TouchDispatcher()) {
     setGlThread(std::this_thread::get_id());
+    GameLoopQueue::get().open();
 }
 
 Director::~Director() {
@@ -181,7 +186,7 @@ void Director::mainLoop(float dt) {
     if (endRequested_) performEnd();
     if (animating_ && !ended_) {
         ++totalFrames_;
-        runGlQueue();
+        GameLoopQueue::get().runQueued();
 
         float passDt = 0;
         if (!paused_) {
@@ -209,20 +214,9 @@ void Director::mainLoop(float dt) {
 }
 
 void Director::runOnGlThread(std::function<void()> fn) {
-    if (!fn) return;
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    glQueue_.push_back(std::move(fn));
-}
-
-void Director::runGlQueue() {
-    {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        if (glQueue_.empty()) return;
-        glQueueInRun_.swap(glQueue_);
-    }
-    // What the functions post waits for the next frame.
-    for (auto& fn : glQueueInRun_) fn();
-    glQueueInRun_.clear();
+    // Open while this director is the instance; a retained one that is no longer
+    // posts into nothing, as it drives no frames.
+    if (!GameLoopQueue::get().post(std::move(fn))) warn("runOnGlThread: the director is gone; the work is dropped");
 }
 
 // ---- caches and inspection

@@ -18,9 +18,7 @@
 // first use; the thread that makes it is the GL thread.
 
 #include <functional>
-#include <mutex>
 #include <string>
-#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -93,7 +91,8 @@ public:
     bool isPaused() const { return paused_; }
     unsigned long getTotalFrames() const { return totalFrames_; }
 
-    // Any thread; runs at step 3 of the next frame, in posting order.
+    // Any thread; runs at step 3 of the next frame, in posting order (through the
+    // game loop's queue, which a thread that holds no director uses directly).
     void runOnGlThread(std::function<void()> fn);
     // After the running scene is visited, every frame.
     void setDrawHook(std::function<void()> hook) { drawHook_ = std::move(hook); }
@@ -112,7 +111,6 @@ public:
 private:
     Director();
 
-    void runGlQueue();
     void applySceneChanges(float dt);
     void startScene(Scene* scene);
     void finishTransition();
@@ -144,10 +142,6 @@ private:
 
     std::function<void()> endHook_;
     std::function<void()> drawHook_;
-
-    std::mutex queueMutex_;
-    std::vector<std::function<void()>> glQueue_;
-    std::vector<std::function<void()>> glQueueInRun_;
 
     static Director* instance_;
 };

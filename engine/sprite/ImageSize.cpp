@@ -5,6 +5,8 @@
 
 #include <png.h>
 
+#include "engine/platform/FileSystem.h"
+
 namespace engine {
 
 namespace {
@@ -81,20 +83,24 @@ bool readJpegSize(FILE* file, ImageSize& size) {
 
 }  // namespace
 
-bool readImageSize(const std::string& path, ImageSize& size) {
-    FileCloser closer{std::fopen(path.c_str(), "rb")};
-    if (!closer.file) return false;
+bool readImageSize(std::FILE* file, ImageSize& size) {
     unsigned char signature[8] = {};
-    size_t got = std::fread(signature, 1, sizeof signature, closer.file);
+    std::rewind(file);
+    size_t got = std::fread(signature, 1, sizeof signature, file);
     if (got == sizeof signature && png_sig_cmp(signature, 0, sizeof signature) == 0) {
-        std::rewind(closer.file);
-        return readPngSize(closer.file, size);
+        std::rewind(file);
+        return readPngSize(file, size);
     }
     if (got >= 2 && signature[0] == 0xFF && signature[1] == 0xD8) {
-        std::fseek(closer.file, 2, SEEK_SET);
-        return readJpegSize(closer.file, size);
+        std::fseek(file, 2, SEEK_SET);
+        return readJpegSize(file, size);
     }
     return false;
+}
+
+bool readImageSize(const std::string& path, ImageSize& size) {
+    FileCloser closer{openRegularFile(path)};
+    return closer.file && readImageSize(closer.file, size);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Reads the pixel size of an image file from its header: PNG (through libpng) and
 // JPEG (its frame header). Nothing else of the file is decoded.
 
+#include <cstdio>
 #include <string>
 
 namespace engine {
@@ -11,7 +12,10 @@ struct ImageSize {
     unsigned height = 0;
 };
 
-// False when the file cannot be opened or is neither a readable PNG nor JPEG.
+// False when the file cannot be opened, is not a regular file, or is neither a
+// readable PNG nor JPEG.
 bool readImageSize(const std::string& path, ImageSize& size);
+// The same from an open stream, read from its start.
+bool readImageSize(std::FILE* file, ImageSize& size);
 
 }  // namespace engine

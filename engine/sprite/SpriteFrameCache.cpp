@@ -7,6 +7,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -174,18 +175,18 @@ Texture* SpriteFrameCache::loadSheetTexture(const std::string& plist, const Dict
     std::string file;
     if (name.empty()) {
         file = (endsWith(plist, ".plist") ? plist.substr(0, plist.size() - 6) : plist) + ".png";
-    } else if (isAbsolutePath(name)) {
-        file = name;
     } else {
         // Beside the list as found; as the list was named when not there, so that
         // the texture keeps the key the game looks it up by.
-        const std::string beside = Files::getInstance()->fullPathBeside(name, plist);
+        std::string beside;
+        if (!Files::getInstance()->besideDataFile(name, plist, "sheet texture", beside)) return nullptr;
         file = fileExists(beside) ? beside : directoryPart(plist) + name;
     }
     TextureCache* textures = TextureCache::getInstance();
     if (isUndecodedFormat(file)) {
         const Size size = sizeOf(metadata, "size");
-        return textures->addUndecodedImage(file, static_cast<unsigned>(size.width), static_cast<unsigned>(size.height));
+        // The file's numbers may be anything ({1e34, -5} included).
+        return textures->addUndecodedImage(file, clampToUnsigned(size.width), clampToUnsigned(size.height));
     }
     return textures->addImage(file);
 }

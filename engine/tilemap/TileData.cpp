@@ -99,9 +99,10 @@ bool decodeBase64Ids(const tinyxml2::XMLElement& data, size_t count, std::vector
 bool decodeCsvIds(const char* text, size_t count, std::vector<uint32_t>& ids, std::string& error) {
     ids.clear();
     const char* p = text;
-    while (true) {
+    const char* const end = text + std::strlen(text);
+    // More ids than the layer holds need not be read to the end.
+    while (ids.size() <= count) {
         while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-        const char* end = p + std::strlen(p);
         uint32_t id = 0;
         const auto parsed = std::from_chars(p, end, id);
         if (parsed.ec != std::errc()) {
@@ -127,7 +128,7 @@ bool decodeCsvIds(const char* text, size_t count, std::vector<uint32_t>& ids, st
 
 bool decodeXmlIds(const tinyxml2::XMLElement& data, size_t count, std::vector<uint32_t>& ids, std::string& error) {
     ids.clear();
-    for (const tinyxml2::XMLElement* tile = data.FirstChildElement("tile"); tile;
+    for (const tinyxml2::XMLElement* tile = data.FirstChildElement("tile"); tile && ids.size() <= count;
          tile = tile->NextSiblingElement("tile")) {
         ids.push_back(tile->UnsignedAttribute("gid", 0));
     }
@@ -140,7 +141,16 @@ bool decodeXmlIds(const tinyxml2::XMLElement& data, size_t count, std::vector<ui
 
 }  // namespace
 
-bool decodeTileData(const tinyxml2::XMLElement& data, size_t count, std::vector<uint32_t>& ids, std::string& error) {
+bool decodeTileData(const tinyxml2::XMLElement& data, uint64_t cells, std::vector<uint32_t>& ids,
+                    std::string& error) {
+    ids.clear();
+    if (cells > kMaxTileLayerCells) {
+        error = std::to_string(cells) + " cells are more than the " + std::to_string(kMaxTileLayerCells) +
+                " a layer may have";
+        return false;
+    }
+    // Bounded: the byte count of the ids below cannot wrap.
+    const size_t count = static_cast<size_t>(cells);
     const char* encoding = data.Attribute("encoding");
     if (!encoding || !*encoding) return decodeXmlIds(data, count, ids, error);
     if (std::strcmp(encoding, "base64") == 0) return decodeBase64Ids(data, count, ids, error);

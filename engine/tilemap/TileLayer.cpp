@@ -5,6 +5,7 @@
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/TextureCache.h"
 
@@ -13,7 +14,8 @@ namespace engine {
 Rect TileSet::rectOf(uint32_t id) const {
     const float stepX = tileSize.width + spacing, stepY = tileSize.height + spacing;
     const float usableWidth = imageSize.width - 2.0f * margin + spacing;
-    const unsigned columns = stepX > 0 ? std::max(1u, static_cast<unsigned>(usableWidth / stepX)) : 1u;
+    // The file's numbers may put the margins beyond the image, or give any width.
+    const unsigned columns = stepX > 0 ? std::max(1u, clampToUnsigned(usableWidth / stepX)) : 1u;
     const uint32_t local = id - firstGid;
     return Rect(margin + static_cast<float>(local % columns) * stepX, margin + static_cast<float>(local / columns) * stepY,
                 tileSize.width, tileSize.height);

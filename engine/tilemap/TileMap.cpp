@@ -47,7 +47,8 @@ TileSet readTileSet(const XMLElement& element, const std::string& tmxPath) {
     if (!source) return set;
     set.imageSize = sizeAttributes(*image, "width", "height");
     Files* files = Files::getInstance();
-    const std::string path = files->fullPathBeside(source, tmxPath);
+    std::string path;
+    if (!files->besideDataFile(source, tmxPath, "tileset image", path)) return set;
     if (files->isFileExist(path)) {
         set.imagePath = path;
     } else {
@@ -102,7 +103,8 @@ bool TileMap::initWithFile(const std::string& tmx) {
     }
     const unsigned columns = map->UnsignedAttribute("width"), rows = map->UnsignedAttribute("height");
     tileSize_ = sizeAttributes(*map, "tilewidth", "tileheight");
-    if (columns == 0 || rows == 0 || tileSize_.width <= 0 || tileSize_.height <= 0) {
+    auto usable = [](float length) { return length > 0 && std::isfinite(length); };  // NaN fails too
+    if (columns == 0 || rows == 0 || !usable(tileSize_.width) || !usable(tileSize_.height)) {
         return fail("no map or tile size");
     }
     if (!Node::init()) return false;
@@ -121,11 +123,16 @@ bool TileMap::initWithFile(const std::string& tmx) {
         description.orientation = orientation_;
         description.mapTileSize = tileSize_;
         const XMLElement* data = element->FirstChildElement("data");
-        if (!data) return fail("layer \"" + description.name + "\" has no <data>");
-        std::string error;
-        const size_t cells = static_cast<size_t>(description.columns) * description.rows;
-        if (!decodeTileData(*data, cells, description.ids, error)) {
-            return fail("layer \"" + description.name + "\": " + error);
+        // 64 bits: columns and rows are each up to 32 bits wide.
+        const uint64_t cells = uint64_t(description.columns) * description.rows;
+        std::string error = "it has no <data>";
+        if (!data || !decodeTileData(*data, cells, description.ids, error)) {
+            // The map stays usable (its other layers, the layer by name), showing
+            // nothing of what it could not read.
+            log("TileMap: \"%s\": layer \"%s\" is left empty: %s", tmx.c_str(), description.name.c_str(),
+                error.c_str());
+            description.columns = description.rows = 0;
+            description.ids.clear();
         }
         TileLayer* layer = TileLayer::create(std::move(description));
         if (!layer) return fail("a layer cannot be made");

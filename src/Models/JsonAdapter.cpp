@@ -180,8 +180,9 @@ std::optional<std::string> plainText(const Json::Value& value) {
 
 bool parse(const std::string& text, Json::Value& value) {
     try {
+        // The range form: the string form would first copy the whole text.
         Json::Reader reader;
-        return reader.parse(text, value, true);
+        return reader.parse(text.data(), text.data() + text.size(), value, true);
     } catch (const std::exception&) {
         // jsoncpp throws when the nesting is deeper than it allows.
         return false;

@@ -1,5 +1,8 @@
 #include "platform/ApplicationShell.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Audio.h"
@@ -56,9 +59,29 @@ void ApplicationShell::createDownloadedDir() {
     engine::Files* files = engine::Files::getInstance();
     const std::string path = files->getWritablePath() + kDownloadFolder;
     GameData::getInstance()->setDocumentPath(path);
-    // Private to the user: downloaded packages and the local databases live here.
-    // A failure is not reported; later file operations in it fail on their own.
-    if (!engine::directoryExists(path)) engine::createDirectory(path, 0700);
+    // Downloaded packages and the local databases live here: only a private folder
+    // of this user is reused, since what lies in it is read as the game's own.
+    // Anything else is moved aside for a new folder.
+    std::string movedTo;
+    switch (engine::ensurePrivateDirectory(path, &movedTo)) {
+        case engine::PrivateDirectory::kMade:
+        case engine::PrivateDirectory::kKept:
+            break;
+        case engine::PrivateDirectory::kTightened:
+            engine::warn("ApplicationShell: the download folder \"%s\" was open to others; it is private now",
+                         path.c_str());
+            break;
+        case engine::PrivateDirectory::kReplaced:
+            engine::warn("ApplicationShell: \"%s\" is not a private folder of this user; it is moved to \"%s\" and "
+                         "a new download folder is made",
+                         path.c_str(), movedTo.c_str());
+            break;
+        case engine::PrivateDirectory::kFailed:
+            // Not searched: later file operations in it fail on their own.
+            engine::warn("ApplicationShell: no private download folder \"%s\": %s", path.c_str(),
+                         std::strerror(errno));
+            return;
+    }
     files->addSearchPath(path);
 }
 

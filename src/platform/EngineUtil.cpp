@@ -69,15 +69,7 @@ SpriteFrame* EngineUtil::getSpriteFrameAndSaveCache(const std::string& name) {
 }
 
 bool EngineUtil::isInsideName(const std::string& name) {
-    if (!name.empty() && (name[0] == '/' || name[0] == '\\')) return false;
-    size_t begin = 0;
-    while (begin <= name.size()) {
-        const size_t end = name.find_first_of("/\\", begin);
-        const size_t stop = end == std::string::npos ? name.size() : end;
-        if (name.compare(begin, stop - begin, "..") == 0) return false;
-        begin = stop + 1;
-    }
-    return true;
+    return engine::isInsideName(name);
 }
 
 Rect EngineUtil::getNodeWorldRect(Node* node) {
@@ -109,7 +101,8 @@ std::string EngineUtil::fixedLabelTTFString(const std::string& text) {
 bool EngineUtil::writeablePathExistFile(const char* name) {
     if (!name) return false;
     const std::string path = engine::Files::getInstance()->getWritablePath() + name;
-    FILE* file = std::fopen(path.c_str(), "r");
+    // Regular files only: opening a named pipe planted there would block.
+    FILE* file = engine::openRegularFile(path);
     if (!file) return false;
     std::fclose(file);
     return true;

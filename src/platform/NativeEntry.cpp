@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Jni.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GameLoopQueue.h"
 #include "engine/scene/GlView.h"
 #include "platform/ApplicationShell.h"
 #include "platform/TPSDK.h"
@@ -16,13 +17,13 @@ constexpr const char* kBridgeTag = "JNIMSG";
 
 ApplicationShell* application = nullptr;
 
+// On a Java thread: the GL thread may be making or destroying the director right
+// now, so the work goes through the game loop's queue, which outlives directors,
+// and no director is looked at here.
 void handToGameLoop(const char* what, std::function<void()> work) {
-    engine::Director* director = engine::Director::existingInstance();
-    if (!director) {
+    if (!engine::GameLoopQueue::get().post(std::move(work))) {
         engine::warn("%s: no game loop before the first surface; ignored", what);
-        return;
     }
-    director->runOnGlThread(std::move(work));
 }
 
 const char* chars(const native_entry::JavaText& text) { return text ? text->c_str() : nullptr; }

@@ -97,8 +97,10 @@ void BaseService::onHttpRequestCompleted(engine::HttpClient* client, engine::Htt
     const bool success = response->isSuccess();
     engine::String* payload;
     if (success) {
-        const std::vector<char>* data = response->getResponseData();
-        payload = engine::String::create(std::string(data->begin(), data->end()));
+        // The body's one copy: the response's buffer goes at once.
+        std::vector<char>* data = response->getResponseData();
+        payload = engine::String::create(std::string(data->data(), data->size()));
+        std::vector<char>().swap(*data);
     } else {
         engine::androidLog(engine::kLogDebug, kTag, "response failed![HttpStatusCode:%ld] - error buffer: %s\n",
                            response->getResponseCode(), response->getErrorBuffer());
@@ -123,7 +125,12 @@ void BaseService::dispatch(const RequestInfo& info, bool success, engine::Object
     if (!listener) return;
     if (success && info.getConvertDelegate() && info.getDataConvertor()) {
         const engine::String* body = static_cast<engine::String*>(payload);
-        JsonObject* envelope = (info.getConvertDelegate()->*info.getDataConvertor())(body->getCString());
+        // The convertors read a NUL-terminated text: a body that holds a NUL would
+        // reach them cut short, and what came before it could pass for the whole
+        // reply. No JSON text holds a NUL byte, so such a body is no envelope.
+        const bool whole = body->str().find('\0') == std::string::npos;
+        JsonObject* envelope =
+            whole ? (info.getConvertDelegate()->*info.getDataConvertor())(body->getCString()) : nullptr;
         if (envelope) {
             payload = envelope;
         } else {

@@ -1,6 +1,10 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
+#include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +16,9 @@
 #include "engine/base/Values.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
+#include "engine/sprite/ImageSize.h"
+#include "support/NamedPipe.h"
 
 using namespace engine;
 using platform_test::plist;
@@ -381,4 +388,143 @@ TEST(FileSystem, AtomicWriteReplacesTheFileWithTheGivenMode) {
     std::vector<std::string> names;
     ASSERT_TRUE(listDirectory(temp.path(), names));
     EXPECT_EQ(names, (std::vector<std::string>{"f.txt"}));
+}
+
+// A named pipe planted in a file's place (settings.xml, a picture) would block a
+// reader that opens it for ever: every reader takes regular files only.
+TEST_F(FilesTest, APipeInAFilesPlaceBlocksNoReader) {
+    const std::string pipe = temp_.path() + "rw/settings.xml";
+    ASSERT_TRUE(createDirectories(temp_.path() + "rw", 0700));
+    ASSERT_TRUE(testing_support::makeNamedPipe(pipe));
+    struct Case {
+        const char* reader;
+        std::function<bool()> read;  // true when it read something
+    };
+    const Case cases[] = {
+        {"readFile", [&] {
+             std::string text;
+             return readFile(pipe, text);
+         }},
+        {"getFileData", [&] {
+             unsigned long size = 0;
+             unsigned char* data = files()->getFileData(pipe.c_str(), "rb", &size);
+             delete[] data;
+             return data != nullptr;
+         }},
+        {"the settings store", [&] {
+             Settings::destroyInstance();
+             const bool found = Settings::getInstance()->getBoolForKey("SoundEffect", false);
+             Settings::destroyInstance();
+             return found;
+         }},
+        {"the picture size", [&] {
+             ImageSize size;
+             return readImageSize(pipe, size);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reader);
+        bool read = true;
+        EXPECT_TRUE(testing_support::returnsWithoutAWriter(pipe, [&] { read = c.read(); }));
+        EXPECT_FALSE(read);
+    }
+    EXPECT_TRUE(LogSink::contains("Settings: cannot read"));
+}
+
+TEST_F(FilesTest, NamesFromADataFileStayInItsFolder) {
+    const std::string sheet = resource("ui/sheet.plist");
+    resource("ui/inside.png");
+    resource("outside.png");
+    ASSERT_EQ(::symlink((root_ + "outside.png").c_str(), (root_ + "ui/link.png").c_str()), 0);
+    ASSERT_EQ(::symlink("..", (root_ + "ui/up").c_str()), 0);
+    struct Case {
+        std::string name;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"inside.png", true},
+        {"sub/not-there.png", true},  // the caller's own open fails
+        {"..", false},
+        {"../outside.png", false},
+        {"a/../../outside.png", false},
+        {"a\\..\\..\\outside.png", false},
+        {"/etc/passwd", false},
+        {"\\share\\x.png", false},
+        {"link.png", false},
+        {"up/outside.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogSink::clear();
+        std::string path = "untouched";
+        EXPECT_EQ(files()->besideDataFile(c.name, "ui/sheet.plist", "sheet texture", path), c.taken);
+        EXPECT_EQ(path, c.taken ? root_ + "ui/" + c.name : "untouched");
+        EXPECT_EQ(LogSink::contains("the sheet texture \"" + c.name + "\" named by \"ui/sheet.plist\" is refused"),
+                  !c.taken);
+    }
+    EXPECT_TRUE(liesUnder(sheet, root_));
+    EXPECT_FALSE(liesUnder(root_ + "ui/link.png", root_ + "ui"));
+    EXPECT_FALSE(liesUnder(root_ + "ui/none.png", root_ + "ui"));
+}
+
+TEST(FileSystem, APrivateFolderIsReusedOnlyWhenItIsOneAndAnythingElseIsMovedAside) {
+    TempFolder temp;
+    TempFolder elsewhere;
+    const std::string target = elsewhere.write("kept.txt", "theirs");
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> plant;  // none: nothing there
+        PrivateDirectory outcome;
+        bool keepsContents;
+    };
+    const Case cases[] = {
+        {"nothing there", nullptr, PrivateDirectory::kMade, false},
+        {"a private folder",
+         [](const std::string& path) {
+             ASSERT_TRUE(createDirectory(path, 0700));
+             std::ofstream(path + "/game.db") << "rows";
+         },
+         PrivateDirectory::kKept, true},
+        {"a folder others may read",
+         [](const std::string& path) {
+             ASSERT_TRUE(createDirectory(path, 0700));
+             ASSERT_EQ(::chmod(path.c_str(), 0755), 0);
+             std::ofstream(path + "/game.db") << "rows";
+         },
+         PrivateDirectory::kTightened, true},
+        {"a folder others may write into",
+         [](const std::string& path) {
+             ASSERT_TRUE(createDirectory(path, 0700));
+             ASSERT_EQ(::chmod(path.c_str(), 0777), 0);
+             std::ofstream(path + "/game.db") << "planted";
+         },
+         PrivateDirectory::kReplaced, false},
+        {"a link to a folder elsewhere",
+         [&](const std::string& path) { ASSERT_EQ(::symlink(elsewhere.path().c_str(), path.c_str()), 0); },
+         PrivateDirectory::kReplaced, false},
+        {"a file", [](const std::string& path) { std::ofstream(path) << "x"; }, PrivateDirectory::kReplaced, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = temp.path() + "vadazu" + std::to_string(++n);
+        if (c.plant) c.plant(path);
+        std::string movedTo;
+        EXPECT_EQ(ensurePrivateDirectory(path, &movedTo), c.outcome);
+        struct stat info;
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        EXPECT_EQ(fileExists(path + "/game.db"), c.keepsContents);
+        EXPECT_EQ(movedTo.empty(), c.outcome != PrivateDirectory::kReplaced);
+        if (!movedTo.empty()) {
+            EXPECT_EQ(movedTo, path + ".untrusted-1");
+            EXPECT_EQ(::lstat(movedTo.c_str(), &info), 0) << "moved, not deleted";
+        }
+    }
+    // What the link led to is untouched.
+    std::string text;
+    EXPECT_TRUE(readFile(target, text));
+    EXPECT_EQ(text, "theirs");
+    EXPECT_EQ(platform_test::permissions(elsewhere.path()), 0700u);
 }

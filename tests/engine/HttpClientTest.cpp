@@ -9,10 +9,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
 #include "support/FrameSteps.h"
+#include "support/HostileReplies.h"
 #include "support/StandInServer.h"
 
 using namespace engine;
@@ -220,9 +222,9 @@ TEST_P(HttpFailureTest, ArrivesAsFailureWithCodeAndErrorText) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, HttpFailureTest,
     ::testing::Values(
-        // Another status than 200 keeps the status and the body.
-        FailureCase{"status500", StandInReply::withStatus(500, "oops"), false, 500, "oops", nullptr},
-        FailureCase{"status404Empty", StandInReply::withStatus(404), false, 404, "", nullptr},
+        // Another status than 200 keeps the status and the body, and names the status.
+        FailureCase{"status500", StandInReply::withStatus(500, "oops"), false, 500, "oops", "HTTP status 500"},
+        FailureCase{"status404Empty", StandInReply::withStatus(404), false, 404, "", "HTTP status 404"},
         // Transport failures: no status, libcurl's message.
         FailureCase{"refused", StandInReply::ok("unused"), true, -1, "", ""},
         FailureCase{"timeOut", StandInReply::ok("late").heldUntilReleased(), false, -1, "", "timed out"},
@@ -230,6 +232,98 @@ INSTANTIATE_TEST_SUITE_P(
         // The status arrived, the body did not come whole.
         FailureCase{"truncated", StandInReply::truncated("{\"status\":"), false, 200, "{\"status\":", ""}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, WhatAServerMayMakeTheClientDoIsBounded) {
+    HttpClient::getInstance()->setMaxResponseSize(testing_support::kHostileReplyLimit);
+    for (const testing_support::HostileReply& c : testing_support::hostileReplies()) {
+        SCOPED_TRACE(c.name);
+        listener_->deliveries.clear();
+        const size_t before = server_.requestCount();
+        server_.reply("/hostile", c.reply);
+        send(server_.url("/hostile"), c.name);
+        ASSERT_TRUE(runUntilDelivered(1));
+        const Delivery& d = listener_->deliveries[0];
+        EXPECT_FALSE(d.success);
+        EXPECT_EQ(d.code, c.code);
+        EXPECT_NE(d.error.find(c.errorPart), std::string::npos) << d.error;
+        EXPECT_LE(server_.requestCount() - before, c.maxRequests);
+        if (c.code == 200) {
+            EXPECT_EQ(d.body, "");  // what came of a reply over the limit is not kept
+        }
+    }
+
+    // Up to the limit a reply is whole, chunked or not; a POST follows no redirect.
+    for (bool chunked : {true, false}) {
+        listener_->deliveries.clear();
+        server_.reply("/full", StandInReply::generated(testing_support::kHostileReplyLimit, chunked));
+        send(server_.url("/full"), "full");
+        ASSERT_TRUE(runUntilDelivered(1));
+        EXPECT_TRUE(listener_->deliveries[0].success) << listener_->deliveries[0].error;
+        EXPECT_EQ(listener_->deliveries[0].body, std::string(testing_support::kHostileReplyLimit, 'x'));
+    }
+    listener_->deliveries.clear();
+    server_.reply("/moved", StandInReply::redirect("/full"));
+    send(server_.url("/moved"), "post", HttpRequest::kPost, "a=1");
+    ASSERT_TRUE(runUntilDelivered(1));
+    EXPECT_EQ(listener_->deliveries[0].code, 302);
+    EXPECT_EQ(server_.requests().back().path, "/moved");
+}
+
+// What a download builds on: a reply body that streams to a destination of its
+// own (a file) on any transfer, bounded by its own limit.
+TEST_F(HttpClientTest, AReplyBodyStreamsToItsOwnDestinationWithinItsLimit) {
+    class Counted : public curl::ReplyBody {
+    public:
+        using ReplyBody::ReplyBody;
+        size_t taken = 0;
+        size_t expected = 0;
+
+    private:
+        void expect(size_t length) override { expected = length; }
+        bool take(const char*, size_t length) override {
+            taken += length;
+            return true;
+        }
+    };
+    struct Case {
+        const char* name;
+        size_t size;
+        bool chunked;
+        bool whole;
+    };
+    const size_t limit = 1 << 20;
+    const Case cases[] = {
+        {"within the limit", 256 << 10, false, true},
+        {"up to the limit, chunked", limit, true, true},
+        {"past the limit, chunked", 2 * limit, true, false},
+        {"past the limit, announced", 2 * limit, false, false},
+    };
+    curl::initOnce();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server_.reply("/package.zip", StandInReply::generated(c.size, c.chunked));
+        CURL* easy = curl_easy_init();
+        ASSERT_NE(easy, nullptr);
+        Counted body(limit);
+        const std::string url = server_.url("/package.zip");
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        ASSERT_EQ(curl::limitToWeb(easy, true), CURLE_OK);
+        ASSERT_EQ(body.attach(easy), CURLE_OK);
+        const CURLcode code = curl_easy_perform(easy);
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_cleanup(easy);
+        const std::string failure = curl::failureText(code, status, "", body);
+        EXPECT_EQ(failure.empty(), c.whole) << failure;
+        if (c.whole) {
+            EXPECT_EQ(body.taken, c.size);
+            EXPECT_EQ(body.expected, c.chunked ? 0 : c.size);
+        } else {
+            EXPECT_LE(body.taken, limit);
+            EXPECT_EQ(failure, "the reply is larger than the limit of 1048576 bytes");
+        }
+    }
+}
 
 TEST_F(HttpClientTest, SlowReplyNeverBlocksAFrame) {
     server_.reply("/slow", StandInReply::ok("at last").heldUntilReleased());
@@ -303,7 +397,7 @@ TEST_F(HttpClientTest, TargetIsRetainedUntilDelivery) {
     EXPECT_EQ(fate.deliveries, 1u);  // it went after its callback, with the response
 }
 
-TEST_F(HttpClientTest, DestroyWithTransferInFlightReturnsAndDeliversNothing) {
+TEST_F(HttpClientTest, DestroyWithTransferInFlightReturnsAndFailsEveryUndeliveredRequestOnce) {
     // Longer than any abort takes, so that the reply is still out when destroy returns.
     server_.reply("/slow", StandInReply::ok("late").after(std::chrono::seconds(20)));
     server_.reply("/queued", StandInReply::ok("never asked"));
@@ -312,10 +406,21 @@ TEST_F(HttpClientTest, DestroyWithTransferInFlightReturnsAndDeliversNothing) {
     ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return server_.unansweredCount() == 1; }, kMaxFrames));
 
     HttpClient::destroyInstance();
-    EXPECT_EQ(server_.unansweredCount(), 1u);       // returned without waiting for the reply
-    EXPECT_EQ(listener_->getReferenceCount(), 1u);  // both requests were dropped
+    EXPECT_EQ(server_.unansweredCount(), 1u);  // returned without waiting for the reply
+    // Each request heard once, at once, that it failed; then both let the listener go.
+    ASSERT_EQ(listener_->deliveries.size(), 2u);
+    for (const Delivery& d : listener_->deliveries) {
+        EXPECT_FALSE(d.success);
+        EXPECT_EQ(d.code, -1);
+        EXPECT_EQ(d.body, "");
+        EXPECT_NE(d.error.find("the HTTP client was shut down"), std::string::npos) << d.error;
+        EXPECT_TRUE(d.onGlThread);
+    }
+    EXPECT_EQ(listener_->deliveries[0].tag, "slow");
+    EXPECT_EQ(listener_->deliveries[1].tag, "queued");
+    EXPECT_EQ(listener_->getReferenceCount(), 1u);
     testing_support::runFramesUntil([] { return false; }, 20);
-    EXPECT_TRUE(listener_->deliveries.empty());
+    EXPECT_EQ(listener_->deliveries.size(), 2u);
     EXPECT_EQ(server_.requestCount(), 1u);
 }
 
@@ -326,8 +431,12 @@ TEST_F(HttpClientTest, CallbackMayDestroyTheClient) {
     send(server_.url("/x"), "second");
     ASSERT_TRUE(runUntilDelivered(1));
     testing_support::runFramesUntil([] { return false; }, 20);
-    ASSERT_EQ(listener_->deliveries.size(), 1u);
+    // The second hears of the end of the client from within the first's callback.
+    ASSERT_EQ(listener_->deliveries.size(), 2u);
     EXPECT_EQ(listener_->deliveries[0].tag, "first");
+    EXPECT_TRUE(listener_->deliveries[0].success);
+    EXPECT_EQ(listener_->deliveries[1].tag, "second");
+    EXPECT_FALSE(listener_->deliveries[1].success);
     EXPECT_EQ(listener_->getReferenceCount(), 1u);
 }
 
@@ -359,9 +468,12 @@ TEST_F(HttpClientTest, MisuseIsRefusedWithAWarning) {
     client->setConnectTimeout(-1);
     EXPECT_FLOAT_EQ(client->getConnectTimeout(), 30);
     EXPECT_FLOAT_EQ(client->getTotalTimeout(), 60);
+    EXPECT_EQ(client->getMaxResponseSize(), 4u << 20);
+    client->setMaxResponseSize(0);
+    EXPECT_EQ(client->getMaxResponseSize(), 4u << 20);
     client->send(nullptr);
     EXPECT_EQ(client->getPendingCount(), 0u);
-    EXPECT_EQ(LogSink::count("refused"), 2u);
+    EXPECT_EQ(LogSink::count("refused"), 3u);
     EXPECT_TRUE(LogSink::contains("without a request"));
 }
 

@@ -87,6 +87,49 @@ TEST_F(ParticleTest, AMissingOrEmptyListGivesNone) {
     EXPECT_TRUE(LogSink::contains("holds no settings"));
 }
 
+// A list is a data file: its numbers may be anything, its texture name too.
+TEST_F(ParticleTest, NumbersOutOfRangeAndTextureNamesLeavingTheFolderAreHeldIn) {
+    struct Case {
+        const char* name;
+        const char* maxParticles;
+        const char* lifespan;
+        unsigned total;
+        unsigned count;  // after 1 s
+    };
+    const Case cases[] = {
+        {"a count beyond any", "1e30", "1", 4294967295u, 4294967295u},
+        {"a count that is no number", "nan", "1", 0, 0},
+        {"a negative count", "-3", "1", 0, 0},
+        {"a life span next to nothing", "50", "1e-30", 50, 0},
+        {"a life span that is no number", "50", "nan", 50, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string plist = writeFile("odd.plist", std::string("<plist><dict><key>maxParticles</key><real>") +
+                                                             c.maxParticles + "</real><key>particleLifespan</key><real>" +
+                                                             c.lifespan + "</real></dict></plist>");
+        ParticleSystem* system = ParticleSystem::create(plist);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTotalParticles(), c.total);
+        runningScene()->addChild(system);
+        advanceTo(system, 1.0f);
+        EXPECT_EQ(system->particleCount(), c.count);
+        system->removeFromParentAndCleanup(true);
+    }
+
+    const std::string picture = writeFile("digits.png", testing_support::fixtureBytes("engine/digits.png"));
+    for (const std::string& name : {std::string("../digits.png"), picture}) {
+        SCOPED_TRACE(name);
+        LogSink::clear();
+        const std::string plist = writeFile(
+            "fx/out.plist", "<plist><dict><key>textureFileName</key><string>" + name + "</string></dict></plist>");
+        ParticleSystem* system = ParticleSystem::create(plist);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTexture(), nullptr);
+        EXPECT_TRUE(LogSink::contains("the particle texture \"" + name + "\" named by"));
+    }
+}
+
 TEST_F(ParticleTest, ASystemNeverAddedEmitsNothing) {
     ParticleSystem* system = ParticleSystem::create(kSparkle);
     system->retain();

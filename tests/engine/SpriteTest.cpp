@@ -3,13 +3,12 @@
 
 #include <cstdio>
 #include <deque>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "PlatformTestSupport.h"
 #include "engine/base/Array.h"
@@ -56,12 +55,7 @@ std::string jpegHeader(unsigned width, unsigned height) {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(TEST_FIXTURE_DIR) + "/engine/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string readFixture(const std::string& name) { return testing_support::fixtureBytes("engine/" + name); }
 
 // A sheet of one frame entry in some key layout, with its metadata.
 std::string oneFrameSheet(const std::string& name, const std::string& entry, const std::string& metadata) {
@@ -317,6 +311,55 @@ TEST_F(SpriteFrameCacheTest, GpuFormatTexturesAreRegisteredUndecodedUnderTheirKe
     // With its frames gone the sheet is read again.
     ASSERT_TRUE(frames()->addSheet("maps/m1.plist"));
     EXPECT_NE(frame("tile.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, AStatedSizeOutOfRangeIsClampedToThePixelRange) {
+    struct Case {
+        const char* size;
+        Size pixels;
+    };
+    const Case cases[] = {
+        {"{1e34,-5}", Size(4294967295.0f, 0)},
+        {"{nan,12.7}", Size(0, 12)},
+        {"{-1e34,4294967296}", Size(0, 4294967295.0f)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string sheet = "maps/m" + std::to_string(++n);
+        temp_.write(sheet + ".plist",
+                    oneFrameSheet(sheet + ".png", "<key>frame</key><string>{{0,0},{8,8}}</string>",
+                                  std::string("<key>size</key><string>") + c.size +
+                                      "</string><key>textureFileName</key><string>m" + std::to_string(n) +
+                                      ".pvr.ccz</string>"));
+        ASSERT_TRUE(frames()->addSheet(sheet + ".plist"));
+        Texture* texture = textures()->textureFor(sheet + ".pvr.ccz");
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getContentSizeInPixels(), c.pixels);
+    }
+}
+
+TEST_F(SpriteFrameCacheTest, ATextureNamedOutsideTheSheetsFolderIsRefused) {
+    png("outside.png", 16, 16);
+    png("ui/inside.png", 8, 8);
+    ASSERT_EQ(::symlink((temp_.path() + "outside.png").c_str(), (temp_.path() + "ui/link.png").c_str()), 0);
+    const std::string names[] = {"../outside.png", "sub/../../outside.png", temp_.path() + "outside.png",
+                                 "\\outside.png", "link.png"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        LogSink::clear();
+        temp_.write("ui/sheet.plist", oneFrameSheet("f.png", "<key>frame</key><string>{{0,0},{4,4}}</string>",
+                                                    "<key>textureFileName</key><string>" + name + "</string>"));
+        EXPECT_FALSE(frames()->addSheet("ui/sheet.plist"));
+        EXPECT_EQ(frame("f.png"), nullptr);
+        EXPECT_TRUE(LogSink::contains("the sheet texture \"" + name + "\" named by \"ui/sheet.plist\" is refused"));
+    }
+    EXPECT_EQ(textures()->count(), 0u);
+
+    temp_.write("ui/sheet.plist", oneFrameSheet("f.png", "<key>frame</key><string>{{0,0},{4,4}}</string>",
+                                                "<key>textureFileName</key><string>inside.png</string>"));
+    ASSERT_TRUE(frames()->addSheet("ui/sheet.plist"));
+    EXPECT_EQ(frame("f.png")->getTexture(), textures()->textureFor("ui/inside.png"));
 }
 
 TEST_F(SpriteFrameCacheTest, ASheetWithoutListOrTextureAddsNothing) {

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -234,8 +235,6 @@ TEST_F(TileMapTest, EveryLayerDataEncodingGivesTheSameTiles) {
 
 TEST_F(TileMapTest, MissingOrDamagedMapsGiveNoneWithALogLine) {
     const std::vector<uint32_t> six = {1, 2, 3, 4, 5, 6};
-    const std::string zlibbed = compressed(littleEndian(six), false);
-    const std::vector<uint32_t> seven = {1, 2, 3, 4, 5, 6, 7};
     struct Case {
         const char* name;
         std::string text;  // empty: no file at all
@@ -247,26 +246,10 @@ TEST_F(TileMapTest, MissingOrDamagedMapsGiveNoneWithALogLine) {
         {"no map", "<world/>", "no <map>"},
         {"hexagonal", mapText(dataElement("encoding=\"csv\"", csv(six)), "hexagonal"), "\"hexagonal\" is not supported"},
         {"no size", mapText(dataElement("encoding=\"csv\"", csv(six)), "orthogonal", 0, 2), "no map or tile size"},
-        {"no data", mapText(""), "has no <data>"},
-        {"bad csv", mapText(dataElement("encoding=\"csv\"", "1,2,x,4,5,6")), "bad csv tile id"},
-        {"short csv", mapText(dataElement("encoding=\"csv\"", "1,2,3")), "does not match"},
-        {"few xml tiles", mapText(dataElement("", xmlTiles({1, 2}))), "does not match"},
-        {"bad base64", mapText(dataElement("encoding=\"base64\"", "AAAA*AAA")), "bad base64"},
-        {"short base64", mapText(dataElement("encoding=\"base64\"", base64(littleEndian({1, 2})))), "does not match"},
-        {"cut zlib", mapText(dataElement("encoding=\"base64\" compression=\"zlib\"",
-                                         base64(zlibbed.substr(0, zlibbed.size() / 2)))),
-         "damaged compressed data"},
-        {"not zlib", mapText(dataElement("encoding=\"base64\" compression=\"zlib\"", base64(littleEndian(six)))),
-         "damaged compressed data"},
-        {"long zlib", mapText(dataElement("encoding=\"base64\" compression=\"zlib\"",
-                                          base64(compressed(littleEndian(seven), false)))),
-         "does not match"},
-        {"huge layer", mapText(dataElement("encoding=\"base64\" compression=\"zlib\"", base64(zlibbed)), "orthogonal",
-                               100000, 100000),
-         "does not match"},
-        {"zstd", mapText(dataElement("encoding=\"base64\" compression=\"zstd\"", base64(zlibbed))),
-         "unknown compression \"zstd\""},
-        {"unknown encoding", mapText(dataElement("encoding=\"hex\"", "01")), "unknown encoding \"hex\""},
+        {"tile width not a number",
+         "<map width=\"3\" height=\"2\" tilewidth=\"nan\" tileheight=\"16\"><layer name=\"Ground\">" +
+             dataElement("encoding=\"csv\"", csv(six)) + "</layer></map>",
+         "no map or tile size"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,6 +258,152 @@ TEST_F(TileMapTest, MissingOrDamagedMapsGiveNoneWithALogLine) {
         EXPECT_EQ(TileMap::create(path), nullptr);
         EXPECT_EQ(LogSink::count("TileMap: "), 1u);
         EXPECT_TRUE(LogSink::contains(c.logged));
+    }
+}
+
+// A layer that cannot be read, whatever its data claims, leaves the map usable: the
+// layer is there by its name, holding no cells, and the map's other layers stand.
+TEST_F(TileMapTest, ALayerThatCannotBeReadIsLeftEmptyWithALogLine) {
+    const std::vector<uint32_t> six = {1, 2, 3, 4, 5, 6};
+    const std::string zlibbed = compressed(littleEndian(six), false);
+    const std::vector<uint32_t> seven = {1, 2, 3, 4, 5, 6, 7};
+    // 2^31 x 2^31 cells: four bytes each come to 2^64, which wraps to 0 in 64 bits.
+    const std::string wrapping = "width=\"2147483648\" height=\"2147483648\"";
+    struct Case {
+        const char* name;
+        std::string layer;  // the <layer> element of "Broken"
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no data", "<layer name=\"Broken\"></layer>", "has no <data>"},
+        {"bad csv", "<layer name=\"Broken\">" + dataElement("encoding=\"csv\"", "1,2,x,4,5,6") + "</layer>",
+         "bad csv tile id"},
+        {"short csv", "<layer name=\"Broken\">" + dataElement("encoding=\"csv\"", "1,2,3") + "</layer>",
+         "does not match"},
+        {"few xml tiles", "<layer name=\"Broken\">" + dataElement("", xmlTiles({1, 2})) + "</layer>", "does not match"},
+        {"bad base64", "<layer name=\"Broken\">" + dataElement("encoding=\"base64\"", "AAAA*AAA") + "</layer>",
+         "bad base64"},
+        {"short base64",
+         "<layer name=\"Broken\">" + dataElement("encoding=\"base64\"", base64(littleEndian({1, 2}))) + "</layer>",
+         "does not match"},
+        {"cut zlib",
+         "<layer name=\"Broken\">" +
+             dataElement("encoding=\"base64\" compression=\"zlib\"", base64(zlibbed.substr(0, zlibbed.size() / 2))) +
+             "</layer>",
+         "damaged compressed data"},
+        {"not zlib",
+         "<layer name=\"Broken\">" +
+             dataElement("encoding=\"base64\" compression=\"zlib\"", base64(littleEndian(six))) + "</layer>",
+         "damaged compressed data"},
+        {"long zlib",
+         "<layer name=\"Broken\">" +
+             dataElement("encoding=\"base64\" compression=\"zlib\"", base64(compressed(littleEndian(seven), false))) +
+             "</layer>",
+         "does not match"},
+        {"zstd",
+         "<layer name=\"Broken\">" + dataElement("encoding=\"base64\" compression=\"zstd\"", base64(zlibbed)) +
+             "</layer>",
+         "unknown compression \"zstd\""},
+        {"unknown encoding", "<layer name=\"Broken\">" + dataElement("encoding=\"hex\"", "01") + "</layer>",
+         "unknown encoding \"hex\""},
+        {"huge layer, little data",
+         "<layer name=\"Broken\" width=\"100000\" height=\"100000\">" +
+             dataElement("encoding=\"base64\" compression=\"zlib\"", base64(zlibbed)) + "</layer>",
+         "10000000000 cells are more than the 1048576 a layer may have"},
+        {"byte count wrapping to 0, no data",
+         "<layer name=\"Broken\" " + wrapping + ">" + dataElement("encoding=\"base64\"", "") + "</layer>",
+         "4611686018427387904 cells are more than"},
+        {"byte count wrapping to 0, csv",
+         "<layer name=\"Broken\" " + wrapping + ">" + dataElement("encoding=\"csv\"", "1") + "</layer>",
+         "cells are more than"},
+        {"negative width read as unsigned",
+         "<layer name=\"Broken\" width=\"-1\" height=\"-1\">" + dataElement("encoding=\"base64\"", "") + "</layer>",
+         "cells are more than"},
+    };
+    const std::string good = "<layer name=\"Ground\">" + dataElement("encoding=\"csv\"", csv(six)) + "</layer>";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogSink::clear();
+        const std::string text = "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"3\" height=\"2\" "
+                                 "tilewidth=\"32\" tileheight=\"16\">" +
+                                 c.layer + good + "</map>";
+        TileMap* map = TileMap::create(writeFile("broken.tmx", text));
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(LogSink::count("TileMap: "), 1u);
+        EXPECT_TRUE(LogSink::contains("layer \"Broken\" is left empty: "));
+        EXPECT_TRUE(LogSink::contains(c.logged));
+
+        TileLayer* broken = map->layer("Broken");
+        ASSERT_NE(broken, nullptr);
+        EXPECT_EQ(broken->getLayerSize(), Size(0, 0));
+        EXPECT_EQ(broken->getContentSize(), Size(0, 0));
+        EXPECT_EQ(broken->tileAt(0, 0), nullptr);
+        ASSERT_NE(map->layer("Ground"), nullptr);
+        EXPECT_EQ(map->layer("Ground")->tileIdAt(2, 1), 6u);
+    }
+}
+
+TEST_F(TileMapTest, TilesetNumbersOutOfRangeStillPlaceTilesInTheImage) {
+    // Tiles of 32 x 16, no spacing; the third tile (id 3) is asked for. With no
+    // column to spare the image holds one tile per row.
+    struct Case {
+        const char* name;
+        const char* margin;
+        const char* imageWidth;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"margins wider than the image", "1000", "256", Rect(1000, 1032, 32, 16)},
+        {"an image wider than any count", "0", "1e30", Rect(64, 0, 32, 16)},
+        {"an image width that is no number", "0", "nan", Rect(0, 32, 32, 16)},
+        {"a plain image of 4 across", "0", "128", Rect(64, 0, 32, 16)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text =
+            std::string("<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"3\" height=\"1\" "
+                        "tilewidth=\"32\" tileheight=\"16\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" "
+                        "tileheight=\"16\" margin=\"") +
+            c.margin + "\"><image source=\"t.png\" width=\"" + c.imageWidth +
+            "\" height=\"64\"/></tileset><layer name=\"Ground\">" + dataElement("encoding=\"csv\"", "1,2,3") +
+            "</layer></map>";
+        TileMap* map = TileMap::create(writeFile("tiles.tmx", text));
+        ASSERT_NE(map, nullptr);
+        Sprite* third = map->layer("Ground")->tileAt(2, 0);
+        ASSERT_NE(third, nullptr);
+        EXPECT_EQ(third->getTextureRect(), c.rect);
+    }
+}
+
+TEST_F(TileMapTest, ATilesetImageNamedOutsideTheMapsFolderIsRefused) {
+    const std::string picture = testing_support::fixtureBytes("engine/digits.png");
+    writeFile("outside.png", picture);
+    writeFile("maps/inside.png", picture);
+    ASSERT_EQ(::symlink((writablePath() + "outside.png").c_str(), (writablePath() + "maps/link.png").c_str()), 0);
+    struct Case {
+        std::string source;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"inside.png", false},
+        {"../outside.png", true},
+        {writablePath() + "outside.png", true},
+        {"link.png", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        LogSink::clear();
+        const std::string text =
+            "<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"32\" "
+            "tileheight=\"16\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"32\" tileheight=\"16\"><image source=\"" +
+            c.source + "\" width=\"256\" height=\"280\"/></tileset><layer name=\"Ground\">" +
+            dataElement("encoding=\"csv\"", "1") + "</layer></map>";
+        TileMap* map = TileMap::create(writeFile("maps/m.tmx", text));
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(LogSink::contains("tileset image \"" + c.source + "\" named by"), c.refused);
+        Sprite* tile = map->layer("Ground")->tileAt(0, 0);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->getTexture() == nullptr, c.refused);
     }
 }
 

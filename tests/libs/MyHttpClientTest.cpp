@@ -13,6 +13,7 @@
 #include "libs/libhttp/MyHttpClient.h"
 #include "support/EngineFixture.h"
 #include "support/FrameSteps.h"
+#include "support/HostileReplies.h"
 #include "support/StandInServer.h"
 
 using testing_support::EngineFixture;
@@ -158,7 +159,7 @@ TEST_F(MyHttpClientTest, FailedTransfersReachTheTargetAsFailedResponses) {
         std::function<std::string(StandInServer&, const RefusingPort&)> url;
         long code;
         std::string body;
-        const char* errorPart;  // none: the error text is empty
+        const char* errorPart;
     };
     RefusingPort refusing;
     const std::vector<Case> cases = {
@@ -167,7 +168,7 @@ TEST_F(MyHttpClientTest, FailedTransfersReachTheTargetAsFailedResponses) {
              server.reply("/boom", StandInReply::withStatus(500, "broken"));
              return server.url("/boom");
          },
-         500, "broken", nullptr},
+         500, "broken", "HTTP status 500"},
         {"a refused connection has no status",
          [](StandInServer&, const RefusingPort& port) { return port.url("/x"); }, -1, "", "connect"},
         {"a reply past the total time-out has no status",
@@ -187,13 +188,41 @@ TEST_F(MyHttpClientTest, FailedTransfersReachTheTargetAsFailedResponses) {
         EXPECT_FALSE(delivery.success);
         EXPECT_EQ(c.code, delivery.code);
         EXPECT_EQ(c.body, delivery.body);
-        if (c.errorPart) {
-            EXPECT_NE(std::string::npos, delivery.error.find(c.errorPart)) << delivery.error;
-        } else {
-            EXPECT_EQ("", delivery.error);
-        }
+        EXPECT_NE(std::string::npos, delivery.error.find(c.errorPart)) << delivery.error;
     }
     server_.releaseHeld();
+}
+
+TEST_F(MyHttpClientTest, WhatAServerMayMakeTheClientDoIsBounded) {
+    EXPECT_EQ(4u << 20, client()->getMaxResponseSize());
+    client()->setMaxResponseSize(0);
+    EXPECT_EQ(4u << 20, client()->getMaxResponseSize());
+    client()->setMaxResponseSize(testing_support::kHostileReplyLimit);
+    for (const testing_support::HostileReply& c : testing_support::hostileReplies()) {
+        SCOPED_TRACE(c.name);
+        receiver_->deliveries.clear();
+        const size_t before = server_.requestCount();
+        server_.reply("/hostile", c.reply);
+        sendGet("/hostile");
+        ASSERT_TRUE(untilDelivered(1));
+        const Delivery& delivery = receiver_->deliveries[0];
+        EXPECT_FALSE(delivery.success);
+        EXPECT_EQ(c.code, delivery.code);
+        EXPECT_NE(std::string::npos, delivery.error.find(c.errorPart)) << delivery.error;
+        EXPECT_LE(server_.requestCount() - before, c.maxRequests);
+        if (c.code == 200) {
+            EXPECT_EQ("", delivery.body);  // what came of a reply over the limit is not kept
+        }
+    }
+
+    // The poll is a POST: it follows no redirect.
+    receiver_->deliveries.clear();
+    server_.reply("/session/jsonPoll", StandInReply::redirect("/hostile"));
+    const std::string body = "token=t";
+    send(server_.url("/session/jsonPoll"), &body, receiver_);
+    ASSERT_TRUE(untilDelivered(1));
+    EXPECT_EQ(302, receiver_->deliveries[0].code);
+    EXPECT_EQ("/session/jsonPoll", server_.requests().back().path);
 }
 
 TEST_F(MyHttpClientTest, ARequestWithoutTargetIsTransferredAndDroppedWithoutACall) {
@@ -239,7 +268,7 @@ TEST_F(MyHttpClientTest, TimeOutsStartAtThirtyAndSixtySecondsAndRefuseZero) {
 
 // ---- lifetime
 
-TEST_F(MyHttpClientTest, NothingIsDeliveredAfterDestructionAndTheHeldPollLetsGoOfItsTarget) {
+TEST_F(MyHttpClientTest, DestructionFailsEveryUndeliveredRequestOnceAndTheHeldPollLetsGoOfItsTarget) {
     server_.reply("/session/jsonPoll", StandInReply::ok("{}").heldUntilReleased());
     server_.reply("/queued", StandInReply::ok("never"));
     engine::HttpRequest* poll = nullptr;
@@ -250,8 +279,19 @@ TEST_F(MyHttpClientTest, NothingIsDeliveredAfterDestructionAndTheHeldPollLetsGoO
     EXPECT_EQ(3u, receiver_->getReferenceCount());  // the test's and one per request
 
     destroyClient();
-    // Both requests let go of the target at once, on this thread; the worker keeps
-    // the poll itself until its transfer has ended.
+    // Each request heard once, at once, on this thread, that it failed: the poll in
+    // transfer first, then the queued one. Both let go of the target; the worker
+    // keeps the poll itself until its transfer has ended.
+    const std::vector<Delivery>& deliveries = receiver_->deliveries;
+    ASSERT_EQ(2u, deliveries.size());
+    EXPECT_EQ(server_.url("/session/jsonPoll"), deliveries[0].url);
+    EXPECT_EQ(server_.url("/queued"), deliveries[1].url);
+    for (const Delivery& delivery : deliveries) {
+        EXPECT_FALSE(delivery.success);
+        EXPECT_EQ(-1, delivery.code);
+        EXPECT_NE(std::string::npos, delivery.error.find("the HTTP client was shut down")) << delivery.error;
+        EXPECT_TRUE(delivery.onGlThread);
+    }
     EXPECT_EQ(1u, receiver_->getReferenceCount());
     EXPECT_EQ(nullptr, poll->getTarget());
 
@@ -260,7 +300,7 @@ TEST_F(MyHttpClientTest, NothingIsDeliveredAfterDestructionAndTheHeldPollLetsGoO
     EXPECT_EQ(1u, server_.unansweredCount());
     server_.releaseHeld();
     stepFrames(5);
-    EXPECT_TRUE(receiver_->deliveries.empty());
+    EXPECT_EQ(2u, deliveries.size());
     EXPECT_EQ(1u, server_.requestCount());  // the queued request was never sent
 
     // A new client works, and has let go of what the old worker left.
@@ -269,8 +309,8 @@ TEST_F(MyHttpClientTest, NothingIsDeliveredAfterDestructionAndTheHeldPollLetsGoO
     sendGet("/again");
     EXPECT_EQ(1u, poll->getReferenceCount());
     poll->release();
-    ASSERT_TRUE(untilDelivered(1));
-    EXPECT_EQ("again", receiver_->deliveries[0].body);
+    ASSERT_TRUE(untilDelivered(3));
+    EXPECT_EQ("again", deliveries[2].body);
 }
 
 TEST_F(MyHttpClientTest, ACallbackThatDestroysTheClientEndsDeliveryThere) {
@@ -294,7 +334,10 @@ TEST_F(MyHttpClientTest, ACallbackThatDestroysTheClientEndsDeliveryThere) {
     ASSERT_TRUE(runFramesUntilReply([destroyer] { return !destroyer->deliveries.empty(); }, kMaxFrames));
     ASSERT_TRUE(untilNoWorkerRuns());
     stepFrames(3);
-    EXPECT_EQ(1u, destroyer->deliveries.size());
+    // The second heard of the end of the client from within the first's callback.
+    ASSERT_EQ(2u, destroyer->deliveries.size());
+    EXPECT_TRUE(destroyer->deliveries[0].success);
+    EXPECT_FALSE(destroyer->deliveries[1].success);
     EXPECT_EQ(1u, destroyer->getReferenceCount());
     destroyer->release();
 }

@@ -14,6 +14,7 @@
 #include "engine/sprite/TextureCache.h"
 #include "platform/EngineUtil.h"
 #include "support/EngineFixture.h"
+#include "support/NamedPipe.h"
 
 using engine::Node;
 using engine::Point;
@@ -143,6 +144,13 @@ TEST_F(EngineUtilTest, FilesInTheWritableFolder) {
     EXPECT_FALSE(EngineUtil::copyFileToWritablePath("data/nowhere", "other.json"));
     EXPECT_FALSE(EngineUtil::writeablePathExistFile("other.json"));
     EXPECT_FALSE(EngineUtil::copyFileToWritablePath("data/LANGUAGE_sc", "no/such/folder.json"));
+
+    // A named pipe in a file's place is no file, and asking does not block.
+    const std::string pipe = writablePath() + "pipe.json";
+    ASSERT_TRUE(testing_support::makeNamedPipe(pipe));
+    bool exists = true;
+    EXPECT_TRUE(testing_support::returnsWithoutAWriter(pipe, [&] { exists = EngineUtil::writeablePathExistFile("pipe.json"); }));
+    EXPECT_FALSE(exists);
 }
 
 class Delayed : public engine::Object {

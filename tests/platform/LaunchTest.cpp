@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -100,15 +103,39 @@ TEST_F(Launch, MakesThePrivateDownloadFolderAndKeepsItAsTheDocumentPath) {
     EXPECT_EQ(permissions(folder), 0700u);
 }
 
-TEST_F(Launch, AnExistingDownloadFolderKeepsItsContents) {
+TEST_F(Launch, AnExistingDownloadFolderKeepsItsContentsAndBecomesPrivate) {
     const std::string file = writeFile("vadazu/game.db", "rows");
     ASSERT_EQ(::chmod((writablePath() + "vadazu").c_str(), 0750), 0);
     launch();
     std::string contents;
     EXPECT_TRUE(readFile(file, contents));
     EXPECT_EQ(contents, "rows");
-    EXPECT_EQ(permissions(writablePath() + "vadazu"), 0750u);
+    EXPECT_EQ(permissions(writablePath() + "vadazu"), 0700u);
+    EXPECT_TRUE(LogSink::contains("the download folder \"" + writablePath() + "vadazu\" was open to others"));
     EXPECT_EQ(Files::getInstance()->getSearchPaths().back(), writablePath() + "vadazu/");
+}
+
+// What lies in the download folder is read as the game's own (databases, sheets,
+// maps): a link planted in its place, or a folder others may write into, is moved
+// aside, not followed.
+TEST_F(Launch, ADownloadFolderThatIsNotPrivateIsMovedAsideForANewOne) {
+    const std::string planted = writeFile("elsewhere/game.db", "planted");
+    const std::string folder = writablePath() + "vadazu";
+    ASSERT_EQ(::symlink((writablePath() + "elsewhere").c_str(), folder.c_str()), 0);
+    launch();
+    struct stat info;
+    ASSERT_EQ(::lstat(folder.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(permissions(folder), 0700u);
+    EXPECT_FALSE(fileExists(folder + "/game.db"));
+    EXPECT_TRUE(LogSink::contains("\"" + folder + "\" is not a private folder of this user; it is moved to \"" + folder +
+                                  ".untrusted-1\""));
+    ASSERT_EQ(::lstat((folder + ".untrusted-1").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    std::string contents;
+    EXPECT_TRUE(readFile(planted, contents));
+    EXPECT_EQ(contents, "planted");
+    EXPECT_EQ(Files::getInstance()->getSearchPaths().back(), folder + "/");
 }
 
 TEST_F(Launch, ShutdownDropsTheSharedAnimationsTheUiSheetAndThePublicSources) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
+#include "engine/network/HttpClient.h"
+#include "game/util/GameData.h"
+#include "libs/libhttp/MyHttpClient.h"
 #include "services/BaseService.h"
 #include "services/RequestParam.h"
 #include "services/ServiceTesting.h"
@@ -173,14 +177,18 @@ TEST_F(BaseServiceTest, ReachesTheFaultHandlerWhenNoEnvelopeArrives) {
         StandInReply reply;
         bool converted;        // whether the reply body reached the convertor
         bool errorFromClient;  // the client's error text, else the service's own
-        bool emptyText;        // the client reported no error text: an empty text arrives
+        const char* textPart;  // a part of the text the fault handler is given
     };
+    // An envelope, then a NUL and whatever: as a C text it would be the envelope.
+    const std::string nulThenMore = envelope("x") + std::string(1, '\0') + "<script>more</script>";
     const Case cases[] = {
-        {"status 500", StandInReply::withStatus(500, envelope("x")), false, true, true},
-        {"dropped connection", StandInReply::dropped(), false, true, false},
-        {"empty body", StandInReply::ok(""), true, false, false},
-        {"not JSON", StandInReply::ok("<html>busy</html>"), true, false, false},
-        {"a JSON array", StandInReply::ok("[1,2]"), true, false, false},
+        {"status 500", StandInReply::withStatus(500, envelope("x")), false, true, "HTTP status 500"},
+        {"status 404", StandInReply::withStatus(404), false, true, "HTTP status 404"},
+        {"dropped connection", StandInReply::dropped(), false, true, ""},
+        {"empty body", StandInReply::ok(""), true, false, "no readable envelope"},
+        {"not JSON", StandInReply::ok("<html>busy</html>"), true, false, "no readable envelope"},
+        {"a JSON array", StandInReply::ok("[1,2]"), true, false, "no readable envelope"},
+        {"an envelope, a NUL and more", StandInReply::ok(nulThenMore), false, false, "no readable envelope"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,11 +200,46 @@ TEST_F(BaseServiceTest, ReachesTheFaultHandlerWhenNoEnvelopeArrives) {
 
         ASSERT_EQ(1u, listener_->heard.calls.size());
         EXPECT_EQ("fault", listener_->heard.calls[0].handler);
-        EXPECT_EQ(c.emptyText, listener_->heard.calls[0].text.empty());
+        EXPECT_FALSE(listener_->heard.calls[0].text.empty());
+        EXPECT_NE(std::string::npos, listener_->heard.calls[0].text.find(c.textPart)) << listener_->heard.calls[0].text;
         EXPECT_EQ(c.converted ? 1 : 0, service_->conversions);
         EXPECT_EQ(c.errorFromClient, engine::LogSink::contains("response failed!"));
         engine::LogSink::clear();
     }
+}
+
+// A client that goes while a request is out still answers it: its listener hears
+// a fault, and nothing stays parked.
+TEST_F(BaseServiceTest, AClientDestroyedWithARequestOutReachesItsFaultHandler) {
+    GameData::getInstance()->setGameServerUrl(server_.url());
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void()> destroyClient;
+    };
+    const Case cases[] = {
+        {"the engine's client", "/session/jsoncontr", [] { engine::HttpClient::destroyInstance(); }},
+        {"the long poll's client", "/session/jsonPoll", [] { MyHttpClient::destroyInstance(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listener_->heard.calls.clear();
+        server_.reply(c.path, StandInReply::ok(envelope("late")).heldUntilReleased());
+        const size_t held = server_.unansweredCount();
+        postFromListener(server_.url(c.path), "token=t");
+        ASSERT_TRUE(runFramesUntilReply([&] { return server_.unansweredCount() == held + 1; }, kMaxFrames));
+        EXPECT_EQ(1u, service_->getParkedCount());
+
+        c.destroyClient();
+        EXPECT_EQ(0u, service_->getParkedCount());
+        ASSERT_EQ(1u, listener_->heard.calls.size());
+        EXPECT_EQ("fault", listener_->heard.calls[0].handler);
+        EXPECT_NE(std::string::npos, listener_->heard.calls[0].text.find("shut down"));
+    }
+    EXPECT_TRUE(service_testing::endLongPollClient());
+    server_.releaseHeld();
+    stepFrames(3);
+    EXPECT_EQ(1u, listener_->heard.calls.size());
 }
 
 TEST_F(BaseServiceTest, HandsARefusedConnectionsErrorTextToTheFaultHandler) {

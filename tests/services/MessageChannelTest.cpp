@@ -429,13 +429,16 @@ TEST_F(MessageChannelTest, AnErrorStatusOrAFailedPollWaitsTenSecondsOfEngineTime
         answerNextPoll(c.reply);
         ASSERT_EQ(LoopState::kWaiting, manager()->getLoopState());
         const size_t sent = pollsSent();
+        // Counted while no poll is out: the one that the wait ends with may reach
+        // the server as soon as it is sent.
+        const size_t atServer = polls().size();
         stepFrames(19, 0.5f);
         EXPECT_EQ(sent, pollsSent());
         EXPECT_EQ(LoopState::kWaiting, manager()->getLoopState());
         step(0.5f);
         EXPECT_EQ(sent + 1, pollsSent());
         EXPECT_EQ(LoopState::kPolling, manager()->getLoopState());
-        ASSERT_TRUE(untilPollsAtServer(polls().size() + 1));
+        ASSERT_TRUE(untilPollsAtServer(atServer + 1));
     }
 }
 

@@ -2,9 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/Engine.h"
 #include "engine/base/AutoreleasePool.h"
@@ -185,6 +188,12 @@ std::string EngineFixture::writeFile(const std::string& relativePath, const std:
     std::ofstream out(path, std::ios::binary);
     out << content;
     return path.string();
+}
+
+std::string fixtureBytes(const std::string& relative) {
+    std::ifstream in(std::string(TEST_FIXTURE_DIR) + "/" + relative, std::ios::binary);
+    EXPECT_TRUE(in.good()) << "missing fixture " << relative;
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace testing_support

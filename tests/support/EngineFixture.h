@@ -98,4 +98,8 @@ private:
     std::string writablePath_;
 };
 
+// The bytes of a fixture file under tests/fixtures (`relative` as "engine/digits.png");
+// empty, with a failure, when it is missing.
+std::string fixtureBytes(const std::string& relative);
+
 }  // namespace testing_support

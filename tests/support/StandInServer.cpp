@@ -7,11 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -44,6 +46,20 @@ StandInReply StandInReply::truncated(std::string body) {
     StandInReply reply;
     reply.body = std::move(body);
     reply.fault = Fault::kTruncatedBody;
+    return reply;
+}
+
+StandInReply StandInReply::redirect(std::string location) {
+    StandInReply reply;
+    reply.status = 302;
+    reply.headers.emplace_back("Location", std::move(location));
+    return reply;
+}
+
+StandInReply StandInReply::generated(size_t size, bool chunked) {
+    StandInReply reply;
+    reply.generatedSize = size;
+    reply.chunked = chunked;
     return reply;
 }
 
@@ -102,6 +118,31 @@ void shutDownConnection(const httplib::Request& request) {
     closedir(fds);
 }
 
+// Pieces of 64 KiB of "x" until the size is reached; a client that hangs up ends it.
+void sendGenerated(httplib::Response& response, const StandInReply& reply) {
+    const size_t total = reply.generatedSize;
+    auto piece = [total](size_t offset, httplib::DataSink& sink) {
+        static const std::string block(64 * 1024, 'x');
+        if (offset >= total) return false;
+        return sink.write(block.data(), std::min(block.size(), total - offset));
+    };
+    if (reply.chunked) {
+        auto sent = std::make_shared<size_t>(0);
+        response.set_chunked_content_provider(reply.contentType, [total, sent, piece](size_t, httplib::DataSink& sink) {
+            if (*sent >= total) {
+                sink.done();
+                return true;
+            }
+            const size_t before = *sent;
+            *sent += std::min<size_t>(64 * 1024, total - before);
+            return piece(before, sink);
+        });
+    } else {
+        response.set_content_provider(total, reply.contentType,
+                                      [piece](size_t offset, size_t, httplib::DataSink& sink) { return piece(offset, sink); });
+    }
+}
+
 void answer(const httplib::Request& request, httplib::Response& response, const StandInReply& reply) {
     switch (reply.fault) {
         case StandInReply::Fault::kDropConnection:
@@ -121,7 +162,12 @@ void answer(const httplib::Request& request, httplib::Response& response, const 
         }
         case StandInReply::Fault::kNone:
             response.status = reply.status;
-            response.set_content(reply.body, reply.contentType);
+            for (const auto& header : reply.headers) response.set_header(header.first, header.second);
+            if (reply.generatedSize == 0) {
+                response.set_content(reply.body, reply.contentType);
+            } else {
+                sendGenerated(response, reply);
+            }
             return;
     }
 }

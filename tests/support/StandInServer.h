@@ -25,14 +25,23 @@ struct StandInReply {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
+    std::vector<std::pair<std::string, std::string>> headers;  // besides the content type
     Fault fault = Fault::kNone;
     std::chrono::milliseconds delay{0};  // before answering; cut short when the server stops
     bool held = false;                   // answers only after `releaseHeld` or when the server stops
+    // Bytes made up as they are sent, instead of `body`: a large reply costs the
+    // server no memory. With `chunked` the length is not announced.
+    size_t generatedSize = 0;
+    bool chunked = false;
 
     static StandInReply ok(std::string body, std::string contentType = "text/plain");
     static StandInReply withStatus(int status, std::string body = std::string());
     static StandInReply dropped();
     static StandInReply truncated(std::string body);
+    // A redirect (status 302) to `location`, a path of this server or any URL.
+    static StandInReply redirect(std::string location);
+    // `size` bytes of "x", with their length announced or chunked.
+    static StandInReply generated(size_t size, bool chunked);
 
     StandInReply& after(std::chrono::milliseconds wait);
     StandInReply& heldUntilReleased();

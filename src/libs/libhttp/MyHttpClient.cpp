@@ -12,6 +12,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/scene/Director.h"
@@ -51,29 +52,43 @@ public:
         return response;
     }
 
-    // Sets the quit flag and wakes the worker. Gives back, for the caller to
-    // release, every queued request and response and the target of the request in
-    // transfer, whose callback is cleared: its target must not outlive the client
-    // in a request that the worker lets go of.
-    std::vector<engine::Object*> close() {
-        std::vector<engine::Object*> dropped;
+    // What `close` takes out of the channel: the caller owns a reference to each
+    // request and response, and to the target of the request in transfer.
+    struct Undelivered {
+        std::vector<engine::HttpResponse*> finished;  // in completion order
+        std::vector<engine::HttpRequest*> queued;     // in sending order
+        engine::HttpRequest* inFlight = nullptr;
+        engine::Object* inFlightTarget = nullptr;
+        engine::HttpFn inFlightSelector = nullptr;
+    };
+
+    // Sets the quit flag, wakes the worker and gives back everything not yet
+    // delivered. The request in transfer loses its callback, which the caller now
+    // holds: the worker lets go of that request when it ends, on a thread where its
+    // target must not be released, and its response is delivered to nobody.
+    Undelivered close() {
+        Undelivered undelivered;
         {
             std::scoped_lock lock(requestMutex_, responseMutex_);
             quit_ = true;
-            dropped.insert(dropped.end(), requests_.begin(), requests_.end());
+            undelivered.queued.assign(requests_.begin(), requests_.end());
             requests_.clear();
-            dropped.insert(dropped.end(), responses_.begin(), responses_.end());
+            undelivered.finished.assign(responses_.begin(), responses_.end());
             responses_.clear();
             // The worker reads the request's address and body, never its callback.
-            if (inFlight_ && inFlight_->getTarget()) {
-                engine::Object* target = inFlight_->getTarget();
-                target->retain();
+            if (inFlight_) {
+                inFlight_->retain();
+                undelivered.inFlight = inFlight_;
+                undelivered.inFlightSelector = inFlight_->getSelector();
+                if (engine::Object* target = inFlight_->getTarget()) {
+                    target->retain();
+                    undelivered.inFlightTarget = target;
+                }
                 inFlight_->setResponseCallback(nullptr, nullptr);
-                dropped.push_back(target);
             }
         }
         sleepCondition_.notify_one();
-        return dropped;
+        return undelivered;
     }
 
     // ---- worker
@@ -102,9 +117,10 @@ public:
     // Also read by a running transfer, which stops when it turns true.
     bool isClosed() const { return quit_; }
 
-    // Whole seconds, for the transfers that start next.
+    // For the transfers that start next: whole seconds, and bytes.
     std::atomic<unsigned> connectTimeout{30};
     std::atomic<unsigned> totalTimeout{60};
+    std::atomic<size_t> maxResponseSize{engine::curl::kDefaultReplyLimit};
 
 private:
     std::mutex requestMutex_;
@@ -161,19 +177,6 @@ private:
     std::vector<engine::HttpResponse*> kept_;
 };
 
-// libcurl's global set-up must not race with first use on another thread, so it
-// runs on the GL thread before a worker starts. It is never undone: detached
-// workers may still be using libcurl at exit.
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-size_t writeData(char* bytes, size_t size, size_t count, void* response) {
-    static_cast<engine::HttpResponse*>(response)->appendResponseData(bytes, size * count);
-    return size * count;
-}
-
 // libcurl calls it at least once a second, also while a server holds its reply,
 // so a closed client's transfer ends soon instead of when the server answers.
 int abortWhenClosed(void* channel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -191,8 +194,6 @@ CURLcode configureCURL(CURL* easy, char* errorBuffer, Channel& channel) {
     set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(channel.connectTimeout.load()));
     // Signals cannot serve time-outs on a thread other than the main one.
     set(CURLOPT_NOSIGNAL, 1L);
-    // Only web addresses, also when a redirect points elsewhere.
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
     set(CURLOPT_NOPROGRESS, 0L);
     set(CURLOPT_XFERINFOFUNCTION, &abortWhenClosed);
     set(CURLOPT_XFERINFODATA, static_cast<void*>(&channel));
@@ -205,7 +206,10 @@ CURLcode configureCURL(CURL* easy, char* errorBuffer, Channel& channel) {
 class Transfer {
 public:
     Transfer(engine::HttpResponse* response, char* errorBuffer, Channel& channel)
-        : easy_(curl_easy_init()), response_(response), errorBuffer_(errorBuffer) {
+        : easy_(curl_easy_init()),
+          response_(response),
+          errorBuffer_(errorBuffer),
+          body_(response, channel.maxResponseSize.load()) {
         errorBuffer_[0] = '\0';
         if (!easy_) {
             code_ = CURLE_FAILED_INIT;
@@ -217,8 +221,7 @@ public:
         }
         if (headers_) set(CURLOPT_HTTPHEADER, headers_);
         set(CURLOPT_URL, request().getUrl());
-        set(CURLOPT_WRITEFUNCTION, &writeData);
-        set(CURLOPT_WRITEDATA, static_cast<void*>(response_));
+        if (code_ == CURLE_OK) code_ = body_.attach(easy_);
     }
 
     ~Transfer() {
@@ -237,17 +240,25 @@ public:
         if (code_ == CURLE_OK) code_ = curl_easy_setopt(easy_, option, value);
     }
 
+    // Only web addresses, also when a redirect points elsewhere; redirects
+    // followed (a few at most) when `follow`.
+    void limitToWeb(bool follow) {
+        if (code_ == CURLE_OK) code_ = engine::curl::limitToWeb(easy_, follow);
+    }
+
     // Runs the transfer and keeps the status received; 0 when it completed with
-    // status 200, else 1 with the error buffer telling why when libcurl failed.
+    // status 200, else 1 with the error buffer telling why (libcurl's message, the
+    // status received, the reply's limit).
     int perform() {
         if (code_ == CURLE_OK) code_ = curl_easy_perform(easy_);
         long status = 0;
         if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         response_->setResponseCode(status > 0 ? status : -1);
-        if (code_ != CURLE_OK && errorBuffer_[0] == '\0') {
-            std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "%s", curl_easy_strerror(code_));
-        }
-        return code_ == CURLE_OK && status == 200 ? 0 : 1;
+        const std::string failure = engine::curl::failureText(code_, status, errorBuffer_, body_);
+        std::snprintf(errorBuffer_, CURL_ERROR_SIZE, "%s", failure.c_str());
+        // What came of a reply over the limit is no use to anyone: it goes at once.
+        if (body_.exceeded()) std::vector<char>().swap(*response_->getResponseData());
+        return failure.empty() ? 0 : 1;
     }
 
     // Fails the transfer without running it.
@@ -262,15 +273,17 @@ private:
     CURLcode code_ = CURLE_OK;
     engine::HttpResponse* response_;
     char* errorBuffer_;
+    engine::curl::ResponseBody body_;
 };
 
 int processGetTask(Transfer& transfer) {
-    transfer.set(CURLOPT_FOLLOWLOCATION, 1L);
+    transfer.limitToWeb(true);
     return transfer.perform();
 }
 
 int processPostTask(Transfer& transfer) {
     const engine::HttpRequest& request = transfer.request();
+    transfer.limitToWeb(false);
     transfer.set(CURLOPT_POST, 1L);
     // With its exact length: a body may hold any byte, NUL too.
     transfer.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.getRequestDataSize()));
@@ -308,6 +321,16 @@ void thread_main(std::shared_ptr<Channel> channel) {
     }
     channel.reset();
     Afterlife::get().workerEnded();
+}
+
+const char* const kShutDown = "the request was cut short: the HTTP client was shut down";
+
+// Tells the target of a request that the client was destroyed before its answer
+// was delivered, with a failed response made for it; takes over `response`.
+void respondUnanswered(engine::HttpRequest* request, engine::HttpResponse* response) {
+    response->setUnanswered(kShutDown);
+    request->respond(nullptr, response);
+    response->release();
 }
 
 void setTimeout(std::atomic<unsigned>& slot, unsigned seconds, const char* name) {
@@ -366,6 +389,19 @@ unsigned MyHttpClient::getTotalTimeout() const {
     return channel_->totalTimeout;
 }
 
+void MyHttpClient::setMaxResponseSize(size_t bytes) {
+    if (bytes == 0) {
+        engine::warn("MyHttpClient: a reply limit of 0 bytes refused; it stays %zu bytes",
+                     channel_->maxResponseSize.load());
+        return;
+    }
+    channel_->maxResponseSize = bytes;
+}
+
+size_t MyHttpClient::getMaxResponseSize() const {
+    return channel_->maxResponseSize;
+}
+
 void MyHttpClient::send(engine::HttpRequest* request) {
     if (!engine::isGlThread()) {
         engine::warn("MyHttpClient::send called off the GL thread; the request is dropped");
@@ -382,7 +418,7 @@ void MyHttpClient::send(engine::HttpRequest* request) {
 void MyHttpClient::lazyInitThreadSemphore() {
     if (workerStarted_) return;
     workerStarted_ = true;
-    initCurlOnce();
+    engine::curl::initOnce();
     Afterlife::get().workerStarted();
     std::thread(thread_main, channel_).detach();
 }
@@ -406,10 +442,7 @@ void MyHttpClient::dispatchResponseCallbacks(float) {
     retain();
     if (engine::HttpResponse* response = channel_->popResponse()) {
         --pending_;
-        const engine::HttpRequest* request = response->getHttpRequest();
-        engine::Object* target = request->getTarget();
-        const engine::HttpFn selector = request->getSelector();
-        if (target && selector) (target->*selector)(nullptr, response);
+        response->getHttpRequest()->respond(nullptr, response);
         response->release();
     }
     if (pending_ == 0 && scheduler_) scheduler_->pauseTarget(this);
@@ -422,5 +455,27 @@ void MyHttpClient::shutdown() {
         engine::safeRelease(scheduler_);
     }
     pending_ = 0;
-    for (engine::Object* dropped : channel_->close()) dropped->release();
+    // Every request not yet delivered gets its one call, as failed, so that its
+    // listener is not left waiting for ever: finished ones first, then the one in
+    // transfer, then the queued ones. What a callback sends goes to a new client.
+    Channel::Undelivered undelivered = channel_->close();
+    const size_t count = undelivered.finished.size() + undelivered.queued.size() + (undelivered.inFlight ? 1 : 0);
+    if (count > 0) engine::log("MyHttpClient: shut down with %zu requests undelivered; each is told it failed", count);
+    for (engine::HttpResponse* response : undelivered.finished) {
+        respondUnanswered(response->getHttpRequest(), response);
+    }
+    if (engine::HttpRequest* request = undelivered.inFlight) {
+        engine::HttpResponse* response = new engine::HttpResponse(request);
+        response->setUnanswered(kShutDown);
+        if (undelivered.inFlightTarget && undelivered.inFlightSelector) {
+            (undelivered.inFlightTarget->*undelivered.inFlightSelector)(nullptr, response);
+        }
+        response->release();
+        engine::safeRelease(undelivered.inFlightTarget);
+        request->release();
+    }
+    for (engine::HttpRequest* request : undelivered.queued) {
+        respondUnanswered(request, new engine::HttpResponse(request));
+        request->release();  // the response held it through the call
+    }
 }

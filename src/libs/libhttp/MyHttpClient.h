@@ -8,19 +8,23 @@
 // request's target and selector on the GL thread: at most one per frame, in the
 // order the transfers finished, with no client pointer. The response reports
 // success only for a completed transfer with status 200; the response code is
-// the status received, -1 when none arrived.
+// the status received, -1 when none arrived. Every request sent gets exactly one
+// call. A GET follows at most a few redirects, to web addresses only; a reply's
+// size is bounded by a setting.
 //
 // Threads: everything public is for the GL thread. The worker touches only the
 // queues it shares with the client (behind their mutexes) and the request and
 // response it works on; it never calls the engine and never destroys an object,
 // since an object's destruction reaches engine state.
 //
-// Destruction: `destroyInstance` drops every queued request and undelivered
-// response, lets go of the target of the request in transfer, and tells the
-// worker to stop; the running transfer is cut short and its response is not
-// delivered. Nothing is delivered after `destroyInstance`, and the next
-// `getInstance` makes a new client.
+// Destruction: `destroyInstance` tells the worker to stop and fails, at once,
+// every request not yet delivered (finished, in transfer, queued): each one's
+// callback is called with a failed response without a status whose error text
+// says the client was shut down. The running transfer is cut short and its own
+// response is delivered to nobody. Nothing is delivered after `destroyInstance`,
+// and the next `getInstance` makes a new client.
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/base/Object.h"
@@ -57,6 +61,11 @@ public:
     unsigned getConnectTimeout() const;
     void setTotalTimeout(unsigned seconds);
     unsigned getTotalTimeout() const;
+    // The largest reply body taken, in bytes (by default a few megabytes, as for
+    // every game command). A larger reply fails with an error text saying so and no
+    // body; 0 is refused.
+    void setMaxResponseSize(size_t bytes);
+    size_t getMaxResponseSize() const;
 
     // Requests sent and not yet delivered.
     unsigned getPendingCount() const { return pending_; }

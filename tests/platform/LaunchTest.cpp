@@ -265,7 +265,10 @@ TEST_F(LaunchDeathTest, BackgroundWithoutNetworkEndsTheProcessWithStatusZero) {
     launch();
     // The first scene's requests may be on the HTTP client's worker: a forked child
     // has no such thread, and what it held would count as leaked at the child's exit.
+    // Ending the client tells each request it failed; what those answers left in the
+    // autorelease pool goes before the fork too, since the child exits undrained.
     HttpClient::destroyInstance();
+    engine::PoolManager::getInstance().drainAll();
     Application::setExitHook(nullptr);
     EXPECT_EXIT(Application::getInstance()->enterBackground(), testing::ExitedWithCode(0),
                 "can't find getAPNType method!");

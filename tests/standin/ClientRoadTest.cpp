@@ -4,18 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <future>
 #include <string>
 #include <vector>
 
 #include "Models/JsonAdapter.h"
 #include "Models/JsonValue.h"
+#include "Models/model/ActorPackVO.h"
+#include "Models/model/ActorTaskVO.h"
 #include "Models/model/ActorVO.h"
+#include "Models/model/ClanMemberVO.h"
+#include "Models/model/ClanVO.h"
+#include "Models/model/DialogLineVO.h"
+#include "Models/model/EmailInboxVO.h"
+#include "Models/model/EmailVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/model/NPCTaskVO.h"
+#include "Models/model/MonsterVO.h"
 #include "Models/model/NPCVO.h"
+#include "Models/model/PaginationSupport.h"
+#include "Models/model/TaskVO.h"
+#include "engine/base/Dictionary.h"
+#include "server/Protocol.h"
 #include "engine/base/Array.h"
 #include "game/util/GameData.h"
 #include "services/GameService.h"
@@ -155,6 +169,136 @@ TEST_F(ClientRoadTest, AnEndedSessionStopsTheClientsLongPoll) {
         [] { return MessageManager::getInstance()->getLoopState() == MessageManager::LoopState::kStopped; },
         service_testing::kMaxFrames));
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("map.chaoge"));
+}
+
+}  // namespace
+
+namespace {
+
+// One command of the world's content and what the client's records make of its reply.
+struct WorldCommand {
+    const char* what;
+    void (*send)(GameService*);
+    std::string (*describe)(engine::Object* result);
+    const char* expected;
+};
+
+template <class T>
+T* as(engine::Object* object) {
+    return dynamic_cast<T*>(object);
+}
+
+template <class T>
+T* first(engine::Array* list) {
+    return list && list->count() ? dynamic_cast<T*>(list->objectAtIndex(0)) : nullptr;
+}
+
+const WorldCommand kWorldCommands[] = {
+    {"an NPC with the task it offers", [](GameService* g) { g->getNpc(201); },
+     [](engine::Object* r) {
+         NPCVO* npc = as<NPCVO>(r);
+         NPCTaskVO* task = npc ? first<NPCTaskVO>(npc->getAcceptableTasks()) : nullptr;
+         return npc && task && task->getTask() ? npc->getName() + " offers " + task->getTask()->getName() : "";
+     },
+     "Elder Wen offers Wolves at the Gate"},
+    {"an NPC's dialog", [](GameService* g) { g->npcDialogs(201); },
+     [](engine::Object* r) {
+         DialogLineVO* line = first<DialogLineVO>(as<engine::Array>(r));
+         return line ? line->getTopic() + ", " + std::to_string(line->getDialogDetails()->count()) + " lines" : "";
+     },
+     "The wolves, 2 lines"},
+    {"accepting the task", [](GameService* g) { g->acceptTaskById(301); },
+     [](engine::Object* r) {
+         ActorTaskVO* task = first<ActorTaskVO>(as<engine::Array>(r));
+         return task ? std::to_string(task->getId()) + " status " + std::to_string(task->getStatus()) : "";
+     },
+     "301 status 1"},
+    {"a monster of the group", [](GameService* g) { g->monsterInfo(4011); },
+     [](engine::Object* r) {
+         MonsterVO* monster = as<MonsterVO>(r);
+         return monster ? monster->getName() + " level " + std::to_string(monster->getLevel()) : "";
+     },
+     "Grey Wolf level 3"},
+    {"the inbox", [](GameService* g) { g->getMyEmailListWithPageNum(1, 0); },
+     [](engine::Object* r) {
+         PaginationSupport* page = as<PaginationSupport>(r);
+         EmailInboxLineVO* line = page ? first<EmailInboxLineVO>(page->getItems()) : nullptr;
+         return line && line->getEmail() ? line->getEmail()->getTitle() + ", status " + std::to_string(line->getStatus())
+                                         : "";
+     },
+     "Welcome to Chaoge, status 0"},
+    {"a mail read", [](GameService* g) { g->readEmailById(501); },
+     [](engine::Object* r) {
+         EmailInboxVO* mail = as<EmailInboxVO>(r);
+         return mail && mail->getEmail() ? mail->getEmail()->getSenderName() + ": " + mail->getEmail()->getContent() : "";
+     },
+     "Town Crier: Speak to Elder Wen at the town gate: he has work for a brave hand."},
+    {"the clans", [](GameService* g) { g->getClansWithPageNum(1, 0); },
+     [](engine::Object* r) {
+         PaginationSupport* page = as<PaginationSupport>(r);
+         ClanVO* clan = page ? first<ClanVO>(page->getItems()) : nullptr;
+         return clan ? clan->getName() + " of " + clan->getShaikhName() + ", " +
+                           std::to_string(clan->getMemberCount()) + " members"
+                     : "";
+     },
+     "Lotus of Aldric, 2 members"},
+    {"a clan's members", [](GameService* g) { g->getClanMembersWithPageNum(601, 1, 0); },
+     [](engine::Object* r) {
+         PaginationSupport* page = as<PaginationSupport>(r);
+         std::string names;
+         for (unsigned i = 0; page && page->getItems() && i < page->getItems()->count(); ++i) {
+             auto* member = dynamic_cast<ClanMemberVO*>(page->getItems()->objectAtIndex(i));
+             if (member && member->getRole()) names += member->getActorName() + " (" + member->getRole()->getName() + ") ";
+         }
+         return names;
+     },
+     "Aldric (Leader) Cato (Member) "},
+    {"the bag", [](GameService* g) { g->getLeadingActor(); },
+     [](engine::Object* r) {
+         LeadingActorVO* actor = as<LeadingActorVO>(r);
+         std::string bag;
+         if (!actor || !actor->getPacks()) return bag;
+         for (const auto& entry : *actor->getPacks()) {
+             auto* pack = dynamic_cast<ActorPackVO*>(entry.object);
+             if (!pack || !pack->getPack()) continue;
+             bag += pack->getPack()->getName() + ": " +
+                    std::to_string(pack->getEquipments() ? pack->getEquipments()->count() : 0) + " + " +
+                    std::to_string(pack->getProperties() ? pack->getProperties()->count() : 0) + "; ";
+         }
+         return bag;
+     },
+     "Backpack: 1 + 2; Storehouse: 0 + 0; "},
+};
+
+class WorldContentTest : public ClientRoadFixture, public ::testing::WithParamInterface<WorldCommand> {};
+
+TEST_P(WorldContentTest, ReachesTheClientAsItsRecords) {
+    ASSERT_NE(0, enterAsNewGuest(kClientMac, "Dara"));
+    engine::Object* result = exchangeGame([] { GetParam().send(GameService::getInstance()); });
+    EXPECT_EQ(GetParam().expected, GetParam().describe(result));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, WorldContentTest, ::testing::ValuesIn(kWorldCommands),
+                         [](const ::testing::TestParamInfo<WorldCommand>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
+                             return name;
+                         });
+
+TEST_F(ClientRoadTest, AnAcceptedTaskMovesFromOfferToHandIn) {
+    ASSERT_NE(0, enterAsNewGuest(kClientMac, "Dara"));
+    ASSERT_NE(nullptr, exchangeGame([] { GameService::getInstance()->acceptTaskById(301); }));
+    auto* tasks = dynamic_cast<NPCTasksVO*>(exchangeGame([] { GameService::getInstance()->getNPCTasksByNPCId(201); }));
+    ASSERT_NE(nullptr, tasks);
+    EXPECT_EQ(0u, tasks->getAcceptableTasks()->count());
+    ASSERT_EQ(1u, tasks->getHandinTasks()->count());
+    EXPECT_EQ(1, first<NPCTaskVO>(tasks->getHandinTasks())->getStatus());
+    // A second acceptance is refused and leaves the task as it was.
+    auto* twice = dynamic_cast<GameServiceVO*>(exchange(GameService::getInstance(), [] {
+        GameService::getInstance()->acceptTaskById(301);
+    }));
+    ASSERT_NE(nullptr, twice);
+    EXPECT_EQ(standin::status::kRefused, twice->getStatus());
 }
 
 }  // namespace

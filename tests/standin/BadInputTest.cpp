@@ -125,11 +125,7 @@ TEST_P(BadInputTest, IsAnsweredWithItsStatusAndChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, BadInputTest, ::testing::ValuesIn(kBadRequests),
-                         [](const ::testing::TestParamInfo<BadRequest>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
-                             return name;
-                         });
+                         standin_testing::caseNameOf<BadRequest>);
 
 TEST(BadInput, OtherMethodsAndPathsAreRefused) {
     standin::StandinServer server(standin_testing::testOptions());

@@ -279,11 +279,7 @@ TEST_P(WorldContentTest, ReachesTheClientAsItsRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WorldContentTest, ::testing::ValuesIn(kWorldCommands),
-                         [](const ::testing::TestParamInfo<WorldCommand>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
-                             return name;
-                         });
+                         standin_testing::caseNameOf<WorldCommand>);
 
 TEST_F(ClientRoadTest, AnAcceptedTaskMovesFromOfferToHandIn) {
     ASSERT_NE(0, enterAsNewGuest(kClientMac, "Dara"));

@@ -170,10 +170,6 @@ const RoleRequest kRoleRequests[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Refusals, RoleCreationTest, ::testing::ValuesIn(kRoleRequests),
-                         [](const ::testing::TestParamInfo<RoleRequest>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
-                             return name;
-                         });
+                         standin_testing::caseNameOf<RoleRequest>);
 
 }  // namespace

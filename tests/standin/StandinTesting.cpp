@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <cctype>
 #include <chrono>
 #include <thread>
 
@@ -47,6 +48,12 @@ GuestLogin guestFor(const std::string& mac) {
     const CryptoUtil::Md5Digest digest = CryptoUtil::MD5(mac.data(), mac.size());
     const std::string name = CryptoUtil::dumpHex(digest.data(), digest.size());
     return {name, name.substr(5, 15)};
+}
+
+std::string caseName(const char* what) {
+    std::string name;
+    for (const char* c = what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
 }
 
 bool isMapPosition(const Json::Value& message, int actor, int action) {

@@ -4,6 +4,7 @@
 // second device), and a fixture that points the real client at the servers, so
 // that its services travel the whole request road against them.
 
+#include <gtest/gtest.h>
 #include <json/value.h>
 
 #include <functional>
@@ -63,6 +64,13 @@ public:
 private:
     std::string url_;
 };
+
+// A test name made of a case's description: letters and digits kept, the rest "_".
+std::string caseName(const char* what);
+template <class Case>
+std::string caseNameOf(const ::testing::TestParamInfo<Case>& info) {
+    return caseName(info.param.what);
+}
 
 // The body of a map push (MapPositionVO) naming `actor` with `action`.
 bool isMapPosition(const Json::Value& message, int actor, int action);

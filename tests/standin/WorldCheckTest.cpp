@@ -14,6 +14,7 @@
 #include "server/Form.h"
 #include "server/World.h"
 #include "server/WorldCheck.h"
+#include "standin/StandinTesting.h"
 
 namespace fs = std::filesystem;
 
@@ -154,11 +155,7 @@ const BrokenWorld kBrokenWorlds[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrokenWorlds),
-                         [](const ::testing::TestParamInfo<BrokenWorld>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) name += std::isalnum(*c) ? *c : '_';
-                             return name;
-                         });
+                         standin_testing::caseNameOf<BrokenWorld>);
 
 TEST(WorldCheck, ReportsEveryFaultAtOnce) {
     WorldCopy world;

@@ -12,6 +12,7 @@
 
 #include "generator/Placeholder.h"
 #include "generator/Sheets.h"
+#include "server/Plist.h"
 #include "generator/SourceScan.h"
 #include "server/Form.h"
 #include "server/World.h"
@@ -236,7 +237,7 @@ private:
     }
 
     bool writePlist(const fs::path& path, const Json::Value& value) {
-        return writeText(path.string(), plistText(value), error_);
+        return writeText(path.string(), standin::plistText(value), error_);
     }
 
     static std::string mapPackage(const std::string& map) { return "map_" + map; }

@@ -22,10 +22,6 @@ struct Frame {
 bool writeSheet(const std::vector<Frame>& frames, const std::string& dir, const std::string& sheet,
                 TextPainter& painter, std::string& error);
 
-// The XML property list of a JSON value: objects become dictionaries (members in
-// key order), arrays arrays, texts strings, integers integers, flags true or false.
-std::string plistText(const Json::Value& value);
-
 // Writes `text` to `path`, making its folders; false, with `error`, when it cannot.
 bool writeText(const std::string& path, const std::string& text, std::string& error);
 

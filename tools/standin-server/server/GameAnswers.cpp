@@ -59,14 +59,7 @@ GameReply initialCall(Context& c) {
     bean["actor"] = records::leadingActor(world, *role);
     Json::Value& professions = bean["professions"];
     professions = Json::Value(Json::arrayValue);
-    for (const Profession& p : world.professions) {
-        Json::Value record;
-        record["id"] = p.id;
-        record["name"] = p.name;
-        record["description"] = p.description;
-        record["property"] = p.property;
-        professions.append(record);
-    }
+    for (const Profession& p : world.professions) professions.append(records::profession(p));
     Json::Value& roles = bean["actorList"];
     roles = Json::Value(Json::arrayValue);
     for (int id : account->roles) {

@@ -6,6 +6,12 @@ namespace records {
 
 namespace {
 
+std::string cellText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+}  // namespace
+
 Json::Value profession(const Profession& p) {
     Json::Value record;
     record["id"] = p.id;
@@ -14,12 +20,6 @@ Json::Value profession(const Profession& p) {
     record["property"] = p.property;
     return record;
 }
-
-std::string cellText(int x, int y) {
-    return std::to_string(x) + "," + std::to_string(y);
-}
-
-}  // namespace
 
 Json::Value server(const World& world, const GameServer& server, const std::string& url) {
     Json::Value record;

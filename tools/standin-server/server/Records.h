@@ -23,6 +23,8 @@ constexpr int kEnter = 1;
 constexpr int kMove = 2;
 constexpr int kLeave = 3;
 
+// Profession.
+Json::Value profession(const Profession& profession);
 // MSServerVO; `url` is the game server's base address.
 Json::Value server(const World& world, const GameServer& server, const std::string& url);
 // MSPlayerVO of a role.

@@ -9,6 +9,7 @@
 #include "server/Answers.h"
 #include "server/Form.h"
 #include "server/Packages.h"
+#include "server/Plist.h"
 
 namespace standin {
 
@@ -19,20 +20,6 @@ const char* const kPollPath = "/session/jsonPoll";
 const char* const kUserPath = "/siteuser/user";
 const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp"};
 const char* const kResourcePrefix = "/res";
-
-std::string xmlEscaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -188,24 +175,16 @@ void StandinServer::inspect(const std::function<void(State&)>& look) {
 
 std::string StandinServer::clientConfiguration() const {
     const World& world = impl_->world;
-    const std::pair<const char*, std::string> keys[] = {
-        {"GAME_ID", std::to_string(world.gameId())},
-        {"GAME_NAME", world.game["name"].asString()},
-        {"GAME_VERSION", world.clientVersion},
-        {"SHOW_VERSION", world.showVersion},
-        {"CHANNEL_SOURCE", world.channel},
-        {"MASTER_SERVER", url("")},
-        {"USER_SERVER", url("")},
-        {"RES_SERVER_URL", url(kResourcePrefix)},
-    };
-    std::string text =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& key : keys) {
-        text += "    <key>" + std::string(key.first) + "</key><string>" + xmlEscaped(key.second) + "</string>\n";
-    }
-    return text + "</dict>\n</plist>\n";
+    Json::Value config;
+    config["GAME_ID"] = std::to_string(world.gameId());
+    config["GAME_NAME"] = world.game["name"].asString();
+    config["GAME_VERSION"] = world.clientVersion;
+    config["SHOW_VERSION"] = world.showVersion;
+    config["CHANNEL_SOURCE"] = world.channel;
+    config["MASTER_SERVER"] = url("");
+    config["USER_SERVER"] = url("");
+    config["RES_SERVER_URL"] = url(kResourcePrefix);
+    return plistText(config);
 }
 
 }  // namespace standin

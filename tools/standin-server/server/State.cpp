@@ -61,17 +61,7 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
     }
     for (const RoleSeed& seed : world.roles) {
         Role& role = roles_[seed.id];
-        role.id = seed.id;
-        role.account = seed.account;
-        role.server = seed.server;
-        role.name = seed.name;
-        role.profession = seed.profession;
-        role.sex = seed.sex;
-        role.image = seed.image;
-        role.level = seed.level;
-        role.map = seed.map;
-        role.x = seed.x;
-        role.y = seed.y;
+        static_cast<RoleSeed&>(role) = seed;
         role.createTime = started;
         role.packs = records::startingPacks(world, role.id, *this);
         accounts_[seed.account].roles.push_back(seed.id);

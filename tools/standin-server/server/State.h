@@ -27,18 +27,9 @@ namespace standin {
 
 using Clock = std::chrono::steady_clock;
 
-struct Role {
-    int id = 0;
-    int account = 0;
-    int server = 0;
-    std::string name;
-    int profession = 0;
-    int sex = 0;
-    std::string image;
-    int level = 1;
-    std::string map;
-    int x = 0;
-    int y = 0;
+// A role as it stands now: what the world gave it (or its creation), where it
+// stands, what it carries and has taken on.
+struct Role : RoleSeed {
     int64_t createTime = 0;      // milliseconds since the epoch
     int64_t lastLoginTime = 0;
     Json::Value packs;           // pack id (text) -> ActorPackVO

@@ -61,6 +61,7 @@ struct Profession {
     Json::Value actor;  // the leading actor's starting fields
 };
 
+// A role as the world gives it (or its creation makes it).
 struct RoleSeed {
     int id = 0;
     int account = 0;

@@ -12,7 +12,7 @@ build_dir="${BUILD_DIR:-$repo_root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 
 # Each target with the name of its seed corpus (fuzz/corpus/<name>, fuzz/<name>.dict).
-targets=("RecordFuzz records" "BattleReportFuzz battle")
+targets=("RecordFuzz records" "BattleReportFuzz battle" "StandinRequestFuzz standin")
 
 names=()
 for entry in "${targets[@]}"; do names+=("${entry%% *}"); done

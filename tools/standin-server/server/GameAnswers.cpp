@@ -301,7 +301,8 @@ GameReply clanMembers(Context& c) {
 // The topic texts of a list of topic records; false when one is no such record.
 bool topicTexts(const Json::Value& list, std::vector<std::string>& texts) {
     for (const Json::Value& topic : list) {
-        const Json::Value* text = topic.isObject() ? topic.find("stTopic", "stTopic" + 7) : nullptr;
+        static const std::string kKey = "stTopic";
+        const Json::Value* text = topic.isObject() ? topic.find(kKey.data(), kKey.data() + kKey.size()) : nullptr;
         if (!text || !text->isString() || text->asString().empty()) return false;
         texts.push_back(text->asString());
     }

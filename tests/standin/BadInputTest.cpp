@@ -127,10 +127,11 @@ TEST_P(BadInputTest, IsAnsweredWithItsStatusAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(Requests, BadInputTest, ::testing::ValuesIn(kBadRequests),
                          standin_testing::caseNameOf<BadRequest>);
 
-TEST(BadInput, OtherMethodsAndPathsAreRefused) {
+TEST(BadInput, OtherMethodsAndPathsAreRefusedButThePagesServed) {
     standin::StandinServer server(standin_testing::testOptions());
     httplib::Client client(server.url());
     EXPECT_EQ(405, client.Get(kGame)->status);
+    EXPECT_EQ("{}", client.Get("/servers_status.html")->body);
     EXPECT_EQ(404, client.Get("/res/../world/accounts.json")->status);
     EXPECT_EQ(404, client.Post("/session/other", "cmd=x", "application/x-www-form-urlencoded")->status);
 }

@@ -101,6 +101,10 @@ struct StandinServer::Impl {
                              request.matches[1].str().compare(request.matches[1].str().size() - 4, 4, ".zip") == 0;
             response.set_content(*body, zip ? "application/zip" : "text/html");
         });
+        // The server-status page the login scene reads before anything else: no notice.
+        server.Get("/servers_status.html", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("{}", "text/html");
+        });
         // The servers' commands are form posts only.
         const auto onlyPost = [](const httplib::Request&, httplib::Response& response) {
             response.status = 405;

@@ -7,6 +7,7 @@
 //   master    POST /session/main, /public/version, /payment/payment, /addorder.jsp
 //   user      POST /siteuser/user
 //   resource  GET  /res/versions.html, /res/<package>.html, /res/<package>.zip, /res/<package>_hd.zip
+//   status    GET  /servers_status.html (the page read before login: no notice)
 //
 // A test runs it in its own process on a free port; the run script runs it as a
 // program (main.cpp). It listens from construction until destruction and answers

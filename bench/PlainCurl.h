@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the HTTP benchmarks: the baseline that a client's road is measured
 // against, the same requests made with plain libcurl in a loop on one reused
-// handle (so its connection is kept), the bodies discarded.
+// handle (so its connection is kept), the bodies discarded. A GET, or a POST of
+// `body` when one is given.
 
 #include <curl/curl.h>
 
@@ -11,10 +12,14 @@ namespace bench_support {
 
 class PlainCurl {
 public:
-    explicit PlainCurl(const std::string& url) {
+    explicit PlainCurl(const std::string& url, const std::string& body = std::string()) : body_(body) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         easy_ = curl_easy_init();
         curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        if (!body_.empty()) {
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_.c_str());
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE, static_cast<long>(body_.size()));
+        }
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &discard);
     }
@@ -39,6 +44,7 @@ public:
 private:
     static size_t discard(char*, size_t size, size_t count, void*) { return size * count; }
 
+    std::string body_;  // kept: libcurl reads it during each transfer
     CURL* easy_;
 };
 

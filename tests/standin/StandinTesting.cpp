@@ -1,0 +1,228 @@
+#include "standin/StandinTesting.h"
+
+#include <httplib.h>
+
+#include <cctype>
+#include <chrono>
+#include <thread>
+
+#include "Models/model/GameServiceVO.h"
+#include "Models/model/InitialBean.h"
+#include "Models/model/LeadingActorVO.h"
+#include "Models/model/MSGameUserInitDataVO.h"
+#include "Models/model/MSGameUserVO.h"
+#include "Models/model/MSPlayerVO.h"
+#include "Models/model/MSServerListVO.h"
+#include "Models/model/MSServerVO.h"
+#include "Models/model/ActorPosition.h"
+#include "Models/model/MapInfoVO.h"
+#include "Models/model/MapPositionVO.h"
+#include "Models/model/ServiceVO.h"
+#include "engine/base/Array.h"
+#include "engine/base/Values.h"
+#include "engine/platform/Files.h"
+#include "game/util/GameData.h"
+#include "platform/CryptoUtil.h"
+#include "platform/MyUtilities.h"
+#include "server/Form.h"
+#include "services/GameService.h"
+#include "services/MasterService.h"
+#include "services/MessageManager.h"
+#include "services/MessageService.h"
+#include "services/ServiceTesting.h"
+#include "services/SimpleService.h"
+#include "services/UserService.h"
+#include "support/FrameSteps.h"
+
+namespace standin_testing {
+
+standin::ServerOptions testOptions() {
+    standin::ServerOptions options;
+    options.worldDir = STANDIN_WORLD_DIR;
+    options.pollHold = std::chrono::milliseconds(250);
+    options.threads = 16;
+    return options;
+}
+
+GuestLogin guestFor(const std::string& mac) {
+    const CryptoUtil::Md5Digest digest = CryptoUtil::MD5(mac.data(), mac.size());
+    const std::string name = CryptoUtil::dumpHex(digest.data(), digest.size());
+    return {name, name.substr(5, 15)};
+}
+
+std::string caseName(const char* what) {
+    std::string name;
+    for (const char* c = what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
+
+bool isMapPosition(const Json::Value& message, int actor, int action) {
+    const Json::Value& body = message["body"];
+    return body.isObject() && body["actorId"].asInt() == actor && body["action"].asInt() == action;
+}
+
+// ---- the scripted player
+
+ScriptedPlayer::ScriptedPlayer(const standin::StandinServer& server) : url_(server.url()) {}
+
+Json::Value ScriptedPlayer::post(const std::string& path, const std::string& body) {
+    httplib::Client client(url_);
+    client.set_read_timeout(10, 0);
+    const httplib::Result result = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+    httpStatus = result ? result->status : -1;
+    Json::Value reply;
+    if (!result || !standin::parseJson(result->body, reply)) return Json::Value();
+    return reply;
+}
+
+bool ScriptedPlayer::enterGame(const std::string& mac, int role) {
+    const GuestLogin guest = guestFor(mac);
+    const Json::Value login = post("/siteuser/user", "cmd=guest&guest=" + guest.name + "&mac=x&password=" + guest.password);
+    if (!login["ok"].asBool()) return false;
+    loginToken = login["message"].asString();
+    const Json::Value data =
+        post("/session/main", "d=mobile&cmd=initData&stoken=" + loginToken +
+                                  "&g=1&src=1&channel=standin&version=1.0.0&mac=x&dt=scripted");
+    if (!data["ok"].asBool()) return false;
+    msid = data["message"]["gameUser"]["sessionId"].asString();
+    const Json::Value bean =
+        post("/session/jsoncontr", "actorId=" + std::to_string(role) + "&cmd=initialCall&msid=" + msid);
+    if (bean["status"].asInt() != 0) return false;
+    token = bean["resultData"]["sessionId"].asString();
+    return !token.empty();
+}
+
+Json::Value ScriptedPlayer::command(const std::string& cmd, const std::string& fields) {
+    return post("/session/jsoncontr", "cmd=" + cmd + "&token=" + token + (fields.empty() ? "" : "&" + fields));
+}
+
+bool ScriptedPlayer::listen(const std::string& topic) {
+    const std::string topics = R"([{"ATopic":[],"stTopic":")" + topic + R"("}])";
+    return command("addTopic", "topics=" + MyUtilities::UrlEncode(topics))["resultData"].asBool();
+}
+
+Json::Value ScriptedPlayer::pollFor(const std::function<bool(const Json::Value&)>& wanted, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        const Json::Value reply = post("/session/jsonPoll", "token=" + token + "&topics=%5B%5D");
+        if (reply["status"].asInt() != 0) return Json::Value();
+        for (const Json::Value& message : reply["resultData"]) {
+            if (wanted(message)) return message;
+        }
+    }
+    return Json::Value();
+}
+
+// ---- the client pointed at the servers
+
+void ClientRoadFixture::SetUp() {
+    EngineFixture::SetUp();
+    server.reset(new standin::StandinServer(testOptions()));
+    writeFile("config/data/cfg.plist", server->clientConfiguration());
+    engine::Files::getInstance()->setResourceRoot(writablePath() + "config");
+    GameData::getInstance()->loadConfiguration();
+    listener = new account_server_testing::ReplyListener();
+}
+
+void ClientRoadFixture::TearDown() {
+    MessageManager::destroyInstance();
+    // The long poll's client goes before the servers and the engine.
+    EXPECT_TRUE(service_testing::endLongPollClient());
+    BaseService::removeListenerEverywhere(listener);
+    engine::safeRelease(listener);
+    GameData::getInstance()->clearData();
+    MessageService::destroyInstance();
+    GameService::destroyInstance();
+    MasterService::destroyInstance();
+    UserService::destroyInstance();
+    EngineFixture::TearDown();
+    server.reset();
+}
+
+engine::Object* ClientRoadFixture::exchange(BaseService* service, const std::function<void()>& send) {
+    listener->clear();
+    service->addCurrentListener(listener, SERVICE_FN(account_server_testing::ReplyListener::onResult),
+                                SERVICE_FN(account_server_testing::ReplyListener::onFault));
+    send();
+    const bool answered = testing_support::runFramesUntilReply([this] { return !listener->heard.empty(); },
+                                                               service_testing::kMaxFrames);
+    EXPECT_TRUE(answered) << "no reply was dispatched";
+    if (!answered) return nullptr;
+    const account_server_testing::Heard& heard = listener->heard.front();
+    EXPECT_EQ("result", heard.handler);
+    return heard.handler == "result" ? heard.reply : nullptr;
+}
+
+engine::Object* ClientRoadFixture::exchangeOk(BaseService* service, const std::function<void()>& send) {
+    ServiceVO* envelope = dynamic_cast<ServiceVO*>(exchange(service, send));
+    EXPECT_NE(nullptr, envelope);
+    if (!envelope) return nullptr;
+    EXPECT_TRUE(envelope->getOK()) << (envelope->getError() ? envelope->getError()->getErrorMessage() : "");
+    return envelope->getOK() ? envelope->getMessage() : nullptr;
+}
+
+engine::Object* ClientRoadFixture::exchangeGame(const std::function<void()>& send) {
+    GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(exchange(GameService::getInstance(), send));
+    EXPECT_NE(nullptr, envelope);
+    if (!envelope) return nullptr;
+    EXPECT_EQ(0, envelope->getStatus()) << envelope->getName();
+    return envelope->getStatus() == 0 ? envelope->getResultData() : nullptr;
+}
+
+int ClientRoadFixture::enterAsNewGuest(const std::string& mac, const std::string& name) {
+    GameData* data = GameData::getInstance();
+    const GuestLogin guest = guestFor(mac);
+    auto* token = dynamic_cast<engine::String*>(exchangeOk(
+        UserService::getInstance(), [&] { UserService::getInstance()->loginWithGuest(guest.name, guest.password, mac); }));
+    if (!token || token->str().empty()) return 0;
+    data->setLoginToken(token->str());
+
+    MasterService* master = MasterService::getInstance();
+    auto* account = dynamic_cast<MSGameUserInitDataVO*>(exchangeOk(master, [&] {
+        master->initGameData(data->getLoginToken(), 1, data->getGameId(), data->getChannelSource(), mac, "desktop");
+    }));
+    if (!account || !account->getGameUser()) return 0;
+    const std::string msid = account->getGameUser()->getSessionId();
+    const int src = account->getGameUser()->getSourceId();
+    const int game = account->getGameId();
+
+    auto* servers = dynamic_cast<MSServerListVO*>(exchangeOk(
+        master, [&] { master->getServerList("zh_CN", msid, src, game, data->getChannelSource()); }));
+    if (!servers || !servers->getServers() || servers->getServers()->count() == 0) return 0;
+    auto* first = dynamic_cast<MSServerVO*>(servers->getServers()->objectAtIndex(0));
+    if (!first) return 0;
+    // What a reply holds goes with the next exchange: the id is kept, not the record.
+    const int serverId = first->getId();
+
+    auto* created = dynamic_cast<MSPlayerVO*>(exchangeOk(master, [&] {
+        master->createPlayer(msid, name, 1, serverId, "1", "1", "zh_CN", src, game, 1, mac);
+    }));
+    if (!created) return 0;
+    created->retain();
+    const int roleId = created->getId();
+    auto* switched = dynamic_cast<MSGameUserInitDataVO*>(exchangeOk(
+        master, [&] { master->switchPlayer(roleId, msid, data->getLoginToken(), 1, game, 1); }));
+    const bool switchedToRole = switched && switched->getLastPlayerId() == roleId;
+    EXPECT_TRUE(switchedToRole);
+    data->setGameServerUrl(created->getServer() ? created->getServer()->getUrl() : std::string());
+    created->release();
+    if (!switchedToRole) return 0;
+
+    GameService* game_ = GameService::getInstance();
+    auto* bean = dynamic_cast<InitialBean*>(exchangeGame([&] { game_->initialCallByActorId(roleId, msid); }));
+    if (!bean || !bean->getActor()) return 0;
+    data->setInitialBean(bean);
+    const std::string mapId = bean->getActor()->getPosition() ? bean->getActor()->getPosition()->getBaseMapId() : "";
+    auto* others = dynamic_cast<engine::Array*>(exchangeGame([&] { game_->enterMap(mapId); }));
+    if (!others) return 0;
+    othersOnEntry.clear();
+    for (unsigned i = 0; i < others->count(); ++i) {
+        if (auto* position = dynamic_cast<MapPositionVO*>(others->objectAtIndex(i))) {
+            othersOnEntry.push_back(position->getActorId());
+        }
+    }
+    if (!dynamic_cast<MapInfoVO*>(exchangeGame([&] { game_->getMapInfoByMapId(mapId, false); }))) return 0;
+    return roleId;
+}
+
+}  // namespace standin_testing

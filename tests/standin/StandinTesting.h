@@ -1,0 +1,108 @@
+#pragma once
+// What the stand-in servers' tests share: the servers started in the test's own
+// process on a free port, a player that speaks the protocol over plain HTTP (a
+// second device), and a fixture that points the real client at the servers, so
+// that its services travel the whole request road against them.
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Object.h"
+#include "server/StandinServer.h"
+#include "services/AccountServerFixture.h"
+#include "support/EngineFixture.h"
+
+class BaseService;
+
+namespace standin_testing {
+
+// The source tree's world, no resource packages, polls held a quarter of a
+// second (a test's client must not wait long for its last poll to come back).
+standin::ServerOptions testOptions();
+
+// The name and password a device with this MAC address logs in with as a guest.
+struct GuestLogin {
+    std::string name;
+    std::string password;
+};
+GuestLogin guestFor(const std::string& mac);
+
+// The guest account of the world's roles.json, with its role on server 1.
+constexpr const char* kWorldGuestMac = "02:00:00:00:00:02";
+constexpr int kWorldGuestRole = 103;
+
+// A player on another device: plain HTTP requests, one at a time.
+class ScriptedPlayer {
+public:
+    explicit ScriptedPlayer(const standin::StandinServer& server);
+
+    // The reply parsed, or null when the reply was no JSON (`httpStatus` tells).
+    Json::Value post(const std::string& path, const std::string& body);
+    int httpStatus = 0;
+
+    // Logs the world's guest in and opens a game session for `role`: the user
+    // server's guest login, the master server's initData and the initial call.
+    // False when a step was refused.
+    bool enterGame(const std::string& mac, int role);
+    // A game command with the session's token and the given fields ("a=1&b=2").
+    Json::Value command(const std::string& cmd, const std::string& fields = std::string());
+    // Adds topics to the session ("map.chaoge", ...).
+    bool listen(const std::string& topic);
+    // Polls until a message satisfying `wanted` arrives or `seconds` pass; the
+    // message, or null.
+    Json::Value pollFor(const std::function<bool(const Json::Value&)>& wanted, double seconds);
+
+    std::string loginToken;
+    std::string msid;
+    std::string token;
+
+private:
+    std::string url_;
+};
+
+// A test name made of a case's description: letters and digits kept, the rest "_".
+std::string caseName(const char* what);
+template <class Case>
+std::string caseNameOf(const ::testing::TestParamInfo<Case>& info) {
+    return caseName(info.param.what);
+}
+
+// The body of a map push (MapPositionVO) naming `actor` with `action`.
+bool isMapPosition(const Json::Value& message, int actor, int action);
+
+// The real client pointed at the servers: the configuration written from the
+// servers' own and loaded, the client's services and long poll ended before the
+// servers stop.
+class ClientRoadFixture : public testing_support::EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Registers the listener, lets `send` post one request through `service` and
+    // steps frames until its reply is dispatched; the reply object (none after a
+    // fault, with a test failure).
+    engine::Object* exchange(BaseService* service, const std::function<void()>& send);
+    // The same, expecting the master or user server's envelope with "ok" true;
+    // its payload.
+    engine::Object* exchangeOk(BaseService* service, const std::function<void()>& send);
+    // The same, expecting a game-server envelope with status 0; its result.
+    engine::Object* exchangeGame(const std::function<void()>& send);
+
+    // The client's road from a fresh device to standing on the map: guest login,
+    // initData, server list, creating the role `name` (profession 1) on the first
+    // server, switching to it, the initial call, entering the map and its
+    // description. The created role's id, 0 after a failure.
+    int enterAsNewGuest(const std::string& mac, const std::string& name);
+    // The players that the last map entry of `enterAsNewGuest` listed as there already.
+    std::vector<int> othersOnEntry;
+
+    std::unique_ptr<standin::StandinServer> server;
+    account_server_testing::ReplyListener* listener = nullptr;
+};
+
+}  // namespace standin_testing

@@ -1,0 +1,175 @@
+// The world's data files are checked whole before anything is served: each fault
+// is named by file, field and what is wrong, all of them at once.
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "server/Form.h"
+#include "server/World.h"
+#include "server/WorldCheck.h"
+#include "standin/StandinTesting.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// The member at a path such as "roles[0].server" (made when absent).
+Json::Value& at(Json::Value& root, const std::string& path) {
+    Json::Value* value = &root;
+    std::string name;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        const char c = i < path.size() ? path[i] : '.';
+        if (c == '.' || c == '[') {
+            if (!name.empty()) value = &(*value)[name];
+            name.clear();
+        } else if (c == ']') {
+            value = &(*value)[static_cast<Json::ArrayIndex>(std::stoi(name))];
+            name.clear();
+        } else {
+            name += c;
+        }
+    }
+    return *value;
+}
+
+// A copy of the source tree's world in a folder of its own, to be broken.
+class WorldCopy {
+public:
+    WorldCopy() {
+        char pattern[] = "/tmp/standin-world-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        fs::copy(STANDIN_WORLD_DIR, dir_, fs::copy_options::recursive);
+    }
+    ~WorldCopy() {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    void set(const std::string& file, const std::string& path, const Json::Value& value) {
+        Json::Value root;
+        ASSERT_TRUE(standin::parseJson(read(dir_ / file), root)) << file;
+        at(root, path) = value;
+        write(dir_ / file, root.toStyledString());
+    }
+    void remove(const std::string& file, const std::string& path) {
+        Json::Value root;
+        ASSERT_TRUE(standin::parseJson(read(dir_ / file), root)) << file;
+        const size_t dot = path.rfind('.');
+        at(root, path.substr(0, dot)).removeMember(path.substr(dot + 1));
+        write(dir_ / file, root.toStyledString());
+    }
+    // Replaces the first `from` of a file's text.
+    void replace(const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = read(dir_ / file);
+        const size_t found = text.find(from);
+        ASSERT_NE(std::string::npos, found) << from;
+        text.replace(found, from.size(), to);
+        write(dir_ / file, text);
+    }
+    void erase(const std::string& file) { fs::remove(dir_ / file); }
+
+    // The faults of loading this world (none when it loads).
+    std::vector<std::string> faults() const {
+        try {
+            standin::World::load(dir_.string());
+        } catch (const standin::WorldError& e) {
+            return e.faults();
+        }
+        return {};
+    }
+
+private:
+    fs::path dir_;
+};
+
+struct BrokenWorld {
+    const char* what;
+    std::function<void(WorldCopy&)> breakIt;
+    const char* fault;
+};
+
+class WorldCheckTest : public ::testing::TestWithParam<BrokenWorld> {};
+
+TEST(WorldCheck, TheSourceTreesWorldIsSound) {
+    WorldCopy world;
+    EXPECT_EQ(std::vector<std::string>(), world.faults());
+}
+
+TEST_P(WorldCheckTest, NamesTheFileTheFieldAndTheFault) {
+    WorldCopy world;
+    GetParam().breakIt(world);
+    const std::vector<std::string> faults = world.faults();
+    ASSERT_EQ(1u, faults.size()) << ::testing::PrintToString(faults);
+    EXPECT_EQ(GetParam().fault, faults.front());
+}
+
+const BrokenWorld kBrokenWorlds[] = {
+    {"a reference to no server", [](WorldCopy& w) { w.set("roles.json", "roles[0].server", 9); },
+     "roles.json: roles[0].server: names no server"},
+    {"a missing field", [](WorldCopy& w) { w.remove("roles.json", "roles[1].name"); },
+     "roles.json: roles[1].name: missing"},
+    {"a number given as text", [](WorldCopy& w) { w.set("tasks.json", "tasks[0].monsterGroup", "401"); },
+     "tasks.json: tasks[0].monsterGroup: must be an integer, not a text"},
+    {"a guest that cannot log in", [](WorldCopy& w) { w.set("accounts.json", "accounts[1].password", "secret"); },
+     "accounts.json: accounts[1].password: must be the guest name's 15 characters from the sixth on"},
+    {"an NPC on an obstacle", [](WorldCopy& w) { w.set("maps.json", "maps[0].npcs[0].x", 0); },
+     "maps.json: maps[0].npcs[0].x: (0, 18) is no walkable cell of \"chaoge\""},
+    {"an exit to no map", [](WorldCopy& w) { w.set("maps.json", "maps[1].links[0].to", "nowhere"); },
+     "maps.json: maps[1].links[0].to: names the map \"nowhere\", which maps.json does not hold"},
+    {"an NPC offering no task", [](WorldCopy& w) { w.set("npcs.json", "npcs[0].tasks[0]", 999); },
+     "npcs.json: npcs[0].tasks: 999 names no task"},
+    {"a location that is no cell", [](WorldCopy& w) { w.set("monsters.json", "groups[0].location", "12"); },
+     "monsters.json: groups[0].location: must be \"column,row\""},
+    {"a clan owner outside the clan", [](WorldCopy& w) { w.set("clans.json", "clans[0].owner", 102); },
+     "clans.json: clans[0].owner: must be one of the members"},
+    {"a profession that names the role", [](WorldCopy& w) { w.set("professions.json", "professions[0].actor.id", 5); },
+     "professions.json: professions[0].actor.id: is the role's own: it must not be given here"},
+    {"a missing file", [](WorldCopy& w) { w.erase("mails.json"); }, "mails.json: cannot be read"},
+    {"a cell grid one value short",
+     [](WorldCopy& w) { w.replace("maps/chaoge.plist", "<string>1,1,1,", "<string>1,1,"); },
+     "maps/chaoge.plist: maparray.data: holds 1499 values, not col x row = 1500"},
+    {"a start cell on an obstacle",
+     [](WorldCopy& w) { w.replace("maps/chaoge.plist", "<key>sptx</key><string>15", "<key>sptx</key><string>0"); },
+     "maps/chaoge.plist: maparray.sptx: the start cell (0, 25) is not walkable ground of the map"},
+    {"a map too large for the client's path finder",
+     [](WorldCopy& w) { w.replace("maps/chaoge.plist", "<key>col</key><string>30", "<key>col</key><string>190"); },
+     "maps/chaoge.plist: maparray: a map of 190 x 50 cells does not fit the client's path finder"},
+};
+
+INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrokenWorlds),
+                         standin_testing::caseNameOf<BrokenWorld>);
+
+TEST(WorldCheck, ReportsEveryFaultAtOnce) {
+    WorldCopy world;
+    world.set("roles.json", "roles[0].server", 9);
+    world.set("servers.json", "servers[1].status", "open");
+    world.remove("mails.json", "mails[0].title");
+    const std::vector<std::string> faults = world.faults();
+    EXPECT_EQ(3u, faults.size()) << ::testing::PrintToString(faults);
+    try {
+        standin::World::load("/nonexistent-world");
+        ADD_FAILURE() << "a world that is not there loaded";
+    } catch (const standin::WorldError& e) {
+        EXPECT_NE(std::string::npos, std::string(e.what()).find("game.json: cannot be read"));
+    }
+}
+
+}  // namespace

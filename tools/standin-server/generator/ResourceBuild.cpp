@@ -1,0 +1,312 @@
+#include "generator/ResourceBuild.h"
+
+#include <tinyxml2.h>
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "generator/Placeholder.h"
+#include "generator/Sheets.h"
+#include "server/Plist.h"
+#include "generator/SourceScan.h"
+#include "server/Form.h"
+#include "server/World.h"
+#include "server/WorldCheck.h"
+
+namespace standin_resources {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The repository keeps localized resources under this suffix ("game" -> "game_sc").
+const char* const kLanguage = "_sc";
+
+bool readJson(const std::string& path, Json::Value& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || !standin::parseJson(text.str(), out) || !out.isObject()) {
+        error = path + ": cannot be read as a JSON object";
+        return false;
+    }
+    return true;
+}
+
+// "*" matches any run of characters.
+bool globMatch(const char* pattern, const char* text) {
+    if (*pattern == '\0') return *text == '\0';
+    if (*pattern == '*') return globMatch(pattern + 1, text) || (*text && globMatch(pattern, text + 1));
+    return *text == *pattern && globMatch(pattern + 1, text + 1);
+}
+
+std::vector<Range> rangesFor(const Json::Value& ranges, const std::string& pattern) {
+    const Json::Value& chosen = ranges.isMember(pattern) ? ranges[pattern] : ranges["default"];
+    std::vector<Range> out;
+    for (const Json::Value& range : chosen) {
+        if (range.isArray() && range.size() == 2 && range[0].isInt() && range[1].isInt()) {
+            out.emplace_back(range[0].asInt(), range[1].asInt());
+        }
+    }
+    return out;
+}
+
+// The size of the first rule whose pattern matches the name.
+bool sizeOf(const Json::Value& sizes, const std::string& name, unsigned& width, unsigned& height) {
+    for (const Json::Value& rule : sizes) {
+        const Json::Value& size = rule["size"];
+        if (!rule["match"].isString() || !size.isArray() || size.size() != 2) continue;
+        if (!globMatch(rule["match"].asCString(), name.c_str())) continue;
+        width = std::max(1, size[0].asInt());
+        height = std::max(1, size[1].asInt());
+        return true;
+    }
+    return false;
+}
+
+// "{w,h}" of a sheet entry.
+bool parseSize(const char* text, unsigned& width, unsigned& height) {
+    int w = 0, h = 0;
+    if (!text || std::sscanf(text, "{%d,%d}", &w, &h) != 2 || w <= 0 || h <= 0) return false;
+    width = static_cast<unsigned>(w);
+    height = static_cast<unsigned>(h);
+    return true;
+}
+
+// The frames of the repository's own sheets, with their sizes: a sheet made here
+// replaces them, so it keeps them.
+void repositoryFrames(const std::string& dir, std::map<std::string, std::pair<unsigned, unsigned>>& frames) {
+    std::error_code error;
+    if (!fs::is_directory(dir, error)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".plist") continue;
+        tinyxml2::XMLDocument document;
+        if (document.LoadFile(entry.path().string().c_str()) != tinyxml2::XML_SUCCESS) continue;
+        const tinyxml2::XMLElement* top = document.FirstChildElement("plist");
+        top = top ? top->FirstChildElement("dict") : nullptr;
+        for (const tinyxml2::XMLElement* key = top ? top->FirstChildElement("key") : nullptr; key;
+             key = key->NextSiblingElement("key")) {
+            if (!key->GetText() || std::strcmp(key->GetText(), "frames") != 0) continue;
+            const tinyxml2::XMLElement* list = key->NextSiblingElement("dict");
+            for (const tinyxml2::XMLElement* name = list ? list->FirstChildElement("key") : nullptr; name;
+                 name = name->NextSiblingElement("key")) {
+                const tinyxml2::XMLElement* fields = name->NextSiblingElement("dict");
+                unsigned w = 0, h = 0;
+                for (const tinyxml2::XMLElement* f = fields ? fields->FirstChildElement("key") : nullptr; f;
+                     f = f->NextSiblingElement("key")) {
+                    if (f->GetText() && std::strcmp(f->GetText(), "sourceSize") == 0) {
+                        const tinyxml2::XMLElement* value = f->NextSiblingElement();
+                        parseSize(value ? value->GetText() : nullptr, w, h);
+                    }
+                }
+                if (name->GetText() && w && h) frames[name->GetText()] = {w, h};
+            }
+        }
+    }
+}
+
+// "L_LOGINTILE_018" -> "Logintile 18": the key's words without its family letter,
+// the number plain; "BTN_006" -> "Button 6".
+std::string textFromKey(const std::string& key) {
+    static const std::map<std::string, std::string> kFamilies = {
+        {"V", ""}, {"VC", ""}, {"U", ""}, {"M", ""}, {"L", ""}, {"B", ""}, {"S", ""}, {"BTN", "button"}, {"TABBAR", "tab"}};
+    std::vector<std::string> words;
+    std::stringstream parts(key);
+    for (std::string part; std::getline(parts, part, '_');) words.push_back(part);
+    std::string text;
+    for (size_t i = 0; i < words.size(); ++i) {
+        std::string word = words[i];
+        auto family = i == 0 ? kFamilies.find(word) : kFamilies.end();
+        if (family != kFamilies.end()) {
+            word = family->second;
+        } else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
+            word = std::to_string(std::stoi(word));
+        } else {
+            for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (!word.empty()) text += (text.empty() ? "" : " ") + word;
+    }
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text.empty() ? key : text;
+}
+
+class Builder {
+public:
+    Builder(const BuildInputs& inputs, std::vector<std::string>& warnings, std::string& error)
+        : in_(inputs), warnings_(warnings), error_(error), painter_(inputs.fontPath) {}
+
+    bool run() {
+        if (!painter_.ok()) warnings_.push_back("the font " + in_.fontPath + " cannot be loaded: boxes without names");
+        if (!readJson(in_.packageSourceDir + "/pictures.json", pictures_, error_) ||
+            !readJson(in_.packageSourceDir + "/texts.json", texts_, error_) ||
+            !readJson(in_.packageSourceDir + "/data.json", data_, error_)) {
+            return false;
+        }
+        try {
+            world_ = standin::World::load(in_.worldDir);
+        } catch (const standin::WorldError& e) {
+            error_ = e.what();
+            return false;
+        }
+        scan_ = scanTree(in_.sourceDir);
+        const fs::path out(in_.outDir);
+        std::error_code ignored;
+        fs::remove_all(out / "root", ignored);
+        fs::remove_all(out / "packages", ignored);
+        return pictures(out / "root") && localization(out / "root") && gamePackage(out / "packages") &&
+               mapPackages(out / "packages");
+    }
+
+private:
+    bool pictures(const fs::path& root) {
+        std::map<std::string, std::pair<unsigned, unsigned>> sized;
+        repositoryFrames(in_.resourceDir, sized);
+        std::set<std::string> names;
+        for (const std::string& pattern : scan_.pictures) {
+            for (const std::string& name : expand(pattern, rangesFor(pictures_["ranges"], pattern))) names.insert(name);
+        }
+        for (const standin::Npc& npc : world_.npcs) {
+            for (const char* key : {"image", "portrait"}) {
+                if (npc.record[key].isString()) names.insert(npc.record[key].asString());
+            }
+        }
+        for (const standin::MonsterGroup& group : world_.monsterGroups) {
+            names.insert(group.image);
+            for (const Json::Value& monster : group.monsters) {
+                if (monster["image"].isString()) names.insert(monster["image"].asString());
+            }
+        }
+        for (const auto& frame : sized) names.insert(frame.first);
+
+        std::vector<Frame> frames;
+        for (const std::string& name : names) {
+            Frame frame{name, 64, 48};
+            auto known = sized.find(name);
+            if (known != sized.end()) {
+                frame.width = known->second.first;
+                frame.height = known->second.second;
+            } else {
+                sizeOf(pictures_["sizes"], name, frame.width, frame.height);
+            }
+            frames.push_back(frame);
+            std::string error;
+            if (!writeFileOf(root / "hd_common" / name, frame)) return false;
+        }
+        return writeSheet(frames, (root / "hd").string(), "ui", painter_, error_) &&
+               writeSheet(frames, (root / "sd").string(), "ui", painter_, error_);
+    }
+
+    bool writeFileOf(const fs::path& path, const Frame& frame) {
+        std::error_code ignored;
+        fs::create_directories(path.parent_path(), ignored);
+        return writePng(placeholder(frame.name, frame.width, frame.height, painter_), path.string(), error_);
+    }
+
+    bool localization(const fs::path& root) {
+        const Json::Value& given = texts_["texts"];
+        Json::Value table(Json::objectValue);
+        for (const std::string& pattern : scan_.keys) {
+            for (const std::string& key : expand(pattern, rangesFor(texts_["ranges"], pattern))) {
+                table[key] = given[key].isString() ? given[key].asString() : textFromKey(key);
+            }
+        }
+        for (const std::string& key : given.getMemberNames()) {
+            if (given[key].isString()) table[key] = given[key];
+        }
+        // A text used as a printf pattern must read exactly what its caller passes.
+        for (const auto& format : scan_.formats) {
+            const std::string& key = format.first;
+            if (!given[key].isString()) {
+                warnings_.push_back(key + " is filled with " + std::to_string(format.second) +
+                                    " values: give it a text in texts.json with as many conversions");
+                continue;
+            }
+            if (conversionCount(given[key].asString()) != format.second) {
+                error_ = "texts.json: " + key + " has " + std::to_string(conversionCount(given[key].asString())) +
+                         " conversions, but the code fills it with " + std::to_string(format.second) + " values";
+                return false;
+            }
+        }
+        return writeText((root / "data" / (std::string("LANGUAGE") + kLanguage)).string(), table.toStyledString(),
+                         error_);
+    }
+
+    bool writePlist(const fs::path& path, const Json::Value& value) {
+        return writeText(path.string(), standin::plistText(value), error_);
+    }
+
+    static std::string mapPackage(const std::string& map) { return "map_" + map; }
+
+    bool gamePackage(const fs::path& packages) {
+        const fs::path game = packages / (std::string("game") + kLanguage);
+        Json::Value config;
+        config["public"] = Json::Value(Json::arrayValue);
+        for (const standin::GameMap& map : world_.maps) {
+            config["download"][map.id] = mapPackage(map.id);
+            config["bgm"][map.id] = map.music;
+        }
+        for (const char* list : {"tips", "names", "names1", "names2"}) {
+            if (!data_[list].isArray() || data_[list].empty()) {
+                error_ = "data.json: \"" + std::string(list) + "\" must be a list of texts";
+                return false;
+            }
+        }
+        // The client finds its configuration under data/, and tells whether the
+        // packages are unpacked by the copy at the top of the download folder.
+        return writePlist(game / "GameConfig.plist", config) && writePlist(game / "data" / "GameConfig.plist", config) &&
+               writePlist(game / "data" / "tip.plist", data_["tips"]) &&
+               writePlist(game / "data" / "name.plist", data_["names"]) &&
+               writePlist(game / "data" / "name1.plist", data_["names1"]) &&
+               writePlist(game / "data" / "name2.plist", data_["names2"]);
+    }
+
+    bool mapPackages(const fs::path& packages) {
+        for (const standin::GameMap& map : world_.maps) {
+            const fs::path folder = packages / mapPackage(map.id);
+            std::error_code failed;
+            fs::create_directories(folder, failed);
+            fs::copy_file(fs::path(in_.worldDir) / map.descriptionFile, folder / (map.id + ".plist"),
+                          fs::copy_options::overwrite_existing, failed);
+            if (failed) {
+                error_ = "cannot copy " + map.descriptionFile + ": " + failed.message();
+                return false;
+            }
+            // Four pieces that meet edge to edge, each losing 10 pixels along the
+            // edges it shares, make up the whole map.
+            const standin::MapDescription& d = map.description;
+            const unsigned width = static_cast<unsigned>(d.width + 30) / 2;
+            const unsigned height = static_cast<unsigned>(d.height + 30) / 2;
+            std::vector<Frame> pieces;
+            for (int piece = 1; piece <= 4; ++piece) {
+                pieces.push_back({d.pieces + "_0" + std::to_string(piece) + ".png", width, height});
+            }
+            for (size_t i = 0; i < d.sheets.size(); ++i) {
+                if (!writeSheet(i == 0 ? pieces : std::vector<Frame>(), folder.string(), d.sheets[i], painter_, error_)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    const BuildInputs& in_;
+    std::vector<std::string>& warnings_;
+    std::string& error_;
+    TextPainter painter_;
+    Json::Value pictures_, texts_, data_;
+    standin::World world_;
+    ScanResult scan_;
+};
+
+}  // namespace
+
+bool buildResources(const BuildInputs& inputs, std::vector<std::string>& warnings, std::string& error) {
+    return Builder(inputs, warnings, error).run();
+}
+
+}  // namespace standin_resources

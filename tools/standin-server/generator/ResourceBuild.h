@@ -1,0 +1,37 @@
+#pragma once
+// The client's resources for a run against the stand-in servers, made from the
+// repository's own text: the client's sources (what pictures and texts they ask
+// for), the world (its maps, NPCs and monsters) and the small sources in
+// tools/standin-server/package. The build runs it whenever one of them changes.
+//
+//   <out>/root/       laid over the host's resource root: what the client reads
+//                     before any package is installed
+//     data/LANGUAGE_sc        a short English text for every key the sources use
+//     hd/ui.plist, ui.png     one sheet with a placeholder frame for every picture name
+//     sd/ui.plist, ui.png     the same for small screens
+//     hd_common/<name>        every picture also as a file of its own
+//   <out>/packages/   the resource server's packages, one folder each
+//     game_sc/                GameConfig.plist (shared sheets, the package of each map,
+//                             the music of each map), data/tip.plist, data/name*.plist
+//     map_<id>/               the map's description file and the sheet of its background pieces
+
+#include <string>
+#include <vector>
+
+namespace standin_resources {
+
+struct BuildInputs {
+    std::string sourceDir;         // the client's sources (src/)
+    std::string worldDir;          // the stand-in world
+    std::string packageSourceDir;  // pictures.json, texts.json, data.json
+    std::string resourceDir;       // the repository's resources/ (its sheets' frames are kept)
+    std::string fontPath;          // for the names on the placeholders
+    std::string outDir;
+};
+
+// Builds everything under `outDir`, replacing what an earlier build left. False,
+// with `error`, when an input is broken; `warnings` name what is made but wants
+// attention (a key used as a pattern without a text of its own).
+bool buildResources(const BuildInputs& inputs, std::vector<std::string>& warnings, std::string& error);
+
+}  // namespace standin_resources

@@ -1,0 +1,438 @@
+// The game server: the initial call that opens a game session, the commands of a
+// session (maps, NPCs, tasks, bag, mail, clans, topics, the session itself) and
+// the long poll. A command's sender is the role of the session its token opened;
+// an unknown or expired token is answered with status 8001.
+
+#include <algorithm>
+
+#include "server/Answers.h"
+#include "server/Protocol.h"
+#include "server/Records.h"
+
+namespace standin {
+
+namespace {
+
+constexpr int kServerClosed = 2;
+// The most messages one poll answers; the rest wait for the next poll.
+constexpr size_t kMessagesPerPoll = 64;
+
+struct Context {
+    State& state;
+    FieldReader& in;
+    const std::string& gameUrl;
+    Role* role = nullptr;           // the session's role
+    GameSession* session = nullptr;
+
+    const World& world() const { return state.world(); }
+};
+
+GameReply badFields(const Context& c) {
+    return GameReply::refused(status::kBadRequest, c.in.fault());
+}
+
+GameReply refused(const std::string& why) {
+    return GameReply::refused(status::kRefused, why);
+}
+
+// ---- the session
+
+GameReply initialCall(Context& c) {
+    const int actorId = c.in.integer("actorId");
+    const std::string msid = c.in.text("msid");
+    if (!c.in.ok()) return badFields(c);
+    LiveAccount* account = c.state.accountOfMasterSession(msid);
+    if (!account) return GameReply::refused(status::kSessionEnded, "msid: no master session");
+    Role* role = c.state.role(actorId);
+    if (!role || role->account != account->account.id) return refused("actorId: no role of this account");
+    const GameServer* server = c.world().server(role->server);
+    if (!server || server->status >= kServerClosed) return refused("the role's server is closed");
+
+    const World& world = c.world();
+    GameSession& session = c.state.openGameSession(*role);
+    Json::Value bean = world.constants;
+    bean["sessionId"] = session.token;
+    bean["gameId"] = world.gameId();
+    bean["userId"] = account->account.id;
+    bean["serverId"] = role->server;
+    bean["sourceId"] = world.source["id"];
+    bean["actor"] = records::leadingActor(world, *role);
+    Json::Value& professions = bean["professions"];
+    professions = Json::Value(Json::arrayValue);
+    for (const Profession& p : world.professions) professions.append(records::profession(p));
+    Json::Value& roles = bean["actorList"];
+    roles = Json::Value(Json::arrayValue);
+    for (int id : account->roles) {
+        if (const Role* r = c.state.role(id)) roles.append(records::player(world, *r, c.gameUrl));
+    }
+    bean["completedTaskIds"] = Json::Value(Json::arrayValue);
+    for (const auto& held : role->tasks) {
+        const Task* task = world.task(held.first);
+        if (task && bean["myTask"].isNull()) bean["myTask"] = records::actorTask(world, *role, *task, held.second);
+    }
+    for (const Task& task : world.tasks) {
+        if (!role->tasks.count(task.id) && bean["task"].isNull()) {
+            bean["task"] = records::npcTask(world, task, task.npc, records::kTaskAcceptable);
+        }
+    }
+    int unread = 0;
+    for (const Mail& mail : world.mails) unread += role->readMails.count(mail.id) ? 0 : 1;
+    bean["unreadEmails"] = unread;
+    return GameReply::ok(bean);
+}
+
+GameReply checkOnline(Context&) {
+    return GameReply::ok();
+}
+
+GameReply signout(Context& c) {
+    c.state.endGameSession(c.session->token);
+    return GameReply::ok();
+}
+
+GameReply debug(Context& c) {
+    c.in.text("data");
+    if (!c.in.ok()) return badFields(c);
+    return GameReply::ok();
+}
+
+GameReply syncGold(Context& c) {
+    const Profession* p = c.world().profession(c.role->profession);
+    return GameReply::ok(p ? p->actor.get("gold", 0) : Json::Value(0));
+}
+
+GameReply getLeadingActor(Context& c) {
+    return GameReply::ok(records::leadingActor(c.world(), *c.role));
+}
+
+// ---- maps
+
+GameReply enterMap(Context& c) {
+    const std::string mapId = c.in.text("baseMapId");
+    if (!c.in.ok()) return badFields(c);
+    const GameMap* map = c.world().map(mapId);
+    if (!map) return refused("baseMapId: no such map");
+    Role& role = *c.role;
+    // The role keeps its cell on the map it stood on; on another map it starts
+    // where the map starts.
+    int x = role.x, y = role.y;
+    if (role.map != mapId || !map->description.walkable(x, y)) {
+        x = map->description.startColumn;
+        y = map->description.startRow;
+    }
+    Json::Value others(Json::arrayValue);
+    for (const Role* other : c.state.rolesOnMap(mapId, role.server)) {
+        if (other->id != role.id) others.append(records::mapPosition(c.world(), *other, records::kEnter));
+    }
+    c.state.enterMap(role, mapId, x, y);
+    return GameReply::ok(others);
+}
+
+GameReply mapInfo(Context& c) {
+    const std::string mapId = c.in.text("mapId");
+    c.in.flag("fresh");
+    if (!c.in.ok()) return badFields(c);
+    const GameMap* map = c.world().map(mapId);
+    if (!map) return refused("mapId: no such map");
+    return GameReply::ok(records::mapInfo(c.world(), *map, *c.role));
+}
+
+GameReply mapPosition(Context& c) {
+    const std::string mapId = c.in.text("toMapId");
+    const int x = c.in.integer("toX");
+    const int y = c.in.integer("toY");
+    c.in.flag("taskCheck");
+    if (!c.in.ok()) return badFields(c);
+    Role& role = *c.role;
+    if (!role.onMap || role.map != mapId) return refused("toMapId: the role does not stand on that map");
+    const GameMap* map = c.world().map(mapId);
+    if (!map || !map->description.walkable(x, y)) return refused("toX, toY: no walkable cell of the map");
+    c.state.moveOnMap(role, x, y);
+    return GameReply::ok(true);
+}
+
+// ---- NPCs and tasks
+
+const Npc* npcOf(Context& c) {
+    const int id = c.in.integer("npcId");
+    return c.in.ok() ? c.world().npc(id) : nullptr;
+}
+
+GameReply getNpc(Context& c) {
+    const Npc* npc = npcOf(c);
+    if (!c.in.ok()) return badFields(c);
+    if (!npc) return refused("npcId: no such NPC");
+    return GameReply::ok(records::npc(c.world(), *npc, *c.role));
+}
+
+GameReply npcDialogs(Context& c) {
+    const Npc* npc = npcOf(c);
+    if (!c.in.ok()) return badFields(c);
+    if (!npc) return refused("npcId: no such NPC");
+    const Json::Value& dialogs = npc->record["dialogs"];
+    return GameReply::ok(dialogs.isArray() ? dialogs : Json::Value(Json::arrayValue));
+}
+
+Json::Value npcTasks(Context& c, const Npc& npc) {
+    const Json::Value record = records::npc(c.world(), npc, *c.role);
+    Json::Value tasks;
+    tasks["acceptableTasks"] = record["acceptableTasks"];
+    tasks["handinTasks"] = record["handinTasks"];
+    return tasks;
+}
+
+GameReply getNpcTasks(Context& c) {
+    const Npc* npc = npcOf(c);
+    if (!c.in.ok()) return badFields(c);
+    if (!npc) return refused("npcId: no such NPC");
+    return GameReply::ok(npcTasks(c, *npc));
+}
+
+GameReply acceptableTasks(Context& c) {
+    Json::Value list(Json::arrayValue);
+    for (const Npc& npc : c.world().npcs) {
+        Json::Value tasks = npcTasks(c, npc);
+        if (!tasks["acceptableTasks"].empty()) list.append(tasks);
+    }
+    return GameReply::ok(list);
+}
+
+Json::Value roleTasks(Context& c) {
+    Json::Value list(Json::arrayValue);
+    for (const auto& held : c.role->tasks) {
+        if (const Task* task = c.world().task(held.first)) {
+            list.append(records::actorTask(c.world(), *c.role, *task, held.second));
+        }
+    }
+    return list;
+}
+
+GameReply myTasks(Context& c) {
+    return GameReply::ok(roleTasks(c));
+}
+
+GameReply acceptTask(Context& c) {
+    const int id = c.in.integer("taskId");
+    if (!c.in.ok()) return badFields(c);
+    const Task* task = c.world().task(id);
+    if (!task) return refused("taskId: no such task");
+    if (c.role->tasks.count(id)) return refused("taskId: accepted already");
+    c.role->tasks[id] = records::kTaskInProgress;
+    return GameReply::ok(roleTasks(c));
+}
+
+GameReply abandonTask(Context& c) {
+    const int id = c.in.integer("taskId");
+    if (!c.in.ok()) return badFields(c);
+    if (!c.role->tasks.erase(id)) return refused("taskId: not accepted");
+    return GameReply::ok(true);
+}
+
+GameReply monsterInfo(Context& c) {
+    const int id = c.in.integer("monsterId");
+    if (!c.in.ok()) return badFields(c);
+    for (const MonsterGroup& group : c.world().monsterGroups) {
+        for (const Json::Value& monster : group.monsters) {
+            if (monster["id"].asInt() == id) return GameReply::ok(monster);
+        }
+    }
+    return refused("monsterId: no such monster");
+}
+
+// ---- bag, mail and clans
+
+GameReply tidyupPack(Context& c) {
+    const int id = c.in.integer("actorPackId");
+    if (!c.in.ok()) return badFields(c);
+    const std::string key = std::to_string(id);
+    if (!c.role->packs.isMember(key)) return refused("actorPackId: no pack of this role");
+    return GameReply::ok(c.role->packs[key]);
+}
+
+void pageFields(Context& c) {
+    c.in.integer("pageNum");
+    c.in.integer("totalCount");
+}
+
+GameReply myEmailList(Context& c) {
+    pageFields(c);
+    if (!c.in.ok()) return badFields(c);
+    Json::Value lines(Json::arrayValue);
+    for (const Mail& mail : c.world().mails) lines.append(records::inboxLine(mail, *c.role));
+    return GameReply::ok(records::page(lines));
+}
+
+GameReply readEmail(Context& c) {
+    const int id = c.in.integer("inboxId");
+    if (!c.in.ok()) return badFields(c);
+    for (const Mail& mail : c.world().mails) {
+        if (mail.id != id) continue;
+        c.role->readMails.insert(id);
+        return GameReply::ok(records::inbox(mail, *c.role));
+    }
+    return refused("inboxId: no such mail");
+}
+
+GameReply getClans(Context& c) {
+    pageFields(c);
+    if (!c.in.ok()) return badFields(c);
+    Json::Value clans(Json::arrayValue);
+    for (const Clan& clan : c.world().clans) clans.append(records::clan(c.world(), clan));
+    return GameReply::ok(records::page(clans));
+}
+
+GameReply clanMembers(Context& c) {
+    const int id = c.in.integer("clanId");
+    pageFields(c);
+    if (!c.in.ok()) return badFields(c);
+    for (const Clan& clan : c.world().clans) {
+        if (clan.id != id) continue;
+        Json::Value members(Json::arrayValue);
+        for (int member : clan.members) {
+            if (const Role* role = c.state.role(member)) members.append(records::clanMember(c.world(), clan, *role));
+        }
+        return GameReply::ok(records::page(members));
+    }
+    return refused("clanId: no such clan");
+}
+
+// ---- push topics
+
+// The topic texts of a list of topic records; false when one is no such record.
+bool topicTexts(const Json::Value& list, std::vector<std::string>& texts) {
+    for (const Json::Value& topic : list) {
+        static const std::string kKey = "stTopic";
+        const Json::Value* text = topic.isObject() ? topic.find(kKey.data(), kKey.data() + kKey.size()) : nullptr;
+        if (!text || !text->isString() || text->asString().empty()) return false;
+        texts.push_back(text->asString());
+    }
+    return true;
+}
+
+GameReply changeTopics(Context& c, bool add) {
+    const Json::Value list = c.in.json("topics", Json::arrayValue);
+    if (!c.in.ok()) return badFields(c);
+    std::vector<std::string> topics;
+    if (!topicTexts(list, topics)) return GameReply::refused(status::kBadRequest, "topics: not a list of topics");
+    // All or nothing: a topic the role may not hear refuses the whole command.
+    for (const std::string& topic : topics) {
+        if (add && !c.state.mayListen(*c.role, topic)) return GameReply::ok(false);
+    }
+    for (const std::string& topic : topics) {
+        if (add) {
+            c.session->topics.insert(topic);
+        } else {
+            c.session->topics.erase(topic);
+        }
+    }
+    return GameReply::ok(true);
+}
+
+GameReply addTopic(Context& c) {
+    return changeTopics(c, true);
+}
+
+GameReply removeTopic(Context& c) {
+    return changeTopics(c, false);
+}
+
+struct Command {
+    const char* name;
+    GameReply (*answer)(Context&);
+};
+
+// Every command but the initial call needs a session.
+const Command kCommands[] = {
+    {"checkOnline", checkOnline},
+    {"signout", signout},
+    {"debug", debug},
+    {"syncGold", syncGold},
+    {"getLeadingActor", getLeadingActor},
+    {"enterMap", enterMap},
+    {"mapInfo", mapInfo},
+    {"mapPosition", mapPosition},
+    {"getNPC", getNpc},
+    {"npcDialogs", npcDialogs},
+    {"getNPCTasks", getNpcTasks},
+    {"acceptableTasks", acceptableTasks},
+    {"myTasks", myTasks},
+    {"acceptTask", acceptTask},
+    {"abandonTask", abandonTask},
+    {"monsterInfo", monsterInfo},
+    {"tidyupPack", tidyupPack},
+    {"myEmailList", myEmailList},
+    {"readEmail", readEmail},
+    {"getClans", getClans},
+    {"clanMembers", clanMembers},
+    {"addTopic", addTopic},
+    {"removeTopic", removeTopic},
+};
+
+const Command* command(const std::string& name) {
+    for (const Command& c : kCommands) {
+        if (name == c.name) return &c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Json::Value answerGame(State& state, const FormFields& fields, const std::string& gameUrl) {
+    FieldReader in(fields);
+    const std::string cmd = in.text("cmd");
+    if (!in.ok()) return gameEnvelope("", GameReply::refused(status::kBadRequest, in.fault()));
+    Context context{state, in, gameUrl};
+    if (cmd == "initialCall") return gameEnvelope(cmd, initialCall(context));
+
+    const Command* found = command(cmd);
+    if (!found) return gameEnvelope(cmd, GameReply::refused(status::kUnknownCommand, "unknown command"));
+    const std::string token = in.text("token");
+    if (!in.ok()) return gameEnvelope(cmd, badFields(context));
+    context.session = state.gameSession(token);
+    context.role = context.session ? state.role(context.session->role) : nullptr;
+    if (!context.role) return gameEnvelope(cmd, GameReply::refused(status::kSessionEnded, "token: no session"));
+    return gameEnvelope(cmd, found->answer(context));
+}
+
+Json::Value answerPoll(State& state, std::unique_lock<std::mutex>& lock, const FormFields& fields,
+                       Clock::duration hold, const std::atomic<bool>& stopping) {
+    static const char* const kName = "jsonPoll";
+    FieldReader in(fields);
+    const std::string token = in.text("token");
+    const Json::Value list = in.json("topics", Json::arrayValue);
+    std::vector<std::string> topics;
+    if (!in.ok()) return gameEnvelope(kName, GameReply::refused(status::kBadRequest, in.fault()));
+    if (!topicTexts(list, topics)) {
+        return gameEnvelope(kName, GameReply::refused(status::kBadRequest, "topics: not a list of topics"));
+    }
+    GameSession* session = state.gameSession(token);
+    const Role* role = session ? state.role(session->role) : nullptr;
+    if (!role) return gameEnvelope(kName, GameReply::refused(status::kSessionEnded, "token: no session"));
+    // The poll carries every topic the client listens to; those it may hear count.
+    for (const std::string& topic : topics) {
+        if (state.mayListen(*role, topic)) session->topics.insert(topic);
+    }
+
+    const unsigned long poll = ++session->poll;
+    state.changed().notify_all();  // an older poll of the session gives way
+    const Clock::time_point until = Clock::now() + hold;
+    const auto current = [&] { return state.findSession(token); };
+    state.changed().wait_until(lock, until, [&] {
+        GameSession* s = current();
+        return stopping || !s || s->poll != poll || !s->queued.empty();
+    });
+
+    Json::Value messages(Json::arrayValue);
+    session = current();
+    if (!session) return gameEnvelope(kName, GameReply::refused(status::kSessionEnded, "token: the session ended"));
+    if (session->poll == poll) {
+        session->lastHeard = state.now();
+        while (!session->queued.empty() && messages.size() < kMessagesPerPoll) {
+            messages.append(session->queued.front());
+            session->queued.pop_front();
+        }
+    }
+    return gameEnvelope(kName, GameReply::ok(messages));
+}
+
+}  // namespace standin

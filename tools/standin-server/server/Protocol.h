@@ -1,0 +1,61 @@
+#pragma once
+// The reply envelopes of the three servers and the statuses they answer with.
+//
+// The game server answers every command with {"name", "status", "type",
+// "resultData"}; the master and user servers with {"ok", "error": {"errorCode",
+// "errorMessage"}, "message"}. A body that is no form, or is too large, gets an
+// HTTP status instead (400, 413): there is no command to answer.
+
+#include <json/value.h>
+
+#include <string>
+
+namespace standin {
+
+namespace status {
+
+constexpr int kOk = 0;
+// The session token (or the master session, or the login) is unknown or has
+// expired: the client returns the player to role selection.
+constexpr int kSessionEnded = 8001;
+// The world does not allow it: a map, role, NPC or task that is not there, a cell
+// that cannot be walked on, a task not offered.
+constexpr int kRefused = 8002;
+// A field is missing, or not of its kind. Statuses of 9000 and above also stop
+// the client's long poll, as a malformed poll should.
+constexpr int kBadRequest = 9400;
+constexpr int kUnknownCommand = 9404;
+
+}  // namespace status
+
+// Error codes of the user server's refusals, as the account panel reads them.
+namespace account_error {
+constexpr int kWrongPassword = 8001;
+constexpr int kNoAccount = 8002;
+constexpr int kEmailTaken = 8003;
+}  // namespace account_error
+
+// Error codes of the master server's role creation, as the creation page reads them.
+namespace role_error {
+constexpr int kNameRefused = 1008;
+constexpr int kNameTaken = 1062;
+constexpr int kProfessionUnknown = 1012;
+}  // namespace role_error
+
+// A game-server reply. `resultData` stays out of a refusal.
+struct GameReply {
+    int status = status::kOk;
+    Json::Value result;  // null: no "resultData"
+    std::string detail;  // why it was refused, for the log
+
+    static GameReply ok(Json::Value result = Json::Value()) { return {status::kOk, std::move(result), {}}; }
+    static GameReply refused(int code, std::string why) { return {code, Json::Value(), std::move(why)}; }
+};
+
+Json::Value gameEnvelope(const std::string& command, const GameReply& reply);
+
+// A master- or user-server reply.
+Json::Value serviceOk(const Json::Value& message = Json::Value());
+Json::Value serviceError(int code, const std::string& message);
+
+}  // namespace standin

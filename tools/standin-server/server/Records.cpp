@@ -1,0 +1,351 @@
+#include "server/Records.h"
+
+namespace standin {
+
+namespace records {
+
+namespace {
+
+std::string cellText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+}  // namespace
+
+Json::Value profession(const Profession& p) {
+    Json::Value record;
+    record["id"] = p.id;
+    record["name"] = p.name;
+    record["description"] = p.description;
+    record["property"] = p.property;
+    return record;
+}
+
+Json::Value server(const World& world, const GameServer& server, const std::string& url) {
+    Json::Value record;
+    record["id"] = server.id;
+    record["code"] = server.code;
+    record["name"] = server.name;
+    record["url"] = url;
+    record["language"] = server.language;
+    record["status"] = server.status;
+    record["recommend"] = server.recommend;
+    record["source"] = world.source;
+    record["game"] = world.game;
+    return record;
+}
+
+Json::Value player(const World& world, const Role& role, const std::string& url) {
+    Json::Value record;
+    record["id"] = role.id;
+    record["sex"] = role.sex;
+    record["level"] = role.level;
+    if (const GameServer* home = world.server(role.server)) record["server"] = server(world, *home, url);
+    record["serverId"] = role.server;
+    record["name"] = role.name;
+    record["image"] = role.image;
+    record["avatar"] = role.image;
+    record["language"] = world.server(role.server) ? world.server(role.server)->language : "";
+    record["banned"] = false;
+    record["property"]["profession"] = std::to_string(role.profession);
+    record["createTime"] = Json::Int64(role.createTime);
+    record["lastLoginTime"] = Json::Int64(role.lastLoginTime);
+    return record;
+}
+
+Json::Value gameUser(const World& world, const LiveAccount& account) {
+    Json::Value record;
+    record["id"] = account.account.id;
+    record["sourceId"] = world.source["id"];
+    record["userId"] = std::to_string(account.account.id);
+    record["name"] = account.account.name;
+    record["sessionId"] = account.masterSession;
+    record["channel"] = world.channel;
+    record["createTime"] = Json::Int64(account.createTime);
+    record["banned"] = false;
+    return record;
+}
+
+Json::Value actor(const World& world, const Role& role) {
+    Json::Value record;
+    record["id"] = role.id;
+    record["name"] = role.name;
+    record["image"] = role.image;
+    record["level"] = role.level;
+    record["gender"] = role.sex;
+    record["online"] = true;
+    if (const Profession* p = world.profession(role.profession)) {
+        record["profession"] = profession(*p);
+        record["hp"] = p->actor["hp"];
+        record["hpMax"] = p->actor["hp"];
+        record["mp"] = p->actor["mp"];
+        record["mpMax"] = p->actor["mp"];
+    }
+    if (const Clan* clan = world.clanOf(role.id)) record["clanName"] = clan->name;
+    return record;
+}
+
+Json::Value leadingActor(const World& world, const Role& role) {
+    const Profession* p = world.profession(role.profession);
+    Json::Value record = p ? p->actor : Json::Value(Json::objectValue);
+    record["id"] = role.id;
+    record["name"] = role.name;
+    record["gender"] = role.sex;
+    record["image"] = role.image;
+    record["originalImage"] = role.image;
+    record["lastLoginTime"] = Json::Int64(role.lastLoginTime);
+    if (p) record["profession"] = profession(*p);
+    Json::Value& level = record["level"];
+    level["level"] = role.level;
+    level["professionId"] = role.profession;
+    level["hp"] = record["hp"];
+    level["mp"] = record["mp"];
+    Json::Value& position = record["position"];
+    position["actorId"] = role.id;
+    position["mapId"] = role.map;
+    position["baseMapId"] = role.map;
+    position["x"] = role.x;
+    position["y"] = role.y;
+    record["packs"] = role.packs;
+    Json::Value& tasks = record["tasks"];
+    tasks = Json::Value(Json::arrayValue);
+    for (const auto& entry : role.tasks) {
+        if (const Task* task = world.task(entry.first)) tasks.append(actorTask(world, role, *task, entry.second));
+    }
+    if (const Clan* clan = world.clanOf(role.id)) record["clanMemberShip"] = clanMember(world, *clan, role);
+    return record;
+}
+
+Json::Value mapPosition(const World& world, const Role& role, int action) {
+    Json::Value record;
+    record["mapId"] = role.map;
+    record["baseMapId"] = role.map;
+    if (const GameMap* map = world.map(role.map)) record["mapType"] = map->type;
+    record["x"] = role.x;
+    record["y"] = role.y;
+    record["actorId"] = role.id;
+    record["action"] = action;
+    record["actor"] = actor(world, role);
+    return record;
+}
+
+Json::Value mapInfo(const World& world, const GameMap& map, const Role& role) {
+    Json::Value record;
+    record["mapId"] = map.id;
+    record["baseMapId"] = map.id;
+    record["name"] = map.name;
+    record["type"] = map.type;
+    record["open"] = true;
+    record["statik"] = true;
+    record["shared"] = true;
+    Json::Value& links = record["links"];
+    links = Json::Value(Json::arrayValue);
+    for (const MapLink& link : map.links) {
+        Json::Value l;
+        l["id"] = link.id;
+        l["name"] = link.name;
+        l["type"] = 1;
+        l["sourceMapId"] = map.id;
+        l["sourceX"] = link.x;
+        l["sourceY"] = link.y;
+        if (const GameMap* target = world.map(link.to)) {
+            l["targetMapInfo"]["mapId"] = target->id;
+            l["targetMapInfo"]["baseMapId"] = target->id;
+            l["targetMapInfo"]["name"] = target->name;
+            l["targetMapInfo"]["type"] = target->type;
+        }
+        l["targetX"] = link.toX;
+        l["targetY"] = link.toY;
+        links.append(l);
+    }
+    Json::Value& npcs = record["npcs"];
+    npcs = Json::Value(Json::arrayValue);
+    for (const MapNpc& place : map.npcs) {
+        const Npc* found = world.npc(place.npc);
+        if (!found) continue;
+        Json::Value n;
+        n["id"] = place.id;
+        n["mapId"] = map.id;
+        n["npc"] = npc(world, *found, role);
+        n["position"] = cellText(place.x, place.y);
+        n["flip"] = place.flip;
+        n["displayOnSmallMap"] = true;
+        npcs.append(n);
+    }
+    Json::Value& monsters = record["monsters"];
+    monsters = Json::Value(Json::arrayValue);
+    for (int id : map.monsterGroups) {
+        if (const MonsterGroup* group = world.monsterGroup(id)) monsters.append(monsterGroup(world, *group));
+    }
+    record["articles"] = Json::Value(Json::arrayValue);
+    return record;
+}
+
+Json::Value npc(const World& world, const Npc& npc, const Role& role) {
+    Json::Value record = npc.record;
+    if (!record.isMember("mapName")) record["mapName"] = record["name"];
+    Json::Value& acceptable = record["acceptableTasks"];
+    Json::Value& handin = record["handinTasks"];
+    acceptable = Json::Value(Json::arrayValue);
+    handin = Json::Value(Json::arrayValue);
+    for (int id : npc.tasks) {
+        const Task* task = world.task(id);
+        if (task && !role.tasks.count(id)) acceptable.append(npcTask(world, *task, npc.id, kTaskAcceptable));
+    }
+    for (const Task& task : world.tasks) {
+        auto held = role.tasks.find(task.id);
+        if (task.handinNpc == npc.id && held != role.tasks.end()) {
+            handin.append(npcTask(world, task, npc.id, held->second));
+        }
+    }
+    return record;
+}
+
+Json::Value npcTask(const World& world, const Task& task, int npcId, int status) {
+    Json::Value record;
+    record["id"] = task.id;
+    record["npcId"] = npcId;
+    for (const GameMap& map : world.maps) {
+        for (const MapNpc& place : map.npcs) {
+            if (place.npc == npcId) record["npcLocation"] = map.id + ":" + cellText(place.x, place.y);
+        }
+    }
+    record["task"] = task.record;
+    record["status"] = status;
+    return record;
+}
+
+Json::Value actorTask(const World& world, const Role& role, const Task& task, int status) {
+    Json::Value record;
+    record["id"] = task.id;
+    record["actorId"] = role.id;
+    record["task"] = task.record;
+    record["status"] = status;
+    if (const MonsterGroup* group = world.monsterGroup(task.monsterGroup)) {
+        Json::Value& goal = record["monsters"][std::to_string(group->id)];
+        goal["id"] = group->id;
+        goal["actorTaskId"] = task.id;
+        goal["monsterId"] = group->id;
+        goal["monsterName"] = group->name;
+        goal["mapInfo"] = group->map;
+        goal["requiredAmount"] = task.requiredAmount;
+        goal["finishedAmount"] = status == kTaskFinished ? task.requiredAmount : 0;
+    }
+    return record;
+}
+
+Json::Value monsterGroup(const World& world, const MonsterGroup& group) {
+    Json::Value record;
+    record["id"] = group.id;
+    record["mapId"] = group.map;
+    record["name"] = group.name;
+    record["image"] = group.image;
+    record["location"] = group.location;
+    record["monsters"] = group.monsters;
+    record["status"] = 1;
+    record["displayOnSmallMap"] = true;
+    return record;
+}
+
+Json::Value clan(const World& world, const Clan& clan) {
+    Json::Value record;
+    record["id"] = clan.id;
+    record["name"] = clan.name;
+    record["description"] = clan.description;
+    record["level"] = clan.level;
+    record["exp"] = clan.exp;
+    record["ownerId"] = clan.owner;
+    record["memberCount"] = static_cast<int>(clan.members.size());
+    for (const RoleSeed& seed : world.roles) {
+        if (seed.id == clan.owner) record["shaikhName"] = seed.name;
+    }
+    return record;
+}
+
+Json::Value clanMember(const World& world, const Clan& clan, const Role& member) {
+    Json::Value record;
+    record["id"] = clan.id * 1000 + member.id % 1000;
+    record["clanId"] = clan.id;
+    record["clanName"] = clan.name;
+    record["clanDesc"] = clan.description;
+    record["actorId"] = member.id;
+    record["actorName"] = member.name;
+    record["actorImage"] = member.image;
+    record["actorLevel"] = member.level;
+    record["actorProfession"] = member.profession;
+    record["status"] = 1;
+    const int roleId = member.id == clan.owner ? 1 : 4;
+    for (const Json::Value& role : world.clanRoles) {
+        if (role["id"].asInt() == roleId) record["role"] = role;
+    }
+    for (const RoleSeed& seed : world.roles) {
+        if (seed.id == clan.owner) record["shaikhName"] = seed.name;
+    }
+    return record;
+}
+
+Json::Value inboxLine(const Mail& mail, const Role& role) {
+    Json::Value record;
+    record["id"] = mail.id;
+    record["email"] = mail.email;
+    record["status"] = role.readMails.count(mail.id) ? 1 : 0;
+    return record;
+}
+
+Json::Value inbox(const Mail& mail, const Role& role) {
+    Json::Value record = inboxLine(mail, role);
+    record["receiverId"] = role.id;
+    record["receiverName"] = role.name;
+    record["attachment"] = false;
+    record["picked"] = false;
+    return record;
+}
+
+Json::Value page(const Json::Value& items) {
+    Json::Value record;
+    record["items"] = items;
+    record["totalCount"] = items.size();
+    record["pageCount"] = 1;
+    record["currentPage"] = 1;
+    record["startIndex"] = 0;
+    record["pageSize"] = items.size() > 0 ? items.size() : 10;
+    return record;
+}
+
+Json::Value startingPacks(const World& world, int roleId, State& state) {
+    Json::Value packs(Json::objectValue);
+    for (const Json::Value& seed : world.packs) {
+        const int packId = state.nextId();
+        Json::Value pack;
+        pack["id"] = packId;
+        pack["actorId"] = roleId;
+        pack["type"] = seed["type"];
+        pack["pack"] = seed["pack"];
+        Json::Value& equipments = pack["equipments"];
+        equipments = Json::Value(Json::objectValue);
+        for (const Json::Value& item : seed["equipments"]) {
+            const int id = state.nextId();
+            Json::Value e = item;
+            e["id"] = id;
+            e["actorId"] = roleId;
+            e["actorPackId"] = packId;
+            equipments[std::to_string(id)] = e;
+        }
+        Json::Value& properties = pack["properties"];
+        properties = Json::Value(Json::objectValue);
+        for (const Json::Value& item : seed["properties"]) {
+            const int id = state.nextId();
+            Json::Value p = item;
+            p["id"] = id;
+            p["actorId"] = roleId;
+            p["actorPackId"] = packId;
+            properties[std::to_string(id)] = p;
+        }
+        packs[std::to_string(packId)] = pack;
+    }
+    return packs;
+}
+
+}  // namespace records
+
+}  // namespace standin

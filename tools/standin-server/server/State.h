@@ -1,0 +1,149 @@
+#pragma once
+// What changes while the stand-in servers run: accounts made by guest logins,
+// roles made by the master server, where every role stands, the logins and
+// sessions of the three servers, and the push channel's subscriptions and queued
+// messages. One mutex guards all of it: a command takes it for its whole run, so
+// that the world changes only by whole commands, and the long poll waits on it.
+//
+// Who sends a command is never a field of the request: it is the session its
+// token opened. Tokens are random and travel only in request bodies.
+
+#include <json/value.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/World.h"
+
+namespace standin {
+
+using Clock = std::chrono::steady_clock;
+
+// A role as it stands now: what the world gave it (or its creation), where it
+// stands, what it carries and has taken on.
+struct Role : RoleSeed {
+    int64_t createTime = 0;      // milliseconds since the epoch
+    int64_t lastLoginTime = 0;
+    Json::Value packs;           // pack id (text) -> ActorPackVO
+    std::map<int, int> tasks;    // task id -> actor task status
+    std::set<int> readMails;
+    bool onMap = false;          // a game session stands it on `map`
+};
+
+struct LiveAccount {
+    Account account;
+    std::vector<int> roles;  // in creation order
+    int lastPlayed = 0;
+    std::string masterSession;  // the msid of its master-server session; empty when none
+    int64_t createTime = 0;
+};
+
+struct GameSession {
+    std::string token;
+    int role = 0;
+    Clock::time_point lastHeard;
+    std::set<std::string> topics;
+    std::deque<Json::Value> queued;
+    unsigned long poll = 0;  // the number of the newest poll; an older one gives way
+};
+
+class State {
+public:
+    State(const World& world, std::function<Clock::time_point()> now, Clock::duration sessionIdle);
+
+    const World& world() const { return world_; }
+    std::mutex& mutex() { return mutex_; }
+    std::condition_variable& changed() { return changed_; }
+    Clock::time_point now() const { return now_(); }
+    int64_t epochMillis() const;
+
+    // ---- accounts and logins (user server)
+    LiveAccount* accountByEmail(const std::string& email);
+    LiveAccount* accountByGuest(const std::string& guest);
+    LiveAccount* account(int id);
+    // A new account; its id is given here.
+    LiveAccount& addAccount(Account account);
+    // A new login token for `account`; the token names the account until the
+    // next login of the same account.
+    std::string openLogin(int account);
+    LiveAccount* accountOfLogin(const std::string& loginToken);
+
+    // ---- master-server sessions
+    std::string openMasterSession(LiveAccount& account);
+    LiveAccount* accountOfMasterSession(const std::string& msid);
+
+    // ---- roles
+    Role* role(int id);
+    bool nameTaken(int server, const std::string& name) const;
+    Role& addRole(LiveAccount& account, int server, const std::string& name, int profession, int sex,
+                  const std::string& image);
+    // Deletes a role of `account`, ending its game session; false when it has none
+    // of that id.
+    bool deleteRole(LiveAccount& account, int id);
+    std::vector<const Role*> rolesOnMap(const std::string& map, int server) const;
+
+    // ---- game sessions
+    // Opens a session for `role`; an earlier session of the role ends (its token
+    // is no longer known).
+    GameSession& openGameSession(Role& role);
+    // The live session of `token`, heard of now; none for an unknown or expired one.
+    GameSession* gameSession(const std::string& token);
+    // Ends the session: its role leaves its map, its queue is dropped.
+    void endGameSession(const std::string& token);
+    // Ends the sessions not heard of within the idle time.
+    void expireSessions();
+    // The session of `token` as it stands, without counting this as hearing of it.
+    GameSession* findSession(const std::string& token);
+    size_t gameSessionCount() const { return sessions_.size(); }
+
+    // ---- the push channel
+    // Who hears a message: the sessions listening to its topic, of roles on
+    // `server` (0: any), but not `except`'s own. `actor` (when not 0) goes out as
+    // the message's "actor" property, which the client checks against its own.
+    struct Audience {
+        int server = 0;
+        int except = 0;
+        int actor = 0;
+    };
+    // Queues a message on `topic` for its audience and wakes the waiting polls.
+    void publish(const std::string& topic, const Json::Value& body, const Audience& audience);
+    // Whether a session of role `role` may listen to `topic`: topics that carry an
+    // actor id are the role's own only.
+    bool mayListen(const Role& role, const std::string& topic) const;
+
+    // ---- map movements, each published to the map's topic
+    void enterMap(Role& role, const std::string& map, int x, int y);
+    void leaveMap(Role& role);
+    void moveOnMap(Role& role, int x, int y);
+
+    // Ids for records made at run time.
+    int nextId() { return nextId_++; }
+
+private:
+    const World& world_;
+    std::function<Clock::time_point()> now_;
+    Clock::duration sessionIdle_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+
+    std::map<int, LiveAccount> accounts_;
+    std::map<int, Role> roles_;
+    std::map<std::string, int> logins_;          // login token -> account
+    std::map<std::string, int> masterSessions_;  // msid -> account
+    std::map<std::string, GameSession> sessions_;
+    int64_t nextMessage_ = 1;
+    int nextId_ = 10000;
+};
+
+// A random token of 32 hexadecimal digits.
+std::string randomToken();
+
+}  // namespace standin

@@ -93,6 +93,8 @@ protected:
         files->addSearchPath(documentPath_);
         GameData::getInstance()->setDocumentPath(documentPath_);
         GameData::getInstance()->loadConfiguration();
+        // This fixture's texts, also when an earlier test of the process loaded others.
+        GameLocalize::getInstance()->init();
 
         for (const char* frame : {"bg_rect_002_9scale.png", "bg_rect_004.png", "hud_loading.png", "hud_loading2.png",
                                   "hud_suc.png", "hud_fail.png", "hud_info.png", "maska.png"}) {

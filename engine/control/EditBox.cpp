@@ -1,6 +1,7 @@
 #include "engine/control/EditBox.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/NineSlice.h"
 #include "engine/text/TtfLabel.h"
 #include "engine/text/Utf8.h"
@@ -63,9 +64,12 @@ void EditBox::setContentSize(const Size& size) {
 }
 
 void EditBox::placeLabels() {
-    const Point at(kTextPadding, getContentSize().height / 2);
-    textLabel_->setPosition(at);
-    placeholderLabel_->setPosition(at);
+    const Size& size = getContentSize();
+    const float middle = size.height / 2;
+    placeholderLabel_->setPosition(Point(kTextPadding, middle));
+    // A text that does not fit is moved left until its end shows.
+    const float overflow = textLabel_->getContentSize().width - (size.width - 2 * kTextPadding);
+    textLabel_->setPosition(Point(overflow > 0 ? kTextPadding - overflow : kTextPadding, middle));
 }
 
 void EditBox::refreshLabels() {
@@ -74,6 +78,7 @@ void EditBox::refreshLabels() {
     placeholderLabel_->setString(placeholder_);
     textLabel_->setVisible(!text_.empty());
     placeholderLabel_->setVisible(text_.empty());
+    placeLabels();
 }
 
 void EditBox::setText(const std::string& text) {
@@ -94,16 +99,25 @@ void EditBox::setInputFlag(int flag) {
 void EditBox::setFont(const std::string& fontName, float fontSize) {
     textLabel_->setFontName(fontName);
     textLabel_->setFontSize(fontSize);
+    if (!placeholderFontSet_) {
+        placeholderLabel_->setFontName(fontName);
+        placeholderLabel_->setFontSize(fontSize);
+    }
+    placeLabels();
 }
 
 void EditBox::setFontColor(const Rgb& color) { textLabel_->setColor(color); }
 
 void EditBox::setPlaceholderFont(const std::string& fontName, float fontSize) {
+    placeholderFontSet_ = true;
     placeholderLabel_->setFontName(fontName);
     placeholderLabel_->setFontSize(fontSize);
 }
 
-void EditBox::setPlaceholderFontSize(float fontSize) { placeholderLabel_->setFontSize(fontSize); }
+void EditBox::setPlaceholderFontSize(float fontSize) {
+    placeholderFontSet_ = true;
+    placeholderLabel_->setFontSize(fontSize);
+}
 
 void EditBox::setPlaceholderFontColor(const Rgb& color) { placeholderLabel_->setColor(color); }
 
@@ -111,6 +125,13 @@ void EditBox::ccTouchEnded(Touch* touch, Event* event) {
     const bool tapped = isTouchInside(touch);
     Control::ccTouchEnded(touch, event);
     if (tapped) beginEditing();
+}
+
+void EditBox::visit() {
+    Renderer* renderer = isVisible() ? Renderer::current() : nullptr;
+    if (renderer) renderer->pushScissor(*this, Rect(Point(), getContentSize()));
+    Control::visit();
+    if (renderer) renderer->popScissor();
 }
 
 void EditBox::beginEditing() {

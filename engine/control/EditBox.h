@@ -10,7 +10,10 @@
 // editBoxReturn). `setText` calls no delegate.
 //
 // The box shows its placeholder while the text is empty, and one "*" per character
-// of a password. The delegate is not retained.
+// of a password. The placeholder takes the text's font until it is given its own.
+// As a native text field does, the box draws nothing outside itself, and a text
+// longer than the box shows its end (where the cursor is). The delegate is not
+// retained.
 
 #include <string>
 
@@ -103,6 +106,8 @@ public:
     void setContentSize(const Size& size) override;
     // A tap (a touch that ends inside) begins editing.
     void ccTouchEnded(Touch* touch, Event* event) override;
+    // Drawn, cut to the box.
+    void visit() override;
 
     void describe(DumpFields& fields) const override;
 
@@ -125,6 +130,7 @@ private:
     int returnType_ = kReturnTypeDefault;
     EditBoxDelegate* delegate_ = nullptr;
     bool editing_ = false;
+    bool placeholderFontSet_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/control/EditBox.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/NineSlice.h"
@@ -171,6 +172,41 @@ TEST_F(EditBoxTest, ShowsThePlaceholderWhileEmptyAndStarsForPasswords) {
     box->setText("");
     EXPECT_TRUE(placeholder->isVisible());
     EXPECT_FALSE(text->isVisible());
+}
+
+TEST_F(EditBoxTest, ThePlaceholderTakesTheTextFontUntilItIsGivenItsOwn) {
+    EditBox* box = addBox();
+    box->setFont("Arial", 12);
+    EXPECT_EQ(box->getPlaceholderLabel()->getFontSize(), 12);
+    box->setPlaceholderFontSize(9);
+    box->setFont("Arial", 14);
+    EXPECT_EQ(box->getPlaceholderLabel()->getFontSize(), 9);
+    EXPECT_EQ(box->getTextLabel()->getFontSize(), 14);
+}
+
+// As a native text field: a long text shows its end, and nothing is drawn outside the box.
+TEST_F(EditBoxTest, ALongTextShowsItsEndAndStaysInsideTheBox) {
+    Renderer::getInstance()->setDrawingEnabled(true);
+    EditBox* box = addBox();
+    box->setFont("Arial", 12);
+    box->setText("short");
+    EXPECT_EQ(box->getTextLabel()->getPosition().x, EditBox::kTextPadding);
+
+    box->setText(std::string(60, 'W'));
+    TtfLabel* text = box->getTextLabel();
+    const float right = text->getPosition().x + text->getContentSize().width;
+    EXPECT_FLOAT_EQ(right, 150 - EditBox::kTextPadding) << "the end shows";
+    step();
+    const Image& frame = Renderer::getInstance()->getFrame();
+    auto lit = [&](float x) {
+        const Point pixel = designToPixel(Point(x, 320));
+        const Rgba color = frame.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return color.r != 0 || color.g != 0 || color.b != 0;
+    };
+    bool inside = false;
+    for (float x = 410; x < 550; x += 1) inside = inside || lit(x);
+    EXPECT_TRUE(inside) << "the text is drawn";
+    for (float x : {395.f, 380.f, 560.f, 600.f}) EXPECT_FALSE(lit(x)) << "drawn outside the box at x " << x;
 }
 
 }  // namespace

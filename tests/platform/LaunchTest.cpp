@@ -265,10 +265,12 @@ TEST_F(LaunchDeathTest, BackgroundWithoutNetworkEndsTheProcessWithStatusZero) {
     launch();
     // The first scene's requests may be on the HTTP client's worker: a forked child
     // has no such thread, and what it held would count as leaked at the child's exit.
-    // Ending the client tells each request it failed; what those answers left in the
-    // autorelease pool goes before the fork too, since the child exits undrained.
+    // A request that fails at the shut-down can send the next one (the server status
+    // leads to "versions.html") to a new client, which goes the same way; the frame
+    // after drains what the failures left to autorelease.
     HttpClient::destroyInstance();
-    engine::PoolManager::getInstance().drainAll();
+    HttpClient::destroyInstance();
+    step();
     Application::setExitHook(nullptr);
     EXPECT_EXIT(Application::getInstance()->enterBackground(), testing::ExitedWithCode(0),
                 "can't find getAPNType method!");

@@ -38,11 +38,13 @@ constexpr int kResultMessageZ = 24;
 
 class TPSDKTest : public testing_support::EngineFixture {
 protected:
-    // The top-up screen that takes the 91 results is built from the dialog frames;
-    // the login layer is known only when it starts with a network.
+    // The top-up screen that takes the 91 results is built from the dialog frames,
+    // the login layer's account panel from its own; the login layer is known only
+    // when it starts with a network.
     void SetUp() override {
         EngineFixture::SetUp();
         testing_support::addScreenFrames();
+        testing_support::addLoginPanelFrames();
         engine::Device::getInstance()->setNetworkType(1);
     }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "LoginSceneFixture.h"
+#include "HelloViewSceneFixture.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/base/Array.h"
@@ -37,73 +37,14 @@ using testing_support::ZipEntry;
 
 namespace {
 
-// The guest account the user server knows the device of kMac by: the MD5 of the
-// 17 bytes of the address, and its characters 6 to 20.
-const char* const kGuestName = "4a7074688ea4a32cd257f7c672d56365";
-const char* const kGuestPassword = "4688ea4a32cd257";
-const char* const kToken = "token-of-the-login";
-
-const char* const kUserPath = "/user/siteuser/user";
-const char* const kMasterPath = "/master/session/main";
-
-std::string loginAccepted(const std::string& token) { return R"({"ok":true,"message":")" + token + R"("})"; }
-// An account whose last role stands on an open server.
-const char* const kAccountWithRole =
-    R"({"ok":true,"message":{"gameId":1042,"lastPlayerId":3,)"
-    R"("players":[{"id":3,"name":"Nezha","server":{"id":12,"status":1,"url":"http://game12.example"}}]}})";
-
-class HelloViewSceneTest : public LoginSceneFixture {
-protected:
-    void SetUp() override {
-        LoginSceneFixture::SetUp();
-        server_.reply(kUserPath, StandInReply::ok(loginAccepted(kToken)));
-        server_.reply(kMasterPath, StandInReply::ok(kAccountWithRole));
-    }
-    void TearDown() override {
-        GameData* data = GameData::getInstance();
-        data->setCurrentPlayer(nullptr);
-        data->setGameUserData(nullptr);
-        data->setCAInGameFlag(false);
-        LoginSceneFixture::TearDown();
-    }
-
-    HelloViewScene* startScene() {
-        runScene(HelloViewScene::scene());
-        return layer();
-    }
-    HelloViewScene* layer() const { return findByClass<HelloViewScene>(runningScene()); }
-
-    // Runs the scene until its start is unlocked after the update.
-    HelloViewScene* startAndWaitForTheStart() {
-        HelloViewScene* scene = startScene();
-        EXPECT_NE(scene, nullptr);
-        EXPECT_TRUE(waitFor([this] { return layer() && layer()->mayStart(); })) << "the start never unlocked";
-        return layer();
-    }
-
-    void tapStart() { tap(ces_test::worldCentre(layer()->getStartButton()->getItem())); }
-    void tapItem(engine::Node* item) { tap(ces_test::worldCentre(item)); }
-
-    // Waits until the user server has had `count` requests.
-    void waitForLogins(size_t count) {
-        ASSERT_TRUE(waitFor([&] { return requestsTo(kUserPath) >= count; }));
-    }
-
-    static void remember(const std::string& name, const std::string& storedPassword, bool guest) {
-        engine::Settings* settings = engine::Settings::getInstance();
-        settings->setStringForKey("DefaultUserName", name);
-        settings->setStringForKey("DefaultUserPassword", storedPassword);
-        settings->setBoolForKey("DefaultUserType", guest);
-    }
-    static void rememberRole(const std::string& role, const std::string& server) {
-        engine::Settings* settings = engine::Settings::getInstance();
-        settings->setStringForKey("DefaultRoleType", role);
-        settings->setStringForKey("DefaultRoleServer", server);
-    }
-    static std::string setting(const char* key) { return engine::Settings::getInstance()->getStringForKey(key); }
-
-    bool panelShown() const { return findByClass<LoginTile>(runningScene()) != nullptr; }
-};
+using HelloViewSceneTest = login_testing::HelloViewSceneFixture;
+using login_testing::kGuestName;
+using login_testing::kGuestPassword;
+using login_testing::kToken;
+using login_testing::kUserPath;
+using login_testing::kMasterPath;
+using login_testing::loginAccepted;
+using login_testing::kAccountWithRole;
 
 // ---- the start-up road and the logins ---------------------------------------------
 
@@ -269,11 +210,10 @@ TEST_F(HelloViewSceneTest, AccountItemsOpenThePanelInTheirModeOnlyOnceTheStartIs
     const Case cases[] = {{&HelloViewScene::getRegisterItem, 1}, {&HelloViewScene::getChangeAccountItem, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        engine::LogSink::clear();
         tapItem((layer()->*c.item)());
         EXPECT_TRUE(panelShown());
         EXPECT_EQ(layer()->getLoginTile()->getZOrder(), 2);
-        EXPECT_TRUE(engine::LogSink::contains("account panel in mode " + std::to_string(c.mode)));
+        EXPECT_EQ(layer()->getLoginTile()->getPanelMode(), c.mode);
         layer()->Cancel();
         EXPECT_FALSE(panelShown());
     }

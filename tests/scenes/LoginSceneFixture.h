@@ -93,12 +93,15 @@ protected:
         files->addSearchPath(documentPath_);
         GameData::getInstance()->setDocumentPath(documentPath_);
         GameData::getInstance()->loadConfiguration();
+        // This fixture's texts, also when an earlier test of the process loaded others.
+        GameLocalize::getInstance()->init();
 
         for (const char* frame : {"bg_rect_002_9scale.png", "bg_rect_004.png", "hud_loading.png", "hud_loading2.png",
                                   "hud_suc.png", "hud_fail.png", "hud_info.png", "maska.png"}) {
             ces_test::addFrame(frame, 30, 30);
         }
         ces_test::addFrame("button_001s_normal.png", 60, 30);
+        testing_support::addLoginPanelFrames();
 
         engine::Device* device = engine::Device::getInstance();
         device->setNetworkType(1);
@@ -195,11 +198,11 @@ private:
         return table.toStyledString();
     }
 
-    // The login scene's picture files and their sizes in pixels.
+    // The login scene's and its account panel's picture files and their sizes in pixels.
     static std::map<std::string, std::pair<unsigned, unsigned>> pictures() {
         return {{"login_logo_3.png", {200, 80}},     {"login_startbut_bg.png", {240, 60}},
                 {"login_info_bg.png", {960, 60}},    {"login_but_S01.png", {160, 50}},
-                {"login_but_S02.png", {160, 50}}};
+                {"login_but_S02.png", {160, 50}},    {"loginviewbg.png", {320, 200}}};
     }
 };
 

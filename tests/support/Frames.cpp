@@ -22,4 +22,9 @@ void addScreenFrames() {
     addFrame("button_nav_001_selected.png", 80, 30);
 }
 
+void addLoginPanelFrames() {
+    addFrame("input_bg_001.png", 30, 25);
+    addFrame("login_button1.png", 90, 32);
+}
+
 }  // namespace testing_support

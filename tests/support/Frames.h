@@ -16,4 +16,8 @@ void addFrame(const std::string& name, float width, float height);
 // "button_nav_001_selected.png" 80 × 30.
 void addScreenFrames();
 
+// The frames of the login scene's account panel: "input_bg_001.png" 30 × 25 (its
+// edit boxes) and "login_button1.png" 90 × 32 (its buttons).
+void addLoginPanelFrames();
+
 }  // namespace testing_support

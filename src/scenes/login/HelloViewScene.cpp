@@ -342,9 +342,11 @@ void HelloViewScene::doLoginGameFault() {
 
 void HelloViewScene::openLoginTile(int mode) {
     if (loginTile_->getParent()) return;
-    // The panel's inputs for the mode (three rows for register and bind, two for
-    // the logins) are set up here once the panel has them.
-    engine::log("HelloViewScene: account panel in mode %d", mode);
+    if (mode == kRegisterMode || mode == kBindMode) {
+        loginTile_->doSet3InputView(mode);
+    } else {
+        loginTile_->doSet2InputView(mode);
+    }
     addChild(loginTile_, kLoginTileZ);
 }
 

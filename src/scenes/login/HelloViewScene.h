@@ -63,10 +63,9 @@ public:
     // Gives the start back; an own account also gets the login panel.
     void doLoginGameFault() override;
 
-    // The account panel in one of its modes (1 register, 2 bind, 3 change account,
-    // 4 already have an account), added at depth 2; nothing when it is up already.
-    // This is where the panel's inputs are set up for the mode once the panel has
-    // them.
+    // The account panel in one of its modes (1 register, 2 bind: three inputs; 3
+    // change account, 4 already have an account: two), added at depth 2; nothing
+    // when it is up already.
     void openLoginTile(int mode);
 
     // ---- buttons (each needs a network and the start unlocked)

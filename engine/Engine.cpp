@@ -5,6 +5,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Random.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/Audio.h"
@@ -65,6 +66,7 @@ void shutdownEngine() {
     GlView::destroyInstance();
     PoolManager::getInstance().drainAll();
     Clock::reset();
+    Random::reset();
 }
 
 }  // namespace engine

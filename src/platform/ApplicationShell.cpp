@@ -5,6 +5,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Files.h"
@@ -50,6 +51,8 @@ bool ApplicationShell::onLaunchFinished() {
     createDownloadedDir();
 
     ZQUtils::addSpriteFramesByPlist(kSharedSheet);
+    // The one seeding of the random picks in a run.
+    engine::Random::seedFromClock();
     GameUtil::getInstance()->initGame();
     runFirstScene();
     return true;

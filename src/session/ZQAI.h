@@ -34,6 +34,17 @@ public:
     void ai_doStartByCode(const std::string& steps) { startedSteps_ = steps; }
     const std::string& getStartedSteps() const { return startedSteps_; }
 
+    // The game's initial data names an aperiodic event (0 for none); auto-play
+    // offers it on the main screen once that screen joins. Until then it is kept.
+    void setAperiodicityEvent(int event) { aperiodicityEvent_ = event; }
+    int getAperiodicityEvent() const { return aperiodicityEvent_; }
+
+    // A map entry failed (the hub returns to role selection, or a change was
+    // refused): auto-play stops waiting for the map. Until auto-play joins the
+    // library the calls are only counted.
+    void aiCallBack_EnterMapFault() { ++enterMapFaults_; }
+    unsigned getEnterMapFaults() const { return enterMapFaults_; }
+
     // A battle view is open (set by the guide's battle hooks); the map keeps its
     // hidden figures hidden meanwhile.
     virtual bool getIsBattleView_Open() const { return isBattleViewOpen_; }
@@ -50,6 +61,8 @@ private:
     ZQAI() = default;
 
     std::string startedSteps_;
+    int aperiodicityEvent_ = 0;
+    unsigned enterMapFaults_ = 0;
     bool isBattleViewOpen_ = false;
     unsigned viewCloseCalls_ = 0;
 };

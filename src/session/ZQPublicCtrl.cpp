@@ -4,6 +4,7 @@
 
 #include "Models/model/MSGameUserInitDataVO.h"
 #include "Models/model/MSPlayerVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/MSServerVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/ServiceVO.h"
@@ -16,13 +17,17 @@
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
+#include "engine/platform/Files.h"
 #include "game/util/GameData.h"
+#include "game/util/GameUtil.h"
 #include "platform/CryptoUtil.h"
 #include "platform/GameLocalize.h"
 #include "platform/PlatformUtil.h"
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "scenes/login/ZQLoadingScene.h"
+#include "services/GameService.h"
 #include "services/MasterService.h"
+#include "session/ZQAI.h"
 #include "utils/ZQUtils.h"
 
 namespace {
@@ -34,6 +39,23 @@ constexpr int kClosedServerStatus = 2;
 constexpr int kRolePlateGotoType = 1;
 constexpr float kSceneFadeSeconds = 1.0f;
 constexpr float kFailureSeconds = 1.5f;
+constexpr const char* kGameConfig = "data/GameConfig.plist";
+
+// The first entry's refusals that have their own text.
+const char* refusalTextKey(int status) {
+    switch (status) {
+        case 8100:
+            return "M_ZQPUBLICCTRL_006";
+        case 8101:
+            return "M_ZQPUBLICCTRL_007";
+        case 8000:
+            return "M_ZQPUBLICCTRL_008";
+        default:
+            return "M_ZQPUBLICCTRL_001";
+    }
+}
+
+int statusOf(GameServiceVO* envelope) { return envelope ? envelope->getStatus() : -1; }
 
 // The key-store alias of the remembered password's key.
 constexpr const char* kPasswordKeyAlias = "login";
@@ -73,11 +95,14 @@ ZQPublicCtrl::ZQPublicCtrl() : publicSource_(new engine::Array()) {}
 
 ZQPublicCtrl::~ZQPublicCtrl() {
     engine::safeRelease(mapInfo_);
+    engine::safeRelease(mapRoleList_);
     engine::safeRelease(dialogNpcImage_);
     engine::safeRelease(publicSource_);
 }
 
 void ZQPublicCtrl::setMapInfo(MapInfoVO* info) { engine::assignRetained(mapInfo_, info); }
+
+void ZQPublicCtrl::setMapRoleList(engine::Array* list) { engine::assignRetained(mapRoleList_, list); }
 
 void ZQPublicCtrl::setDialogNpcImage(engine::Dictionary* table) { engine::assignRetained(dialogNpcImage_, table); }
 
@@ -131,6 +156,88 @@ void ZQPublicCtrl::initGameFault(engine::Object*) {
 void ZQPublicCtrl::initGameFailed() {
     ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_005"), kFailureSeconds);
     engine::NotificationCenter::getInstance()->postNotification("ResetMessageView");
+}
+
+// ---- the first entry into the map
+
+void ZQPublicCtrl::doEnterMapRequest() {
+    GameService* service = GameService::getInstance();
+    service->addCurrentListener(this, SERVICE_FN(ZQPublicCtrl::enterMapResult), SERVICE_FN(ZQPublicCtrl::enterMapFault));
+    service->enterMap(currentMapId_);
+}
+
+void ZQPublicCtrl::enterMapResult(engine::Object* reply) {
+    GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
+    engine::Array* players = envelope ? dynamic_cast<engine::Array*>(envelope->getResultData()) : nullptr;
+    if (!GameUtil::getInstance()->checkStatus(envelope) || !players) {
+        mapEntryRefused("EnterMap", statusOf(envelope), refusalTextKey(statusOf(envelope)));
+        return;
+    }
+    setMapRoleList(players);
+    engine::log("\n\n-----> RoleList : enterMap 设置角色列表\n");
+    doGetMapInfoRequest();
+}
+
+void ZQPublicCtrl::enterMapFault(engine::Object*) {
+    onToSelectRoleView("EnterFault", 0, LOC_TEXT("M_ZQPUBLICCTRL_001"));
+}
+
+void ZQPublicCtrl::doGetMapInfoRequest() {
+    GameService* service = GameService::getInstance();
+    service->addCurrentListener(this, SERVICE_FN(ZQPublicCtrl::getMapInfoResult),
+                                SERVICE_FN(ZQPublicCtrl::getMapInfoFault));
+    service->getMapInfoByMapId(currentMapId_, isFresh_);
+}
+
+void ZQPublicCtrl::getMapInfoResult(engine::Object* reply) {
+    ce::removeMsg();
+    GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
+    MapInfoVO* info = envelope ? dynamic_cast<MapInfoVO*>(envelope->getResultData()) : nullptr;
+    if (!GameUtil::getInstance()->checkStatus(envelope) || !info) {
+        mapEntryRefused("MapInfo", statusOf(envelope), refusalTextKey(statusOf(envelope)));
+        return;
+    }
+    setMapInfo(info);
+    doChangeBackgroundMusic();
+    if (isFresh_) {
+        // An online check's refresh: the map scene renews the map's contents.
+        isFresh_ = false;
+        return;
+    }
+    // A map change (type 1) is the map scene's to finish.
+    if (loadingType_ == 0) engine::NotificationCenter::getInstance()->postNotification("EnterMapSuccess");
+}
+
+void ZQPublicCtrl::getMapInfoFault(engine::Object*) {
+    ce::removeMsg();
+    onToSelectRoleView("MapInfoFault", 0, LOC_TEXT("M_ZQPUBLICCTRL_002"));
+}
+
+void ZQPublicCtrl::mapEntryRefused(const char* title, int status, const char* textKey) {
+    // The player waits on the loading scene, which has no way out of its own: every
+    // refusal, also those with a text of their own, leads back to role selection.
+    onToSelectRoleView(title, status, LOC_TEXT(textKey));
+}
+
+bool ZQPublicCtrl::doChangeBackgroundMusic() {
+    isChangeMusic_ = false;
+    engine::Files* files = engine::Files::getInstance();
+    engine::Dictionary* config =
+        files->isFileExist(files->fullPath(kGameConfig)) ? files->readDictionary(kGameConfig) : nullptr;
+    engine::Dictionary* music = config ? dynamic_cast<engine::Dictionary*>(config->objectForKey("bgm")) : nullptr;
+    const engine::String* name = music ? dynamic_cast<const engine::String*>(music->objectForKey(currentMapId_)) : nullptr;
+    if (name && !name->str().empty() && name->str() != currentBgMusic_) {
+        isChangeMusic_ = true;
+        changeBgMusic_ = name->str();
+    }
+    return isChangeMusic_;
+}
+
+void ZQPublicCtrl::onToSelectRoleView(const std::string& title, int code, const std::string& text) {
+    ZQAI::getAI()->aiCallBack_EnterMapFault();
+    engine::log("\n\n========= %s =========\n %s Code: %d\n======================\n", title.c_str(), text.c_str(),
+                code);
+    replaceSceneWithFade(ZQCreateRoleScene::ZQscene(LOC_TEXT("M_ZQPUBLICCTRL_002")));
 }
 
 // ---- the remembered login

@@ -28,9 +28,34 @@ public:
     // at first.
     virtual int getEffectLoopID() const { return effectLoopId_; }
     virtual void setEffectLoopID(int id) { effectLoopId_ = id; }
+    // The start cell on the current map, which the map layer puts the player on
+    // when it builds the map; (-1, -1) for the map's own start. 0 at first.
+    virtual int getStPtx() const { return stPtx_; }
+    virtual void setStPtx(int x) { stPtx_ = x; }
+    virtual int getStPty() const { return stPty_; }
+    virtual void setStPty(int y) { stPty_ = y; }
+    // What the next map description is for: 0 the first entry from the loading
+    // scene (it then posts "EnterMapSuccess"), 1 a map change. 0 at first.
+    virtual int getLoadingType() const { return loadingType_; }
+    virtual void setLoadingType(int type) { loadingType_ = type; }
+    // The next map description only refreshes the current map (after an online
+    // check). False at first.
+    virtual bool getIsFresh() const { return isFresh_; }
+    virtual void setIsFresh(bool fresh) { isFresh_ = fresh; }
+    // The current map asks for other music than the one playing
+    // (doChangeBackgroundMusic); false at first.
+    virtual bool getIsChangeMusic() const { return isChangeMusic_; }
+    virtual void setIsChangeMusic(bool change) { isChangeMusic_ = change; }
+    // The name of the music the current map asks for.
+    virtual const std::string& getChangeBGMusic() const { return changeBgMusic_; }
+    virtual void setChangeBGMusic(const std::string& name) { changeBgMusic_ = name; }
     // The base map id of the map the player stands on or enters; empty at first.
     virtual const std::string& getCurrentMapID() const { return currentMapId_; }
     virtual void setCurrentMapID(const std::string& id) { currentMapId_ = id; }
+    // The other players on the current map (MapPositionVO), as "enterMap" gave
+    // them; none at first. Retained.
+    virtual engine::Array* getMapRoleList() const { return mapRoleList_; }
+    virtual void setMapRoleList(engine::Array* list);
     // The map the player stands on, as its map-info reply gave it; none before the
     // first map. Retained.
     virtual MapInfoVO* getMapInfo() const { return mapInfo_; }
@@ -58,6 +83,35 @@ public:
     // the login scene gives its start button back.
     void initGameResult(engine::Object* reply);
     void initGameFault(engine::Object* fault);
+
+    // ---- the first entry into the map
+    // Asks "enterMap" for the current map; its players then lead to "mapInfo"
+    // (doGetMapInfoRequest), whose description becomes the hub's map and, on a
+    // first entry (loading type 0), is announced by "EnterMapSuccess".
+    void doEnterMapRequest();
+    void enterMapResult(engine::Object* reply);
+    void enterMapFault(engine::Object* fault);
+    // Asks "mapInfo" for the current map, with the fresh flag.
+    void doGetMapInfoRequest();
+    void getMapInfoResult(engine::Object* reply);
+    void getMapInfoFault(engine::Object* fault);
+    // Whether the current map asks for other music: the map's entry under "bgm" of
+    // "data/GameConfig.plist" when it has one and it differs from the music that
+    // plays (it then becomes ChangeBGMusic). The answer is kept as IsChangeMusic.
+    bool doChangeBackgroundMusic();
+    // Leaves for role selection after a failed role switch or map entry: auto-play
+    // is told, the failure is logged with its title, text and code, and role
+    // selection fades in with the message "M_ZQPUBLICCTRL_002".
+    void onToSelectRoleView(const std::string& title, int code, const std::string& text);
+
+    // ---- push topics and tips of a game entry
+    // The notice and fight topics of the player, subscribed once the game is
+    // entered; the tips queue's observers. The topics and the queue join the
+    // library with the push dispatcher; until then the calls are only counted.
+    void doAddNoticeAndFightSubscribe() { ++noticeAndFightSubscribes_; }
+    unsigned getNoticeAndFightSubscribes() const { return noticeAndFightSubscribes_; }
+    void doAddTipsNotification() { ++tipsNotifications_; }
+    unsigned getTipsNotifications() const { return tipsNotifications_; }
 
     // ---- the remembered login
     // Stores "DefaultUserName", the password in protected form under
@@ -96,11 +150,22 @@ private:
 
     // Shows the failure message and hands the start back to the login scene.
     void initGameFailed();
+    // A refused first entry or description: back to role selection under `title`.
+    void mapEntryRefused(const char* title, int status, const char* textKey);
 
     int gotoType_ = -1;
     int effectLoopId_ = 0;
+    int stPtx_ = 0;
+    int stPty_ = 0;
+    int loadingType_ = 0;
+    bool isFresh_ = false;
+    bool isChangeMusic_ = false;
+    unsigned noticeAndFightSubscribes_ = 0;
+    unsigned tipsNotifications_ = 0;
     std::string currentMapId_;
     std::string currentBgMusic_;
+    std::string changeBgMusic_;
+    engine::Array* mapRoleList_ = nullptr;  // retained
     MapInfoVO* mapInfo_ = nullptr;  // retained
     engine::Dictionary* dialogNpcImage_ = nullptr;  // retained
     engine::Array* publicSource_;  // retained

@@ -12,6 +12,7 @@
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "platform/GameLocalize.h"
+#include "scenes/login/ZQCreateRoleScene.h"
 #include "services/GameService.h"
 #include "services/MessageManager.h"
 #include "support/EngineFixture.h"
@@ -123,6 +124,11 @@ TEST_F(GameUtilStatusTest, LeavingForRoleSelectionClearsTheSessionAndDropsEveryT
     util()->switchToSelectRoleView();
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("bulletin"));
     EXPECT_FALSE(GameData::getInstance()->getMapEntered());
+    // Role selection fades in, without a message.
+    step();
+    ZQCreateRoleScene* roles = testing_support::findByClass<ZQCreateRoleScene>(runningScene());
+    ASSERT_NE(roles, nullptr);
+    EXPECT_EQ(roles->getInfo(), "");
     BaseService::removeListenerEverywhere(MessageManager::getInstance());
 }
 

@@ -115,11 +115,11 @@ TEST_F(ZQPublicCtrlTest, SessionStartOpensTheLoadingSceneOnlyForAnOpenLastRoleAf
         EXPECT_EQ(loading != nullptr, c.loading);
         EXPECT_EQ(roles != nullptr, !c.loading);
         if (loading) {
-            EXPECT_EQ(loading->getType(), 0);
-            EXPECT_EQ(loading->getName(), "Default");
+            EXPECT_EQ(loading->getLoadingType(), 0);
+            EXPECT_EQ(loading->getLoadingMap(), "Default");
         }
         if (roles) {
-            EXPECT_EQ(roles->getMessage(), "");
+            EXPECT_EQ(roles->getInfo(), "");
         }
         EXPECT_EQ(hub()->getGotoType(), c.gotoTypeAfter);
         MSPlayerVO* current = GameData::getInstance()->getCurrentPlayer();

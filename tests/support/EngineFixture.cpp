@@ -13,6 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
@@ -32,6 +33,8 @@ namespace {
 // 2026-01-05 09:30:00 UTC: a Monday, so that day and week boundaries in tests are
 // easy to reason about.
 constexpr int64_t kStartSeconds = 1767605400;
+// Every test draws the same random picks.
+constexpr uint64_t kRandomSeed = 7;
 
 bool hasText(Node* node, const std::string& text) {
     DumpFields fields;
@@ -65,6 +68,7 @@ void EngineFixture::SetUp() {
     LogSink::clear();
     AssertState::reset();
     Clock::getInstance().setNow(kStartSeconds);
+    Random::seed(kRandomSeed);
 
     char pattern[] = "/tmp/zelk-test-XXXXXX";
     const char* made = mkdtemp(pattern);

@@ -5,6 +5,8 @@
 // and its view join it with the main screen; until then each operation keeps what
 // it was asked, so that its callers can be followed. GL thread only.
 
+#include "Models/model/ActorTaskVO.h"
+#include "Models/model/NPCTaskVO.h"
 #include "common/ce/CEController.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/MainUIView.h"
@@ -43,6 +45,13 @@ public:
     void checkEventNoticeStatus() {}
     void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
 
+    // The task panel's two tracked tasks: the player's own (none when none is
+    // tracked) and the one an NPC offers. Retained until replaced.
+    ActorTaskVO* getMyTask() const { return myTask_.get(); }
+    void setMyTask(ActorTaskVO* task) { myTask_.set(task); }
+    NPCTaskVO* getTask() const { return task_.get(); }
+    void setTask(NPCTaskVO* task) { task_.set(task); }
+
     // How often the display was asked to rebuild and the team panel to reload.
     unsigned getViewRefreshCount() const { return viewRefreshCount_; }
     unsigned getTeamInfoReloadCount() const { return teamInfoReloadCount_; }
@@ -50,6 +59,8 @@ public:
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
 private:
+    KeptRecord<ActorTaskVO> myTask_;
+    KeptRecord<NPCTaskVO> task_;
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;

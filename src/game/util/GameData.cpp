@@ -18,6 +18,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "database/GameDB.h"
@@ -218,7 +219,9 @@ const std::map<long long, std::string>& GameData::getLocalNotifications() {
     } else {
         const Rank* rank = actor->getRank();
         static const int kEveningTexts[] = {31, 32, 30};
-        const int evening = kEveningTexts[std::rand() % 3];
+        size_t pick = 0;
+        engine::Random::pickIndex(3, pick);
+        const int evening = kEveningTexts[pick];
         localNotifications_ = {{39600, LOC_TEXT(gameDataKey(rank && rank->getId() >= 1 ? 34 : 35))},
                                {64800, LOC_TEXT(gameDataKey(evening))},
                                {78600, LOC_TEXT(gameDataKey(36))}};

@@ -10,7 +10,10 @@
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "libs/libhttp/MyHttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Transition.h"
 #include "platform/GameLocalize.h"
+#include "scenes/login/ZQCreateRoleScene.h"
 #include "services/GameService.h"
 #include "services/MasterService.h"
 #include "services/MessageManager.h"
@@ -63,6 +66,9 @@ void GameUtil::switchToSelectRoleView() {
     removeAllDialogView();
     GameData::getInstance()->clearData();
     MessageManager::getInstance()->removeAllTopic();
+    if (engine::Scene* roles = ZQCreateRoleScene::ZQscene("")) {
+        engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(1.0f, roles));
+    }
 }
 
 void GameUtil::removeAllDialogView() {}

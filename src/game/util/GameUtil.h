@@ -40,8 +40,7 @@ public:
     void checkGameUpdate();
 
     // Leaves the game for role selection: closes the dialogs, clears the per-login
-    // session data and drops every push topic. The role scenes come with the login
-    // flow; until then the running scene stays.
+    // session data, drops every push topic and fades in 1.0 s to role selection.
     void switchToSelectRoleView();
     // Closes the modal screen stack and every single dialog on the running scene.
     void removeAllDialogView();

@@ -14,7 +14,9 @@ class Array;
 class Object;
 }  // namespace engine
 
+class ActorArticleVO;
 class EventNoticeVO;
+class UseableArticleTips;
 
 class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
 public:
@@ -43,6 +45,17 @@ public:
     void checkEventNoticeStatus() {}
     void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
 
+    // Offers an item the player has just obtained: a new use pop-up with the item as
+    // its user object and in its tile (picture, border, label), queued at the bottom
+    // right of the display, (width - 50, 50) by its bottom-right corner, each newer
+    // one under the older ones. Nothing without a view or an item.
+    void addUseableTips(ActorArticleVO* item);
+    // Takes that pop-up (the one the player touched) off the display and out of the
+    // queue; nothing for a pop-up that is not queued.
+    void removeUseableTips(UseableArticleTips* tip);
+    // The queued pop-ups, the oldest first.
+    engine::Array* getUseableTips() const { return useableTips_.get(); }
+
     // How often the display was asked to rebuild and the team panel to reload.
     unsigned getViewRefreshCount() const { return viewRefreshCount_; }
     unsigned getTeamInfoReloadCount() const { return teamInfoReloadCount_; }
@@ -50,6 +63,7 @@ public:
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
 private:
+    KeptList useableTips_;
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;

@@ -50,6 +50,8 @@ void MainUIController::addUseableTips(ActorArticleVO* item) {
     tip->setZOrder(kTipsTopZ - static_cast<int>(tips->count()));
     EngineUtil::addChildToParent(tip, view, engine::Point(view->getContentSize().width - kTipsRightInset, kTipsBottom),
                                  engine::Point(1, 0));
+    // The display re-bases what it holds on its own priority; a pop-up keeps its own.
+    tip->setTouchPriority(UseableArticleTips::kTouchPriority);
 }
 
 void MainUIController::removeUseableTips(UseableArticleTips* tip) {

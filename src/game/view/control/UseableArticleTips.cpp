@@ -41,7 +41,6 @@ bool UseableArticleTips::init() {
     item_->setTouchEnabled(false);
     button_ = ce::createShortBtnWithString(LOC_TEXT("BTN_071"));
     if (button_) {
-        button_->setTouchPriority(kTouchPriority);
         button_->setTarget(this, MENU_FN(UseableArticleTips::onButtonTouched));
         EngineUtil::addChildToParent(button_, this, Point(37, 21), control_parts::kCentre);
     }
@@ -56,6 +55,11 @@ bool UseableArticleTips::init() {
     return true;
 }
 
+void UseableArticleTips::setTouchPriority(int priority) {
+    CELayer::setTouchPriority(priority);
+    if (button_) button_->setTouchPriority(priority);
+}
+
 bool UseableArticleTips::isShown() const {
     for (const engine::Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible()) return false;
@@ -65,9 +69,24 @@ bool UseableArticleTips::isShown() const {
 
 bool UseableArticleTips::ccTouchBegan(engine::Touch*, engine::Event*) { return isShown(); }
 
+bool UseableArticleTips::holds(const engine::Touch* touch) const {
+    return isShown() && engine::Rect(Point(), getContentSize()).containsPoint(convertTouchToNodeSpace(touch));
+}
+
+UseableArticleTips* UseableArticleTips::tipUnder(const engine::Touch* touch) {
+    engine::Node* parent = getParent();
+    if (!parent) return holds(touch) ? this : nullptr;
+    // Children are kept in drawing order: the last one is drawn on top.
+    engine::Array* siblings = parent->getChildren();
+    for (auto it = siblings->rbegin(); it != siblings->rend(); ++it) {
+        auto* tip = dynamic_cast<UseableArticleTips*>(*it);
+        if (tip && tip->holds(touch)) return tip;
+    }
+    return nullptr;
+}
+
 void UseableArticleTips::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    const Point at = convertTouchToNodeSpace(touch);
-    if (engine::Rect(Point(), getContentSize()).containsPoint(at)) onTouched();
+    if (UseableArticleTips* touched = tipUnder(touch)) touched->onTouched();
 }
 
 void UseableArticleTips::onButtonTouched(engine::Object*) { onTouched(); }

@@ -23,6 +23,7 @@ all_targets=(
   "BattleReportFuzz battle"
   "FormatFuzz formats"
   "PackageUnzipFuzz packages"
+  "RichTextFuzz richtext"
 )
 
 targets=()

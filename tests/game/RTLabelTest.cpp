@@ -157,25 +157,27 @@ TEST_F(RTLabelTest, TheMarkupIsKeptWrappedAndTheSameMarkupChangesNothing) {
     EXPECT_EQ(label->getContentSize(), Size(0, 0));
 }
 
-TEST_F(RTLabelTest, MarkupThatDoesNotParseShowsAsPlainText) {
-    const std::vector<std::string> broken = {
-        "<font>HP < 10</font>",  // a text from data, not escaped
-        "<font>unclosed",
-        "<font color='red>x</font>",
-        "<font>a</b></font>",
+TEST_F(RTLabelTest, MarkupThatDoesNotParseShowsItsWordsPlainly) {
+    const std::vector<std::pair<std::string, std::string>> broken = {
+        {"<font color='0xff0000'>HP < 10</font>", "HP < 10"},  // a text from data, not escaped
+        {"<font>unclosed", "unclosed"},
+        {"<font color='red>x</font>", "x"},
+        {"<font>a</b></font>", "a"},
+        {"<img src='icon_gold.png' type='2'/><font>Fish &amp; chips</font></b>", "Fish & chips"},
+        {"<font>&lt;b&gt; &amp;amp; &nbsp;</font><", "<b> &amp; &nbsp;<"},  // one pass; unknown entities stay
     };
-    for (const std::string& markup : broken) {
+    for (const auto& [markup, words] : broken) {
         SCOPED_TRACE(markup);
         LogSink::clear();
         RTLabel* label = RTLabel::create(markup);
         EXPECT_TRUE(label->isPlain());
-        EXPECT_EQ(partsOf(label), Parts{markup});
+        EXPECT_EQ(partsOf(label), Parts{words});
         CELabelTTFStroke* text = run(label, 0);
         EXPECT_EQ(text->getFontSize(), 10);
         EXPECT_EQ(text->getColor(), Rgb(255, 255, 255));
-        EXPECT_GT(label->getContentSize().width, 0);
+        EXPECT_EQ(label->getContentSize(), text->getContentSize());
         EXPECT_TRUE(LogSink::contains("does not parse"));
-        EXPECT_FALSE(LogSink::contains(markup)) << "the text itself stays out of the log";
+        if (words.size() > 3) EXPECT_FALSE(LogSink::contains(words)) << "the text itself stays out of the log";
     }
 }
 

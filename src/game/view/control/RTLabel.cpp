@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/base/Array.h"
@@ -42,6 +44,46 @@ Rgb colourOf(const char* text) {
     }
     if (negative) value = (0u - value) & 0xFFFFFFu;
     return Rgb(static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value));
+}
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// What markup that does not parse says in words: the markup without anything that
+// reads as a tag ("<", an optional "/", a letter, up to the next ">") and with the
+// predefined entities decoded, in one pass from left to right. A "<" that opens no
+// tag ("HP < 10") stays.
+std::string plainTextOf(const std::string& markup) {
+    static const std::pair<const char*, char> kEntities[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''},
+    };
+    std::string text;
+    text.reserve(markup.size());
+    size_t i = 0;
+    while (i < markup.size()) {
+        const char c = markup[i];
+        if (c == '<') {
+            const size_t name = i + 1 + (i + 1 < markup.size() && markup[i + 1] == '/' ? 1 : 0);
+            const size_t close = markup.find_first_of("<>", name);
+            if (name < markup.size() && isLetter(markup[name]) && close != std::string::npos && markup[close] == '>') {
+                i = close + 1;
+                continue;
+            }
+        } else if (c == '&') {
+            bool decoded = false;
+            for (const auto& [entity, character] : kEntities) {
+                if (markup.compare(i, std::strlen(entity), entity) == 0) {
+                    text += character;
+                    i += std::strlen(entity);
+                    decoded = true;
+                    break;
+                }
+            }
+            if (decoded) continue;
+        }
+        text += c;
+        ++i;
+    }
+    return text;
 }
 
 RT_Element* fontElement(const tinyxml2::XMLElement* font) {
@@ -143,8 +185,8 @@ void RTLabel::parse() {
         // The markup length only: the text may carry what players wrote.
         engine::warn("RTLabel: markup of %zu bytes does not parse (%s); it shows as plain text", markup_.size(),
                      document.ErrorName());
-        elements_->addObject(RT_Element::createText(markup_, RT_Element::kDefaultFontSize, engine::colors::white,
-                                                    RT_Element::kDefaultFontName));
+        elements_->addObject(RT_Element::createText(plainTextOf(markup_), RT_Element::kDefaultFontSize,
+                                                    engine::colors::white, RT_Element::kDefaultFontName));
         return;
     }
     const tinyxml2::XMLElement* root = document.FirstChildElement();

@@ -16,9 +16,11 @@
 //
 // The runs stand left to right on one base line (y = 0) without wrapping; the
 // label's size is their summed width by the tallest run. Markup that does not parse
-// shows as one plain run of its text, as it was given, in the default font: nothing
-// the caller meant to show is lost. Text from data put into markup goes through
-// escape() first, so that it cannot break the markup or add elements.
+// shows its words as one plain run in the default font: the markup without its tags
+// (whatever reads as one), the predefined entities decoded; so what the caller meant
+// to say still shows, without the pictures and colours. Text from data put into
+// markup goes through escape() first, so that it cannot break the markup or add
+// elements.
 //
 // The label keeps the markup wrapped in "<html>" ... "</html>"; setting markup that
 // wraps to what it keeps changes nothing. Opacity cascades to the runs.
@@ -106,7 +108,7 @@ private:
     engine::Node* partFor(const RT_Element* element) const;
 
     std::string string_;
-    std::string markup_;  // as given, for the plain fallback
+    std::string markup_;  // as given, for the plain text
     engine::Array* elements_ = nullptr;  // retained
     bool plain_ = false;
 };

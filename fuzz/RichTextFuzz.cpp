@@ -3,9 +3,12 @@
 // the font metrics, pictures from the frame cache and from files). Nothing may crash,
 // leak or hit undefined behaviour, and a picture name may not lead out of the folder.
 // Besides, the same bytes escaped into a font element must parse and show exactly
-// as they were (the parser folds carriage returns into line feeds, and a NUL ends
-// the text, so inputs with either skip that check).
+// as they were. The parser folds carriage returns into line feeds, a NUL ends the
+// text, and a text of white space alone before a tag is no text to it (a font
+// element of blanks shows nothing), so such inputs skip that check.
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -52,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     label->setString(label->getString());
     label->setString(markup);
 
-    if (markup.find('\r') == std::string::npos && markup.find('\0') == std::string::npos) {
+    const bool blank = std::all_of(markup.begin(), markup.end(),
+                                   [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+    if (!blank && markup.find('\r') == std::string::npos && markup.find('\0') == std::string::npos) {
         label->setString("<font>" + RTLabel::escape(markup) + "</font>");
         auto* run = dynamic_cast<ce::CELabelTTFStroke*>(label->getChildren()->objectAtIndex(0));
         if (label->isPlain() || !run || run->getString() != markup) std::abort();

@@ -125,6 +125,7 @@ TEST_F(RTLabelTest, OnlyFontAndImageElementsShow) {
         {"<font>outer<font>inner</font></font>", {"outer"}},          // nested elements are not read
         {"<font><b>x</b>y</font>", {""}},                             // the first child is no text
         {"between <font>a</font> elements", {"a"}},
+        {"<font>   </font><font>x</font>", {"", "x"}},                // blanks alone are no text to the parser
         {"<font>Tom &amp; Jerry &lt;3 &#x263A;</font>", {"Tom & Jerry <3 \xE2\x98\xBA"}},
         {"<font>Tom & Jerry</font>", {"Tom & Jerry"}},               // a lone ampersand stays as it is
         {"<font><![CDATA[<raw>]]></font>", {"<raw>"}},

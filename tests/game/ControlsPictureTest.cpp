@@ -68,7 +68,8 @@ class Shelf : public GridTileDelegate {
 public:
     engine::SpriteFrame* gridTileItemContnet(GridTile*, GridTileItem* item) override {
         const std::string name = static_cast<engine::String*>(item->getData())->str();
-        return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name == "potion" ? "potion.png" : "sword.png");
+        return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name == "potion" ? "potion.png"
+                                                                                           : "sword.png");
     }
     engine::SpriteFrame* gridTileItemBorder(GridTile*, GridTileItem*) override {
         return engine::SpriteFrameCache::getInstance()->spriteFrameByName("tile_fg_002.png");

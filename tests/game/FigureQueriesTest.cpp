@@ -173,8 +173,8 @@ TEST_F(FigureQueriesTest, MountingAsksTheChecksThenTheCharacterScreen) {
 }
 
 TEST_F(FigureQueriesTest, TheStarRowOfAnEnhancedPieceFollowsItsRecordsStepGradeAndStars) {
-    for (const char* frame :
-         {"icon_star_001.png", "icon_star_002.png", "icon_star_003.png", "icon_star_004.png", "icon_star_001_none.png"}) {
+    for (const char* frame : {"icon_star_001.png", "icon_star_002.png", "icon_star_003.png", "icon_star_004.png",
+                              "icon_star_001_none.png"}) {
         testing_support::addFrame(frame, 12, 12);
     }
     auto frame = [](const char* name) { return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name); };

@@ -31,7 +31,9 @@ namespace {
 
 using testing_support::worldCentre;
 
-engine::SpriteFrame* frame(const char* name) { return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name); }
+engine::SpriteFrame* frame(const char* name) {
+    return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+}
 
 // A screen that shows a text per tile and writes down every call, as "call index".
 class RecordingScreen : public engine::Object, public GridTileDelegate {

@@ -93,8 +93,10 @@ TEST_F(RTLabelTest, FontRunsTakeTheirFaceSizeAndColour) {
 TEST_F(RTLabelTest, RunsStandSideBySideOnOneBaseLine) {
     RTLabel* label = RTLabel::create("<font>Gold</font><img src='icon_tall.png' type='2'/><font size='20'>12</font>");
     ASSERT_EQ(partsOf(label), (Parts{"Gold", "[icon_tall.png]", "12"}));
-    CELabelTTFStroke* gold = CELabelTTFStroke::create("Gold", "Arial", 10, Size(), engine::kAlignLeft, engine::kAlignTop);
-    CELabelTTFStroke* twelve = CELabelTTFStroke::create("12", "Arial", 20, Size(), engine::kAlignLeft, engine::kAlignTop);
+    CELabelTTFStroke* gold =
+        CELabelTTFStroke::create("Gold", "Arial", 10, Size(), engine::kAlignLeft, engine::kAlignTop);
+    CELabelTTFStroke* twelve =
+        CELabelTTFStroke::create("12", "Arial", 20, Size(), engine::kAlignLeft, engine::kAlignTop);
     const float goldWidth = gold->getContentSize().width;
     EXPECT_EQ(label->getContentSize(),
               Size(goldWidth + 20 + twelve->getContentSize().width, std::max(36.0f, twelve->getContentSize().height)));

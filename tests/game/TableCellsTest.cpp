@@ -89,16 +89,17 @@ TEST_F(TableCellsTest, ArticleCellsShowTileNameLevelCurrencyAndPrice) {
     cell->setCurrencyImg(2);
     cell->setCurrencyImg(42);  // no icon: the gold stays
     cell->getPriceTL()->setString("5000");
-    EXPECT_EQ(layoutOf(cell),
-              "ArticleInfoCell tag=-1 z=0 pos=(0.00,0.00) size=(178.00,42.00)\n" +
-                  backgrounds("item_bg_005", 178, 42) + tile("(4.00,21.00)", "(0.00,0.50)") +
-                  "  ce::CELabelTTFStroke tag=-1 z=0 pos=(44.00,28.00) size=(62.00,15.00) anchor=(0.00,0.50) "
-                  "text=\"Iron Sword\" fontSize=11.00\n"
-                  "  ce::CELabelTTFStroke tag=-1 z=0 pos=(172.00,28.00) size=(33.00,15.00) anchor=(1.00,0.50) "
-                  "color=(200,250,250) text=\"Lv 10\" fontSize=11.00\n"
-                  "  Sprite tag=-1 z=0 pos=(44.00,12.00) size=(16.00,16.00) anchor=(0.00,0.50) frame=\"icon_gold.png\"\n"
-                  "  ce::CELabelTTFStroke tag=-1 z=0 pos=(65.00,11.00) size=(25.00,13.00) anchor=(0.00,0.50) "
-                  "text=\"5000\" fontSize=9.00\n");
+    EXPECT_EQ(
+        layoutOf(cell),
+        "ArticleInfoCell tag=-1 z=0 pos=(0.00,0.00) size=(178.00,42.00)\n" + backgrounds("item_bg_005", 178, 42) +
+            tile("(4.00,21.00)", "(0.00,0.50)") +
+            "  ce::CELabelTTFStroke tag=-1 z=0 pos=(44.00,28.00) size=(62.00,15.00) anchor=(0.00,0.50) "
+            "text=\"Iron Sword\" fontSize=11.00\n"
+            "  ce::CELabelTTFStroke tag=-1 z=0 pos=(172.00,28.00) size=(33.00,15.00) anchor=(1.00,0.50) "
+            "color=(200,250,250) text=\"Lv 10\" fontSize=11.00\n"
+            "  Sprite tag=-1 z=0 pos=(44.00,12.00) size=(16.00,16.00) anchor=(0.00,0.50) frame=\"icon_gold.png\"\n"
+            "  ce::CELabelTTFStroke tag=-1 z=0 pos=(65.00,11.00) size=(25.00,13.00) anchor=(0.00,0.50) "
+            "text=\"5000\" fontSize=9.00\n");
 
     ShortArticleInfoCell* narrow = ShortArticleInfoCell::create();
     EXPECT_EQ(narrow->getContentSize(), Size(160, 42));

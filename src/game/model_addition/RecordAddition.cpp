@@ -37,7 +37,9 @@ SpriteFrame* folderPicture(const char* folder, const std::string& name) {
 
 namespace effectState {
 
-SpriteFrame* getContentSF(EffectState* state) { return state ? GameUtil::getEffectStateSF(state->getImage()) : nullptr; }
+SpriteFrame* getContentSF(EffectState* state) {
+    return state ? GameUtil::getEffectStateSF(state->getImage()) : nullptr;
+}
 
 SpriteFrame* getBorderSF(EffectState*) { return GameUtil::getDefaultBorderSP(); }
 

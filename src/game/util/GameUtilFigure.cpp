@@ -129,7 +129,9 @@ bool GameUtil::isMyself(FigureVO* figure) {
     return actor && leading && actor->getId() == leading->getId();
 }
 
-bool GameUtil::isMyMercenary(int mercenaryId) { return LeadingActorUtil::getActorMercenaryById(mercenaryId) != nullptr; }
+bool GameUtil::isMyMercenary(int mercenaryId) {
+    return LeadingActorUtil::getActorMercenaryById(mercenaryId) != nullptr;
+}
 
 FigureVO* GameUtil::getActorEquipmentMaster(int actorEquipmentId) {
     LeadingActorVO* actor = LeadingActorUtil::getLeadingActor();

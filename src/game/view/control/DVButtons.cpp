@@ -41,8 +41,8 @@ bool DVButtons::initWithItems(engine::Array* items) {
     for (unsigned i = 0; i < given && i < kMaxButtons; ++i) {
         auto* item = dynamic_cast<DVButtonItem*>(items->objectAtIndex(i));
         if (!item) break;
-        ce::CEButton* button = ce::CEButton::createWithFrameName(kButtonFrame, this, MENU_FN(DVButtons::onButtonTouched),
-                                                                 ce::kCEButtonTypeDarken);
+        ce::CEButton* button = ce::CEButton::createWithFrameName(
+            kButtonFrame, this, MENU_FN(DVButtons::onButtonTouched), ce::kCEButtonTypeDarken);
         if (!button) return false;
         button->setTitleForState(item->getText(), kAllStates);
         button->setTag(item->getTag());

@@ -42,7 +42,15 @@ class GridTileItem : public CEControl {
 public:
     static constexpr float kSize = 36;
     static constexpr int kDefaultTouchPriority = -201;
-    enum ZOrder { kZBackground = 0, kZContent = 6, kZSelected = 7, kZBorder = 8, kZMark = 9, kZLabel = 10, kZFlash = 20 };
+    enum ZOrder {
+        kZBackground = 0,
+        kZContent = 6,
+        kZSelected = 7,
+        kZBorder = 8,
+        kZMark = 9,
+        kZLabel = 10,
+        kZFlash = 20
+    };
 
     ENGINE_CREATE_FUNC(GridTileItem)
     ~GridTileItem() override;

@@ -38,8 +38,9 @@ Rgb colourOf(const char* text) {
     // Only the low 24 bits survive, so the digits are summed modulo 2^24.
     uint32_t value = 0;
     for (; std::isxdigit(static_cast<unsigned char>(*p)); ++p) {
-        const int digit = std::isdigit(static_cast<unsigned char>(*p)) ? *p - '0'
-                                                                        : std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10;
+        const int digit = std::isdigit(static_cast<unsigned char>(*p))
+                              ? *p - '0'
+                              : std::tolower(static_cast<unsigned char>(*p)) - 'a' + 10;
         value = ((value << 4) | static_cast<uint32_t>(digit)) & 0xFFFFFFu;
     }
     if (negative) value = (0u - value) & 0xFFFFFFu;

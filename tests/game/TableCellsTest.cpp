@@ -279,8 +279,10 @@ TEST_F(UseableTipsTest, TheTappedTipIsTheOneUsedAndTakenAway) {
 
     // The equipment tip puts the piece on through the character screen.
     UseableArticleTips* equipment = tipAt(1);
+    equipment->retain();
     tap(worldCentre(equipment->getButton()));
     EXPECT_EQ(equipment->getParent(), nullptr);
+    equipment->release();
     ASSERT_EQ(main->getUseableTips()->count(), 1u);
     EXPECT_EQ(itemOf(0), 11);
     RoleInfoController* roleInfo = ViewManager::getInstance()->cachedRoleInfoController();

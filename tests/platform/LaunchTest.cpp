@@ -265,7 +265,12 @@ TEST_F(LaunchDeathTest, BackgroundWithoutNetworkEndsTheProcessWithStatusZero) {
     launch();
     // The first scene's requests may be on the HTTP client's worker: a forked child
     // has no such thread, and what it held would count as leaked at the child's exit.
-    HttpClient::destroyInstance();
+    // Their failures are answered as the client goes: what the answers leave to the
+    // autorelease pool goes with a pool of its own, not with the child's exit.
+    {
+        engine::PoolScope answers;
+        HttpClient::destroyInstance();
+    }
     Application::setExitHook(nullptr);
     EXPECT_EXIT(Application::getInstance()->enterBackground(), testing::ExitedWithCode(0),
                 "can't find getAPNType method!");

@@ -72,6 +72,16 @@ bool EngineUtil::isInsideName(const std::string& name) {
     return engine::isInsideName(name);
 }
 
+SpriteFrame* EngineUtil::getSpriteFrameInFolder(const std::string& folder, const std::string& name,
+                                                const std::string& extension, bool saveCache) {
+    if (!isInsideName(name)) {
+        engine::warn("EngineUtil: refused the picture name \"%s\" under \"%s\"", name.c_str(), folder.c_str());
+        return nullptr;
+    }
+    const std::string path = folder + "/" + name + extension;
+    return saveCache ? getSpriteFrameAndSaveCache(path) : getSpriteFrame(path);
+}
+
 Rect EngineUtil::getNodeWorldRect(Node* node) {
     if (!node) {
         engine::warn("EngineUtil::getNodeWorldRect: no node");

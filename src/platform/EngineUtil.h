@@ -36,6 +36,12 @@ public:
     // or backslash) and without a ".." part. Callers refuse the others with a log
     // line.
     static bool isInsideName(const std::string& name);
+    // The frame of folder + "/" + name + extension for a picture name taken from
+    // data, through getSpriteFrameAndSaveCache (or getSpriteFrame when `saveCache`
+    // is false); none when there is no such picture, and none with a log line when
+    // the name would leave the folder.
+    static engine::SpriteFrame* getSpriteFrameInFolder(const std::string& folder, const std::string& name,
+                                                       const std::string& extension, bool saveCache = true);
 
     // The node's content rectangle placed in world space by its position and anchor;
     // its scale and rotation are not applied.

@@ -249,6 +249,21 @@ TEST_F(CESlidingPanelTest, ClosingLeavesAStripOfThirtyPointsAndOpeningBringsItBa
     EXPECT_EQ(recorder.senders.size(), 3u);
 }
 
+TEST_F(CESlidingPanelTest, WithoutAListAClickOnlyRunsTheCallback) {
+    CEToggleBtn* only = CEToggleBtn::createWithFrameName("toggle_off.png", "toggle_on.png");
+    CEToggleBtnWithItem* bare = CEToggleBtnWithItem::createWithToggleBtn(only, nullptr);
+    bare->setTarget(&recorder, MENU_FN(Recorder::onClick));
+    holder->removeAllChildren();
+    holder->addChild(bare);
+    tap(only->convertToWorldSpace(Point(20, 15)));
+    ASSERT_EQ(recorder.senders.size(), 1u);
+    EXPECT_EQ(recorder.senders[0], bare);
+    EXPECT_EQ(bare->getPosition(), Point()) << "nothing slides";
+    tap(only->convertToWorldSpace(Point(20, 15)));
+    EXPECT_EQ(recorder.senders.size(), 2u);
+    EXPECT_EQ(bare->getPosition(), Point());
+}
+
 TEST_F(CESlidingPanelTest, ShowingInCodeCallsNobody) {
     panel->doShowListView(false);
     EXPECT_FALSE(list->isVisible());

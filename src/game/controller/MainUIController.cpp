@@ -1,6 +1,20 @@
 #include "game/controller/MainUIController.h"
 
+#include "Models/model/ActorArticleVO.h"
+#include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameData.h"
+#include "game/view/control/GridTileItem.h"
+#include "game/view/control/UseableArticleTips.h"
+#include "platform/EngineUtil.h"
+
+namespace {
+// Where the queue of use pop-ups stands: its bottom-right corner this far in from
+// the display's right edge and up from its bottom; and the depth from which newer
+// pop-ups go beneath the older ones.
+constexpr float kTipsRightInset = 50;
+constexpr float kTipsBottom = 50;
+constexpr int kTipsTopZ = 100;
+}  // namespace
 
 void MainUIController::setViewVisible(unsigned reasons, bool visible) {
     if (visible) {
@@ -20,3 +34,31 @@ void MainUIController::refreshSuggestionButtonState(engine::Array* codes) {
 }
 
 void MainUIController::doReLoadTeamInfo(engine::Object* /*sender*/) { ++teamInfoReloadCount_; }
+
+void MainUIController::addUseableTips(ActorArticleVO* item) {
+    MainUIView* view = getView();
+    if (!view || !item) return;
+    UseableArticleTips* tip = UseableArticleTips::create();
+    if (!tip) return;
+    GridTileItem* tile = tip->getItem();
+    tile->setContentImage(addition::article::getContentSF(item));
+    tile->setBorderImage(addition::article::getBorderSF(item));
+    tile->setLabel(addition::article::getLabel(item));
+    tip->setUserObject(item);
+    engine::Array* tips = useableTips_.get();
+    tips->addObject(tip);
+    tip->setZOrder(kTipsTopZ - static_cast<int>(tips->count()));
+    EngineUtil::addChildToParent(tip, view, engine::Point(view->getContentSize().width - kTipsRightInset, kTipsBottom),
+                                 engine::Point(1, 0));
+    // The display re-bases what it holds on its own priority; a pop-up keeps its own.
+    tip->setTouchPriority(UseableArticleTips::kTouchPriority);
+}
+
+void MainUIController::removeUseableTips(UseableArticleTips* tip) {
+    engine::Array* tips = useableTips_.get();
+    if (!tip || !tips->containsObject(tip)) return;
+    tip->retain();
+    tips->removeObject(tip);
+    tip->removeFromParentAndCleanup(true);
+    tip->release();
+}

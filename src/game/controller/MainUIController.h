@@ -16,7 +16,9 @@ class Array;
 class Object;
 }  // namespace engine
 
+class ActorArticleVO;
 class EventNoticeVO;
+class UseableArticleTips;
 
 class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
 public:
@@ -52,6 +54,17 @@ public:
     NPCTaskVO* getTask() const { return task_.get(); }
     void setTask(NPCTaskVO* task) { task_.set(task); }
 
+    // Offers an item the player has just obtained: a new use pop-up with the item as
+    // its user object and in its tile (picture, border, label), queued at the bottom
+    // right of the display, (width - 50, 50) by its bottom-right corner, each newer
+    // one under the older ones. Nothing without a view or an item.
+    void addUseableTips(ActorArticleVO* item);
+    // Takes that pop-up (the one the player touched) off the display and out of the
+    // queue; nothing for a pop-up that is not queued.
+    void removeUseableTips(UseableArticleTips* tip);
+    // The queued pop-ups, the oldest first.
+    engine::Array* getUseableTips() const { return useableTips_.get(); }
+
     // How often the display was asked to rebuild and the team panel to reload.
     unsigned getViewRefreshCount() const { return viewRefreshCount_; }
     unsigned getTeamInfoReloadCount() const { return teamInfoReloadCount_; }
@@ -61,6 +74,7 @@ public:
 private:
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
+    KeptList useableTips_;
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;

@@ -25,6 +25,15 @@
 
 namespace addition {
 namespace role {
+
+FigureKind figureKind(FigureVO* figure) {
+    if (dynamic_cast<LeadingActorVO*>(figure)) return FigureKind::kLeadingActor;
+    if (dynamic_cast<ActorInfoVO*>(figure)) return FigureKind::kOtherPlayer;
+    if (dynamic_cast<ActorMercenaryVO*>(figure)) return FigureKind::kMercenary;
+    if (dynamic_cast<MonsterVO*>(figure)) return FigureKind::kMonster;
+    return FigureKind::kNone;
+}
+
 namespace inner {
 namespace {
 
@@ -32,15 +41,9 @@ namespace {
 // mercenary's critical additions.
 const char* const kMagicCode = "MAG";
 
-enum class Kind { kNone, kLeadingActor, kOtherPlayer, kMercenary, kMonster };
+using Kind = FigureKind;
 
-Kind kindOf(FigureVO* figure) {
-    if (dynamic_cast<LeadingActorVO*>(figure)) return Kind::kLeadingActor;
-    if (dynamic_cast<ActorInfoVO*>(figure)) return Kind::kOtherPlayer;
-    if (dynamic_cast<ActorMercenaryVO*>(figure)) return Kind::kMercenary;
-    if (dynamic_cast<MonsterVO*>(figure)) return Kind::kMonster;
-    return Kind::kNone;
-}
+Kind kindOf(FigureVO* figure) { return figureKind(figure); }
 
 // ---- arithmetic: 32-bit results that saturate instead of wrapping
 

@@ -36,6 +36,10 @@ class Dictionary;
 namespace addition {
 namespace role {
 
+// The kind of a figure, tested in the order above.
+enum class FigureKind { kNone, kLeadingActor, kOtherPlayer, kMercenary, kMonster };
+FigureKind figureKind(FigureVO* figure);
+
 // ---- totals (0 for a figure without a kind)
 int getCurrentHP(FigureVO* figure);
 int getMaxHP(FigureVO* figure);

@@ -6,18 +6,27 @@
 // for the whole process. GL thread only.
 
 #include <string>
+#include <utility>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
+class ActorEquipmentVO;
+class ActorMercenaryVO;
+class ActorPropertyVO;
 class ArticleVO;
+class EquipmentVO;
+class FigureVO;
 class GameServiceVO;
 class MonsterVO;
+class Skill;
 namespace ce {
 class CEAlertPrompt;
 class CELabelTTFStroke;
+class CEStarLevel;
 }  // namespace ce
 namespace engine {
+class Array;
 class Sprite;
 class SpriteFrame;
 class TtfLabel;
@@ -116,6 +125,52 @@ public:
                                                        const engine::Rgb& colour, const std::string& font);
     static engine::TtfLabel* createLabelTTF(const std::string& text, float size, const std::string& font);
     static engine::TtfLabel* createBoldLabelTTF(const std::string& text, float size, const std::string& font);
+
+    // ---- the player's own figures and what they wear (GameUtilFigure.cpp), from the
+    // session's records; none, false or -1 without a leading actor
+    // The fight-group states before a battle.
+    enum FightGroupState { kGroupLeader = 6001, kNoGroup = 6002, kGroupMember = 6003 };
+
+    // The leading actor itself (a LeadingActorVO of its id).
+    static bool isMyself(FigureVO* figure);
+    static bool isMyMercenary(int mercenaryId);
+    // Who wears the owned piece of that id: the leading actor, else the first
+    // mercenary of its list that does (the walk ends at an entry that is no
+    // mercenary); none when nobody does.
+    static FigureVO* getActorEquipmentMaster(int actorEquipmentId);
+    // The slot a piece goes to: its position for 1 to 6; for a talisman (10) the
+    // first free one of 11 to 14, or with `firstTaken` the first taken one, and 11
+    // when there is none; -1 for any other position or no piece.
+    static int getMountPositionByEquipment(EquipmentVO* equipment, bool firstTaken, FigureVO* figure);
+    // A new autoreleased array of what the figure wears at a position: the piece at
+    // slot 1 to 6, the talismans of slots 11 to 14 in that order for 10, nothing else.
+    static engine::Array* getMountedEquipmnetsByPosition(int position, FigureVO* figure);
+    // The evolve kind of a mercenary (0 to 3) by its monster grade and up-neidan.
+    static int getMercenaryEvolveType(ActorMercenaryVO* mercenary);
+    // The leading actor among its skills, an owned mercenary among its monster's,
+    // a skill of that code at the level or higher; false for any other figure.
+    static bool checkRoleHasSkill(FigureVO* figure, const std::string& code, int level);
+    // The first skill of the monster with that code (the walk ends at an entry that
+    // is no skill); none when there is none.
+    static Skill* getMonsterSkillByCode(MonsterVO* monster, const std::string& code);
+    // Asks the character screen to put the piece on the figure (a mercenary, or else
+    // the player's own character) when the three mount checks allow it; otherwise
+    // shows the first refusal as a failure message for 1.0 s. Nothing without a
+    // piece or a figure.
+    static void checkAndMountEquipment(ActorEquipmentVO* equipment, FigureVO* figure);
+    // Shows an enhanced piece's stars ("icon_star_%03d.png" of its enhancement
+    // record's grade) on a star row; a missing record is asserted and leaves the row.
+    static void setStarLevelWithAE(ce::CEStarLevel* stars, ActorEquipmentVO* equipment);
+    // The novice gift bag (a property whose definition's effect is "newbiegift") in
+    // the bag of type 3, the first in the bag's order; none when there is none.
+    static ActorPropertyVO* getCurrentGiftBag();
+    // A FightGroupState: no group, led by the player, or by another member.
+    static int isStartBattle();
+    static bool isFightGroup();
+    // Whether a mercenary's equipment blocks an operation that consumes or
+    // transforms it: (true, the text of "VC_EVOLVE_025") when a piece it wears is
+    // enhanced, enchanted or of a level above 1; else (false, "").
+    static std::pair<bool, std::string> checkActorMercenaryEquipment(ActorMercenaryVO* mercenary);
 
     // ---- figure value limits (GameUtilFigure.cpp)
     // Damage relief in percent of a defense at a level, capped by the session's

@@ -123,17 +123,6 @@ SpriteFrame* borderFrame(int grade) {
     return cachedFrame(engine::formatString("tile_fg_%03d.png", grade));
 }
 
-// A picture under a bundle folder by a name from data; none, with a log line, for a
-// name that would leave the folder.
-SpriteFrame* bundleFrame(const std::string& folder, const std::string& name, const std::string& extension,
-                         SpriteFrame* (*load)(const std::string&)) {
-    if (!EngineUtil::isInsideName(name)) {
-        engine::warn("GameUtil: refused the picture name \"%s\" under \"%s\"", name.c_str(), folder.c_str());
-        return nullptr;
-    }
-    return load(folder + "/" + name + extension);
-}
-
 // The grade whose border an article definition shows.
 int articleBorderGrade(const ArticleVO* article) {
     if (!article) return kDefaultBorderGrade;
@@ -259,8 +248,7 @@ SpriteFrame* GameUtil::getDefaultFigureImage() {
 
 SpriteFrame* GameUtil::getIconSF(const std::string& name) {
     // Where memory is short, icons made from files are not kept.
-    auto load = PlatformUtil::memoryLimited() ? &EngineUtil::getSpriteFrame : &EngineUtil::getSpriteFrameAndSaveCache;
-    SpriteFrame* frame = bundleFrame("icons.bundle", name, "", load);
+    SpriteFrame* frame = EngineUtil::getSpriteFrameInFolder("icons.bundle", name, "", !PlatformUtil::memoryLimited());
     return frame ? frame : getDefaultArticleImage();
 }
 
@@ -293,7 +281,7 @@ SpriteFrame* GameUtil::getMonsterBorderSF(MonsterVO* monster) {
 }
 
 SpriteFrame* GameUtil::getActorSF(const std::string& image) {
-    return bundleFrame("icons.bundle/monsters", image, ".png", &EngineUtil::getSpriteFrameAndSaveCache);
+    return EngineUtil::getSpriteFrameInFolder("icons.bundle/monsters", image, ".png");
 }
 
 SpriteFrame* GameUtil::getActorBorderSF() {

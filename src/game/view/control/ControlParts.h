@@ -1,0 +1,39 @@
+#pragma once
+// What the small shared controls (table cells, value box, use tip) are built from:
+// stroked "Arial" labels and item tiles placed by one of their points. The anchors
+// name the point: (0, 0) bottom left, (0, 0.5) left middle, (1, 0.5) right middle,
+// (0.5, 0.5) the centre.
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+
+class GridTileItem;
+namespace ce {
+class CELabelTTFStroke;
+}
+namespace engine {
+class Node;
+}
+
+namespace control_parts {
+
+constexpr const char* kFont = "Arial";
+// The recurring label colours: plain text, secondary values, captions.
+const engine::Rgb kWhite{255, 255, 255};
+const engine::Rgb kSecondary{200, 250, 250};
+const engine::Rgb kCaption{210, 180, 140};
+
+const engine::Point kBottomLeft{0, 0};
+const engine::Point kBottomRight{1, 0};
+const engine::Point kLeftMiddle{0, 0.5f};
+const engine::Point kRightMiddle{1, 0.5f};
+const engine::Point kCentre{0.5f, 0.5f};
+
+// A one-line label of `text` with its `anchor` at `position` in `parent`.
+ce::CELabelTTFStroke* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Rgb& colour,
+                               const engine::Point& position, const engine::Point& anchor);
+// An empty item tile with its `anchor` at `position` in `parent`.
+GridTileItem* addTile(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
+
+}  // namespace control_parts

@@ -50,9 +50,13 @@ TEST_F(NativeThreads, NativesAndPostedWorkRaceDirectorsMadeAndDestroyed) {
     constexpr int kCallsPerThread = 1500;
     Counts counts;
     std::atomic<int> javaThreadsDone{0};
+    // The calls start once the first director stands, so that on a loaded machine
+    // they cannot all come and go before the GL thread's loop has begun.
+    std::atomic<bool> loopStarted{false};
     std::vector<std::thread> java;
     for (int t = 0; t < kJavaThreads; ++t) {
         java.emplace_back([&] {
+            while (!loopStarted) std::this_thread::yield();
             for (int i = 0; i < kCallsPerThread; ++i) {
                 native_entry::loginCancel();
                 auto ticket = std::make_shared<Ticket>(counts);
@@ -66,8 +70,9 @@ TEST_F(NativeThreads, NativesAndPostedWorkRaceDirectorsMadeAndDestroyed) {
 
     // The GL thread: directors made, stepped and destroyed while the calls come.
     int cycles = 0;
-    while (javaThreadsDone < kJavaThreads && cycles < 20000) {
+    while ((javaThreadsDone < kJavaThreads || cycles == 0) && cycles < 20000) {
         engine::Director* director = engine::Director::getInstance();
+        loopStarted = true;
         director->mainLoop(testing_support::kFrame);
         director->mainLoop(testing_support::kFrame);
         engine::Director::destroyInstance();

@@ -72,20 +72,20 @@ TEST_F(FightPlayerTest, BuildsTheFigureHiddenWithItsCompanionsUntilItsAppearance
     FightPlayer* fighter = place("wolf", 2, 6, 2, record(1000, 1000, 4));
 
     EXPECT_TRUE(fighter->getSrcExists());
-    EXPECT_EQ(fighter->getContentSize(), engine::Size(48, 64));
+    EXPECT_EQ(fighter->getContentSize(), engine::Size(96, 128));
     EXPECT_EQ(figureFrame(fighter), "wolf_R_1_0.png");
-    EXPECT_EQ(fighter->getRoleSprite()->getPosition(), Point(24, -46));
+    EXPECT_EQ(fighter->getRoleSprite()->getPosition(), Point(48, -46));
     EXPECT_EQ(fighter->getYy()->getFrameName(), "battleyy.png");
-    EXPECT_EQ(fighter->getYy()->getPosition(), Point(24, 11));
+    EXPECT_EQ(fighter->getYy()->getPosition(), Point(48, 11));
     ASSERT_NE(fighter->getSprHalo(), nullptr);
     EXPECT_EQ(fighter->getSprHalo()->getFrameName(), "boss_0.png");
-    EXPECT_EQ(fighter->getSprHalo()->getPosition(), Point(24, 27));
+    EXPECT_EQ(fighter->getSprHalo()->getPosition(), Point(48, 27));
     EXPECT_EQ(fighter->getChildByTag(FightPlayer::kHpBarTag), fighter->getTimer());
-    EXPECT_EQ(fighter->getTimer()->getPosition(), Point(24, -8));
+    EXPECT_EQ(fighter->getTimer()->getPosition(), Point(48, -8));
     EXPECT_EQ(fighter->getTimer()->getCurProgressValue(), 1000);
     for (engine::Sprite* effect : {fighter->getSfxSpr(), fighter->getStateSpr()}) {
         EXPECT_EQ(effect->getTag(), FightPlayer::kEffectTag);
-        EXPECT_EQ(effect->getPosition(), Point(24, 6));
+        EXPECT_EQ(effect->getPosition(), Point(48, 38));
         EXPECT_FALSE(effect->isVisible());
     }
 
@@ -204,6 +204,27 @@ TEST_F(FightPlayerFrames, AFigureWithoutItsSheetShowsTheDefaultAndAttacksAtOnce)
         EXPECT_EQ(posts_->posts.size(), 2u);
         EXPECT_FALSE(fighter->getIsDeath());
     }
+}
+
+TEST_F(FightPlayerFrames, AFighterNotYetBuiltTakesEveryCallAndAttacksAtOnce) {
+    FightPlayer* fighter = FightPlayer::create();
+    runningScene()->addChild(fighter);
+    BDBuff* stun = BDBuff::create("stun", 1, BDSfx::create("stun", 4, 80, 0, 0, 0), nullptr);
+    fighter->doPlayStandbyAction();
+    fighter->doPlayInjuredAction();
+    fighter->doPlayDeathAction();
+    fighter->doSetSFX(BDSfx::create("heal", 4, 50, 0, 0, 0), "0", 1);
+    fighter->doPlaySFX(FightPlayer::kAttackFrames);
+    fighter->doSetStateSFX(stun, true);
+    fighter->doCheckStateSFX(nullptr);
+    fighter->effectEnd();
+    fighter->doPlayAttackAction(2, nullptr, 2);
+    EXPECT_THAT(posts_->posts, ElementsAre("hit", "frame 4"));
+    fighter->doStartMoveToPoint({Point(1, 1)});
+    stepFrames(30);
+    fighter->doSetPlayerStatus();
+    fighter->updateHpValue();
+    EXPECT_EQ(posts_->posts.size(), 2u);
 }
 
 // ---- the attack

@@ -354,6 +354,7 @@ void FightPlayer::showFigure() {
 // ---- figure animations
 
 void FightPlayer::doSetSpriteFrameName(int frame) {
+    if (!built()) return;
     const std::string name = figureFrameName(PlayerName_, PDirection_, actionNumber_, frame);
     if (SpriteFrame* found = cachedFrame(name)) {
         RoleSprite_->setDisplayFrame(found);
@@ -426,7 +427,7 @@ void FightPlayer::doPlayAttackAction(int actionNumber, FightPlayer* target, int 
         }
         AttDirection_ = mirrored ? -1 : 1;
     }
-    if (!SrcExists_) {
+    if (!SrcExists_ || !built()) {
         Hold hold(this);
         postAttackPlayer();
         postAttackFrame(kAttackFrames);
@@ -512,6 +513,7 @@ void FightPlayer::onPlayInjuredAction(float) {
 }
 
 void FightPlayer::doPlayDeathAction() {
+    if (!built()) return;
     if (!SrcExists_) return;
     stopFigureSelectors();
     doEndYunxuan();
@@ -645,6 +647,7 @@ void FightPlayer::doStopRoleMove() {
 // ---- the skill effect
 
 void FightPlayer::doSetSFX(BDSfx* sfx, const std::string& direction, int mirror) {
+    if (!built()) return;
     if (!sfx || IsDeath_ || effectCount_ != 0) return;
     effectFrame_ = 0;
     effectFrames_ = sfx->getFrames();
@@ -674,6 +677,7 @@ void FightPlayer::doSetSFX(BDSfx* sfx, const std::string& direction, int mirror)
 }
 
 void FightPlayer::doPlaySFX(int attackFrame) {
+    if (!built()) return;
     if (!effectPending_ || (attackFrame < effectStartFrame_ && attackFrame < kAttackFrames)) {
         if (!IsAddRold_) showFigure();
         return;
@@ -717,6 +721,7 @@ void FightPlayer::playerEffect(float) {
 }
 
 void FightPlayer::effectEnd() {
+    if (!built()) return;
     unschedule(SCHEDULE_FN(FightPlayer::playerEffect));
     if (IsAddRold_) {
         IsAddRold_ = false;
@@ -739,6 +744,7 @@ void FightPlayer::effectEnd() {
 // ---- state effects
 
 void FightPlayer::doSetStateSFX(BDBuff* buff, bool add) {
+    if (!built()) return;
     if (!buff) return;
     engine::Array* states = StateSfxArray_;
     if (add) {
@@ -762,6 +768,7 @@ void FightPlayer::doSetStateSFX(BDBuff* buff, bool add) {
 }
 
 void FightPlayer::doCheckStateSFX(engine::Array* buffs) {
+    if (!built()) return;
     std::vector<std::string> names;
     if (buffs) {
         for (unsigned i = 0; i < buffs->count(); ++i) {
@@ -786,6 +793,7 @@ void FightPlayer::doCheckStateSFX(engine::Array* buffs) {
 }
 
 void FightPlayer::doSetInfoToPlaySFX() {
+    if (!built()) return;
     const BDBuff* first = StateSfxArray_ && !StateSfxArray_->empty()
                               ? dynamic_cast<const BDBuff*>(StateSfxArray_->objectAtIndex(0))
                               : nullptr;
@@ -801,6 +809,7 @@ void FightPlayer::doSetInfoToPlaySFX() {
 }
 
 void FightPlayer::doPlayYunxuan() {
+    if (!built()) return;
     stateFrame_ = 0;
     SpriteFrame* first =
         acceptName("state", stateName_) ? cachedFrame(effectFrameName(stateName_, kNoDirection, 0)) : nullptr;

@@ -265,6 +265,9 @@ public:
     void doPlayHaloAction(float dt);
 
 private:
+    // Made by doCreatFightPlayer: the figure and its companions. Until then the
+    // fighter ignores what it is asked to show.
+    bool built() const { return RoleSprite_ != nullptr; }
     // Action numbers of the figure kind.
     int injuredAction() const { return figureKind_ == kPlayerFigure ? 3 : 4; }
     int deathAction() const { return figureKind_ == kPlayerFigure ? 4 : 5; }

@@ -520,6 +520,12 @@ TEST_F(FightPlayerTest, AnEffectWithoutItsFirstFrameIsNotCountedAndNeverStarts) 
     }
     EXPECT_TRUE(LogSink::contains("refused the effect name \"../slash\""));
     EXPECT_TRUE(scene_.calls.empty());
+
+    // Its end at the figure's death is not the end of a counted effect: no wait.
+    fighter->getBattleRole()->setCurrentHp(0);
+    fighter->doPlayDeathAction();
+    runUntil([&] { return fighter->getIsDeath(); });
+    EXPECT_THAT(scene_.calls, ElementsAre("death done"));
 }
 
 TEST_F(FightPlayerTest, ADirectedEffectTakesItsMirrorAndItsAttackersTurn) {

@@ -28,13 +28,14 @@ namespace {
 
 constexpr const char* kFighter = "FightPlayer";
 
-// The field: cells of 60 x 30 on 9 columns and 7 rows, drawn on the map's
-// 480-point-wide picture.
+// The field: cells of 60 x 30 on 9 columns and 7 rows. Its map lies at
+// ((W - 480) / 2 - 58, (H - 210) / 2 - 15) on a visible area of W x H, 210 being
+// the map's height: centred as on a screen 480 wide.
 constexpr int kHalfCellWidth = 30;
 constexpr int kHalfCellHeight = 15;
 constexpr int kColumns = 9;
 constexpr int kRows = 7;
-constexpr float kFieldWidth = 480;
+constexpr float kCentringWidth = 480;
 constexpr float kFieldHeight = kRows * 2 * kHalfCellHeight;
 
 constexpr int kStandbyAction = 1;
@@ -118,7 +119,8 @@ int framesReached(int64_t elapsedMs, int intervalMs, int frames, int current) {
     return std::max<int64_t>(current, reached);
 }
 
-// a + b cut into an int.
+// Record values with their pending changes, summed in 64 bits, and the int a
+// result gives.
 int64_t sum(int a, int b) { return static_cast<int64_t>(a) + b; }
 int cut(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX)); }
 
@@ -263,7 +265,7 @@ void FightPlayer::doSetPlayerPosition(int x, int y) {
 }
 
 Point FightPlayer::fieldPosition(const Point& cell, const Size& visible) {
-    const float offsetX = std::trunc((visible.width - kFieldWidth) * 0.5f - 58);
+    const float offsetX = std::trunc((visible.width - kCentringWidth) * 0.5f - 58);
     const float offsetY = std::trunc((visible.height - kFieldHeight) * 0.5f - 15);
     return Point(kHalfCellWidth * (kColumns + cell.x - cell.y) + offsetX,
                  kHalfCellHeight * (2 * kRows - 1 - cell.x - cell.y) + offsetY);
@@ -288,7 +290,7 @@ void FightPlayer::doCreateHalo() {
             default: break;
         }
     }
-    if (halo.empty()) return;
+    if (halo.empty() || SprHalo_) return;
     SpriteFrame* first = cachedFrame(haloFrameName(halo, 0));
     if (!first) {
         engine::warn("%s: no picture \"%s\"; the fighter has no halo", kFighter, haloFrameName(halo, 0).c_str());
@@ -325,8 +327,6 @@ void FightPlayer::updateHpValue() {
     DnyHp_ = DnyMp_ = DnyMaxHp_ = DnyMaxMp_ = 0;
 }
 
-void FightPlayer::setDepth(int z) { setZOrder(z); }
-
 void FightPlayer::doSetPlayerStatus() {
     if (SprHalo_) {
         SprHalo_->setVisible(!IsDeath_);
@@ -337,7 +337,7 @@ void FightPlayer::doSetPlayerStatus() {
         }
     }
     IsCheckDeath_ = false;
-    setDepth(IsDeath_ ? 0 : Mapx_ + Mapy_);
+    setZOrder(IsDeath_ ? 0 : Mapx_ + Mapy_);
     const uint8_t opacity = IsDeath_ ? kDeadOpacity : 255;
     if (RoleSprite_) RoleSprite_->setOpacity(opacity);
     if (Yy_) Yy_->setOpacity(opacity);

@@ -202,7 +202,9 @@ public:
     // ---- figure animations (none runs when SrcExists is false)
     void doPlayStandbyAction();
     // Turns towards `target` (none: keeps its facing) and plays the attack of that
-    // action number; "AttackPlayer" comes at `hitFrame` (taken into 0 to 4).
+    // action number. "AttackPlayer" comes on every tick at `hitFrame` (taken into
+    // 0 to 4), or once just after it when a slow tick skipped it; "Attackframe"
+    // on every tick, 4 at the end.
     void doPlayAttackAction(int actionNumber, FightPlayer* target, int hitFrame);
     void doPlayInjuredAction();
     void doPlayDeathAction();
@@ -245,6 +247,8 @@ public:
     void doPlayYunxuan();
     void doEndYunxuan();
 
+    // The rank halo of a monster (monster type 4, or type 2 of grade 9, 5 or 4),
+    // turning on its own; made once, by doCreatFightPlayer.
     void doCreateHalo();
 
     // ---- what the figure does now
@@ -274,8 +278,6 @@ private:
     int walkAction() const { return figureKind_ == kPlayerFigure ? 5 : 6; }
     // A figure without record counts as living.
     bool living() const;
-    // The node's depth among the field's children.
-    void setDepth(int z);
     // Starts a figure animation of `action` at frame 0.
     void startAnimation(int action, float interval, int frames);
     void stopFigureSelectors();

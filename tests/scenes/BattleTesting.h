@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,11 +80,14 @@ public:
 
     bool answers = true;
     bool answerTwice = false;
+    // Called with each step as it comes, before it is played.
+    std::function<void(const std::string&)> onStep;
 
 private:
     void note(const std::string& step) {
         steps_.push_back(step);
         frames_.push_back(engine::Director::getInstance()->getTotalFrames());
+        if (onStep) onStep(step);
     }
     void answer(BattleManager* m) {
         if (!answers) return;

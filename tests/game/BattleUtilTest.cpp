@@ -48,8 +48,8 @@ std::string attribute(int id, const std::string& base, const std::string& appren
 }
 
 TEST(BattleUtilTest, TheAwardLinesOfAListOfGains) {
-    database_test::TestGameDatabase db;
     engine::PoolScope pool;
+    database_test::TestGameDatabase db;
     const struct {
         const char* what;
         std::string entries;
@@ -73,7 +73,8 @@ TEST(BattleUtilTest, TheAwardLinesOfAListOfGains) {
              R"(, {"targetType": 2, "targetId": 2001, "amount": {"baseValue": 4294967297}}])",
          "3/6 VC_BATTLEREPORT_004 icon_money.png 8000000000 | 2/0 Red Potion potion_red 4294967297"},
         {"a mercenary is one line whatever its amount",
-         R"([{"targetType": 6, "targetId": 3, "amount": {"baseValue": 3}, "mercenary": {"name": "Yun", "image": "m_yun"}}])",
+         R"([{"targetType": 6, "targetId": 3, "amount": {"baseValue": 3},
+             "mercenary": {"name": "Yun", "image": "m_yun"}}])",
          "6/0 Yun m_yun 1"},
         {"zero values, other ids and types give no line",
          "[" + attribute(6, "0") + ", " + attribute(4, "30") +

@@ -44,7 +44,9 @@ public:
     }
     void bm_roundStart(BattleManager* m, engine::Array* roles, int round) override {
         std::string ids;
-        for (RoleVO* role : engine::each<RoleVO>(roles)) ids += (ids.empty() ? "" : ",") + std::to_string(role->getZQId());
+        for (RoleVO* role : engine::each<RoleVO>(roles)) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(role->getZQId());
+        }
         note("round " + std::to_string(round) + ": " + ids);
         if (inner_) return inner_->bm_roundStart(m, roles, round);
         answer(m);

@@ -170,18 +170,20 @@ FightActionVO* BattleManager::currentAction() const {
 
 // ---- starting a battle
 
-void BattleManager::startPVCBattle(int mapMonsterId, const std::string& mapId, bool force) {
+GameService* BattleManager::listenFor(ServiceFn result, ServiceFn fault) {
     GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(BattleManager::battleReportResult),
-                                SERVICE_FN(BattleManager::invokeServerFalut));
-    service->startPVCBattle(mapMonsterId, mapId.c_str(), force);
+    service->addCurrentListener(this, result, fault);
+    return service;
+}
+
+void BattleManager::startPVCBattle(int mapMonsterId, const std::string& mapId, bool force) {
+    listenFor(SERVICE_FN(BattleManager::battleReportResult), SERVICE_FN(BattleManager::invokeServerFalut))
+        ->startPVCBattle(mapMonsterId, mapId.c_str(), force);
 }
 
 void BattleManager::startPVPBattle(int type, int actorId, bool force) {
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(BattleManager::battleReportResult),
-                                SERVICE_FN(BattleManager::invokeServerFalut));
-    service->startPVPBattle(type, actorId, force);
+    listenFor(SERVICE_FN(BattleManager::battleReportResult), SERVICE_FN(BattleManager::invokeServerFalut))
+        ->startPVPBattle(type, actorId, force);
 }
 
 void BattleManager::startBattle(BattleReportVO* report) {
@@ -277,7 +279,8 @@ void BattleManager::_callback(float) {
 Array* BattleManager::roundStart() {
     Array* roles = Array::create();
     FightRoundVO* round = currentRound();
-    forEachLeading<FightRoleStatusVO>(round ? round->getInitRoleStatus() : nullptr, [this, roles](FightRoleStatusVO* status) {
+    Array* states = round ? round->getInitRoleStatus() : nullptr;
+    forEachLeading<FightRoleStatusVO>(states, [this, roles](FightRoleStatusVO* status) {
         if (RoleVO* role = getBattlingRole(status)) {
             roles->addObject(role);
         } else {
@@ -452,10 +455,8 @@ void BattleManager::removeBattleView() {
 
 void BattleManager::removeActorFightStatus() {
     if (!report_) return;
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(BattleManager::removeFightStatusResult),
-                                SERVICE_FN(BattleManager::removeFightStatusFault));
-    service->removeActorFightStatus(report_->getBattleId());
+    listenFor(SERVICE_FN(BattleManager::removeFightStatusResult), SERVICE_FN(BattleManager::removeFightStatusFault))
+        ->removeActorFightStatus(report_->getBattleId());
 }
 
 void BattleManager::removeFightStatusResult(engine::Object* reply) {
@@ -479,10 +480,8 @@ bool BattleManager::isGroupBattle() const { return report_ && (report_->getType(
 
 void BattleManager::showActorInfo(int actorId) {
     ce::showLoading();
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(BattleManager::actorInfoResult),
-                                SERVICE_FN(BattleManager::invokeServerFalut2));
-    service->getActorInfoById(actorId);
+    listenFor(SERVICE_FN(BattleManager::actorInfoResult), SERVICE_FN(BattleManager::invokeServerFalut2))
+        ->getActorInfoById(actorId);
 }
 
 void BattleManager::actorInfoResult(engine::Object* reply) {
@@ -495,10 +494,8 @@ void BattleManager::actorInfoResult(engine::Object* reply) {
 
 void BattleManager::showMonsterInfo(int monsterId) {
     ce::showLoading();
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(BattleManager::monsterInfoResult),
-                                SERVICE_FN(BattleManager::invokeServerFalut2));
-    service->monsterInfo(monsterId);
+    listenFor(SERVICE_FN(BattleManager::monsterInfoResult), SERVICE_FN(BattleManager::invokeServerFalut2))
+        ->monsterInfo(monsterId);
 }
 
 void BattleManager::monsterInfoResult(engine::Object*) {

@@ -29,6 +29,7 @@
 #include <string>
 
 #include "engine/base/Object.h"
+#include "services/RequestInfo.h"
 
 namespace engine {
 class Array;
@@ -41,6 +42,7 @@ class FightActionVO;
 class FightResultVO;
 class FightRoleStatusVO;
 class FightRoundVO;
+class GameService;
 class RoleVO;
 
 // What the battle scene plays, one step at a time; after each step's animation it
@@ -236,6 +238,8 @@ private:
     void handOut();
     // The failure of a battle request: battling cleared, the view removed with false.
     void battleRequestFailed();
+    // The game service with the manager registered for its next request.
+    GameService* listenFor(ServiceFn result, ServiceFn fault);
 
     BattleManagerDelegate* delegate_ = nullptr;
     BattleReportVO* report_ = nullptr;            // retained

@@ -243,7 +243,9 @@ void settle(State& state, Role& role, const BattleStakes& stakes, bool won, Json
 Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group) {
     const World& world = state.world();
     std::vector<Fighter> fighters{roleFighter(world, role)};
-    for (Json::ArrayIndex i = 0; i < group.monsters.size(); ++i) fighters.push_back(monsterFighter(group.monsters[i], i));
+    for (Json::ArrayIndex i = 0; i < group.monsters.size(); ++i) {
+        fighters.push_back(monsterFighter(group.monsters[i], i));
+    }
 
     Json::Value fight;
     fight["attackerName"] = role.name;

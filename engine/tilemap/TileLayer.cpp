@@ -6,6 +6,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/TextureCache.h"
 
@@ -100,6 +101,18 @@ Sprite* TileLayer::makeTile(int column, int row, uint32_t storedId) {
     addChild(tile, static_cast<int>(indexOf(column, row)));
     tile->retain();
     return tile;
+}
+
+void TileLayer::visit() {
+    if (Renderer::current() && isVisible() && !allTilesMade_) {
+        for (unsigned row = 0; row < grid_.rows; ++row) {
+            for (unsigned column = 0; column < grid_.columns; ++column) {
+                if (grid_.ids[indexOf(column, row)] & ~kFlipBits) tileAt(column, row);
+            }
+        }
+        allTilesMade_ = true;
+    }
+    Node::visit();
 }
 
 Point TileLayer::positionAt(int column, int row) const {

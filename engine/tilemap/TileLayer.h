@@ -9,6 +9,10 @@
 // - isometric: (tw/2·(C + c − r − 1), th/2·(2R − c − r − 2)), so that the diamonds
 //   meet edge to edge with the top corner of (0, 0) at the layer's top centre.
 // The content size is (C·tw, R·th). Colour and opacity cascade to the tiles.
+//
+// A tile's sprite is made when it is first asked for, and, while drawing is on, for
+// every non-empty cell when the layer is first drawn, so a drawn layer shows all
+// its tiles. With drawing off the layer holds only the sprites asked for.
 
 #include <cstdint>
 #include <memory>
@@ -84,6 +88,9 @@ public:
     // The bottom-left corner of a cell in the layer (see the top of this file).
     Point positionAt(int column, int row) const;
 
+    // Draws every tile: the sprites not asked for yet are made first.
+    void visit() override;
+
     void describe(DumpFields& fields) const override;
 
 private:
@@ -94,6 +101,7 @@ private:
 
     Description grid_;            // as made; the map tile size follows setMapTileSize
     std::vector<Sprite*> tiles_;  // by cell index; retained once made
+    bool allTilesMade_ = false;
 };
 
 }  // namespace engine

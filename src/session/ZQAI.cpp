@@ -11,3 +11,13 @@ void ZQAI::maskCall_GameMapLoad() {}
 void ZQAI::maskCall_ShowTaskList() {}
 
 void ZQAI::mask_HidenMask() {}
+
+void ZQAI::maskCall_BattleViewOpen() {
+    setIsBattleView_Open(true);
+    mask_HidenMask();
+}
+
+void ZQAI::maskCall_BattleViewClose() {
+    setIsBattleView_Open(false);
+    maskCall_GameMapLoad();
+}

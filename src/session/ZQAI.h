@@ -50,6 +50,15 @@ public:
     virtual bool getIsBattleView_Open() const { return isBattleViewOpen_; }
     virtual void setIsBattleView_Open(bool open) { isBattleViewOpen_ = open; }
 
+    // ---- the battle view
+    // A battle view opened (the guide keeps away meanwhile) and closed again (the
+    // guide shows on the map).
+    void maskCall_BattleViewOpen();
+    void maskCall_BattleViewClose();
+    // Whether auto-play runs a battle step; no step runs until auto-play joins the
+    // library.
+    bool ai_isAutoBattle() const { return false; }
+
     // The type number of the running step, -1 while none runs. Type 25 is the
     // treasure-dig tutorial, during which other players cannot be selected.
     int ai_CurrentStepType() const { return StepType; }

@@ -18,11 +18,14 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/platform/Files.h"
+#include "game/controller/ScreenMsgController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
+#include "game/util/ViewManager.h"
 #include "platform/CryptoUtil.h"
 #include "platform/GameLocalize.h"
 #include "platform/PlatformUtil.h"
+#include "scenes/battle/BattleScene.h"
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "scenes/login/ZQLoadingScene.h"
 #include "services/GameService.h"
@@ -297,4 +300,45 @@ void ZQPublicCtrl::clearPvrCount() {
         if (entry.second > 0) ZQUtils::removeSpriteFramesByPlist(entry.first, false);
     }
     pvrCounts_.clear();
+}
+
+// ---- the battle layer
+
+void ZQPublicCtrl::doStartBattleLayer(int kind, int pvpType, int targetId, BattleReportVO* report) {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (!running) {
+        engine::warn("ZQPublicCtrl: no scene to open a battle over");
+        return;
+    }
+    if (running->getChildByTag(kBattleLayerTag)) return;
+    ZQAI::getAI()->maskCall_BattleViewOpen();
+    ZQUtils::doStopBackgroundMusic(true);
+    if (ScreenMsgController* messages = ViewManager::getInstance()->getScreenMsgController()) {
+        messages->closeScreenMsg();
+    }
+    GameUtil::getInstance()->removeAllDialogView();
+    if (BattleScene* battle = BattleScene::create(kind, pvpType, targetId, report)) {
+        running->addChild(battle, kBattleLayerZOrder, kBattleLayerTag);
+    }
+}
+
+void ZQPublicCtrl::doRemoveBattleLayer() {
+    ce::removeLoading();
+    setIsBattleStart(false);
+    setIsSkipBattle(false);
+    ZQAI::getAI()->maskCall_BattleViewClose();
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    if (engine::Node* battle = running ? running->getChildByTag(kBattleLayerTag) : nullptr) {
+        ZQUtils::doStopBackgroundMusic(true);
+        ZQUtils::doPlayBackgroundMusic(getCurrentBGMusic(), true, 1.0f);
+        battle->removeFromParent();
+        if (ScreenMsgController* messages = ViewManager::getInstance()->getScreenMsgController()) {
+            messages->openScreenMsg();
+        }
+    }
+    if (!msgChangeMapId_.empty()) {
+        const std::string mapId = msgChangeMapId_;
+        msgChangeMapId_.clear();
+        doChangeMapByMapID(mapId, -1, -1, false);
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Object.h"
 
@@ -13,6 +14,7 @@ namespace engine {
 class Array;
 class Dictionary;
 }  // namespace engine
+class BattleReportVO;
 class MapInfoVO;
 
 class ZQPublicCtrl : public engine::Object {
@@ -143,6 +145,52 @@ public:
     // Unloads every sheet still in use and forgets all counts.
     void clearPvrCount();
 
+    // ---- the battle layer over the map
+    // The battle scene is the running scene's child of this tag, at this z order,
+    // while a battle is open; one at a time.
+    static constexpr int kBattleLayerTag = 777;
+    static constexpr int kBattleLayerZOrder = 5;
+    // The server asked to skip the playback of the next battle that arrives with its
+    // report; false at first, cleared whenever the battle layer closes.
+    virtual bool getIsSkipBattle() const { return isSkipBattle_; }
+    virtual void setIsSkipBattle(bool skip) { isSkipBattle_ = skip; }
+    // A battle's playback has started (set by the battle scene); false at first,
+    // cleared whenever the battle layer closes.
+    virtual bool getIsBattleStart() const { return isBattleStart_; }
+    virtual void setIsBattleStart(bool started) { isBattleStart_ = started; }
+    // A map change asked for while a battle was open, made when the layer closes;
+    // empty at first.
+    virtual const std::string& getMsgChangeMapID() const { return msgChangeMapId_; }
+    virtual void setMsgChangeMapID(const std::string& id) { msgChangeMapId_ = id; }
+    // Opens a battle of `kind` (1 a monster group, 2 a player) with the two ids, or
+    // of the ready `report` (may be none), over the running scene: the guide is told,
+    // the music stops, screen messages and dialogs close, and the battle scene is
+    // added. Nothing while a battle layer is open or without a running scene. The
+    // map's part (stopping the walk, hiding its figures, closing the world map)
+    // joins it with the map layer.
+    void doStartBattleLayer(int kind, int pvpType, int targetId, BattleReportVO* report);
+    // Closes the battle layer: the loading message goes, both battle flags clear, the
+    // guide is told; when the layer is there the map's music plays again, the layer
+    // is removed and screen messages open again; then a map change asked for
+    // meanwhile is made. The map's part and the tips queue join it with the map layer.
+    void doRemoveBattleLayer();
+    // Plays a tip animation (4: the battle won) on the running scene. Until the tips
+    // join the library the kinds asked for are only kept.
+    void doShowTipsViewByType(int kind) { shownTips_.push_back(kind); }
+    const std::vector<int>& getShownTips() const { return shownTips_; }
+    // Changes to that map (x and y -1: the map's own start cell). Until the map
+    // change joins the library the changes asked for are only kept.
+    struct MapChange {
+        std::string mapId;
+        int x;
+        int y;
+        bool flag;
+    };
+    void doChangeMapByMapID(const std::string& mapId, int x, int y, bool flag) {
+        mapChanges_.push_back({mapId, x, y, flag});
+    }
+    const std::vector<MapChange>& getMapChanges() const { return mapChanges_; }
+
     ~ZQPublicCtrl() override;
 
 private:
@@ -170,4 +218,10 @@ private:
     engine::Dictionary* dialogNpcImage_ = nullptr;  // retained
     engine::Array* publicSource_;  // retained
     std::map<std::string, int> pvrCounts_;
+    // The battle layer.
+    bool isSkipBattle_ = false;
+    bool isBattleStart_ = false;
+    std::string msgChangeMapId_;
+    std::vector<int> shownTips_;
+    std::vector<MapChange> mapChanges_;
 };

@@ -11,11 +11,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/TextureCache.h"
 #include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
 #include "support/EngineFixture.h"
+#include "support/PngFiles.h"
 
 using namespace engine;
 using testing_support::EngineFixture;
@@ -177,6 +180,38 @@ TEST_F(TileMapTest, TileSpritesShowTheirTileOfTheTilesetImage) {
     EXPECT_EQ(six->getTextureRect(), Rect(60, 30, 60, 30));
     EXPECT_EQ(six->getContentSize(), Size(60, 30));
     EXPECT_EQ(ground->tileAt(0, 0)->getTextureRect(), Rect(0, 0, 60, 30));
+}
+
+TEST_F(TileMapTest, ADrawnLayerShowsEveryTileNotOnlyThoseAskedFor) {
+    // Orthogonal tiles of 32 x 16 of one red picture; the middle of the top row is empty.
+    testing_support::PngPixels red;
+    red.width = 32;
+    red.height = 16;
+    red.pixels.assign(32 * 16, Rgba(220, 30, 30, 255));
+    ASSERT_TRUE(testing_support::writePngFile(writablePath() + "red.png", red));
+    const std::string text = std::string("<?xml version=\"1.0\"?><map orientation=\"orthogonal\" width=\"3\" "
+                                         "height=\"2\" tilewidth=\"32\" tileheight=\"16\">") +
+                             "<tileset firstgid=\"1\" tilewidth=\"32\" tileheight=\"16\"><image source=\"red.png\" "
+                             "width=\"32\" height=\"16\"/></tileset><layer name=\"Ground\">" +
+                             dataElement("encoding=\"csv\"", "1,0,1,1,1,1") + "</layer></map>";
+    TileMap* map = TileMap::create(writeFile("red.tmx", text));
+    ASSERT_NE(map, nullptr);
+    TileLayer* ground = map->layer("Ground");
+    runningScene()->addChild(map);
+    step();
+    EXPECT_EQ(ground->getChildrenCount(), 0u) << "drawing off: only the tiles asked for";
+
+    Renderer::getInstance()->setDrawingEnabled(true);
+    step();
+    EXPECT_EQ(ground->getChildrenCount(), 5u) << "all but the empty cell";
+    const Image& frame = Renderer::getInstance()->getFrame();
+    auto shown = [&](int c, int r) {
+        const Point p = designToPixel(ground->positionAt(c, r) + Point(16, 8));
+        return frame.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_EQ(shown(0, 0), Rgba(220, 30, 30, 255));
+    EXPECT_EQ(shown(2, 1), Rgba(220, 30, 30, 255));
+    EXPECT_EQ(shown(1, 0), Rgba(0, 0, 0, 255)) << "the empty cell shows nothing";
 }
 
 TEST_F(TileMapTest, ColourAndOpacityOfTheLayerReachItsTiles) {

@@ -16,6 +16,9 @@
 
 class AcquisitionValueBean : public JsonObject {
     JSON_RECORD(AcquisitionValueBean, JsonObject, ACQUISITION_VALUE_BEAN_FIELDS)
+
+    // The category value of what an apprentice brings in besides the base value.
+    static constexpr const char* AVB_APPRENTICE = "APPRENTICE";
 };
 
 #define ACQUISITION_VO_FIELDS(F)                      \

@@ -47,6 +47,7 @@ public:
     void openMysteryChest(ActorPropertyVO* /*chest*/) {}
     void openTreasureMap(ActorPropertyVO* /*map*/) {}
     void changeActorName(ActorPropertyVO* /*card*/) {}
+    void refill() {}
     virtual void setShowEquipmentMountedTips(bool on) { showEquipmentMountedTips_ = on; }
     bool getShowEquipmentMountedTips() const { return showEquipmentMountedTips_; }
 

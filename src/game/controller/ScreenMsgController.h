@@ -21,4 +21,12 @@ public:
     void showSendFlowerMsg(int /*kind*/) {}
     void showAchievementMsg(AchievementNotificationItem* /*toast*/) {}
     void showFightFinishedMsg(engine::Array* /*lines*/, engine::Array* /*tiles*/) {}
+    // Messages are switched off while a battle layer runs and on again after it;
+    // until the queue joins the screen only the switch is kept.
+    void closeScreenMsg() { open_ = false; }
+    void openScreenMsg() { open_ = true; }
+    bool isScreenMsgOpen() const { return open_; }
+
+private:
+    bool open_ = true;
 };

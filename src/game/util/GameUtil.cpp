@@ -4,6 +4,7 @@
 
 #include "Models/model/GameServiceVO.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
@@ -150,4 +151,11 @@ void GameUtil::log(const std::string& text) {
     std::fputs(text.c_str(), file);
     std::fputc('\n', file);
     std::fclose(file);
+}
+
+// ---- award effects
+
+void GameUtil::showScreenAwardEffectWithSimpleAwards(engine::Array* awards) {
+    ++screenAwardEffects_;
+    engine::assignRetained(lastScreenAwards_, awards);
 }

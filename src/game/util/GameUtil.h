@@ -179,6 +179,18 @@ public:
     // A dodge value capped by the session's dodge limit.
     static int getJoukFinalValue(int value);
 
+    // ---- award effects
+    // Shows the award lines (SimpleAwardVO) of a battle or a gift as the screen's
+    // award effect: item and mercenary tiles and text lines for the rest. Until the
+    // effect joins the screen messages, the last lines shown are kept (retained),
+    // and how many times it was asked.
+    void showScreenAwardEffectWithSimpleAwards(engine::Array* awards);
+    engine::Array* getLastScreenAwards() const { return lastScreenAwards_; }
+    unsigned getScreenAwardEffects() const { return screenAwardEffects_; }
+
 private:
     GameUtil() = default;
+
+    engine::Array* lastScreenAwards_ = nullptr;  // retained
+    unsigned screenAwardEffects_ = 0;
 };

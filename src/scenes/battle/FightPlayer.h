@@ -180,6 +180,8 @@ public:
     // gives first. Once per fighter; a second call is refused with a log line.
     void doCreatFightPlayer(const std::string& sheet, const std::string& facing, int figureKind,
                             engine::Node* layer, int side);
+    // The figure kind it was built as (kPlayerFigure or kOtherFigure).
+    int getFigureKind() const { return figureKind_; }
     // The fighter's cell, and its cell before the last push.
     void doSetPlayerPosition(int x, int y);
     // The screen point of a cell's fighter anchor: the field's projection for the

@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -158,8 +159,8 @@ public:
         std::error_code ignored;
         fs::remove_all(out / "root", ignored);
         fs::remove_all(out / "packages", ignored);
-        return pictures(out / "root") && localization(out / "root") && gamePackage(out / "packages") &&
-               mapPackages(out / "packages");
+        return pictures(out / "root") && localization(out / "root") && battleField(out / "root") &&
+               gamePackage(out / "packages") && mapPackages(out / "packages");
     }
 
 private:
@@ -234,6 +235,47 @@ private:
         }
         return writeText((root / "data" / (std::string("LANGUAGE") + kLanguage)).string(), table.toStyledString(),
                          error_);
+    }
+
+    // The battle scene's field map. Its tile is drawn at twice its size in points,
+    // as the HD pictures are.
+    bool battleField(const fs::path& root) {
+        constexpr int kColumns = 9, kRows = 7, kTileWidth = 60, kTileHeight = 30, kScale = 2;
+        Image tile(kTileWidth * kScale, kTileHeight * kScale);
+        const float cx = tile.width / 2.0f, cy = tile.height / 2.0f;
+        for (unsigned y = 0; y < tile.height; ++y) {
+            for (unsigned x = 0; x < tile.width; ++x) {
+                // Inside the diamond, with a darker rim along its edges.
+                const float d = std::abs(x + 0.5f - cx) / cx + std::abs(y + 0.5f - cy) / cy;
+                if (d > 1) continue;
+                const bool rim = d > 0.92f;
+                uint8_t* pixel = &tile.rgba[(static_cast<size_t>(y) * tile.width + x) * 4];
+                pixel[0] = rim ? 52 : 92;
+                pixel[1] = rim ? 78 : 128;
+                pixel[2] = rim ? 44 : 70;
+                pixel[3] = 255;
+            }
+        }
+        std::ostringstream map;
+        map << R"(<?xml version="1.0" encoding="UTF-8"?>)" << "\n"
+            << R"(<map version="1.0" orientation="isometric" width=")" << kColumns << R"(" height=")" << kRows
+            << R"(" tilewidth=")" << kTileWidth << R"(" tileheight=")" << kTileHeight << R"(">)" << "\n"
+            << R"( <tileset firstgid="1" name="ground" tilewidth=")" << kTileWidth << R"(" tileheight=")"
+            << kTileHeight << R"(">)" << "\n"
+            << R"(  <image source="battle_ground.png" width=")" << kTileWidth << R"(" height=")" << kTileHeight
+            << R"("/>)" << "\n"
+            << " </tileset>\n"
+            << R"( <layer name="Ground" width=")" << kColumns << R"(" height=")" << kRows << R"(">)" << "\n"
+            << R"(  <data encoding="csv">)" << "\n";
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                map << 1 << (row == kRows - 1 && column == kColumns - 1 ? "" : ",");
+            }
+            map << "\n";
+        }
+        map << "</data>\n </layer>\n</map>\n";
+        return writePng(tile, (root / "battle_ground.png").string(), error_) &&
+               writeText((root / "Untitled.tmx").string(), map.str(), error_);
     }
 
     bool writePlist(const fs::path& path, const Json::Value& value) {

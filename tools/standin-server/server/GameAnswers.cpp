@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "server/Answers.h"
+#include "server/Battle.h"
 #include "server/Protocol.h"
 #include "server/Records.h"
 
@@ -239,6 +240,35 @@ GameReply monsterInfo(Context& c) {
     return refused("monsterId: no such monster");
 }
 
+// ---- battles
+
+// A battle against a monster group of the map the role stands on: the group of
+// `mapMonsterId`, or for 0 (a random encounter) the map's first group.
+GameReply startPVCBattle(Context& c) {
+    const int groupId = c.in.integer("mapMonsterId");
+    const std::string mapId = c.in.text("mapId");
+    c.in.flag("force");
+    if (!c.in.ok()) return badFields(c);
+    Role& role = *c.role;
+    if (!role.onMap || role.map != mapId) return refused("mapId: the role does not stand on that map");
+    const GameMap* map = c.world().map(mapId);
+    if (!map || map->monsterGroups.empty()) return refused("mapId: no monster group stands on that map");
+    const int chosen = groupId == 0 ? map->monsterGroups.front() : groupId;
+    if (std::find(map->monsterGroups.begin(), map->monsterGroups.end(), chosen) == map->monsterGroups.end()) {
+        return refused("mapMonsterId: no monster group of that map");
+    }
+    return GameReply::ok(fightMonsterGroup(c.state, role, *c.world().monsterGroup(chosen)));
+}
+
+// The client has played the battle out: the server no longer counts the role in it.
+GameReply removeActorFightStatus(Context& c) {
+    const int fightId = c.in.integer("fightId");
+    if (!c.in.ok()) return badFields(c);
+    if (c.role->openFight == 0 || c.role->openFight != fightId) return refused("fightId: no open fight of the role");
+    c.role->openFight = 0;
+    return GameReply::ok();
+}
+
 // ---- bag, mail and clans
 
 GameReply tidyupPack(Context& c) {
@@ -359,6 +389,8 @@ const Command kCommands[] = {
     {"acceptTask", acceptTask},
     {"abandonTask", abandonTask},
     {"monsterInfo", monsterInfo},
+    {"startPVCBattle", startPVCBattle},
+    {"removeActorFightStatus", removeActorFightStatus},
     {"tidyupPack", tidyupPack},
     {"myEmailList", myEmailList},
     {"readEmail", readEmail},

@@ -100,6 +100,12 @@ Json::Value leadingActor(const World& world, const Role& role) {
     level["professionId"] = role.profession;
     level["hp"] = record["hp"];
     level["mp"] = record["mp"];
+    // As battles left them; the level keeps the profession's maxima.
+    record["hp"] = role.hp;
+    record["mp"] = role.mp;
+    record["exp"] = Json::Int64(role.exp);
+    record["money"] = Json::Int64(role.money);
+    record["gold"] = Json::Int64(role.gold);
     Json::Value& position = record["position"];
     position["actorId"] = role.id;
     position["mapId"] = role.map;

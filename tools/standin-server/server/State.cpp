@@ -36,6 +36,18 @@ Json::Value topicRecord(const std::string& topic) {
     return record;
 }
 
+// A role's figure and purse as its profession starts them.
+void startFigure(const World& world, Role& role) {
+    const Profession* profession = world.profession(role.profession);
+    if (!profession) return;
+    const Json::Value& actor = profession->actor;
+    role.hp = actor.get("hp", 0).asInt();
+    role.mp = actor.get("mp", 0).asInt();
+    role.exp = actor.get("exp", 0).asInt64();
+    role.money = actor.get("money", 0).asInt64();
+    role.gold = actor.get("gold", 0).asInt64();
+}
+
 }  // namespace
 
 std::string randomToken() {
@@ -63,6 +75,7 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         Role& role = roles_[seed.id];
         static_cast<RoleSeed&>(role) = seed;
         role.createTime = started;
+        startFigure(world, role);
         role.packs = records::startingPacks(world, role.id, *this);
         accounts_[seed.account].roles.push_back(seed.id);
     }
@@ -167,6 +180,7 @@ Role& State::addRole(LiveAccount& account, int server, const std::string& name, 
         role.y = map->description.startRow;
     }
     role.createTime = epochMillis();
+    startFigure(world_, role);
     role.packs = records::startingPacks(world_, id, *this);
     account.roles.push_back(id);
     return role;

@@ -36,6 +36,15 @@ struct Role : RoleSeed {
     std::map<int, int> tasks;    // task id -> actor task status
     std::set<int> readMails;
     bool onMap = false;          // a game session stands it on `map`
+    // What battles change: the figure's hit and magic points, its experience and
+    // purse (from the profession's starting values), and the battle the server
+    // still counts it in until the client ends it (0 for none).
+    int hp = 0;
+    int mp = 0;
+    int64_t exp = 0;
+    int64_t money = 0;
+    int64_t gold = 0;
+    int openFight = 0;
 };
 
 struct LiveAccount {

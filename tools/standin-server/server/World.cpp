@@ -154,6 +154,8 @@ private:
             profession.name = p.text("name");
             profession.description = p.text("description");
             profession.property = p.text("property");
+            profession.attack = p.integer("attack", 0);
+            profession.speed = p.integer("speed", 0);
             const Node actor = p.object("actor");
             actor.integer("hp", 1);
             actor.integer("mp", 0);
@@ -179,16 +181,39 @@ private:
             group.image = g.text("image");
             const std::vector<Node> monsters = g.array("monsters");
             if (monsters.empty() && g.has("monsters")) g.fault("monsters", "must hold at least one monster");
+            std::set<int> monsterIds;
             for (const Node& m : monsters) {
-                m.integer("id", 1);
+                unique(monsterIds, m.integer("id", 1), m);
                 m.text("name");
                 m.integer("level", 1);
+                m.integer("hp", 1);
+                m.integer("attack", 0);
+                m.integer("speed", 0);
             }
             group.monsters = g.has("monsters") && g.value()["monsters"].isArray() ? g.value()["monsters"]
                                                                                    : Json::Value(Json::arrayValue);
+            group.awards = stakes(g, "awards");
+            group.losses = stakes(g, "losses");
+            group.defeatHome = g.has("defeatHome") && g.flag("defeatHome");
             world_.monsterGroups.push_back(group);
             if (sound(before)) locations_.push_back({g, "location", group.map, group.location});
         }
+    }
+
+    // The optional stakes of a group's battle; none when absent.
+    static BattleStakes stakes(const Node& group, const char* key) {
+        BattleStakes stakes;
+        if (!group.has(key)) return stakes;
+        const Node s = group.object(key);
+        stakes.exp = s.integerOr("exp", 0, 0);
+        stakes.money = s.integerOr("money", 0, 0);
+        stakes.gold = s.integerOr("gold", 0, 0);
+        if (s.has("articles")) {
+            for (const Node& article : s.array("articles")) {
+                stakes.articles.emplace_back(article.integer("articleId", 1), article.integer("count", 1));
+            }
+        }
+        return stakes;
     }
 
     void readNpcsAndTasks() {

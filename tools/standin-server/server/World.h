@@ -16,7 +16,8 @@
 //   maps.json         maps: name, kind, description file, NPCs, exits, monster groups
 //   npcs.json         NPCs with their dialogs and the tasks they give
 //   tasks.json        tasks: who gives them, who takes them back, what they ask
-//   monsters.json     monster groups: where they stand and who is in them
+//   monsters.json     monster groups: where they stand, who is in them (with what
+//                     they fight with) and what a battle against them wins or loses
 //   bag.json          the packs every role carries, with their items
 //   mails.json        the mail in every role's inbox
 //   clans.json        clans with their members, and the clan roles
@@ -27,8 +28,10 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/MapDescription.h"
@@ -59,6 +62,10 @@ struct Profession {
     std::string description;
     std::string property;
     Json::Value actor;  // the leading actor's starting fields
+    // What a role of the profession fights with: the damage of one hit and the
+    // speed that orders the turns of a round.
+    int attack = 0;
+    int speed = 0;
 };
 
 // A role as the world gives it (or its creation makes it).
@@ -121,13 +128,27 @@ struct Task {
     Json::Value record;  // the TaskVO fields
 };
 
+// What a battle against a group wins (or, lost, costs): experience, money and
+// gold, and articles (by the local database's article id) with their counts.
+struct BattleStakes {
+    int64_t exp = 0;
+    int64_t money = 0;
+    int64_t gold = 0;
+    std::vector<std::pair<int, int>> articles;  // article id, count
+};
+
 struct MonsterGroup {
     int id = 0;
     std::string name;
     std::string map;
     std::string location;  // "column,row"
     std::string image;
-    Json::Value monsters;  // array of MonsterVO
+    // Array of MonsterVO; each also has "hp", "attack" and "speed", which its
+    // fighter in a battle has.
+    Json::Value monsters;
+    BattleStakes awards;
+    BattleStakes losses;
+    bool defeatHome = false;  // a lost battle sends the player to the home city
 };
 
 struct Mail {

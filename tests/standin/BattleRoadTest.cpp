@@ -1,0 +1,219 @@
+// A battle end to end against the stand-in game server: the map's hand-off to the
+// hub opens the battle layer, the scene asks for the battle a second later, the
+// server fights it out from the fighters, the scene plays every step on the
+// engine clock and the outcome reaches the player and the server once.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Models/model/LeadingActorVO.h"
+#include "Models/model/MapInfoVO.h"
+#include "database/TestGameDatabase.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GlView.h"
+#include "engine/scene/Scene.h"
+#include "ces/CEButton/CEButton.h"
+#include "game/controller/BattleReportController.h"
+#include "game/util/GameData.h"
+#include "game/util/LeadingActorUtil.h"
+#include "game/util/ViewManager.h"
+#include "scenes/BattleTesting.h"
+#include "scenes/battle/BattleScene.h"
+#include "services/GameService.h"
+#include "session/ZQPublicCtrl.h"
+#include "standin/StandinTesting.h"
+#include "support/Frames.h"
+#include "utils/ZQUtils.h"
+
+using battle_test::StepRecorder;
+using battle_test::ViewRemovedWatcher;
+using standin_testing::ClientRoadFixture;
+
+namespace {
+
+const char* const kClientMac = "02:00:00:00:00:36";
+
+class BattleRoadTest : public ClientRoadFixture {
+protected:
+    void SetUp() override {
+        ClientRoadFixture::SetUp();
+        // As a 960 x 640 device shows the game.
+        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+    }
+
+    // A new player standing on the Green Fields, with the map's description held
+    // by the hub as the map layer keeps it.
+    void standOnTheFields() {
+        role = enterAsNewGuest(kClientMac, "Dara");
+        ASSERT_NE(role, 0);
+        ASSERT_NE(exchangeGame([] { GameService::getInstance()->enterMap("field01"); }), nullptr);
+        auto* map = dynamic_cast<MapInfoVO*>(
+            exchangeGame([] { GameService::getInstance()->getMapInfoByMapId("field01", false); }));
+        ASSERT_NE(map, nullptr);
+        ZQPublicCtrl::getInstance()->setMapInfo(map);
+        ZQPublicCtrl::getInstance()->setCurrentMapID("field01");
+    }
+
+    // The map's hand-off: the battle layer opens over the running scene; the
+    // recorder watches what the scene plays.
+    BattleScene* startBattle(int group, StepRecorder& recorder) {
+        ZQPublicCtrl::getInstance()->doStartBattleLayer(BattleScene::kMonsterBattle, 0, group, nullptr);
+        BattleScene* scene = BattleScene::instance();
+        EXPECT_NE(scene, nullptr);
+        recorder = StepRecorder(scene);
+        manager()->setDelegate(&recorder);
+        return scene;
+    }
+
+    static BattleManager* manager() { return ViewManager::getInstance()->getBattleManager(); }
+    LeadingActorVO* actor() const { return GameData::getInstance()->getLeadingActor(); }
+    bool waitFor(const std::function<bool()>& done) {
+        return testing_support::runFramesUntilReply(done, service_testing::kMaxFrames);
+    }
+    void serverRole(const std::function<void(standin::Role&)>& look) {
+        server->inspect([&](standin::State& state) { look(*state.role(role)); });
+    }
+
+    // The articles of the client's database, so that packs and awards are read.
+    database_test::TestGameDatabase db;
+    int role = 0;
+};
+
+TEST_F(BattleRoadTest, AWonBattlePlaysEveryStepThenTheOutcomeReachesThePlayerOnce) {
+    standOnTheFields();
+    ASSERT_EQ(LeadingActorUtil::getPropertyCountByPropertyId(2001, 1), 5);
+    engine::LogSink::clear();
+    ViewRemovedWatcher watcher;
+    StepRecorder recorder;
+    startBattle(401, recorder);
+    ASSERT_TRUE(waitFor([&] { return !watcher.posts.empty(); }));
+
+    // Two wolves (speed 12) strike before Dara (10), who fells one in two blows.
+    const std::string round0 = "round 0: 1000,2000,2001 | action 1 | action 1 | action 1 | round end 0";
+    const std::string round1 = "round 1: 1000,2000,2001 | action 1 | action 1 | action 1 | round end 1";
+    const std::string round2 = "round 2: 1000,2000,2001 | action 1 | action 1 | round end 2";
+    const std::string round3 = "round 3: 1000,2000,2001 | action 1 | action 1 | round end 3";
+    EXPECT_EQ(recorder.steps(),
+              "start Dara-Grey Wolves | " + round0 + " | " + round1 + " | " + round2 + " | " + round3 + " | end");
+    for (size_t i = 1; i < recorder.frames().size(); ++i) {
+        EXPECT_EQ(recorder.frames()[i], recorder.frames()[i - 1] + 1) << "step " << i;
+    }
+    EXPECT_EQ(watcher.posts, std::vector<std::string>{"true"});
+    EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+
+    // The outcome in the held leading actor: the awards and the wounds.
+    EXPECT_EQ(actor()->getMoney(), 535);
+    EXPECT_EQ(actor()->getGold(), 22);
+    EXPECT_EQ(actor()->getExp(), 60);
+    EXPECT_EQ(actor()->getHP(), 420 - 18 * 6);
+    EXPECT_EQ(LeadingActorUtil::getPropertyCountByPropertyId(2001, 1), 6);
+    EXPECT_EQ(ZQPublicCtrl::getInstance()->getShownTips(), std::vector<int>{4});
+
+    // The server let go of the fight when the client said so.
+    ASSERT_TRUE(waitFor([&] {
+        bool ended = false;
+        serverRole([&](standin::Role& r) { ended = r.openFight == 0; });
+        return ended;
+    }));
+    serverRole([](standin::Role& r) {
+        EXPECT_EQ(r.money, 535);
+        EXPECT_EQ(r.hp, 312);
+    });
+    // Once only.
+    stepFrames(30);
+    EXPECT_EQ(watcher.posts.size(), 1u);
+    EXPECT_EQ(actor()->getMoney(), 535);
+    // The session token never reaches the log.
+    const std::string token = GameService::getInstance()->getToken();
+    for (const engine::LogLine& line : engine::LogSink::lines()) {
+        EXPECT_EQ(line.text.find(token), std::string::npos) << line.text;
+    }
+}
+
+TEST_F(BattleRoadTest, ALostBattleOpensTheResultDialogAndItsCloseSendsThePlayerHome) {
+    testing_support::addScreenFrames();
+    standOnTheFields();
+    ViewRemovedWatcher watcher;
+    StepRecorder recorder;
+    startBattle(402, recorder);
+    BattleReportView* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        BattleReportController* result = ViewManager::getInstance()->cachedBattleReportController();
+        dialog = result ? result->getView() : nullptr;
+        return dialog && dialog->getParent();
+    }));
+    EXPECT_NE(recorder.steps().find("start Dara-Stone Golem"), std::string::npos);
+    EXPECT_TRUE(watcher.posts.empty()) << "the map waits for the dialog";
+    EXPECT_EQ(actor()->getMoney(), 450);
+    EXPECT_NE(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+
+    stepFrames(20);
+    tap(testing_support::worldCentre(dialog->getCloseButton()));
+    EXPECT_EQ(watcher.posts, std::vector<std::string>{"false"});
+    EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+    ASSERT_EQ(ZQPublicCtrl::getInstance()->getMapChanges().size(), 1u);
+    EXPECT_EQ(ZQPublicCtrl::getInstance()->getMapChanges().front().mapId, "cunzhuang");
+}
+
+TEST_F(BattleRoadTest, ABattleOnAMapThePlayerDoesNotStandOnIsRefusedAndTheMapIsTold) {
+    standOnTheFields();
+    Json::Value town;
+    town["baseMapId"] = "chaoge";
+    ZQPublicCtrl::getInstance()->setMapInfo(MapInfoVO::createWithJsonValue(town));
+    ViewRemovedWatcher watcher;
+    StepRecorder recorder;
+    startBattle(401, recorder);
+    ASSERT_TRUE(waitFor([&] { return !watcher.posts.empty(); }));
+    EXPECT_EQ(watcher.posts, std::vector<std::string>{"false"});
+    EXPECT_EQ(recorder.count(), 0u);
+    EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+}
+
+// Drawn with the resources of a run, stopped in the middle of the second round.
+// With BATTLE_SCREENSHOT set, the frame is also written there as a PNG.
+TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
+    standOnTheFields();
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(STANDIN_RESOURCE_ROOT);
+    files->setSearchPaths({"hd"});
+    engine::Director::getInstance()->setContentScaleFactor(2);
+    ZQUtils::addSpriteFramesByPlist("ui");
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+
+    StepRecorder recorder;
+    BattleScene* scene = startBattle(401, recorder);
+    recorder.onStep = [&](const std::string& step) {
+        if (step.rfind("round 1:", 0) == 0) scene->setIsSkip(true);
+    };
+    ASSERT_TRUE(waitFor([&] { return scene->getIsSkip(); }));
+    stepFrames(90);  // the mask has faded in, the wait has gone
+    ASSERT_EQ(scene->getPlayList()->count(), 3u);
+    if (const char* path = std::getenv("BATTLE_SCREENSHOT")) {
+        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(path));
+    }
+
+    // The field's tiles and the fighters show; the field's corners do not cover the screen's.
+    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
+    auto shown = [&](const engine::Point& design) {
+        const engine::Point pixel = designToPixel(design);
+        return frame.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    for (FightPlayer* fighter : engine::each<FightPlayer>(scene->getPlayList())) {
+        const engine::Rgba figure = shown(testing_support::worldCentre(fighter->getRoleSprite()));
+        const engine::Rgba field = shown(scene->getRolePositionByTilePoint(4, 3));
+        EXPECT_NE(figure.r * 65536 + figure.g * 256 + figure.b, field.r * 65536 + field.g * 256 + field.b);
+    }
+
+    // The battle goes on where it stopped.
+    scene->setIsSkip(false);
+    manager()->callback();
+    ViewRemovedWatcher watcher;
+    ASSERT_TRUE(waitFor([&] { return !watcher.posts.empty(); }));
+    EXPECT_NE(recorder.steps().find("round 3:"), std::string::npos);
+}
+
+}  // namespace

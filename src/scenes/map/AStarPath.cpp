@@ -25,16 +25,60 @@ int roundedUp(double value) {
     return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
-bool inTable(double column, double row) {
-    return column >= 0 && column < AStarPath::kGridSize && row >= 0 && row < AStarPath::kGridSize;
-}
-
-// P, E and N are in line when E lies in the middle of P and N.
-bool inLine(const Entry* p, const Entry* e, const Entry* n) {
-    return p->getX() - e->getX() == e->getX() - n->getX() && p->getY() - e->getY() == e->getY() - n->getY();
-}
-
 }  // namespace
+
+// ---- entries
+
+int Entry::getH() const {
+    return current() ? h_ : AStarPath::estimate(x_, y_, round_->endX, round_->endY);
+}
+
+int Entry::getCost() const {
+    return current() ? cost_ : AStarPath::getCost(pt_, getH());
+}
+
+int Entry::getList() const { return current() ? list_ : kNoList; }
+
+Entry* Entry::getParent() const { return current() ? parent_ : nullptr; }
+
+// The reset state depends on the place and the kind of point: a setter takes the
+// round's state first, as a reset of every entry at the start would have.
+void Entry::setX(int x) {
+    bringUpToDate();
+    x_ = x;
+}
+
+void Entry::setY(int y) {
+    bringUpToDate();
+    y_ = y;
+}
+
+void Entry::setPt(int pt) {
+    bringUpToDate();
+    pt_ = pt;
+}
+
+void Entry::setH(int h) {
+    bringUpToDate();
+    h_ = h;
+}
+
+void Entry::setCost(int cost) {
+    bringUpToDate();
+    cost_ = cost;
+}
+
+void Entry::setList(int list) {
+    bringUpToDate();
+    list_ = list;
+}
+
+void Entry::setParent(Entry* parent) {
+    bringUpToDate();
+    parent_ = parent;
+}
+
+// ---- the finder
 
 AStarPath* AStarPath::create() {
     AStarPath* path = new AStarPath();
@@ -47,9 +91,54 @@ AStarPath::~AStarPath() {
     engine::safeRelease(listClose_);
 }
 
-void AStarPath::setListOpen(Array* list) { engine::assignRetained(listOpen_, list); }
+void AStarPath::setListOpen(Array* list) {
+    engine::assignRetained(listOpen_, list);
+    openBehind_ = false;
+}
 
-void AStarPath::setListClose(Array* list) { engine::assignRetained(listClose_, list); }
+void AStarPath::setListClose(Array* list) {
+    engine::assignRetained(listClose_, list);
+    closeBehind_ = false;
+}
+
+namespace {
+
+// Fills `list` from the search's own list when it is behind.
+template <class List, class EntryOf>
+void mirror(Array* list, const List& entries, bool& behind, EntryOf entryOf) {
+    if (!behind || !list) return;
+    behind = false;
+    list->removeAllObjects();
+    for (const auto& element : entries) list->addObject(entryOf(element));
+}
+
+}  // namespace
+
+Array* AStarPath::getListOpen() const {
+    mirror(listOpen_, open_, openBehind_, [this](const OpenPlace& place) { return grid_[place.slot]; });
+    return listOpen_;
+}
+
+Array* AStarPath::getListClose() const {
+    mirror(listClose_, closed_, closeBehind_, [](Entry* entry) { return entry; });
+    return listClose_;
+}
+
+void AStarPath::clearLists() {
+    open_.clear();
+    closed_.clear();
+    openBehind_ = closeBehind_ = true;
+    for (Entry* entry : replaced_) letGo(entry);
+    replaced_.clear();
+}
+
+void AStarPath::letGo(Entry* entry) {
+    // An entry that someone else retained keeps the state it has now, and no parent.
+    entry->bringUpToDate();
+    entry->round_ = nullptr;
+    entry->parent_ = nullptr;
+    entry->release();
+}
 
 bool AStarPath::init() {
     releaseData();
@@ -79,7 +168,8 @@ bool AStarPath::initSearchMapForGrid(int columns, int rows) {
     for (int column : {0, columns - 1}) {
         for (int row : {0, rows - 1}) {
             const Point logic = StaggeredGrid::getLogicPoint(column, row);
-            fits = fits && inTable(logic.x - ox, logic.y - oy);
+            const double c = logic.x - ox, r = logic.y - oy;
+            fits = fits && c >= 0 && c < kGridSize && r >= 0 && r < kGridSize;
         }
     }
     if (!fits) {
@@ -99,11 +189,6 @@ bool AStarPath::slotOf(long long x, long long y, int& column, int& row) const {
     return true;
 }
 
-Entry* AStarPath::getEntry(int x, int y) const {
-    int column, row;
-    return slotOf(x, y, column, row) ? grid_[column][row] : nullptr;
-}
-
 bool AStarPath::createSearchMap(int x, int y, int value) {
     int column, row;
     if (!slotOf(x, y, column, row)) {
@@ -114,12 +199,16 @@ bool AStarPath::createSearchMap(int x, int y, int value) {
     entry->x_ = x;
     entry->y_ = y;
     entry->pt_ = value == 1 ? 1 : 0;
-    Entry*& slot = grid_[column][row];
+    entry->round_ = &round_;
+    entry->stamp_ = round_.number;
+    Entry*& slot = grid_[slotAt(column, row)];
     if (slot) {
+        // The open list names its entries by slot: it takes the one it holds now.
+        getListOpen();
         slot->setParent(nullptr);
-        slot->release();
+        replaced_.push_back(slot);
     } else {
-        filledSlots_.push_back(column * kGridSize + row);
+        filledSlots_.push_back(slotAt(column, row));
     }
     slot = entry;
     return true;
@@ -128,35 +217,25 @@ bool AStarPath::createSearchMap(int x, int y, int value) {
 void AStarPath::releaseData() {
     if (listOpen_) listOpen_->removeAllObjects();
     if (listClose_) listClose_->removeAllObjects();
-    // Parents first, so that each entry goes with its own release.
-    for (int slot : filledSlots_) filledEntry(slot)->setParent(nullptr);
+    clearLists();
+    openBehind_ = closeBehind_ = false;
     for (int slot : filledSlots_) {
-        Entry*& entry = filledEntry(slot);
-        entry->release();
-        entry = nullptr;
+        letGo(grid_[slot]);
+        grid_[slot] = nullptr;
     }
     filledSlots_.clear();
 }
 
 void AStarPath::refreshSearchMap() {
-    const int endX = StaggeredGrid::integerPart(end_.x), endY = StaggeredGrid::integerPart(end_.y);
-    for (int slot : filledSlots_) {
-        Entry* entry = filledEntry(slot);
-        entry->h_ = static_cast<int>(1000 * getDistance(entry->x_, entry->y_, endX, endY));
-        entry->cost_ = getCost(entry->pt_, entry->h_);
-        entry->list_ = Entry::kNoList;
-        entry->setParent(nullptr);
+    round_.endX = StaggeredGrid::integerPart(end_.x);
+    round_.endY = StaggeredGrid::integerPart(end_.y);
+    if (++round_.number == 0) {
+        // After four billion rounds the numbers come round again: every entry
+        // counts as reached by none of them.
+        round_.number = 1;
+        for (int slot : filledSlots_) grid_[slot]->stamp_ = 0;
+        for (Entry* entry : replaced_) entry->stamp_ = 0;
     }
-}
-
-double AStarPath::getDistance(int x1, int y1, int x2, int y2) {
-    const double dx = std::fabs(double(x1) - x2), dy = std::fabs(double(y1) - y2);
-    return std::fabs(dx - dy) + 1.414 * std::min(dx, dy);
-}
-
-int AStarPath::getCost(int pt, int h) {
-    if (pt < 1) return kWalkableCost;
-    return std::max(kObstacleCost, saturated(kObstacleCost + 10000LL * h));
 }
 
 // ---- searching
@@ -169,20 +248,22 @@ std::vector<Point> AStarPath::doSearchPath(const Point& start, const Point& end,
         engine::warn("AStarPath::doSearchPath: the open or closed list has been taken away");
         return path_;
     }
-    listOpen_->removeAllObjects();
-    listClose_->removeAllObjects();
+    clearLists();
     refreshSearchMap();
 
-    Entry* first = getEntry(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y));
-    const int endX = StaggeredGrid::integerPart(end.x), endY = StaggeredGrid::integerPart(end.y);
-    const Entry* target = getEntry(endX, endY);
+    int column, row;
+    Entry* first = slotOf(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y), column, row)
+                       ? grid_[slotAt(column, row)]
+                       : nullptr;
+    const int endX = round_.endX, endY = round_.endY;
+    Entry* target = getEntry(endX, endY);
     // Only the start may be an obstacle, and a start that is the end is no path:
     // an end that is missing or an obstacle is never reached.
-    if (!first || !target || target->cost_ > kWalkableCost) return path_;
+    if (!first || !target || inRound(target)->cost_ > kWalkableCost) return path_;
 
-    first->g_ = 0;
-    openPush(first);
-    while (!listOpen_->empty()) {
+    inRound(first)->g_ = 0;
+    openPush(first, slotAt(column, row));
+    while (!open_.empty()) {
         Entry* entry = openPop();
         if (entry->x_ == endX && entry->y_ == endY) {
             buildPath(entry, trim);
@@ -194,26 +275,42 @@ std::vector<Point> AStarPath::doSearchPath(const Point& start, const Point& end,
 }
 
 void AStarPath::expand(Entry* entry) {
+    // The step costs between walkable points, as the general rule below gives them.
+    static const long long kStraight = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.5);
+    static const long long kDiagonal = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.707);
+    const Entry* parent = entry->parent_;
+    const bool walkable = entry->cost_ == kWalkableCost;
+    // Neighbours by slot: off the table's edge only when the entry lies on it.
+    const long long column = static_cast<long long>(entry->x_) - offsetX_, row = static_cast<long long>(entry->y_) - offsetY_;
+    const bool inside = column > 0 && column < kGridSize - 1 && row > 0 && row < kGridSize - 1;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            Entry* next = getEntry(entry->x_ + dx, entry->y_ + dy);
-            if (!next || next->cost_ > kWalkableCost || next->list_ == Entry::kClosedList) continue;
+            if (!inside && !inTable(column + dx, row + dy)) continue;
+            const int slot = slotAt(int(column) + dx, int(row) + dy);
+            Entry* next = grid_[slot];
+            // Obstacles are never entered, and need no reset to be passed over.
+            if (!next || next->pt_ >= 1) continue;
+            inRound(next);
+            if (next->list_ == Entry::kClosedList) continue;
 
-            const double factor = (dx == 0 || dy == 0) ? 0.5 : 0.707;
-            long long step = static_cast<long long>((double(next->cost_) + entry->cost_) * factor);
-            if (entry->parent_ && !inLine(entry->parent_, entry, next)) step += kTurnPenalty;
+            // The neighbour is walkable (cost 1000); only the start may not be.
+            const bool straight = dx == 0 || dy == 0;
+            long long step = walkable ? (straight ? kStraight : kDiagonal)
+                                      : static_cast<long long>((double(next->cost_) + entry->cost_) *
+                                                               (straight ? 0.5 : 0.707));
+            // In line when the parent lies one step back the same way.
+            if (parent && (parent->x_ != entry->x_ - dx || parent->y_ != entry->y_ - dy)) step += kTurnPenalty;
             const int g = saturated(entry->g_ + step);
 
             if (next->list_ == Entry::kNoList) {
-                next->list_ = Entry::kOpenList;
                 next->g_ = g;
-                next->setParent(entry);
-                openPush(next);
+                next->parent_ = entry;
+                openPush(next, slot);
             } else if (g < next->g_) {
                 next->g_ = g;
-                next->setParent(entry);
-                siftUp(next->openIndex_);
+                next->parent_ = entry;
+                siftUp(openIndex_[slot], placeOf(next, slot));
             }
         }
     }
@@ -238,64 +335,51 @@ void AStarPath::buildPath(Entry* reached, bool trim) {
 
 // ---- the open list
 
-bool AStarPath::comesFirst(const Entry* a, const Entry* b) {
-    const long long fa = static_cast<long long>(a->g_) + a->h_;
-    const long long fb = static_cast<long long>(b->g_) + b->h_;
-    return fa < fb || (fa == fb && a->g_ > b->g_);
-}
-
-void AStarPath::openPush(Entry* entry) {
+void AStarPath::openPush(Entry* entry, int slot) {
     entry->list_ = Entry::kOpenList;
-    listOpen_->addObject(entry);
-    siftUp(listOpen_->count() - 1);
+    open_.emplace_back();
+    siftUp(static_cast<unsigned>(open_.size()) - 1, placeOf(entry, slot));
 }
 
 Entry* AStarPath::openPop() {
-    engine::Object** heap = listOpen_->data();
-    const unsigned last = listOpen_->count() - 1;
-    Entry* top = static_cast<Entry*>(heap[0]);
-    std::swap(heap[0], heap[last]);
-    listClose_->addObject(top);
+    Entry* top = grid_[open_.front().slot];
+    const OpenPlace last = open_.back();
+    open_.pop_back();
+    closed_.push_back(top);
     top->list_ = Entry::kClosedList;
-    // The grid keeps the entry alive.
-    listOpen_->removeLastObject();
-    if (last > 0) siftDown(0);
+    if (!open_.empty()) siftDown(0, last);
     return top;
 }
 
-void AStarPath::siftUp(unsigned index) {
-    engine::Object** heap = listOpen_->data();
-    Entry* moving = static_cast<Entry*>(heap[index]);
+// Both move `moving` from `index` to its place, shifting the places in between.
+void AStarPath::siftUp(unsigned index, const OpenPlace& moving) {
+    OpenPlace* heap = open_.data();
     while (index > 0) {
         const unsigned parentIndex = (index - 1) / 2;
-        Entry* parent = static_cast<Entry*>(heap[parentIndex]);
-        if (!comesFirst(moving, parent)) break;
-        heap[index] = parent;
-        parent->openIndex_ = index;
+        if (!(moving.order < heap[parentIndex].order)) break;
+        heap[index] = heap[parentIndex];
+        openIndex_[heap[index].slot] = index;
         index = parentIndex;
     }
     heap[index] = moving;
-    moving->openIndex_ = index;
+    openIndex_[moving.slot] = index;
 }
 
-void AStarPath::siftDown(unsigned index) {
-    engine::Object** heap = listOpen_->data();
-    const unsigned count = listOpen_->count();
-    Entry* moving = static_cast<Entry*>(heap[index]);
+void AStarPath::siftDown(unsigned index, const OpenPlace& moving) {
+    OpenPlace* heap = open_.data();
+    const unsigned count = static_cast<unsigned>(open_.size());
     for (;;) {
         unsigned child = 2 * index + 1;
         if (child >= count) break;
-        if (child + 1 < count && comesFirst(static_cast<Entry*>(heap[child + 1]), static_cast<Entry*>(heap[child]))) {
-            ++child;
-        }
-        Entry* smaller = static_cast<Entry*>(heap[child]);
-        if (!comesFirst(smaller, moving)) break;
-        heap[index] = smaller;
-        smaller->openIndex_ = index;
+        // The second child only when it comes strictly first.
+        if (child + 1 < count) child += heap[child + 1].order < heap[child].order;
+        if (!(heap[child].order < moving.order)) break;
+        heap[index] = heap[child];
+        openIndex_[heap[index].slot] = index;
         index = child;
     }
     heap[index] = moving;
-    moving->openIndex_ = index;
+    openIndex_[moving.slot] = index;
 }
 
 // ---- straightening

@@ -10,12 +10,15 @@ namespace engine {
 void AutoreleasePool::drain() {
     // Releasing may autorelease again (a destructor building a temporary); those
     // objects land in the fresh list and wait for the next drain. The fresh list
-    // is the one the last drain emptied, so that neither grows from nothing.
+    // is the one the last drain emptied; when it stays empty, the list just
+    // drained takes its place again. Either way no list grows from nothing, and
+    // a popped pool hands on the room it filled.
     std::vector<Object*> objects;
     objects.swap(objects_);
     objects_.swap(spare_);
     for (Object* object : objects) object->release();
     objects.clear();
+    if (objects_.empty()) objects_.swap(objects);
     spare_ = std::move(objects);
 }
 

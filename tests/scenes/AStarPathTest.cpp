@@ -374,6 +374,24 @@ TEST_F(AStarPathTest, AnEntryReplacedAfterASearchStaysInItsListsAndChain) {
     EXPECT_EQ(mine->count(), 5u);
 }
 
+TEST_F(AStarPathTest, AnEntryMovedOffItsSlotIsSearchedFromItsNewPlace) {
+    // The entry in slot (2, 0) says it stands at (2, 5): a search that reaches it
+    // looks for its neighbours there, finds none, and the row is cut.
+    draw({"....."});
+    Entry* moved = finder_->getEntry(2, 0);
+    moved->setY(5);
+    EXPECT_TRUE(search({0, 0}, {4, 0}).empty());
+    EXPECT_EQ(finder_->getEntry(2, 0), moved);
+    // Back at its place, the row is whole again.
+    moved->setY(0);
+    EXPECT_EQ(search({0, 0}, {4, 0}), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(gOf(4, 0), 4000);
+    // New offsets put every entry off its slot; its place decides.
+    finder_->initSearchMapSize(1, 0);
+    EXPECT_TRUE(search({0, 0}, {3, 0}).empty());
+    EXPECT_EQ(search({1, 0}, {4, 0}).size(), 0u);
+}
+
 // ---- straightening
 
 TEST_F(AStarPathTest, AStraightCorridorStraightensToItsEnds) {

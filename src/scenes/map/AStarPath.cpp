@@ -29,56 +29,96 @@ int roundedUp(double value) {
 
 // ---- entries
 
+bool Entry::atItsSlot() const {
+    return x_ == slot_ / AStarPath::kGridSize + table_->offsetX && y_ == slot_ % AStarPath::kGridSize + table_->offsetY;
+}
+
+SearchNode& Entry::currentNode() const {
+    SearchNode& node = table_->nodes[slot_];
+    if (node.stamp != table_->round) AStarPath::reset(node, x_, y_, pt_, *table_);
+    return node;
+}
+
+int Entry::getG() const { return table_ ? table_->nodes[slot_].g : g_; }
+
 int Entry::getH() const {
-    return current() ? h_ : AStarPath::estimate(x_, y_, round_->endX, round_->endY);
+    if (!table_) return h_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.h : AStarPath::estimate(x_, y_, table_->endX, table_->endY);
 }
 
 int Entry::getCost() const {
-    return current() ? cost_ : AStarPath::getCost(pt_, getH());
+    if (!table_) return cost_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.cost : AStarPath::getCost(pt_, getH());
 }
 
-int Entry::getList() const { return current() ? list_ : kNoList; }
+int Entry::getList() const {
+    if (!table_) return list_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.list : kNoList;
+}
 
-Entry* Entry::getParent() const { return current() ? parent_ : nullptr; }
+Entry* Entry::getParent() const {
+    if (!table_) return parent_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.parent : nullptr;
+}
 
-// The reset state depends on the place and the kind of point: a setter takes the
-// round's state first, as a reset of every entry at the start would have.
+void Entry::setG(int g) { (table_ ? table_->nodes[slot_].g : g_) = g; }
+
+void Entry::setH(int h) { (table_ ? currentNode().h : h_) = h; }
+
+void Entry::setCost(int cost) { (table_ ? currentNode().cost : cost_) = cost; }
+
+void Entry::setList(int list) { (table_ ? currentNode().list : list_) = list; }
+
+void Entry::setParent(Entry* parent) {
+    if (!table_) {
+        parent_ = parent;
+        return;
+    }
+    SearchNode& node = currentNode();
+    node.parent = parent;
+    node.parentStep = 0;
+}
+
+// The reset state depends on the place and the kind of point: a node takes the
+// round's state first, as a reset of every entry at the start would have. The
+// table keeps count of the entries off their slots and marks the passable ones.
 void Entry::setX(int x) {
-    bringUpToDate();
+    if (!table_) {
+        x_ = x;
+        return;
+    }
+    currentNode();
+    const bool wasAtItsSlot = atItsSlot();
     x_ = x;
+    if (wasAtItsSlot != atItsSlot()) wasAtItsSlot ? ++table_->displaced : --table_->displaced;
 }
 
 void Entry::setY(int y) {
-    bringUpToDate();
+    if (!table_) {
+        y_ = y;
+        return;
+    }
+    currentNode();
+    const bool wasAtItsSlot = atItsSlot();
     y_ = y;
+    if (wasAtItsSlot != atItsSlot()) wasAtItsSlot ? ++table_->displaced : --table_->displaced;
 }
 
 void Entry::setPt(int pt) {
-    bringUpToDate();
+    if (table_) {
+        currentNode();
+        table_->passable[slot_] = pt < 1;
+    }
     pt_ = pt;
 }
 
-void Entry::setH(int h) {
-    bringUpToDate();
-    h_ = h;
-}
-
-void Entry::setCost(int cost) {
-    bringUpToDate();
-    cost_ = cost;
-}
-
-void Entry::setList(int list) {
-    bringUpToDate();
-    list_ = list;
-}
-
-void Entry::setParent(Entry* parent) {
-    bringUpToDate();
-    parent_ = parent;
-}
-
 // ---- the finder
+
+AStarPath::AStarPath() { table_.passable = passable_; }
 
 AStarPath* AStarPath::create() {
     AStarPath* path = new AStarPath();
@@ -128,16 +168,8 @@ void AStarPath::clearLists() {
     open_.clear();
     closed_.clear();
     openBehind_ = closeBehind_ = true;
-    for (Entry* entry : replaced_) letGo(entry);
+    for (Entry* entry : replaced_) entry->release();
     replaced_.clear();
-}
-
-void AStarPath::letGo(Entry* entry) {
-    // An entry that someone else retained keeps the state it has now, and no parent.
-    entry->bringUpToDate();
-    entry->round_ = nullptr;
-    entry->parent_ = nullptr;
-    entry->release();
 }
 
 bool AStarPath::init() {
@@ -155,8 +187,9 @@ void AStarPath::initSearchMapSize(int offsetX, int offsetY) {
     if (!filledSlots_.empty()) {
         engine::warn("AStarPath::initSearchMapSize: the grid still holds %u entries", getEntryCount());
     }
-    offsetX_ = offsetX;
-    offsetY_ = offsetY;
+    table_.offsetX = offsetX;
+    table_.offsetY = offsetY;
+    countDisplaced();
 }
 
 bool AStarPath::initSearchMapForGrid(int columns, int rows) {
@@ -182,11 +215,48 @@ bool AStarPath::initSearchMapForGrid(int columns, int rows) {
 }
 
 bool AStarPath::slotOf(long long x, long long y, int& column, int& row) const {
-    const long long c = x - offsetX_, r = y - offsetY_;
+    const long long c = x - table_.offsetX, r = y - table_.offsetY;
     if (!inTable(c, r)) return false;
     column = static_cast<int>(c);
     row = static_cast<int>(r);
     return true;
+}
+
+void AStarPath::attach(Entry* entry, int slot) {
+    if (!nodes_) {
+        nodes_.reset(new SearchNode[kGridSize * kGridSize]);
+        table_.nodes = nodes_.get();
+    }
+    // A new entry: G 0, cost 0, in no list, no parent, in the running round.
+    SearchNode& node = nodes_[slot];
+    node = SearchNode();
+    node.stamp = table_.round;
+    entry->table_ = &table_;
+    entry->slot_ = slot;
+    passable_[slot] = entry->pt_ < 1;
+    if (!entry->atItsSlot()) ++table_.displaced;
+}
+
+void AStarPath::detach(Entry* entry) {
+    const SearchNode& node = entry->currentNode();
+    entry->g_ = node.g;
+    entry->h_ = node.h;
+    entry->cost_ = node.cost;
+    entry->list_ = node.list;
+    entry->parent_ = nullptr;
+    if (!entry->atItsSlot()) --table_.displaced;
+    passable_[entry->slot_] = 0;
+    entry->table_ = nullptr;
+}
+
+void AStarPath::letGo(Entry* entry) {
+    detach(entry);
+    entry->release();
+}
+
+void AStarPath::countDisplaced() {
+    table_.displaced = 0;
+    for (int slot : filledSlots_) table_.displaced += !grid_[slot]->atItsSlot();
 }
 
 bool AStarPath::createSearchMap(int x, int y, int value) {
@@ -195,22 +265,23 @@ bool AStarPath::createSearchMap(int x, int y, int value) {
         engine::warn("AStarPath::createSearchMap: logic point (%d, %d) lies outside the search grid", x, y);
         return false;
     }
+    const int slot = slotAt(column, row);
     Entry* entry = new Entry();
     entry->x_ = x;
     entry->y_ = y;
     entry->pt_ = value == 1 ? 1 : 0;
-    entry->round_ = &round_;
-    entry->stamp_ = round_.number;
-    Entry*& slot = grid_[slotAt(column, row)];
-    if (slot) {
+    if (Entry* old = grid_[slot]) {
         // The open list names its entries by slot: it takes the one it holds now.
+        // The entry replaced keeps its state, without a parent, while the round's
+        // lists and parents may still point at it.
         getListOpen();
-        slot->setParent(nullptr);
-        replaced_.push_back(slot);
+        detach(old);
+        replaced_.push_back(old);
     } else {
-        filledSlots_.push_back(slotAt(column, row));
+        filledSlots_.push_back(slot);
     }
-    slot = entry;
+    grid_[slot] = entry;
+    attach(entry, slot);
     return true;
 }
 
@@ -227,14 +298,13 @@ void AStarPath::releaseData() {
 }
 
 void AStarPath::refreshSearchMap() {
-    round_.endX = StaggeredGrid::integerPart(end_.x);
-    round_.endY = StaggeredGrid::integerPart(end_.y);
-    if (++round_.number == 0) {
-        // After four billion rounds the numbers come round again: every entry
+    table_.endX = StaggeredGrid::integerPart(end_.x);
+    table_.endY = StaggeredGrid::integerPart(end_.y);
+    if (++table_.round == 0) {
+        // After four billion rounds the numbers come round again: every node
         // counts as reached by none of them.
-        round_.number = 1;
-        for (int slot : filledSlots_) grid_[slot]->stamp_ = 0;
-        for (Entry* entry : replaced_) entry->stamp_ = 0;
+        table_.round = 1;
+        for (int slot : filledSlots_) nodes_[slot].stamp = 0;
     }
 }
 
@@ -252,65 +322,96 @@ std::vector<Point> AStarPath::doSearchPath(const Point& start, const Point& end,
     refreshSearchMap();
 
     int column, row;
-    Entry* first = slotOf(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y), column, row)
-                       ? grid_[slotAt(column, row)]
-                       : nullptr;
-    const int endX = round_.endX, endY = round_.endY;
-    Entry* target = getEntry(endX, endY);
+    if (!slotOf(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y), column, row)) return path_;
+    const int firstSlot = slotAt(column, row);
+    Entry* first = grid_[firstSlot];
+    Entry* target = getEntry(table_.endX, table_.endY);
     // Only the start may be an obstacle, and a start that is the end is no path:
     // an end that is missing or an obstacle is never reached.
-    if (!first || !target || inRound(target)->cost_ > kWalkableCost) return path_;
+    if (!first || !target || nodeOf(target).cost > kWalkableCost) return path_;
 
-    inRound(first)->g_ = 0;
-    openPush(first, slotAt(column, row));
-    while (!open_.empty()) {
-        Entry* entry = openPop();
-        if (entry->x_ == endX && entry->y_ == endY) {
-            buildPath(entry, trim);
-            break;
-        }
-        expand(entry);
+    if (table_.displaced == 0) {
+        search<false>(firstSlot, target->slot_, trim);
+    } else {
+        search<true>(firstSlot, target->slot_, trim);
     }
     return path_;
 }
 
-void AStarPath::expand(Entry* entry) {
+template <bool kFromEntries>
+void AStarPath::search(int firstSlot, int targetSlot, bool trim) {
+    Entry* first = grid_[firstSlot];
+    SearchNode& start = nodeOf(first);
+    start.g = 0;
+    openPush(start, firstSlot);
+    while (!open_.empty()) {
+        const int slot = openPop();
+        Entry* entry = grid_[slot];
+        // Where entries may stand off their slots, the end is told by place.
+        if (kFromEntries ? (entry->x_ == table_.endX && entry->y_ == table_.endY) : slot == targetSlot) {
+            buildPath(entry, trim);
+            return;
+        }
+        expand<kFromEntries>(slot);
+    }
+}
+
+template <bool kFromEntries>
+void AStarPath::expand(int slot) {
     // The step costs between walkable points, as the general rule below gives them.
     static const long long kStraight = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.5);
     static const long long kDiagonal = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.707);
-    const Entry* parent = entry->parent_;
-    const bool walkable = entry->cost_ == kWalkableCost;
+    const SearchNode& from = nodes_[slot];
+    const Entry* entry = kFromEntries ? grid_[slot] : nullptr;
+    const bool walkable = from.cost == kWalkableCost;
     // Neighbours by slot: off the table's edge only when the entry lies on it.
-    const long long column = static_cast<long long>(entry->x_) - offsetX_, row = static_cast<long long>(entry->y_) - offsetY_;
+    const long long column = kFromEntries ? static_cast<long long>(entry->x_) - table_.offsetX : slot / kGridSize;
+    const long long row = kFromEntries ? static_cast<long long>(entry->y_) - table_.offsetY : slot % kGridSize;
     const bool inside = column > 0 && column < kGridSize - 1 && row > 0 && row < kGridSize - 1;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
             if (!inside && !inTable(column + dx, row + dy)) continue;
-            const int slot = slotAt(int(column) + dx, int(row) + dy);
-            Entry* next = grid_[slot];
-            // Obstacles are never entered, and need no reset to be passed over.
-            if (!next || next->pt_ >= 1) continue;
-            inRound(next);
-            if (next->list_ == Entry::kClosedList) continue;
+            const int nextSlot = slotAt(int(column) + dx, int(row) + dy);
+            // Empty slots and obstacles are never entered; the table tells
+            // without reading the entry.
+            if (!passable_[nextSlot]) continue;
+            SearchNode& next = nodes_[nextSlot];
+            if (next.stamp != table_.round) {
+                if (kFromEntries) {
+                    const Entry* at = grid_[nextSlot];
+                    reset(next, at->x_, at->y_, at->pt_, table_);
+                } else {
+                    reset(next, int(column) + dx + table_.offsetX, int(row) + dy + table_.offsetY, 0, table_);
+                }
+            }
+            if (next.list == Entry::kClosedList) continue;
 
             // The neighbour is walkable (cost 1000); only the start may not be.
             const bool straight = dx == 0 || dy == 0;
             long long step = walkable ? (straight ? kStraight : kDiagonal)
-                                      : static_cast<long long>((double(next->cost_) + entry->cost_) *
+                                      : static_cast<long long>((double(next.cost) + from.cost) *
                                                                (straight ? 0.5 : 0.707));
             // In line when the parent lies one step back the same way.
-            if (parent && (parent->x_ != entry->x_ - dx || parent->y_ != entry->y_ - dy)) step += kTurnPenalty;
-            const int g = saturated(entry->g_ + step);
+            const int stepToNext = dx * kGridSize + dy;
+            if (from.parent) {
+                const bool inLine = kFromEntries
+                                        ? from.parent->x_ == entry->x_ - dx && from.parent->y_ == entry->y_ - dy
+                                        : from.parentStep == stepToNext;
+                if (!inLine) step += kTurnPenalty;
+            }
+            const int g = saturated(from.g + step);
 
-            if (next->list_ == Entry::kNoList) {
-                next->g_ = g;
-                next->parent_ = entry;
-                openPush(next, slot);
-            } else if (g < next->g_) {
-                next->g_ = g;
-                next->parent_ = entry;
-                siftUp(openIndex_[slot], placeOf(next, slot));
+            if (next.list == Entry::kNoList) {
+                next.g = g;
+                next.parent = grid_[slot];
+                next.parentStep = stepToNext;
+                openPush(next, nextSlot);
+            } else if (g < next.g) {
+                next.g = g;
+                next.parent = grid_[slot];
+                next.parentStep = stepToNext;
+                siftUp(openIndex_[nextSlot], placeOf(next, nextSlot));
             }
         }
     }
@@ -319,7 +420,7 @@ void AStarPath::expand(Entry* entry) {
 void AStarPath::buildPath(Entry* reached, bool trim) {
     // Obstacles never enter the open list, so the chain holds none but maybe the
     // start, which begins the path.
-    for (const Entry* entry = reached; entry; entry = entry->parent_) {
+    for (const Entry* entry = reached; entry; entry = nodes_[entry->slot_].parent) {
         path_.emplace_back(static_cast<float>(entry->x_), static_cast<float>(entry->y_));
     }
     std::reverse(path_.begin(), path_.end());
@@ -335,18 +436,18 @@ void AStarPath::buildPath(Entry* reached, bool trim) {
 
 // ---- the open list
 
-void AStarPath::openPush(Entry* entry, int slot) {
-    entry->list_ = Entry::kOpenList;
+void AStarPath::openPush(SearchNode& node, int slot) {
+    node.list = Entry::kOpenList;
     open_.emplace_back();
-    siftUp(static_cast<unsigned>(open_.size()) - 1, placeOf(entry, slot));
+    siftUp(static_cast<unsigned>(open_.size()) - 1, placeOf(node, slot));
 }
 
-Entry* AStarPath::openPop() {
-    Entry* top = grid_[open_.front().slot];
+int AStarPath::openPop() {
+    const int top = open_.front().slot;
     const OpenPlace last = open_.back();
     open_.pop_back();
-    closed_.push_back(top);
-    top->list_ = Entry::kClosedList;
+    closed_.push_back(grid_[top]);
+    nodes_[top].list = Entry::kClosedList;
     if (!open_.empty()) siftDown(0, last);
     return top;
 }

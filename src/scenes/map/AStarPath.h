@@ -15,16 +15,18 @@
 // table is refused when the grid is filled and counts as missing in a search, and
 // a map whose cells do not all fit is refused whole.
 //
-// A search touches only the entries it reaches: each one starts a new round, and
-// an entry is reset when the round first reaches it (see Entry). The grid owns its
-// entries and the search keeps plain pointers to them; an entry replaced in the
-// grid stays alive until no round can point at it.
+// The search state lives in a dense array of nodes, one per slot (32 bytes each,
+// made with the first entry), and a search touches only the nodes it reaches: each search starts a new round, and a node
+// is reset when the round first reaches it (see Entry). The grid owns its entries
+// and the search keeps plain pointers to them; an entry replaced in the grid
+// stays alive until no round can point at it.
 //
 // Results live in the object: GL thread only, one search at a time.
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -84,7 +86,7 @@ public:
     // The entry of logic point (x, y); none for an empty slot or a point outside
     // the table.
     Entry* getEntry(int x, int y) const {
-        const long long column = static_cast<long long>(x) - offsetX_, row = static_cast<long long>(y) - offsetY_;
+        const long long column = static_cast<long long>(x) - table_.offsetX, row = static_cast<long long>(y) - table_.offsetY;
         return inTable(column, row) ? grid_[slotAt(int(column), int(row))] : nullptr;
     }
     unsigned getEntryCount() const { return static_cast<unsigned>(filledSlots_.size()); }
@@ -123,7 +125,9 @@ public:
     std::vector<engine::Point> doGetStraightenPath() const;
 
 private:
-    AStarPath() = default;
+    friend class Entry;
+
+    AStarPath();
 
     static bool inTable(long long column, long long row) {
         return column >= 0 && column < kGridSize && row >= 0 && row < kGridSize;
@@ -135,71 +139,88 @@ private:
     // No obstacle and no empty slot near the segment: less than half a point from
     // the line through both ends, within their bounding box.
     bool straightenable(const engine::Point& p1, const engine::Point& p2) const;
-    // The entry's state in the running round, reset when the round first reaches it.
-    Entry* inRound(Entry* entry) {
-        if (entry->stamp_ != round_.number) entry->reset();
-        return entry;
+
+    // ---- nodes
+    // The reset state of a node for a point (x, y) of kind `pt` in the table's
+    // running round.
+    static void reset(SearchNode& node, int x, int y, int pt, const SearchTable& table) {
+        node.h = estimate(x, y, table.endX, table.endY);
+        node.cost = getCost(pt, node.h);
+        node.list = Entry::kNoList;
+        node.parentStep = 0;
+        node.parent = nullptr;
+        node.stamp = table.round;
     }
-    void expand(Entry* entry);
+    // The node of an entry's slot in the running round, reset from the entry when
+    // the round first reaches it.
+    SearchNode& nodeOf(Entry* entry) {
+        SearchNode& node = nodes_[entry->slot_];
+        if (node.stamp != table_.round) reset(node, entry->x_, entry->y_, entry->pt_, table_);
+        return node;
+    }
+    // A table's own entry at its slot, with the node that holds its state; an
+    // entry let go (released as the finder goes, or replaced) keeps the state it
+    // has now, and no parent.
+    void attach(Entry* entry, int slot);
+    void detach(Entry* entry);
+    // Releases an entry of the table, detached.
+    void letGo(Entry* entry);
+    // Counts the entries that stand at another place than their slot's.
+    void countDisplaced();
+
+    // ---- searching
+    // kFromEntries: some entry stands off its slot, and every place is read from
+    // the entries; otherwise places come from the slots and the search reads the
+    // nodes only.
+    template <bool kFromEntries>
+    void search(int firstSlot, int targetSlot, bool trim);
+    template <bool kFromEntries>
+    void expand(int slot);
     void buildPath(Entry* reached, bool trim);
     // Empties the search's lists, and lets go of replaced entries that nothing
     // can point at any more.
     void clearLists();
-    // Releases an entry of the table, detached from the rounds.
-    static void letGo(Entry* entry);
 
     // The open list as a binary heap of slots, lowest G + H first (on a tie the
     // one with the higher G, which lies nearer the end); each open slot knows its
-    // place. A place carries its entry's order as one number, so that ordering
-    // reads no entry: F in the high half, the complement of G in the low half.
+    // place. A place carries its node's order as one number, so that ordering
+    // reads no node: F in the high half, the complement of G in the low half.
     // Both fit their halves, as G and H lie between 0 and the int limit (G is held
     // there, H is at most the table's diagonal).
     struct OpenPlace {
         unsigned long long order;
         int slot;
     };
-    static OpenPlace placeOf(const Entry* entry, int slot) {
-        const unsigned long long f = static_cast<unsigned long long>(entry->g_) + static_cast<unsigned>(entry->h_);
-        return {f << 32 | (0xffffffffu - static_cast<unsigned>(entry->g_)), slot};
+    static OpenPlace placeOf(const SearchNode& node, int slot) {
+        const unsigned long long f = static_cast<unsigned long long>(node.g) + static_cast<unsigned>(node.h);
+        return {f << 32 | (0xffffffffu - static_cast<unsigned>(node.g)), slot};
     }
-    void openPush(Entry* entry, int slot);
-    Entry* openPop();
+    void openPush(SearchNode& node, int slot);
+    int openPop();
     void siftUp(unsigned index, const OpenPlace& moving);
     void siftDown(unsigned index, const OpenPlace& moving);
 
     Entry* grid_[kGridSize * kGridSize] = {};
-    // The filled slots (column x kGridSize + row) in the order they were filled, so
-    // that a search refreshes the map's entries only.
+    // The search state of every slot, made with the first entry.
+    std::unique_ptr<SearchNode[]> nodes_;
+    unsigned char passable_[kGridSize * kGridSize] = {};
+    // The place in the open list of each open slot.
+    unsigned openIndex_[kGridSize * kGridSize] = {};
+    SearchTable table_;
+    // The filled slots (column x kGridSize + row) in the order they were filled.
     std::vector<int> filledSlots_;
     // Entries replaced in the grid, kept (retained) until the search's lists are
     // emptied: until then the lists and the round's parents may point at them.
     std::vector<Entry*> replaced_;
-    int offsetX_ = 0;
-    int offsetY_ = 0;
     engine::Point end_;
-    SearchRound round_;
     std::vector<engine::Point> path_;
     std::vector<engine::Point> straightened_;
     // The search's open list (a binary heap) and closed list, in plain pointers.
     std::vector<OpenPlace> open_;
     std::vector<Entry*> closed_;
-    // The place in the open list of each open slot.
-    unsigned openIndex_[kGridSize * kGridSize] = {};
     engine::Array* listOpen_ = nullptr;   // retained
     engine::Array* listClose_ = nullptr;  // retained
     // Whether the arrays are behind the search's lists.
     mutable bool openBehind_ = false;
     mutable bool closeBehind_ = false;
 };
-
-void Entry::reset() {
-    h_ = AStarPath::estimate(x_, y_, round_->endX, round_->endY);
-    cost_ = AStarPath::getCost(pt_, h_);
-    list_ = kNoList;
-    parent_ = nullptr;
-    stamp_ = round_->number;
-}
-
-void Entry::bringUpToDate() {
-    if (!current()) reset();
-}

@@ -3,21 +3,52 @@
 // obstacle, and the search state the path finder keeps on it (costs, the list it
 // is in, the entry it was reached from). GL thread only.
 //
-// The finder resets its entries lazily: each search is a new round, and an entry
-// that the running round has not reached yet still holds an earlier search's
-// state, which counts as reset. The getters report the reset state for such an
-// entry (the estimate and cost for the round's end, no list, no parent), so that
-// every entry reads as if all had been reset when the search began.
+// While an entry stands in a path finder's table, its search state lives in the
+// finder's dense array of nodes, one per slot, which a search walks without
+// reading the entries; the getters and setters go there. An entry outside any
+// finder, or one the finder has let go, keeps the state in itself.
+//
+// The finder resets its nodes lazily: each search is a new round, and a node that
+// the running round has not reached yet still holds an earlier search's state,
+// which counts as reset. The getters report the reset state for such a node (the
+// estimate and cost for the round's end, no list, no parent), so that every entry
+// reads as if all had been reset when the search began.
 
 #include "engine/base/Object.h"
 
 class AStarPath;
+class Entry;
 
-// The path finder's current search round: its number and the end it estimates to.
-struct SearchRound {
-    unsigned number = 0;
+// The search state of one slot of a path finder's table.
+struct SearchNode {
+    // The round whose state the node holds.
+    unsigned stamp = 0;
+    int g = 0;
+    int h = 0;
+    int cost = 0;
+    int list = -1;
+    // The step from the parent's slot to this one, when a search set the parent.
+    int parentStep = 0;
+    Entry* parent = nullptr;
+};
+
+// What the entries of a path finder's table share with the finder.
+struct SearchTable {
+    // The running round, and the end its estimates are to.
+    unsigned round = 0;
     int endX = 0;
     int endY = 0;
+    // The table's offsets: the place of slot [column][row] is (column + offsetX,
+    // row + offsetY).
+    int offsetX = 0;
+    int offsetY = 0;
+    // One node and one passable mark (an entry that is no obstacle) per slot.
+    SearchNode* nodes = nullptr;
+    unsigned char* passable = nullptr;
+    // How many entries stand at another place than their slot's (moved by
+    // setX or setY, or the offsets changed under them): while any do, a search
+    // reads every place from the entries.
+    unsigned displaced = 0;
 };
 
 class Entry final : public engine::Object {
@@ -35,8 +66,8 @@ public:
     virtual int getPt() const { return pt_; }
     virtual void setPt(int pt);
     // Cost from the start of the running search.
-    virtual int getG() const { return g_; }
-    virtual void setG(int g) { g_ = g; }
+    virtual int getG() const;
+    virtual void setG(int g);
     // Estimate to the target of the running search.
     virtual int getH() const;
     virtual void setH(int h);
@@ -46,32 +77,29 @@ public:
     virtual int getList() const;
     virtual void setList(int list);
     // Not retained: the path finder keeps every entry of its table alive as long
-    // as any entry of the running round can point at it.
+    // as any node of the running round can point at it.
     virtual Entry* getParent() const;
     virtual void setParent(Entry* parent);
 
 private:
     friend class AStarPath;
 
-    // Whether the state held is the running round's (always, for an entry outside
-    // any finder).
-    bool current() const { return !round_ || stamp_ == round_->number; }
-    // The reset state of the running round, when the entry still holds an
-    // earlier one (both with the path finder, which holds the costs).
-    inline void bringUpToDate();
-    inline void reset();
+    // Whether the entry stands at its slot's place.
+    bool atItsSlot() const;
+    // The node of the entry's slot, brought to the running round.
+    SearchNode& currentNode() const;
 
-    // What a search reads of every neighbour comes first, in one cache line.
+    int x_ = 0;
+    int y_ = 0;
     int pt_ = 0;
-    // The round whose state the entry holds.
-    unsigned stamp_ = 0;
-    int list_ = kNoList;
+    // The state of an entry outside any finder.
     int g_ = 0;
     int h_ = 0;
     int cost_ = 0;
-    int x_ = 0;
-    int y_ = 0;
+    int list_ = kNoList;
     Entry* parent_ = nullptr;
-    // The finder's running round; none once the finder has let the entry go.
-    const SearchRound* round_ = nullptr;
+    // The finder's table and the entry's slot in it; none once the finder has let
+    // the entry go.
+    SearchTable* table_ = nullptr;
+    int slot_ = 0;
 };

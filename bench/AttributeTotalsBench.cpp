@@ -1,11 +1,14 @@
 // The work behind a character screen's refresh: every attribute total of a party
 // of five (the leading actor and four mercenaries) over a category list of 200
-// whose chains are 6 deep, and the sort of a bag of 500 owned items.
+// whose chains are 6 deep, and the sort of a bag of 500 owned items. The sort
+// reports, as "ratio_to_comparator_sort", its time against std::sort with the
+// same order's comparison test on the same shuffled bag.
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <random>
 #include <string>
@@ -156,7 +159,8 @@ void BM_PartyTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_PartyTotals);
 
-// Each round restores the same shuffled order before sorting.
+// Each round restores the same shuffled order before each sort: std::sort with
+// the comparison test, then sortObjects (the benchmark's time).
 void BM_SortBagOf500(benchmark::State& state) {
     engine::PoolScope pool;
     engine::Array* bag = engine::Array::createWithCapacity(kBagSize);
@@ -167,13 +171,27 @@ void BM_SortBagOf500(benchmark::State& state) {
     }
     std::vector<engine::Object*> shuffled(bag->begin(), bag->end());
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20240501u));
+    using Clock = std::chrono::steady_clock;
+    double comparatorSeconds = 0;
+    double keyedSeconds = 0;
     for (auto _ : state) {
         std::copy(shuffled.begin(), shuffled.end(), bag->begin());
+        const Clock::time_point comparatorStart = Clock::now();
         std::sort(bag->begin(), bag->end(), sortActorProperty);
+        comparatorSeconds += std::chrono::duration<double>(Clock::now() - comparatorStart).count();
+        benchmark::DoNotOptimize(bag->objectAtIndex(0));
+
+        std::copy(shuffled.begin(), shuffled.end(), bag->begin());
+        const Clock::time_point keyedStart = Clock::now();
+        sortObjects(bag, sortActorProperty);
+        const double seconds = std::chrono::duration<double>(Clock::now() - keyedStart).count();
+        keyedSeconds += seconds;
+        state.SetIterationTime(seconds);
         benchmark::DoNotOptimize(bag->objectAtIndex(0));
     }
     state.SetItemsProcessed(state.iterations() * kBagSize);
+    state.counters["ratio_to_comparator_sort"] = comparatorSeconds > 0 ? keyedSeconds / comparatorSeconds : 0;
 }
-BENCHMARK(BM_SortBagOf500);
+BENCHMARK(BM_SortBagOf500)->UseManualTime();
 
 }  // namespace

@@ -1,16 +1,13 @@
-// A CETableView of 1,000 rows of CETableViewCells, one of them the touched row,
-// scrolled from the top to the bottom and back a step of the given points at a
-// time, as a drag moves it frame by frame. Reported: the time per scroll step, and
-// how many cells the data source had to make (they should stay at the visible rows
-// + 1) against how many it got back from the table's reuse pool.
+// The game's CETableView of CETableViewCells, one of them the touched row, at
+// 1,000, 10,000 and 100,000 rows (see TableRows.h): a scroll step, a frame and a
+// reload at each length, and scrollCellToTop, which measures the rows above its
+// target and so grows with the row it is sent to.
 
 #include <benchmark/benchmark.h>
 
-#include "BenchScene.h"
 #include "TableRows.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEScrollView/CETableViewCell.h"
-#include "engine/Engine.h"
 
 namespace {
 
@@ -21,34 +18,33 @@ TableViewCell* makeCell() {
     return ce::CETableViewCell::createWithNode(Node::create(), Node::create());
 }
 
-void BM_CETableViewScrollThousandRows(benchmark::State& state) {
-    const float step = static_cast<float>(state.range(0));
-    Director* director = startDirector();
-    Scene* scene = runScene(Scene::create());
-
-    CountingRows rows(&makeCell);
+TableView* makeTable(CountingRows* rows) {
     ce::CETableView* table = ce::CETableView::create(kTableViewSize);
-    table->setDataSource(&rows);
-    scene->addChild(table);
-    table->reloadData();
-    table->setTouchedIdx(kTableRows / 2, false);
-
-    long steps = 0;
-    for (auto _ : state) {
-        steps += scrollDownAndBack(table, step);
-        // Drains what dequeueCell autoreleased.
-        director->mainLoop(1.0f / 64);
-    }
-
-    state.counters["timePerStep"] =
-        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["cellsCreated"] = static_cast<double>(rows.created);
-    state.counters["cellsReusedPerPass"] =
-        benchmark::Counter(static_cast<double>(rows.reused), benchmark::Counter::kAvgIterations);
-    shutdownEngine();
+    table->setDataSource(rows);
+    table->setTouchedIdx(rows->numberOfCellsInTableView(table) / 2, false);
+    return table;
 }
 
-// 7 points: a slow drag, rows half in view; 60 points: a fling, three rows a step.
-BENCHMARK(BM_CETableViewScrollThousandRows)->Arg(7)->Arg(60)->Unit(benchmark::kMillisecond);
+const bool registered = (registerTableBenchmarks("BM_CETableView", &makeTable, &makeCell), true);
+
+// Between the row a quarter down the list and the one three quarters down, so
+// that every call moves the view; each call's time is reported.
+void BM_CETableViewScrollCellToTop(benchmark::State& state) {
+    const unsigned rows = static_cast<unsigned>(state.range(0));
+    TableScene scene(&makeTable, &makeCell, rows);
+    auto* table = static_cast<ce::CETableView*>(scene.table);
+    bool far = false;
+    for (auto _ : state) {
+        table->scrollCellToTop(far ? rows * 3 / 4 : rows / 4, false);
+        far = !far;
+    }
+    scene.director->mainLoop(1.0f / 60);
+}
+BENCHMARK(BM_CETableViewScrollCellToTop)
+    ->ArgName("rows")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,15 +1,24 @@
 // 1,000 HTTP requests to a loopback server: through the engine's client (queued to
 // its worker, delivered one per frame step on the GL thread) against the same
 // requests made with plain libcurl in a loop on one reused handle. The ratio is
-// what the client's queueing, hand-over and frame-paced delivery cost.
+// what the client's queueing, hand-over and frame-paced delivery cost; there the
+// frames are stepped back to back, so a frame costs nothing but its work.
+//
+// BM_EngineClientPaced steps the frames at 60 a second of wall time, as the game
+// does, and sends a batch of requests at once (1: one request alone; 30: a burst):
+// it reports the replies delivered a second and the mean latency of a request,
+// from its sending to its callback.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LoopbackServer.h"
+#include "PacedFrames.h"
 #include "PlainCurl.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -36,10 +45,20 @@ public:
     void onResponse(engine::HttpClient*, engine::HttpResponse* response) {
         ++delivered;
         if (!response->isSuccess()) ++failed;
+        deliveredAt.push_back(std::chrono::steady_clock::now());
     }
     int delivered = 0;
     int failed = 0;
+    std::vector<std::chrono::steady_clock::time_point> deliveredAt;
 };
+
+void sendPing(engine::HttpClient* client, const std::string& url, Tally* tally) {
+    engine::HttpRequest* request = new engine::HttpRequest();
+    request->setUrl(url.c_str());
+    request->setResponseCallback(tally, HTTP_FN(Tally::onResponse));
+    client->send(request);
+    request->release();
+}
 
 void BM_EngineClient1000Requests(benchmark::State& state) {
     PingServer server;
@@ -50,13 +69,8 @@ void BM_EngineClient1000Requests(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         tally->delivered = 0;
-        for (int i = 0; i < kRequests; ++i) {
-            engine::HttpRequest* request = new engine::HttpRequest();
-            request->setUrl(url.c_str());
-            request->setResponseCallback(tally, HTTP_FN(Tally::onResponse));
-            client->send(request);
-            request->release();
-        }
+        tally->deliveredAt.clear();
+        for (int i = 0; i < kRequests; ++i) sendPing(client, url, tally);
         while (tally->delivered < kRequests) {
             director->mainLoop(kFrameDt);
             ++frames;
@@ -71,6 +85,42 @@ void BM_EngineClient1000Requests(benchmark::State& state) {
     engine::Director::destroyInstance();
 }
 BENCHMARK(BM_EngineClient1000Requests)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Argument: the requests sent at once.
+void BM_EngineClientPaced(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int batch = static_cast<int>(state.range(0));
+    PingServer server;
+    const std::string url = server.url();
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    Tally* tally = new Tally;
+    bench_support::PacedFrames frames;
+    frames.step();
+    double seconds = 0;
+    double latencySeconds = 0;
+    for (auto _ : state) {
+        tally->delivered = 0;
+        tally->deliveredAt.clear();
+        const Clock::time_point sent = Clock::now();
+        for (int i = 0; i < batch; ++i) sendPing(client, url, tally);
+        frames.until([&] { return tally->delivered >= batch; });
+        seconds += std::chrono::duration<double>(Clock::now() - sent).count();
+        for (const Clock::time_point& at : tally->deliveredAt) {
+            latencySeconds += std::chrono::duration<double>(at - sent).count();
+        }
+    }
+    const double replies = static_cast<double>(state.iterations()) * batch;
+    state.SetItemsProcessed(static_cast<int64_t>(replies));
+    state.counters["failed"] = tally->failed;
+    state.counters["replies_per_second"] = seconds > 0 ? replies / seconds : 0;
+    state.counters["latency_ms"] = replies > 0 ? 1000 * latencySeconds / replies : 0;
+    engine::HttpClient::destroyInstance();
+    tally->release();
+    engine::Director::destroyInstance();
+}
+// A paced frame takes 1/60 s: the runs are held to a second or two.
+BENCHMARK(BM_EngineClientPaced)->ArgName("batch")->Arg(1)->Iterations(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineClientPaced)->ArgName("batch")->Arg(30)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainCurl1000Requests(benchmark::State& state) {
     PingServer server;

@@ -6,7 +6,10 @@
 // the same number of polls with plain libcurl on one reused handle, parsing each
 // reply with jsoncpp and counting the messages of the topic, and reports
 // "ratio_to_plain_curl": how much longer the channel takes for the same messages.
-// The channel's log lines are kept out of standard error while it runs.
+// BM_LongPollChannelPaced runs the same polls with the frames stepped at 60 a
+// second of wall time, as the game steps them, and reports the replies delivered
+// a second and the latency of one poll. The channel's log lines are kept out of
+// standard error while it runs.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
@@ -19,6 +22,7 @@
 #include <thread>
 
 #include "LoopbackServer.h"
+#include "PacedFrames.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -106,23 +110,51 @@ long plainPoll(CURL* easy, std::string& buffer) {
     return count;
 }
 
+// The channel open on the loopback server, with the subscriber on its topic; the
+// channel's log lines kept out of standard error meanwhile.
+class OpenChannel {
+public:
+    OpenChannel() : echo_(engine::LogSink::echo()) {
+        engine::LogSink::setEcho(false);
+        GameData::getInstance()->setGameServerUrl(server.url());
+        openSession();
+        subscriber = new Subscriber();
+        MessageManager::getInstance()->subscribe(kTopic, subscriber, MESSAGE_FN(Subscriber::onMessage));
+    }
+    ~OpenChannel() {
+        // The channel's clients go before the server: their connections close first.
+        MessageManager::destroyInstance();
+        MyHttpClient::destroyInstance();
+        while (MyHttpClient::getRunningWorkerCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::HttpClient::destroyInstance();
+        MessageService::destroyInstance();
+        GameService::destroyInstance();
+        subscriber->release();
+        engine::Director::destroyInstance();
+        engine::LogSink::clear();
+        engine::LogSink::setEcho(echo_);
+    }
+    OpenChannel(const OpenChannel&) = delete;
+    OpenChannel& operator=(const OpenChannel&) = delete;
+
+    PushServer server;
+    Subscriber* subscriber = nullptr;
+
+private:
+    bool echo_;
+};
+
 void BM_LongPollChannelMessages(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     auto secondsSince = [](Clock::time_point start) {
         return std::chrono::duration<double>(Clock::now() - start).count();
     };
-    const bool echo = engine::LogSink::echo();
-    engine::LogSink::setEcho(false);
-    PushServer server;
-    GameData::getInstance()->setGameServerUrl(server.url());
-    openSession();
-
-    Subscriber* subscriber = new Subscriber();
-    MessageManager::getInstance()->subscribe(kTopic, subscriber, MESSAGE_FN(Subscriber::onMessage));
+    OpenChannel channel;
+    Subscriber* subscriber = channel.subscriber;
 
     curl_global_init(CURL_GLOBAL_DEFAULT);
     CURL* easy = curl_easy_init();
-    const std::string pollUrl = server.url("/session/jsonPoll");
+    const std::string pollUrl = channel.server.url("/session/jsonPoll");
     const std::string body =
         "token=s1&topics=" +
         MyUtilities::UrlEncode(R"([{"ATopic":["bench","channel"],"stTopic":")" + std::string(kTopic) + R"("}])");
@@ -157,20 +189,34 @@ void BM_LongPollChannelMessages(benchmark::State& state) {
     state.counters["messages/poll"] = kMessagesPerPoll;
     state.counters["ratio_to_plain_curl"] = plainSeconds > 0 ? channelSeconds / plainSeconds : 0;
     state.counters["plain_missing"] = static_cast<double>(plainMissing);
-
     curl_easy_cleanup(easy);
-    // The channel's clients go before the server: their connections close first.
-    MessageManager::destroyInstance();
-    MyHttpClient::destroyInstance();
-    while (MyHttpClient::getRunningWorkerCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    engine::HttpClient::destroyInstance();
-    MessageService::destroyInstance();
-    GameService::destroyInstance();
-    subscriber->release();
-    engine::Director::destroyInstance();
-    engine::LogSink::clear();
-    engine::LogSink::setEcho(echo);
 }
 BENCHMARK(BM_LongPollChannelMessages)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same polls with the frames stepped at 60 a second of wall time. A poll goes
+// out when the last reply has been handed over, so a poll's latency, from its
+// sending to its messages reaching the subscriber, is the time per poll.
+void BM_LongPollChannelPaced(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    OpenChannel channel;
+    Subscriber* subscriber = channel.subscriber;
+    bench_support::PacedFrames frames;
+    const long perIteration = static_cast<long>(kMessagesPerPoll) * kPollsPerIteration;
+    double seconds = 0;
+    for (auto _ : state) {
+        const long target = subscriber->received + perIteration;
+        const Clock::time_point start = Clock::now();
+        frames.until([&] { return subscriber->received >= target; });
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        engine::LogSink::clear();
+    }
+    const double polls = static_cast<double>(state.iterations()) * kPollsPerIteration;
+    state.SetItemsProcessed(state.iterations() * perIteration);
+    state.counters["replies_per_second"] = seconds > 0 ? polls / seconds : 0;
+    state.counters["latency_ms"] = polls > 0 ? 1000 * seconds / polls : 0;
+    state.counters["messages/poll"] = kMessagesPerPoll;
+}
+// A paced frame takes 1/60 s: a pass of 40 polls takes a second or more.
+BENCHMARK(BM_LongPollChannelPaced)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

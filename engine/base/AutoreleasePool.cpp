@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <mutex>
 
 #include "engine/base/Object.h"
 
@@ -10,10 +9,17 @@ namespace engine {
 
 void AutoreleasePool::drain() {
     // Releasing may autorelease again (a destructor building a temporary); those
-    // objects land in the fresh list and wait for the next drain.
+    // objects land in the fresh list and wait for the next drain. The fresh list
+    // is the one the last drain emptied; when it stays empty, the list just
+    // drained takes its place again. Either way no list grows from nothing, and
+    // a popped pool hands on the room it filled.
     std::vector<Object*> objects;
     objects.swap(objects_);
+    objects_.swap(spare_);
     for (Object* object : objects) object->release();
+    objects.clear();
+    if (objects_.empty()) objects_.swap(objects);
+    spare_ = std::move(objects);
 }
 
 bool AutoreleasePool::contains(const Object* object) const {
@@ -34,7 +40,8 @@ AutoreleasePool& PoolManager::current() {
 }
 
 void PoolManager::push() {
-    pools_.emplace_back();
+    pools_.emplace_back(std::move(spare_));
+    spare_ = std::vector<Object*>();
 }
 
 void PoolManager::pop() {
@@ -45,6 +52,7 @@ void PoolManager::pop() {
     AutoreleasePool pool = std::move(pools_.back());
     pools_.pop_back();
     pool.drain();
+    spare_ = pool.takeStorage();
 }
 
 void PoolManager::drainAll() {
@@ -54,24 +62,22 @@ void PoolManager::drainAll() {
 }
 
 namespace {
-std::mutex glThreadMutex;
-bool glThreadSet = false;
-std::thread::id glThreadId;
+// No thread until one is set or first asks. Every autorelease asks, so the test
+// takes no lock.
+std::atomic<std::thread::id> glThreadId{std::thread::id()};
 }  // namespace
 
 void setGlThread(std::thread::id id) {
-    std::lock_guard<std::mutex> lock(glThreadMutex);
-    glThreadId = id;
-    glThreadSet = true;
+    glThreadId.store(id, std::memory_order_release);
 }
 
 bool isGlThread() {
-    std::lock_guard<std::mutex> lock(glThreadMutex);
-    if (!glThreadSet) {
-        glThreadId = std::this_thread::get_id();
-        glThreadSet = true;
-    }
-    return glThreadId == std::this_thread::get_id();
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id current = glThreadId.load(std::memory_order_acquire);
+    // The first thread to ask becomes the GL thread; on a race, the other learns
+    // which thread won.
+    if (current == std::thread::id() && glThreadId.compare_exchange_strong(current, self)) return true;
+    return current == self;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // own that is drained when the scope ends.
 
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,15 +13,23 @@ class Object;
 
 class AutoreleasePool {
 public:
+    AutoreleasePool() = default;
+    // A pool that fills the storage of an earlier one (kept empty, with its room).
+    explicit AutoreleasePool(std::vector<Object*> storage) : objects_(std::move(storage)) { objects_.clear(); }
+
     void add(Object* object) { objects_.push_back(object); }
     // Releases every object once per time it was added; objects autoreleased while
-    // draining go into the next drain.
+    // draining go into the next drain. The pool keeps its room for the next fill.
     void drain();
     size_t size() const { return objects_.size(); }
     bool contains(const Object* object) const;
+    // Hands the storage of a drained pool on, for a later pool to fill.
+    std::vector<Object*> takeStorage() { return std::move(objects_); }
 
 private:
     std::vector<Object*> objects_;
+    // The list the last drain emptied, kept with its room for the next one.
+    std::vector<Object*> spare_;
 };
 
 class PoolManager {
@@ -39,6 +48,9 @@ public:
 private:
     PoolManager();
     std::vector<AutoreleasePool> pools_;
+    // The storage of the last pool popped, so that a scope's pool does not grow
+    // again from nothing.
+    std::vector<Object*> spare_;
 };
 
 class PoolScope {

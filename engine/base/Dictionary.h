@@ -2,8 +2,9 @@
 // Dictionaries of retained objects, by text or by integer key. Iteration is in
 // insertion order; replacing a value keeps its entry's place; look-ups are hashed.
 
+#include <cstddef>
 #include <cstdint>
-#include <list>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -21,33 +22,68 @@ public:
         Key key;
         Object* object;
     };
-    using Entries = std::list<Entry>;
-    using const_iterator = typename Entries::const_iterator;
+
+private:
+    // Each entry lives in its hash node, linked to its neighbours in insertion
+    // order: one allocation per entry.
+    struct Linked {
+        Entry entry;
+        Linked* previous = nullptr;
+        Linked* next = nullptr;
+    };
+    using Index = std::unordered_map<Key, Linked>;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Entry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const Entry*;
+        using reference = const Entry&;
+
+        explicit const_iterator(const Linked* at = nullptr) : at_(at) {}
+        const Entry& operator*() const { return at_->entry; }
+        const Entry* operator->() const { return &at_->entry; }
+        const_iterator& operator++() {
+            at_ = at_->next;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+    private:
+        const Linked* at_;
+    };
 
     ~BasicDictionary() override { removeAllObjects(); }
 
-    unsigned count() const { return static_cast<unsigned>(entries_.size()); }
+    unsigned count() const { return static_cast<unsigned>(index_.size()); }
 
     void setObject(Object* object, const Key& key) {
         if (!object) {
             warn("Dictionary::setObject: none cannot be stored");
             return;
         }
-        auto found = index_.find(key);
         object->retain();
-        if (found != index_.end()) {
-            Object* old = found->second->object;
-            found->second->object = object;
+        // One hashing of the key, whether it is new or replaced.
+        auto [found, added] = index_.try_emplace(key);
+        Linked& linked = found->second;
+        if (!added) {
+            Object* old = linked.entry.object;
+            linked.entry.object = object;
             old->release();
             return;
         }
-        entries_.push_back(Entry{key, object});
-        index_.emplace(key, std::prev(entries_.end()));
+        linked.entry = Entry{key, object};
+        linked.previous = last_;
+        (last_ ? last_->next : first_) = &linked;
+        last_ = &linked;
     }
 
     Object* objectForKey(const Key& key) const {
         auto found = index_.find(key);
-        return found == index_.end() ? nullptr : found->second->object;
+        return found == index_.end() ? nullptr : found->second.entry.object;
     }
 
     // The text of a `String` value; an empty text when absent or of another kind.
@@ -60,26 +96,30 @@ public:
     void removeObjectForKey(const Key& key) {
         auto found = index_.find(key);
         if (found == index_.end()) return;
-        Object* old = found->second->object;
-        entries_.erase(found->second);
+        Linked& linked = found->second;
+        Object* old = linked.entry.object;
+        (linked.previous ? linked.previous->next : first_) = linked.next;
+        (linked.next ? linked.next->previous : last_) = linked.previous;
         index_.erase(found);
         old->release();
     }
 
     void removeAllObjects() {
-        Entries entries;
-        entries.swap(entries_);
-        index_.clear();
-        for (Entry& e : entries) e.object->release();
+        // Releasing may come back to this dictionary: it is empty by then.
+        Index entries;
+        entries.swap(index_);
+        const Linked* linked = first_;
+        first_ = last_ = nullptr;
+        for (; linked; linked = linked->next) linked->entry.object->release();
     }
 
-    const_iterator begin() const { return entries_.begin(); }
-    const_iterator end() const { return entries_.end(); }
+    const_iterator begin() const { return const_iterator(first_); }
+    const_iterator end() const { return const_iterator(); }
 
 protected:
     // Deep copy of the entries into `target`.
     void copyInto(BasicDictionary* target) const {
-        for (const Entry& e : entries_) {
+        for (const Entry& e : *this) {
             Object* c = copyOrShare(e.object);
             target->setObject(c, e.key);
             c->release();
@@ -87,8 +127,9 @@ protected:
     }
 
 private:
-    Entries entries_;
-    std::unordered_map<Key, typename Entries::iterator> index_;
+    Index index_;
+    Linked* first_ = nullptr;
+    Linked* last_ = nullptr;
 };
 
 class Dictionary : public BasicDictionary<std::string> {

@@ -12,7 +12,15 @@ namespace {
 std::atomic<unsigned long> nextObjectId{1};
 }
 
-Object::Object() : refCount_(1), objectId_(nextObjectId.fetch_add(1, std::memory_order_relaxed)) {}
+Object::Object() : refCount_(1) {}
+
+unsigned long Object::getObjectId() const {
+    unsigned long id = objectId_.load(std::memory_order_relaxed);
+    if (id != 0) return id;
+    // Two threads asking at once agree on the first number given.
+    const unsigned long given = nextObjectId.fetch_add(1, std::memory_order_relaxed);
+    return objectId_.compare_exchange_strong(id, given, std::memory_order_relaxed) ? given : id;
+}
 
 Object::~Object() {
     // Observers are not retained; an object that dies still registered must not be

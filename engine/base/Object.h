@@ -41,12 +41,14 @@ public:
     virtual bool isEqual(const Object* other) const { return this == other; }
     virtual void update(float dt) { (void)dt; }
 
-    // A process-unique, increasing number: a deterministic order where one is needed.
-    unsigned long getObjectId() const { return objectId_; }
+    // A process-unique number, given when first asked for (so that making an
+    // object costs no shared counter): later askers get higher numbers, a
+    // deterministic order where one is needed.
+    unsigned long getObjectId() const;
 
 private:
     std::atomic<unsigned> refCount_;
-    unsigned long objectId_;
+    mutable std::atomic<unsigned long> objectId_{0};
 };
 
 // Member-function callbacks, called on their target object.

@@ -3,6 +3,7 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -174,11 +175,16 @@ std::string asString(const Json::Value& value) {
 std::optional<std::string> plainText(const Json::Value& value) {
     if (isString(value)) return value.asString();
     if (isReal(value)) return engine::formatString("%lf", value.asDouble());
-    if (isIntegral(value)) return engine::formatString("%lld", asInt64(value));
+    if (isIntegral(value)) {
+        // As "%lld" writes it, without the formatter's cost.
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, asInt64(value));
+        return std::string(digits, written.ptr);
+    }
     return std::nullopt;
 }
 
-bool parse(const std::string& text, Json::Value& value) {
+bool parse(std::string_view text, Json::Value& value) {
     try {
         // The range form: the string form would first copy the whole text.
         Json::Reader reader;

@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace json {
@@ -40,6 +41,26 @@ void forEachMember(const Json::Value& object, Visit&& visit) {
     if (!object.isObject()) return;
     for (auto it = object.begin(); it != object.end(); ++it) visit(it.name(), *it);
 }
+// Calls `visit(value)` for each element of an array in order, as `element` gives
+// them (a null for an index the array holds no value at), in one walk: jsoncpp
+// keeps an array's elements in a map, which each look-up by index descends. An
+// array read from text holds every index; one built in code may skip some.
+template <class Visit>
+void forEachElement(const Json::Value& array, Visit&& visit) {
+    if (!array.isArray()) return;
+    const auto end = array.end();
+    Json::ArrayIndex held = 0;
+    for (auto it = array.begin(); it != end; ++it) ++held;
+    if (held == array.size()) {
+        for (auto it = array.begin(); it != end; ++it) visit(*it);
+        return;
+    }
+    Json::ArrayIndex next = 0;
+    for (auto it = array.begin(); it != end; ++it, ++next) {
+        for (const Json::ArrayIndex index = it.index(); next < index; ++next) visit(Json::Value::nullSingleton());
+        visit(*it);
+    }
+}
 
 // Conversions. Accepted besides their own kind: integers from reals (cut toward
 // zero) and from booleans (1, 0); reals from integers and booleans; a boolean from
@@ -56,8 +77,9 @@ std::string asString(const Json::Value& value);
 // (booleans included) with "%lld"; nothing for null, arrays and objects.
 std::optional<std::string> plainText(const Json::Value& value);
 
-// Parses with comments kept. On failure `value` keeps what the parser left in it.
-bool parse(const std::string& text, Json::Value& value);
+// Parses with comments kept, reading the text where it lies. On failure `value`
+// keeps what the parser left in it.
+bool parse(std::string_view text, Json::Value& value);
 
 // The writers. Bytes of a text or member name that form no UTF-8 character are
 // written as U+FFFD; every valid character is kept.

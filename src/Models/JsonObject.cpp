@@ -27,11 +27,10 @@ bool JsonObject::JsonToValue(const char* text, Json::Value& value) {
 
 engine::Array* JsonObject::getBasicArrayWithJsonValues(const Json::Value& value) {
     if (!json::isArray(value)) return nullptr;
-    const unsigned count = json::size(value);
-    engine::Array* texts = engine::Array::createWithCapacity(count);
-    for (unsigned i = 0; i < count; ++i) {
-        if (auto text = json::plainText(json::element(value, i))) texts->addObject(engine::String::create(*text));
-    }
+    engine::Array* texts = engine::Array::createWithCapacity(json::size(value));
+    json::forEachElement(value, [texts](const Json::Value& element) {
+        if (auto text = json::plainText(element)) texts->addObject(engine::String::create(*text));
+    });
     return texts;
 }
 

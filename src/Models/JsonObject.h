@@ -73,16 +73,14 @@ T* JsonObject::createRecord(const Json::Value& value) {
 template <class T>
 engine::Array* JsonObject::getJsonArrayWithJsonValues(const Json::Value& value) {
     if (!json::isArray(value)) return nullptr;
-    const unsigned count = json::size(value);
-    engine::Array* records = engine::Array::createWithCapacity(count);
-    for (unsigned i = 0; i < count; ++i) {
-        const Json::Value& element = json::element(value, i);
+    engine::Array* records = engine::Array::createWithCapacity(json::size(value));
+    json::forEachElement(value, [records](const Json::Value& element) {
         if (json::isNull(element)) {
             records->addObject(CENull::create());
         } else if (json::isObject(element)) {
             records->addObject(T::createWithJsonValue(element));
         }
-    }
+    });
     return records;
 }
 

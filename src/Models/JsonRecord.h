@@ -17,7 +17,9 @@
 //  - the release of held objects when the record goes;
 //  - the reading in initWithJsonValue: nothing for a JSON null, then the base
 //    class's keys, then each key of the table in order, converted by its kind and
-//    handed to the setter, with no test of presence or kind.
+//    handed to the setter, with no test of presence or kind. The members are
+//    found in one walk over the object (field::MemberTable) before the setters
+//    run.
 // The macro leaves the class body in its public section.
 //
 // The rules live in the kinds below, so that a fix to one is made once:
@@ -59,8 +61,10 @@
 
 #include <json/value.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Models/JsonAdapter.h"
 #include "Models/JsonObject.h"
@@ -81,6 +85,10 @@ struct Defaults {
     static constexpr bool kRead = true;
     static constexpr bool kAttached = false;
     static constexpr bool kWhenPresent = false;
+    // Whether a missing member reads as the empty stored value (0, false, empty
+    // text), as the kind's conversion of a null gives it (json::asInt and the
+    // like), so that the reading skips the conversion.
+    static constexpr bool kMissingReadsEmpty = false;
 };
 
 template <class V>
@@ -122,11 +130,13 @@ struct RecordObject : Defaults {
 };
 
 struct Int : Plain<int> {
+    static constexpr bool kMissingReadsEmpty = true;
     static int read(const Json::Value& v) { return json::asInt(v); }
     static Json::Value write(int v) { return Json::Value(v); }
 };
 
 struct Int64 : Plain<long long> {
+    static constexpr bool kMissingReadsEmpty = true;
     static long long read(const Json::Value& v) { return json::asInt64(v); }
     static Json::Value write(long long v) { return Json::Value(static_cast<Json::Int64>(v)); }
 };
@@ -134,23 +144,28 @@ struct Int64 : Plain<long long> {
 // A 64-bit property that the reply's reader takes through the 32-bit conversion:
 // the value is widened with its sign, and one outside 32 bits saturates.
 struct Int64FromInt : Plain<long long> {
+    static constexpr bool kMissingReadsEmpty = true;
     static long long read(const Json::Value& v) { return json::asInt(v); }
     static Json::Value write(long long v) { return Json::Value(static_cast<Json::Int64>(v)); }
 };
 
 struct Bool : Plain<bool> {
+    static constexpr bool kMissingReadsEmpty = true;
     static bool read(const Json::Value& v) { return json::asBool(v); }
 };
 
 struct Float : Plain<float> {
+    static constexpr bool kMissingReadsEmpty = true;
     static float read(const Json::Value& v) { return json::asFloat(v); }
 };
 
 struct Double : Plain<double> {
+    static constexpr bool kMissingReadsEmpty = true;
     static double read(const Json::Value& v) { return json::asDouble(v); }
 };
 
 struct Text : Defaults {
+    static constexpr bool kMissingReadsEmpty = true;
     using Stored = std::string;
     using Get = const std::string&;
     using Set = const std::string&;
@@ -161,6 +176,7 @@ struct Text : Defaults {
 };
 
 struct TextCopy : Plain<std::string> {
+    static constexpr bool kMissingReadsEmpty = true;
     static std::string read(const Json::Value& v) { return json::asString(v); }
     static Json::Value write(const std::string& v) { return Json::Value(v); }
 };
@@ -255,7 +271,7 @@ using NestedRecordMap = MapOf<RecordMap<T>>;
 struct Definition : RecordObject<ArticleVO> {
     static constexpr bool kRead = false;
     static constexpr bool kAttached = true;
-    static ArticleVO* attach(const Json::Value& object, const char* idKey);
+    static ArticleVO* attach(const Json::Value& idMember);
 };
 
 template <class Kind>
@@ -295,23 +311,53 @@ using ChangedInt64 = Changed<Int64>;
 template <class T>
 using RecordsWhenPresent = WhenPresent<Records<T>>;
 
-// Reads the member `key` of `object` into `set`, when the kind is read at all (and,
-// for kinds read only when present, when the member is there and not null).
+// The read keys of a record's table, sorted once per record class in the order in
+// which jsoncpp keeps an object's members (ascending bytes, a prefix before the
+// longer key), so that one walk over an object's members finds every key.
+class MemberTable {
+public:
+    // `keys` holds the key of each of the table's `lines`, or none for a line
+    // that is not read.
+    MemberTable(const char* const* keys, unsigned lines);
+
+    // Points found[line] at the member of each line's key when `object` has it;
+    // leaves the others as they are. `found` has a place for every line.
+    void find(const Json::Value& object, const Json::Value** found) const;
+
+private:
+    struct Key {
+        unsigned long long head;
+        const char* text;
+        unsigned length;
+        unsigned line;
+    };
+    std::vector<Key> sorted_;
+};
+
+// Reads a line's member (none when the object lacks it, which reads as a null
+// member) into `set`, when the kind is read at all (and, for kinds read only when
+// present, when the member is there and not null).
 template <class Kind, class Setter>
-void load(const Json::Value& object, const char* key, Setter&& set) {
+void load(const Json::Value* found, Setter&& set) {
     if constexpr (Kind::kRead) {
-        const Json::Value& member = json::member(object, key);
         if constexpr (Kind::kWhenPresent) {
-            if (json::isNull(member)) return;
+            if (!found || json::isNull(*found)) return;
+            set(Kind::read(*found));
+        } else if (found) {
+            set(Kind::read(*found));
+        } else if constexpr (Kind::kMissingReadsEmpty) {
+            set(typename Kind::Stored{});
+        } else {
+            set(Kind::read(Json::Value::nullSingleton()));
         }
-        set(Kind::read(member));
     }
 }
 
-// Attaches what a kind looks up once the keys are read (Definition).
+// Attaches what a kind looks up from its line's member once the keys are read
+// (Definition).
 template <class Kind, class Setter>
-void attach(const Json::Value& object, const char* key, Setter&& set) {
-    if constexpr (Kind::kAttached) set(Kind::attach(object, key));
+void attach(const Json::Value* found, Setter&& set) {
+    if constexpr (Kind::kAttached) set(Kind::attach(found ? *found : Json::Value::nullSingleton()));
 }
 
 // Sets the member `key` of `object` from a field's value, when the kind is read at all.

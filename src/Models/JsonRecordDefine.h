@@ -13,13 +13,15 @@
 
 #define JSON_RECORD_RELEASE_(Kind, Name, Key) ::field::Kind::release(Name##_);
 
+#define JSON_RECORD_KEY_(Kind, Name, Key) (::field::Kind::kRead || ::field::Kind::kAttached ? Key : nullptr),
+
 #define JSON_RECORD_READ_(Kind, Name, Key) \
-    ::field::load<::field::Kind>(value, Key, [this](::field::Kind::Set v) { set##Name(v); });
+    ::field::load<::field::Kind>(found_[line_++], [this](::field::Kind::Set v) { set##Name(v); });
 
 #define JSON_RECORD_WRITE_(Kind, Name, Key) ::field::save<::field::Kind>(object, Key, get##Name());
 
 #define JSON_RECORD_ATTACH_(Kind, Name, Key) \
-    ::field::attach<::field::Kind>(value, Key, [this](::field::Kind::Set v) { set##Name(v); });
+    ::field::attach<::field::Kind>(found_[line_++], [this](::field::Kind::Set v) { set##Name(v); });
 
 // Hands every field of the table from this record's getters to the setters of
 // `copy` (a record of the same class), for a copyWithZone. Object properties are
@@ -32,8 +34,21 @@
     } while (0)
 
 // Reads the table's keys from `value`, in order, then attaches what the table looks
-// up (definitions); for a hand-written initWithJsonValue.
-#define JSON_RECORD_READ_FIELDS(FIELDS) FIELDS(JSON_RECORD_READ_) FIELDS(JSON_RECORD_ATTACH_)
+// up (definitions); for a hand-written initWithJsonValue. The table's keys are
+// sorted once, on the first reading of the class.
+#define JSON_RECORD_READ_FIELDS(FIELDS)                                                     \
+    {                                                                                        \
+        static constexpr const char* keys_[] = {FIELDS(JSON_RECORD_KEY_) nullptr};          \
+        static const ::field::MemberTable table_(keys_, std::size(keys_) - 1);               \
+        const Json::Value* found_[std::size(keys_)] = {};                                    \
+        table_.find(value, found_);                                                          \
+        unsigned line_ = 0;                                                                  \
+        FIELDS(JSON_RECORD_READ_)                                                            \
+        line_ = 0;                                                                           \
+        FIELDS(JSON_RECORD_ATTACH_)                                                          \
+        (void)line_;                                                                         \
+        (void)found_;                                                                        \
+    }
 
 #define JSON_RECORD_DEFINE_MEMBERS(Class, FIELDS)                     \
     ::engine::Object* asEngineObject(Class* record) { return record; } \

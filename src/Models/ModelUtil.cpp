@@ -15,13 +15,11 @@ int articleTypeOf(const Json::Value& value) {
 template <class Read>
 engine::Array* readArticles(const Json::Value& value, Read read) {
     if (json::isNull(value) || !json::isArray(value)) return nullptr;
-    const unsigned count = json::size(value);
-    engine::Array* articles = engine::Array::createWithCapacity(count);
-    for (unsigned i = 0; i < count; ++i) {
-        const Json::Value& element = json::element(value, i);
-        if (!json::isObject(element)) continue;
+    engine::Array* articles = engine::Array::createWithCapacity(json::size(value));
+    json::forEachElement(value, [articles, &read](const Json::Value& element) {
+        if (!json::isObject(element)) return;
         if (engine::Object* article = read(element)) articles->addObject(article);
-    }
+    });
     return articles;
 }
 

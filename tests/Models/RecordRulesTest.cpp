@@ -23,6 +23,7 @@ JSON_RECORD_DECLARE(SampleItem)
 JSON_RECORD_DECLARE(SampleRecord)
 JSON_RECORD_DECLARE(SampleChild)
 JSON_RECORD_DECLARE(SampleSent)
+JSON_RECORD_DECLARE(SampleNames)
 
 #define SAMPLE_ITEM_FIELDS(F) \
     F(Int, Id, "id")          \
@@ -74,7 +75,28 @@ class SampleSent : public JsonObject {
     Json::Value proxyForJson() override;
 };
 
+// Keys of every length and shape that the member look-up tells apart: prefixes
+// of each other, names that share their first eight bytes, and two lines on one
+// key.
+#define SAMPLE_NAMES_FIELDS(F)                       \
+    F(Int, A, "a")                                   \
+    F(Int, Ab, "ab")                                 \
+    F(Int, Abc, "abc")                               \
+    F(Int, Five, "fives")                            \
+    F(Int, Seven, "sevenes")                         \
+    F(Int, Eight, "eightchr")                        \
+    F(Int, Enhancement, "enhancement")               \
+    F(Int, EnhancementLevel, "enhancementLevel")     \
+    F(Int, EnhancementStep, "enhancementStep")       \
+    F(Int, AgainA, "a")                              \
+    F(Text, Empty, "")
+
+class SampleNames : public JsonObject {
+    JSON_RECORD(SampleNames, JsonObject, SAMPLE_NAMES_FIELDS)
+};
+
 JSON_RECORD_DEFINE(SampleItem, SAMPLE_ITEM_FIELDS)
+JSON_RECORD_DEFINE(SampleNames, SAMPLE_NAMES_FIELDS)
 JSON_RECORD_DEFINE_PROXY(SampleItem, SAMPLE_ITEM_FIELDS)
 JSON_RECORD_DEFINE(SampleRecord, SAMPLE_RECORD_FIELDS)
 JSON_RECORD_DEFINE(SampleChild, SAMPLE_CHILD_FIELDS)
@@ -243,6 +265,51 @@ TEST(RecordRead, SubclassReadsItsBaseKeysAndItsOwn) {
     EXPECT_EQ(child->getItems()->count(), 1u);
 }
 
+TEST(RecordRead, EveryKeyIsFoundAmongMembersOfEveryShape) {
+    engine::PoolScope pool;
+    // Members that are not keys sit before, between and after the keys: names
+    // one byte longer or shorter (a zero byte too), sharing a key's head, or of
+    // another case.
+    const std::string others =
+        R"("": "none", "A": 90, "a\u0000": 89, "aa": 91, "abcd": 92, "b": 93, "eightchr0": 94, "eightch": 95, )"
+        R"("enhancementLevel2": 96, "enhancementLeve": 97, "enhancements": 98, "five": 99, "zz": 100)";
+    const std::string keys =
+        R"("a": 1, "ab": 2, "abc": 3, "fives": 5, "sevenes": 7, "eightchr": 8, "enhancement": 11, )"
+        R"("enhancementLevel": 16, "enhancementStep": 15)";
+    std::string many;
+    for (int i = 0; i < 60; ++i) many += ", \"filler" + std::to_string(i) + "\": 0";
+    struct Case {
+        const char* what;
+        std::string json;
+    } cases[] = {
+        {"keys alone", "{" + keys + "}"},
+        {"keys among other members", "{" + others + ", " + keys + "}"},
+        {"keys among many other members", "{" + keys + many + "}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SampleNames* r = SampleNames::createWithJsonValue(parse(c.json));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->getA(), 1);
+        EXPECT_EQ(r->getAgainA(), 1);
+        EXPECT_EQ(r->getAb(), 2);
+        EXPECT_EQ(r->getAbc(), 3);
+        EXPECT_EQ(r->getFive(), 5);
+        EXPECT_EQ(r->getSeven(), 7);
+        EXPECT_EQ(r->getEight(), 8);
+        EXPECT_EQ(r->getEnhancement(), 11);
+        EXPECT_EQ(r->getEnhancementLevel(), 16);
+        EXPECT_EQ(r->getEnhancementStep(), 15);
+    }
+    // The empty name is a key like any other; keys missing read as missing.
+    SampleNames* r = SampleNames::createWithJsonValue(parse("{" + others + "}"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getEmpty(), "none");
+    EXPECT_EQ(r->getA(), 0);
+    EXPECT_EQ(r->getEnhancementLevel(), 0);
+    EXPECT_EQ(r->getEight(), 0);
+}
+
 TEST(RecordSetters, RetainTheNewReleaseTheOldAndIgnoreTheSame) {
     engine::PoolScope pool;
     SampleItem* first = JsonObject::createEmpty<SampleItem>();
@@ -320,6 +387,19 @@ TEST(RecordArrays, ObjectsNullsAndOtherElements) {
     EXPECT_EQ(static_cast<SampleItem*>(a->objectAtIndex(0))->getId(), 1);
     EXPECT_NE(dynamic_cast<CENull*>(a->objectAtIndex(1)), nullptr);
     EXPECT_EQ(static_cast<SampleItem*>(a->objectAtIndex(2))->getId(), 2);
+}
+
+TEST(RecordArrays, AnArrayBuiltWithGapsReadsNullsInThem) {
+    engine::PoolScope pool;
+    Json::Value items(Json::arrayValue);
+    items[1]["id"] = 1;
+    items[4]["id"] = 4;
+    engine::Array* a = JsonObject::getJsonArrayWithJsonValues<SampleItem>(items);
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->count(), 5u);
+    for (unsigned i : {0u, 2u, 3u}) EXPECT_NE(dynamic_cast<CENull*>(a->objectAtIndex(i)), nullptr) << i;
+    EXPECT_EQ(static_cast<SampleItem*>(a->objectAtIndex(1))->getId(), 1);
+    EXPECT_EQ(static_cast<SampleItem*>(a->objectAtIndex(4))->getId(), 4);
 }
 
 TEST(RecordArrays, MissingGivesEmptyOtherKindsGiveNone) {

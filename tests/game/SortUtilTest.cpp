@@ -149,7 +149,8 @@ Entry* entry(int g, int h) {
 class SortOrders : public ::testing::Test {
 protected:
     // `ordered` is the order the comparison must give. Every pair is asked both
-    // ways, and copies in reversed and in rotated order are sorted back to it.
+    // ways, and copies in reversed and in rotated order are sorted back to it,
+    // by std::sort with the test and by sortObjects.
     static void expectOrder(Comparator comesFirst, const Elements& ordered, const std::string& what) {
         for (size_t i = 0; i < ordered.size(); ++i) {
             EXPECT_FALSE(comesFirst(ordered[i], ordered[i])) << what << ": element " << i << " before itself";
@@ -162,10 +163,17 @@ protected:
         Elements rotated(ordered);
         std::rotate(rotated.begin(), rotated.begin() + rotated.size() / 2, rotated.end());
         for (const Elements& start : {reversed, rotated}) {
-            engine::Array* list = engine::Array::create();
-            for (Object* element : start) list->addObject(element);
-            std::sort(list->begin(), list->end(), comesFirst);
-            EXPECT_TRUE(std::equal(list->begin(), list->end(), ordered.begin(), ordered.end())) << what;
+            for (const bool keyedOnce : {false, true}) {
+                engine::Array* list = engine::Array::create();
+                for (Object* element : start) list->addObject(element);
+                if (keyedOnce) {
+                    sortObjects(list, comesFirst);
+                } else {
+                    std::sort(list->begin(), list->end(), comesFirst);
+                }
+                EXPECT_TRUE(std::equal(list->begin(), list->end(), ordered.begin(), ordered.end()))
+                    << what << (keyedOnce ? " (sortObjects)" : " (std::sort)");
+            }
         }
     }
 
@@ -258,6 +266,17 @@ TEST_F(SortOrders, ElementsEqualInEveryKeyComeInNoDefinedOrder) {
         EXPECT_FALSE(c.comesFirst(c.a, c.b)) << c.what;
         EXPECT_FALSE(c.comesFirst(c.b, c.a)) << c.what;
     }
+}
+
+TEST_F(SortOrders, SortObjectsHandsAnyOtherTestToStdSort) {
+    engine::Array* list = engine::Array::create();
+    for (int id : {3, 1, 2}) list->addObject(skill(id));
+    sortObjects(list, [](const Object* a, const Object* b) {
+        return static_cast<const Skill*>(a)->getId() > static_cast<const Skill*>(b)->getId();
+    });
+    ASSERT_EQ(list->count(), 3u);
+    for (unsigned i = 0; i < 3; ++i) EXPECT_EQ(static_cast<Skill*>(list->objectAtIndex(i))->getId(), 3 - int(i));
+    sortObjects(nullptr, sortSkill);
 }
 
 TEST_F(SortOrders, ElementsOfAnotherKindSortAsIfEveryKeyWereZero) {

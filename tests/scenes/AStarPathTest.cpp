@@ -313,6 +313,85 @@ TEST_F(AStarPathTest, EverySearchStartsAfresh) {
     EXPECT_EQ(search({0.9f, 0.2f}, {3.7f, 2.99f}), first);
 }
 
+TEST_F(AStarPathTest, EntriesASearchDidNotReachReadAsReset) {
+    draw({".......", "...#...", "......."});
+    ASSERT_FALSE(search({0, 0}, {6, 2}).empty());
+    Entry* far = finder_->getEntry(6, 2);
+    Entry* wall = finder_->getEntry(3, 1);
+    ASSERT_NE(far->getParent(), nullptr);
+    ASSERT_EQ(far->getList(), Entry::kClosedList);
+
+    // The second search stops long before (6, 2): its first search's state is gone
+    // all the same, and the estimates are to the new end.
+    ASSERT_EQ(search({0, 0}, {1, 0}), (Cells{{0, 0}, {1, 0}}));
+    EXPECT_EQ(far->getList(), Entry::kNoList);
+    EXPECT_EQ(far->getParent(), nullptr);
+    EXPECT_EQ(far->getH(), static_cast<int>(1000 * AStarPath::getDistance(6, 2, 1, 0)));
+    EXPECT_EQ(far->getCost(), AStarPath::kWalkableCost);
+    EXPECT_EQ(wall->getCost(), AStarPath::getCost(1, wall->getH()));
+    EXPECT_EQ(wall->getH(), static_cast<int>(1000 * AStarPath::getDistance(3, 1, 1, 0)));
+
+    // Refreshing alone resets what the last search left.
+    Entry* reached = finder_->getEntry(1, 0);
+    ASSERT_EQ(reached->getList(), Entry::kClosedList);
+    finder_->refreshSearchMap();
+    EXPECT_EQ(reached->getList(), Entry::kNoList);
+    EXPECT_EQ(reached->getParent(), nullptr);
+    // A value set on an entry holds until the next search.
+    reached->setList(Entry::kOpenList);
+    EXPECT_EQ(reached->getList(), Entry::kOpenList);
+}
+
+TEST_F(AStarPathTest, AnEntryReplacedAfterASearchStaysInItsListsAndChain) {
+    draw({"....."});
+    ASSERT_EQ(search({0, 0}, {4, 0}).size(), 5u);
+    Entry* old = finder_->getEntry(2, 0);
+    ASSERT_TRUE(finder_->createSearchMap(2, 0, 0));
+    Entry* replacement = finder_->getEntry(2, 0);
+    ASSERT_NE(replacement, old);
+
+    // The last search's chain and lists still name the entry it went through.
+    const Entry* beforeEnd = finder_->getEntry(4, 0)->getParent();
+    ASSERT_NE(beforeEnd, nullptr);
+    EXPECT_EQ(beforeEnd->getParent(), old);
+    EXPECT_EQ(old->getX(), 2);
+    EXPECT_TRUE(finder_->getListClose()->containsObject(old));
+    EXPECT_FALSE(finder_->getListClose()->containsObject(replacement));
+
+    // The next search runs through the replacement.
+    ASSERT_EQ(search({0, 0}, {4, 0}).size(), 5u);
+    EXPECT_EQ(finder_->getEntry(4, 0)->getParent()->getParent(), replacement);
+    EXPECT_TRUE(finder_->getListClose()->containsObject(replacement));
+    EXPECT_FALSE(finder_->getListClose()->containsObject(old));
+
+    // A list handed in stays as it is until a search fills it.
+    engine::Array* mine = engine::Array::create();
+    finder_->setListClose(mine);
+    EXPECT_EQ(finder_->getListClose(), mine);
+    EXPECT_EQ(mine->count(), 0u);
+    search({0, 0}, {4, 0});
+    EXPECT_EQ(finder_->getListClose(), mine);
+    EXPECT_EQ(mine->count(), 5u);
+}
+
+TEST_F(AStarPathTest, AnEntryMovedOffItsSlotIsSearchedFromItsNewPlace) {
+    // The entry in slot (2, 0) says it stands at (2, 5): a search that reaches it
+    // looks for its neighbours there, finds none, and the row is cut.
+    draw({"....."});
+    Entry* moved = finder_->getEntry(2, 0);
+    moved->setY(5);
+    EXPECT_TRUE(search({0, 0}, {4, 0}).empty());
+    EXPECT_EQ(finder_->getEntry(2, 0), moved);
+    // Back at its place, the row is whole again.
+    moved->setY(0);
+    EXPECT_EQ(search({0, 0}, {4, 0}), (Cells{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}));
+    EXPECT_EQ(gOf(4, 0), 4000);
+    // New offsets put every entry off its slot; its place decides.
+    finder_->initSearchMapSize(1, 0);
+    EXPECT_TRUE(search({0, 0}, {3, 0}).empty());
+    EXPECT_EQ(search({1, 0}, {4, 0}).size(), 0u);
+}
+
 // ---- straightening
 
 TEST_F(AStarPathTest, AStraightCorridorStraightensToItsEnds) {

@@ -11,13 +11,10 @@ void SkillVO::initWithJsonValue(const Json::Value& value) {
 
     const Json::Value& depends = json::member(value, "depends");
     if (!json::isArray(depends)) return;
-    const unsigned count = json::size(depends);
-    engine::Array* requirements = engine::Array::createWithCapacity(count);
-    for (unsigned i = 0; i < count; ++i) {
+    engine::Array* requirements = engine::Array::createWithCapacity(json::size(depends));
+    json::forEachElement(depends, [requirements](const Json::Value& entry) {
         // An entry that is not itself an array is no requirement.
-        if (engine::Array* requirement = getBasicArrayWithJsonValues(json::element(depends, i))) {
-            requirements->addObject(requirement);
-        }
-    }
+        if (engine::Array* requirement = getBasicArrayWithJsonValues(entry)) requirements->addObject(requirement);
+    });
     setDepends(requirements);
 }

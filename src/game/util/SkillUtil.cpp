@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <typeinfo>
 
 #include "Models/model/ActorLevel.h"
 #include "Models/model/ActorSkill.h"
@@ -45,19 +46,41 @@ std::string typeText(int type, const char* const (&keys)[N]) {
     return LOC_TEXT(keys[type]);
 }
 
-// The first category of the initial data's list that `matches`. An entry that is no
-// category (a null in the server's list) ends the search as well.
-template <class Matches>
-SkillCategory* firstCategory(Matches matches) {
+// The categories of the initial data's list, each read as a category once, up to
+// the first entry that is none (a null in the server's list): the searches below
+// end there.
+std::vector<SkillCategory*> searchedCategories() {
+    std::vector<SkillCategory*> searched;
     const InitialBean* bean = GameData::getInstance()->getInitialBean();
     const engine::Array* categories = bean ? bean->getSkillCategories() : nullptr;
-    if (!categories) return nullptr;
+    if (!categories) return searched;
+    searched.reserve(categories->count());
     for (engine::Object* entry : *categories) {
-        auto* category = dynamic_cast<SkillCategory*>(entry);
-        if (!category) return nullptr;
+        // The list holds categories themselves: their class is tested first, as
+        // that costs less than the cast's search of the class tree.
+        auto* category = typeid(*entry) == typeid(SkillCategory) ? static_cast<SkillCategory*>(entry)
+                                                                 : dynamic_cast<SkillCategory*>(entry);
+        if (!category) break;
+        searched.push_back(category);
+    }
+    return searched;
+}
+
+// The first of the searched categories that `matches`.
+template <class Matches>
+SkillCategory* firstCategory(const std::vector<SkillCategory*>& categories, Matches matches) {
+    for (SkillCategory* category : categories) {
         if (matches(*category)) return category;
     }
     return nullptr;
+}
+
+SkillCategory* categoryByCode(const std::vector<SkillCategory*>& categories, const std::string& code) {
+    return firstCategory(categories, [&code](const SkillCategory& category) { return category.getCode() == code; });
+}
+
+SkillCategory* categoryById(const std::vector<SkillCategory*>& categories, int id) {
+    return firstCategory(categories, [id](const SkillCategory& category) { return category.getId() == id; });
 }
 
 LeadingActorVO* leadingActor() {
@@ -103,17 +126,18 @@ std::pair<bool, std::string> refused(std::string message) {
 }  // namespace
 
 SkillCategory* SkillUtil::getSkillCategoryByCode(const std::string& code) {
-    return firstCategory([&code](const SkillCategory& category) { return category.getCode() == code; });
+    return categoryByCode(searchedCategories(), code);
 }
 
 SkillCategory* SkillUtil::getSkillCategoryById(int id) {
-    return firstCategory([id](const SkillCategory& category) { return category.getId() == id; });
+    return categoryById(searchedCategories(), id);
 }
 
 std::vector<SkillCategory*> SkillUtil::getCategoryChain(const std::string& code) {
+    const std::vector<SkillCategory*> categories = searchedCategories();
     std::vector<SkillCategory*> chain;
-    for (SkillCategory* category = getSkillCategoryByCode(code); category;
-         category = getSkillCategoryById(category->getBelongTo())) {
+    for (SkillCategory* category = categoryByCode(categories, code); category;
+         category = categoryById(categories, category->getBelongTo())) {
         if (std::find(chain.begin(), chain.end(), category) != chain.end()) {
             engine::warn("SkillUtil: the skill categories above \"%s\" lead back to \"%s\"", code.c_str(),
                          category->getCode().c_str());
@@ -127,6 +151,7 @@ std::vector<SkillCategory*> SkillUtil::getCategoryChain(const std::string& code)
 bool SkillUtil::isParentSkillType(const std::string& code, const std::string& parentCode) {
     // Walked by code, as the categories name each other: every step looks the
     // current code up again.
+    const std::vector<SkillCategory*> categories = searchedCategories();
     std::vector<std::string> visited;
     for (std::string current = code; current != parentCode;) {
         if (std::find(visited.begin(), visited.end(), current) != visited.end()) {
@@ -135,9 +160,9 @@ bool SkillUtil::isParentSkillType(const std::string& code, const std::string& pa
             return false;
         }
         visited.push_back(current);
-        const SkillCategory* category = getSkillCategoryByCode(current);
+        const SkillCategory* category = categoryByCode(categories, current);
         if (!category || category->getCode() == kRootCategory) return false;
-        const SkillCategory* parent = getSkillCategoryById(category->getBelongTo());
+        const SkillCategory* parent = categoryById(categories, category->getBelongTo());
         if (!parent) return false;
         current = parent->getCode();
     }

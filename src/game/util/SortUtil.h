@@ -4,7 +4,8 @@
 //
 //     std::sort(items->begin(), items->end(), sortActorProperty);
 //
-// It takes two elements, a and b, and is true when a comes before b: a strict
+// or, reading each element once, sortObjects(items, sortActorProperty). A test
+// takes two elements, a and b, and is true when a comes before b: a strict
 // less-than by keys taken in turn, the first key that differs deciding. Elements
 // equal in every key keep no defined order (the sorts are unstable). The tests
 // read only the records' getters and change nothing.
@@ -14,8 +15,11 @@
 // for each key it lacks, so a mixed list still sorts by one consistent order.
 
 namespace engine {
+class Array;
 class Object;
 }
+
+using ComesFirst = bool (*)(const engine::Object* a, const engine::Object* b);
 
 // Owned equipment (ActorEquipmentVO) of the role pack: talismans first, then the
 // definition's grade, its level, the owned piece's enhancement level and its id,
@@ -48,3 +52,9 @@ bool sortActorSkillVO(const engine::Object* a, const engine::Object* b);
 bool sortActorReward(const engine::Object* a, const engine::Object* b);
 // Path-search entries (Entry): cost so far plus estimate (g + h), lower first.
 bool sortEntry(const engine::Object* a, const engine::Object* b);
+
+// Sorts `items` in place in the order of `comesFirst`, as std::sort with the test
+// would. For the tests above, each element is read as its record class and its
+// keys are taken once before sorting, not twice at every comparison; any other
+// test is handed to std::sort as it is.
+void sortObjects(engine::Array* items, ComesFirst comesFirst);

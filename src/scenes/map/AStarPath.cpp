@@ -25,16 +25,100 @@ int roundedUp(double value) {
     return value - whole >= 0.5 ? whole + 1 : whole;
 }
 
-bool inTable(double column, double row) {
-    return column >= 0 && column < AStarPath::kGridSize && row >= 0 && row < AStarPath::kGridSize;
-}
-
-// P, E and N are in line when E lies in the middle of P and N.
-bool inLine(const Entry* p, const Entry* e, const Entry* n) {
-    return p->getX() - e->getX() == e->getX() - n->getX() && p->getY() - e->getY() == e->getY() - n->getY();
-}
-
 }  // namespace
+
+// ---- entries
+
+bool Entry::atItsSlot() const {
+    return x_ == slot_ / AStarPath::kGridSize + table_->offsetX && y_ == slot_ % AStarPath::kGridSize + table_->offsetY;
+}
+
+SearchNode& Entry::currentNode() const {
+    SearchNode& node = table_->nodes[slot_];
+    if (node.stamp != table_->round) AStarPath::reset(node, x_, y_, pt_, *table_);
+    return node;
+}
+
+int Entry::getG() const { return table_ ? table_->nodes[slot_].g : g_; }
+
+int Entry::getH() const {
+    if (!table_) return h_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.h : AStarPath::estimate(x_, y_, table_->endX, table_->endY);
+}
+
+int Entry::getCost() const {
+    if (!table_) return cost_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.cost : AStarPath::getCost(pt_, getH());
+}
+
+int Entry::getList() const {
+    if (!table_) return list_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.list : kNoList;
+}
+
+Entry* Entry::getParent() const {
+    if (!table_) return parent_;
+    const SearchNode& node = table_->nodes[slot_];
+    return node.stamp == table_->round ? node.parent : nullptr;
+}
+
+void Entry::setG(int g) { (table_ ? table_->nodes[slot_].g : g_) = g; }
+
+void Entry::setH(int h) { (table_ ? currentNode().h : h_) = h; }
+
+void Entry::setCost(int cost) { (table_ ? currentNode().cost : cost_) = cost; }
+
+void Entry::setList(int list) { (table_ ? currentNode().list : list_) = list; }
+
+void Entry::setParent(Entry* parent) {
+    if (!table_) {
+        parent_ = parent;
+        return;
+    }
+    SearchNode& node = currentNode();
+    node.parent = parent;
+    node.parentStep = 0;
+}
+
+// The reset state depends on the place and the kind of point: a node takes the
+// round's state first, as a reset of every entry at the start would have. The
+// table keeps count of the entries off their slots and marks the passable ones.
+void Entry::setX(int x) {
+    if (!table_) {
+        x_ = x;
+        return;
+    }
+    currentNode();
+    const bool wasAtItsSlot = atItsSlot();
+    x_ = x;
+    if (wasAtItsSlot != atItsSlot()) wasAtItsSlot ? ++table_->displaced : --table_->displaced;
+}
+
+void Entry::setY(int y) {
+    if (!table_) {
+        y_ = y;
+        return;
+    }
+    currentNode();
+    const bool wasAtItsSlot = atItsSlot();
+    y_ = y;
+    if (wasAtItsSlot != atItsSlot()) wasAtItsSlot ? ++table_->displaced : --table_->displaced;
+}
+
+void Entry::setPt(int pt) {
+    if (table_) {
+        currentNode();
+        table_->passable[slot_] = pt < 1;
+    }
+    pt_ = pt;
+}
+
+// ---- the finder
+
+AStarPath::AStarPath() { table_.passable = passable_; }
 
 AStarPath* AStarPath::create() {
     AStarPath* path = new AStarPath();
@@ -47,9 +131,46 @@ AStarPath::~AStarPath() {
     engine::safeRelease(listClose_);
 }
 
-void AStarPath::setListOpen(Array* list) { engine::assignRetained(listOpen_, list); }
+void AStarPath::setListOpen(Array* list) {
+    engine::assignRetained(listOpen_, list);
+    openBehind_ = false;
+}
 
-void AStarPath::setListClose(Array* list) { engine::assignRetained(listClose_, list); }
+void AStarPath::setListClose(Array* list) {
+    engine::assignRetained(listClose_, list);
+    closeBehind_ = false;
+}
+
+namespace {
+
+// Fills `list` from the search's own list when it is behind.
+template <class List, class EntryOf>
+void mirror(Array* list, const List& entries, bool& behind, EntryOf entryOf) {
+    if (!behind || !list) return;
+    behind = false;
+    list->removeAllObjects();
+    for (const auto& element : entries) list->addObject(entryOf(element));
+}
+
+}  // namespace
+
+Array* AStarPath::getListOpen() const {
+    mirror(listOpen_, open_, openBehind_, [this](const OpenPlace& place) { return grid_[place.slot]; });
+    return listOpen_;
+}
+
+Array* AStarPath::getListClose() const {
+    mirror(listClose_, closed_, closeBehind_, [](Entry* entry) { return entry; });
+    return listClose_;
+}
+
+void AStarPath::clearLists() {
+    open_.clear();
+    closed_.clear();
+    openBehind_ = closeBehind_ = true;
+    for (Entry* entry : replaced_) entry->release();
+    replaced_.clear();
+}
 
 bool AStarPath::init() {
     releaseData();
@@ -66,8 +187,9 @@ void AStarPath::initSearchMapSize(int offsetX, int offsetY) {
     if (!filledSlots_.empty()) {
         engine::warn("AStarPath::initSearchMapSize: the grid still holds %u entries", getEntryCount());
     }
-    offsetX_ = offsetX;
-    offsetY_ = offsetY;
+    table_.offsetX = offsetX;
+    table_.offsetY = offsetY;
+    countDisplaced();
 }
 
 bool AStarPath::initSearchMapForGrid(int columns, int rows) {
@@ -79,7 +201,8 @@ bool AStarPath::initSearchMapForGrid(int columns, int rows) {
     for (int column : {0, columns - 1}) {
         for (int row : {0, rows - 1}) {
             const Point logic = StaggeredGrid::getLogicPoint(column, row);
-            fits = fits && inTable(logic.x - ox, logic.y - oy);
+            const double c = logic.x - ox, r = logic.y - oy;
+            fits = fits && c >= 0 && c < kGridSize && r >= 0 && r < kGridSize;
         }
     }
     if (!fits) {
@@ -92,16 +215,48 @@ bool AStarPath::initSearchMapForGrid(int columns, int rows) {
 }
 
 bool AStarPath::slotOf(long long x, long long y, int& column, int& row) const {
-    const long long c = x - offsetX_, r = y - offsetY_;
+    const long long c = x - table_.offsetX, r = y - table_.offsetY;
     if (!inTable(c, r)) return false;
     column = static_cast<int>(c);
     row = static_cast<int>(r);
     return true;
 }
 
-Entry* AStarPath::getEntry(int x, int y) const {
-    int column, row;
-    return slotOf(x, y, column, row) ? grid_[column][row] : nullptr;
+void AStarPath::attach(Entry* entry, int slot) {
+    if (!nodes_) {
+        nodes_.reset(new SearchNode[kGridSize * kGridSize]);
+        table_.nodes = nodes_.get();
+    }
+    // A new entry: G 0, cost 0, in no list, no parent, in the running round.
+    SearchNode& node = nodes_[slot];
+    node = SearchNode();
+    node.stamp = table_.round;
+    entry->table_ = &table_;
+    entry->slot_ = slot;
+    passable_[slot] = entry->pt_ < 1;
+    if (!entry->atItsSlot()) ++table_.displaced;
+}
+
+void AStarPath::detach(Entry* entry) {
+    const SearchNode& node = entry->currentNode();
+    entry->g_ = node.g;
+    entry->h_ = node.h;
+    entry->cost_ = node.cost;
+    entry->list_ = node.list;
+    entry->parent_ = nullptr;
+    if (!entry->atItsSlot()) --table_.displaced;
+    passable_[entry->slot_] = 0;
+    entry->table_ = nullptr;
+}
+
+void AStarPath::letGo(Entry* entry) {
+    detach(entry);
+    entry->release();
+}
+
+void AStarPath::countDisplaced() {
+    table_.displaced = 0;
+    for (int slot : filledSlots_) table_.displaced += !grid_[slot]->atItsSlot();
 }
 
 bool AStarPath::createSearchMap(int x, int y, int value) {
@@ -110,53 +265,47 @@ bool AStarPath::createSearchMap(int x, int y, int value) {
         engine::warn("AStarPath::createSearchMap: logic point (%d, %d) lies outside the search grid", x, y);
         return false;
     }
+    const int slot = slotAt(column, row);
     Entry* entry = new Entry();
     entry->x_ = x;
     entry->y_ = y;
     entry->pt_ = value == 1 ? 1 : 0;
-    Entry*& slot = grid_[column][row];
-    if (slot) {
-        slot->setParent(nullptr);
-        slot->release();
+    if (Entry* old = grid_[slot]) {
+        // The open list names its entries by slot: it takes the one it holds now.
+        // The entry replaced keeps its state, without a parent, while the round's
+        // lists and parents may still point at it.
+        getListOpen();
+        detach(old);
+        replaced_.push_back(old);
     } else {
-        filledSlots_.push_back(column * kGridSize + row);
+        filledSlots_.push_back(slot);
     }
-    slot = entry;
+    grid_[slot] = entry;
+    attach(entry, slot);
     return true;
 }
 
 void AStarPath::releaseData() {
     if (listOpen_) listOpen_->removeAllObjects();
     if (listClose_) listClose_->removeAllObjects();
-    // Parents first, so that each entry goes with its own release.
-    for (int slot : filledSlots_) filledEntry(slot)->setParent(nullptr);
+    clearLists();
+    openBehind_ = closeBehind_ = false;
     for (int slot : filledSlots_) {
-        Entry*& entry = filledEntry(slot);
-        entry->release();
-        entry = nullptr;
+        letGo(grid_[slot]);
+        grid_[slot] = nullptr;
     }
     filledSlots_.clear();
 }
 
 void AStarPath::refreshSearchMap() {
-    const int endX = StaggeredGrid::integerPart(end_.x), endY = StaggeredGrid::integerPart(end_.y);
-    for (int slot : filledSlots_) {
-        Entry* entry = filledEntry(slot);
-        entry->h_ = static_cast<int>(1000 * getDistance(entry->x_, entry->y_, endX, endY));
-        entry->cost_ = getCost(entry->pt_, entry->h_);
-        entry->list_ = Entry::kNoList;
-        entry->setParent(nullptr);
+    table_.endX = StaggeredGrid::integerPart(end_.x);
+    table_.endY = StaggeredGrid::integerPart(end_.y);
+    if (++table_.round == 0) {
+        // After four billion rounds the numbers come round again: every node
+        // counts as reached by none of them.
+        table_.round = 1;
+        for (int slot : filledSlots_) nodes_[slot].stamp = 0;
     }
-}
-
-double AStarPath::getDistance(int x1, int y1, int x2, int y2) {
-    const double dx = std::fabs(double(x1) - x2), dy = std::fabs(double(y1) - y2);
-    return std::fabs(dx - dy) + 1.414 * std::min(dx, dy);
-}
-
-int AStarPath::getCost(int pt, int h) {
-    if (pt < 1) return kWalkableCost;
-    return std::max(kObstacleCost, saturated(kObstacleCost + 10000LL * h));
 }
 
 // ---- searching
@@ -169,51 +318,100 @@ std::vector<Point> AStarPath::doSearchPath(const Point& start, const Point& end,
         engine::warn("AStarPath::doSearchPath: the open or closed list has been taken away");
         return path_;
     }
-    listOpen_->removeAllObjects();
-    listClose_->removeAllObjects();
+    clearLists();
     refreshSearchMap();
 
-    Entry* first = getEntry(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y));
-    const int endX = StaggeredGrid::integerPart(end.x), endY = StaggeredGrid::integerPart(end.y);
-    const Entry* target = getEntry(endX, endY);
+    int column, row;
+    if (!slotOf(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y), column, row)) return path_;
+    const int firstSlot = slotAt(column, row);
+    Entry* first = grid_[firstSlot];
+    Entry* target = getEntry(table_.endX, table_.endY);
     // Only the start may be an obstacle, and a start that is the end is no path:
     // an end that is missing or an obstacle is never reached.
-    if (!first || !target || target->cost_ > kWalkableCost) return path_;
+    if (!first || !target || nodeOf(target).cost > kWalkableCost) return path_;
 
-    first->g_ = 0;
-    openPush(first);
-    while (!listOpen_->empty()) {
-        Entry* entry = openPop();
-        if (entry->x_ == endX && entry->y_ == endY) {
-            buildPath(entry, trim);
-            break;
-        }
-        expand(entry);
+    if (table_.displaced == 0) {
+        search<false>(firstSlot, target->slot_, trim);
+    } else {
+        search<true>(firstSlot, target->slot_, trim);
     }
     return path_;
 }
 
-void AStarPath::expand(Entry* entry) {
+template <bool kFromEntries>
+void AStarPath::search(int firstSlot, int targetSlot, bool trim) {
+    Entry* first = grid_[firstSlot];
+    SearchNode& start = nodeOf(first);
+    start.g = 0;
+    openPush(start, firstSlot);
+    while (!open_.empty()) {
+        const int slot = openPop();
+        Entry* entry = grid_[slot];
+        // Where entries may stand off their slots, the end is told by place.
+        if (kFromEntries ? (entry->x_ == table_.endX && entry->y_ == table_.endY) : slot == targetSlot) {
+            buildPath(entry, trim);
+            return;
+        }
+        expand<kFromEntries>(slot);
+    }
+}
+
+template <bool kFromEntries>
+void AStarPath::expand(int slot) {
+    // The step costs between walkable points, as the general rule below gives them.
+    static const long long kStraight = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.5);
+    static const long long kDiagonal = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.707);
+    const SearchNode& from = nodes_[slot];
+    const Entry* entry = kFromEntries ? grid_[slot] : nullptr;
+    const bool walkable = from.cost == kWalkableCost;
+    // Neighbours by slot: off the table's edge only when the entry lies on it.
+    const long long column = kFromEntries ? static_cast<long long>(entry->x_) - table_.offsetX : slot / kGridSize;
+    const long long row = kFromEntries ? static_cast<long long>(entry->y_) - table_.offsetY : slot % kGridSize;
+    const bool inside = column > 0 && column < kGridSize - 1 && row > 0 && row < kGridSize - 1;
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
-            Entry* next = getEntry(entry->x_ + dx, entry->y_ + dy);
-            if (!next || next->cost_ > kWalkableCost || next->list_ == Entry::kClosedList) continue;
+            if (!inside && !inTable(column + dx, row + dy)) continue;
+            const int nextSlot = slotAt(int(column) + dx, int(row) + dy);
+            // Empty slots and obstacles are never entered; the table tells
+            // without reading the entry.
+            if (!passable_[nextSlot]) continue;
+            SearchNode& next = nodes_[nextSlot];
+            if (next.stamp != table_.round) {
+                if (kFromEntries) {
+                    const Entry* at = grid_[nextSlot];
+                    reset(next, at->x_, at->y_, at->pt_, table_);
+                } else {
+                    reset(next, int(column) + dx + table_.offsetX, int(row) + dy + table_.offsetY, 0, table_);
+                }
+            }
+            if (next.list == Entry::kClosedList) continue;
 
-            const double factor = (dx == 0 || dy == 0) ? 0.5 : 0.707;
-            long long step = static_cast<long long>((double(next->cost_) + entry->cost_) * factor);
-            if (entry->parent_ && !inLine(entry->parent_, entry, next)) step += kTurnPenalty;
-            const int g = saturated(entry->g_ + step);
+            // The neighbour is walkable (cost 1000); only the start may not be.
+            const bool straight = dx == 0 || dy == 0;
+            long long step = walkable ? (straight ? kStraight : kDiagonal)
+                                      : static_cast<long long>((double(next.cost) + from.cost) *
+                                                               (straight ? 0.5 : 0.707));
+            // In line when the parent lies one step back the same way.
+            const int stepToNext = dx * kGridSize + dy;
+            if (from.parent) {
+                const bool inLine = kFromEntries
+                                        ? from.parent->x_ == entry->x_ - dx && from.parent->y_ == entry->y_ - dy
+                                        : from.parentStep == stepToNext;
+                if (!inLine) step += kTurnPenalty;
+            }
+            const int g = saturated(from.g + step);
 
-            if (next->list_ == Entry::kNoList) {
-                next->list_ = Entry::kOpenList;
-                next->g_ = g;
-                next->setParent(entry);
-                openPush(next);
-            } else if (g < next->g_) {
-                next->g_ = g;
-                next->setParent(entry);
-                siftUp(next->openIndex_);
+            if (next.list == Entry::kNoList) {
+                next.g = g;
+                next.parent = grid_[slot];
+                next.parentStep = stepToNext;
+                openPush(next, nextSlot);
+            } else if (g < next.g) {
+                next.g = g;
+                next.parent = grid_[slot];
+                next.parentStep = stepToNext;
+                siftUp(openIndex_[nextSlot], placeOf(next, nextSlot));
             }
         }
     }
@@ -222,7 +420,7 @@ void AStarPath::expand(Entry* entry) {
 void AStarPath::buildPath(Entry* reached, bool trim) {
     // Obstacles never enter the open list, so the chain holds none but maybe the
     // start, which begins the path.
-    for (const Entry* entry = reached; entry; entry = entry->parent_) {
+    for (const Entry* entry = reached; entry; entry = nodes_[entry->slot_].parent) {
         path_.emplace_back(static_cast<float>(entry->x_), static_cast<float>(entry->y_));
     }
     std::reverse(path_.begin(), path_.end());
@@ -238,64 +436,51 @@ void AStarPath::buildPath(Entry* reached, bool trim) {
 
 // ---- the open list
 
-bool AStarPath::comesFirst(const Entry* a, const Entry* b) {
-    const long long fa = static_cast<long long>(a->g_) + a->h_;
-    const long long fb = static_cast<long long>(b->g_) + b->h_;
-    return fa < fb || (fa == fb && a->g_ > b->g_);
+void AStarPath::openPush(SearchNode& node, int slot) {
+    node.list = Entry::kOpenList;
+    open_.emplace_back();
+    siftUp(static_cast<unsigned>(open_.size()) - 1, placeOf(node, slot));
 }
 
-void AStarPath::openPush(Entry* entry) {
-    entry->list_ = Entry::kOpenList;
-    listOpen_->addObject(entry);
-    siftUp(listOpen_->count() - 1);
-}
-
-Entry* AStarPath::openPop() {
-    engine::Object** heap = listOpen_->data();
-    const unsigned last = listOpen_->count() - 1;
-    Entry* top = static_cast<Entry*>(heap[0]);
-    std::swap(heap[0], heap[last]);
-    listClose_->addObject(top);
-    top->list_ = Entry::kClosedList;
-    // The grid keeps the entry alive.
-    listOpen_->removeLastObject();
-    if (last > 0) siftDown(0);
+int AStarPath::openPop() {
+    const int top = open_.front().slot;
+    const OpenPlace last = open_.back();
+    open_.pop_back();
+    closed_.push_back(grid_[top]);
+    nodes_[top].list = Entry::kClosedList;
+    if (!open_.empty()) siftDown(0, last);
     return top;
 }
 
-void AStarPath::siftUp(unsigned index) {
-    engine::Object** heap = listOpen_->data();
-    Entry* moving = static_cast<Entry*>(heap[index]);
+// Both move `moving` from `index` to its place, shifting the places in between.
+void AStarPath::siftUp(unsigned index, const OpenPlace& moving) {
+    OpenPlace* heap = open_.data();
     while (index > 0) {
         const unsigned parentIndex = (index - 1) / 2;
-        Entry* parent = static_cast<Entry*>(heap[parentIndex]);
-        if (!comesFirst(moving, parent)) break;
-        heap[index] = parent;
-        parent->openIndex_ = index;
+        if (!(moving.order < heap[parentIndex].order)) break;
+        heap[index] = heap[parentIndex];
+        openIndex_[heap[index].slot] = index;
         index = parentIndex;
     }
     heap[index] = moving;
-    moving->openIndex_ = index;
+    openIndex_[moving.slot] = index;
 }
 
-void AStarPath::siftDown(unsigned index) {
-    engine::Object** heap = listOpen_->data();
-    const unsigned count = listOpen_->count();
-    Entry* moving = static_cast<Entry*>(heap[index]);
+void AStarPath::siftDown(unsigned index, const OpenPlace& moving) {
+    OpenPlace* heap = open_.data();
+    const unsigned count = static_cast<unsigned>(open_.size());
     for (;;) {
         unsigned child = 2 * index + 1;
         if (child >= count) break;
-        if (child + 1 < count && comesFirst(static_cast<Entry*>(heap[child + 1]), static_cast<Entry*>(heap[child]))) {
-            ++child;
-        }
-        Entry* smaller = static_cast<Entry*>(heap[child]);
-        if (!comesFirst(smaller, moving)) break;
-        heap[index] = smaller;
-        smaller->openIndex_ = index;
+        // The second child only when it comes strictly first.
+        if (child + 1 < count) child += heap[child + 1].order < heap[child].order;
+        if (!(heap[child].order < moving.order)) break;
+        heap[index] = heap[child];
+        openIndex_[heap[index].slot] = index;
         index = child;
     }
     heap[index] = moving;
-    moving->openIndex_ = index;
+    openIndex_[moving.slot] = index;
 }
 
 // ---- straightening

@@ -6,8 +6,8 @@ ZQAI* ZQAI::getAI() {
     return instance;
 }
 
-void ZQAI::maskCall_GameMapLoad() {}
+void ZQAI::maskCall_GameMapLoad() { count("maskCall_GameMapLoad"); }
 
 void ZQAI::maskCall_ShowTaskList() {}
 
-void ZQAI::mask_HidenMask() {}
+void ZQAI::mask_HidenMask() { count("mask_HidenMask"); }

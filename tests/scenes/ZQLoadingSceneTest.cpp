@@ -197,7 +197,9 @@ TEST_F(ZQLoadingSceneTest, OtherMusicOfTheEnteredMapStopsTheMusicThatPlays) {
         EXPECT_EQ(ZQPublicCtrl::getInstance()->getIsChangeMusic(), c.change);
         if (c.change) EXPECT_EQ(ZQPublicCtrl::getInstance()->getChangeBGMusic(), "town");
         const std::vector<std::string> journal = engine::Audio::getInstance()->getJournal();
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), "stopBackgroundMusic release"), c.change ? 1 : 0);
+        // The loading scene stops the music that plays; the game scene stops it too
+        // as it starts the map's own music for its fade-in.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "stopBackgroundMusic release"), c.change ? 2 : 0);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/controller/MainUIController.h"
 
 #include "game/util/GameData.h"
+#include "session/ZQAI.h"
 
 void MainUIController::setViewVisible(unsigned reasons, bool visible) {
     if (visible) {
@@ -9,6 +10,14 @@ void MainUIController::setViewVisible(unsigned reasons, bool visible) {
         hideReasons_ |= reasons;
     }
     if (MainUIView* view = getView()) view->setVisible(hideReasons_ == 0);
+}
+
+void MainUIController::setTopMenuVisible(bool visible) {
+    topMenuVisible_ = visible;
+    if (!getMyTask() && !getTask()) {
+        ZQAI::getAI()->MaskTaskID = -1;
+        ZQAI::getAI()->MaskTaskType = -1;
+    }
 }
 
 void MainUIController::refreshView() { ++viewRefreshCount_; }

@@ -24,6 +24,7 @@ all_targets=(
   "FormatFuzz formats"
   "PackageUnzipFuzz packages"
   "StandinRequestFuzz standin"
+  "MapFileFuzz maps"
 )
 
 targets=()

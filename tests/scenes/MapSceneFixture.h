@@ -13,6 +13,7 @@
 #include "MapLayerFixture.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/event/NotificationCenter.h"
+#include "support/PostCounter.h"
 #include "engine/scene/Scene.h"
 #include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
@@ -35,19 +36,7 @@ inline std::string gameReply(int status, const std::string& result = "null") {
     return R"({"status":)" + std::to_string(status) + R"(,"resultData":)" + result + "}";
 }
 
-// Counts the posts of one notification.
-class PostCounter : public engine::Object {
-public:
-    explicit PostCounter(const char* name) : name_(name) {
-        engine::NotificationCenter::getInstance()->addObserver(this, OBSERVER_FN(PostCounter::onPost), name);
-    }
-    ~PostCounter() override { engine::NotificationCenter::getInstance()->removeObserver(this, name_); }
-    void onPost(engine::Object*) { ++posts; }
-    int posts = 0;
-
-private:
-    const char* name_;
-};
+using testing_support::PostCounter;
 
 class MapSceneFixture : public MapLayerFixture {
 protected:

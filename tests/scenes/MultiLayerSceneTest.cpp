@@ -85,6 +85,17 @@ TEST_F(MultiLayerSceneTest, AMapChangeRunsBehindTheCurtainOnTheEngineClock) {
     EXPECT_EQ(entered.posts, 2) << "entered once per map";
 }
 
+TEST_F(MultiLayerSceneTest, ARefusedMapFileShowsItsFailureOnTheGameSceneOnceItRuns) {
+    // Built while the loading scene still runs, the game scene shows the failure
+    // when it appears, not on the scene that goes.
+    writeFile("town.plist", "<plist><dict><key>maparray</key><string>no map</string></dict></plist>");
+    engine::Scene* game = MultiLayerScene::scene();
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr);
+    runScene(game);
+    EXPECT_TRUE(MultiLayerScene::instance()->getGameLayer()->isMapRefused());
+    EXPECT_TRUE(messageShows("M_ZQPUBLICCTRL_001"));
+}
+
 TEST_F(MultiLayerSceneTest, TheMapIsEnteredOnceUntilTheHubResetsTheEntry) {
     PostCounter entered("NFN_MAP_SCENE_ENTERED");
     MultiLayerScene* scene = startScene();

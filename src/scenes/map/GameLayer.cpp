@@ -121,6 +121,10 @@ bool GameLayer::init() {
 
 void GameLayer::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
+    if (failurePending_) {
+        failurePending_ = false;
+        ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_001"), kFailureSeconds);
+    }
     engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kGroundTouchPriority, true);
 }
 
@@ -186,7 +190,10 @@ bool GameLayer::doCreateMapByPlistFile() {
         mapRescName_.clear();
         startCell_ = logicPosition_ = Point(0, 0);
         currentCellNumber_ = 0;
-        ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_001"), kFailureSeconds);
+        // A layer built before its scene runs (the first entry, behind the loading
+        // scene's fade) shows the message once it is on the screen.
+        failurePending_ = !isRunning();
+        if (!failurePending_) ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_001"), kFailureSeconds);
         return false;
     }
     applyDescription(file);

@@ -309,6 +309,8 @@ private:
     bool checkItemOnArrival_ = false;
     bool itemTouchPending_ = false;
     bool mapRefused_ = false;
+    // The refusal's message waits for the layer to be on the screen.
+    bool failurePending_ = false;
     bool observing_ = false;
 
     // Children, held by the layer as their parent.

@@ -10,6 +10,7 @@
 
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButtonTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "game/util/GameData.h"
@@ -95,6 +96,16 @@ TEST_F(RunRoadTest, TheWorldsGuestTapsStartAndEndsOnTheTownMap) {
     EXPECT_EQ(town->getBackground()->getChildrenCount(), 4u) << "the pieces of the map's package";
     EXPECT_EQ(town->getMapLinkDictionary()->count(), 1u);
     EXPECT_EQ(town->getMapNpcArray()->count(), 2u);
+
+    // No secret of the road reached the log.
+    const std::string secrets[] = {standin_testing::kWorldGuestMac, GameData::getInstance()->getLoginToken(),
+                                   GameService::getInstance()->getToken()};
+    for (const std::string& secret : secrets) {
+        ASSERT_FALSE(secret.empty());
+        for (const engine::LogLine& line : engine::LogSink::lines()) {
+            EXPECT_EQ(line.text.find(secret), std::string::npos) << line.formatted();
+        }
+    }
 }
 
 }  // namespace

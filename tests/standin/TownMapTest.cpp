@@ -13,6 +13,7 @@
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/JsonObject.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(WorldMapFiles, EveryMapOfTheWorldPassesTheClientsCheck) {
+    engine::PoolScope pool;  // the files read are autoreleased
     int maps = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(std::string(STANDIN_WORLD_DIR) + "/maps")) {
         SCOPED_TRACE(entry.path().string());

@@ -25,6 +25,7 @@ all_targets=(
   "PackageUnzipFuzz packages"
   "StandinRequestFuzz standin"
   "RichTextFuzz richtext"
+  "MapFileFuzz maps"
 )
 
 targets=()

@@ -6,11 +6,11 @@ ZQAI* ZQAI::getAI() {
     return instance;
 }
 
-void ZQAI::maskCall_GameMapLoad() {}
+void ZQAI::maskCall_GameMapLoad() { count("maskCall_GameMapLoad"); }
 
 void ZQAI::maskCall_ShowTaskList() {}
 
-void ZQAI::mask_HidenMask() {}
+void ZQAI::mask_HidenMask() { count("mask_HidenMask"); }
 
 void ZQAI::maskCall_BattleViewOpen() {
     setIsBattleView_Open(true);
@@ -18,6 +18,7 @@ void ZQAI::maskCall_BattleViewOpen() {
 }
 
 void ZQAI::maskCall_BattleViewClose() {
+    count("maskCall_BattleViewClose");
     setIsBattleView_Open(false);
     maskCall_GameMapLoad();
 }

@@ -7,6 +7,7 @@
 // step is ever running and the hooks have nothing to point at.
 // GL thread only.
 
+#include <map>
 #include <string>
 
 #include "engine/base/Object.h"
@@ -51,13 +52,43 @@ public:
     virtual void setIsBattleView_Open(bool open) { isBattleViewOpen_ = open; }
 
     // ---- the battle view
-    // A battle view opened (the guide keeps away meanwhile) and closed again (the
-    // guide shows on the map).
+    // A battle view opened (the guide keeps away meanwhile) and closed again: the
+    // map is ready after a battle view or a map entry, the guide shows on it.
     void maskCall_BattleViewOpen();
     void maskCall_BattleViewClose();
     // Whether auto-play runs a battle step; no step runs until auto-play joins the
     // library.
     bool ai_isAutoBattle() const { return false; }
+
+    // ---- hooks of the map scene. Until auto-play and the guide join the library
+    // each call is only counted, by the hook's name (hookCalls).
+    // The map was built 0.5 s ago (no battle view open): auto-play may go on.
+    void aiCallBack_GameMap() { count("aiCallBack_GameMap"); }
+    // Ends the queue of auto-play's moves (a touch on the map, a battle view open).
+    void ai_StopAIQueue() { count("ai_StopAIQueue"); }
+    // Ends auto-play and the guide's current step (the online check).
+    void ai_Exit() { count("ai_Exit"); }
+    // A building panel, the NPC dialog opened.
+    void maskCall_OpenCityBLD() { count("maskCall_OpenCityBLD"); }
+    void maskCall_DialogViewOpen() { count("maskCall_DialogViewOpen"); }
+    // The NPC dialog ended.
+    void aiCallBack_DialogEnd() { count("aiCallBack_DialogEnd"); }
+    // Auto-play asked for an NPC of a building panel while none is open.
+    void aiCallBack_ShowCityNpcDialogFault() { count("aiCallBack_ShowCityNpcDialogFault"); }
+    // No timed auto-fight runs (any more): an auto-play fight step ends.
+    void ai_StopFight_Handle() { count("ai_StopFight_Handle"); }
+    // Whether the world map is open, as the game scene tells it.
+    void setIsWorldMap_Open(bool open) { isWorldMapOpen_ = open; }
+    bool getIsWorldMap_Open() const { return isWorldMapOpen_; }
+    unsigned hookCalls(const std::string& hook) const {
+        auto found = hookCalls_.find(hook);
+        return found == hookCalls_.end() ? 0 : found->second;
+    }
+
+    // The task the guide points at (-1 for none), as the main screen's top menu
+    // leaves it.
+    int MaskTaskID = -1;
+    int MaskTaskType = -1;
 
     // The type number of the running step, -1 while none runs. Type 25 is the
     // treasure-dig tutorial, during which other players cannot be selected.
@@ -68,7 +99,10 @@ public:
 
 private:
     ZQAI() = default;
+    void count(const char* hook) { ++hookCalls_[hook]; }
 
+    std::map<std::string, unsigned> hookCalls_;
+    bool isWorldMapOpen_ = false;
     std::string startedSteps_;
     int aperiodicityEvent_ = 0;
     unsigned enterMapFaults_ = 0;

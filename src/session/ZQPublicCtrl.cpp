@@ -5,6 +5,7 @@
 #include "Models/model/MSGameUserInitDataVO.h"
 #include "Models/model/MSPlayerVO.h"
 #include "Models/model/GameServiceVO.h"
+#include "Models/model/LeadingActorVO.h"
 #include "Models/model/MSServerVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/ServiceVO.h"
@@ -18,6 +19,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Transition.h"
 #include "engine/platform/Files.h"
+#include "game/controller/ChatController.h"
+#include "game/controller/ConfigController.h"
+#include "game/controller/MainUIController.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
@@ -26,8 +30,12 @@
 #include "platform/GameLocalize.h"
 #include "platform/PlatformUtil.h"
 #include "scenes/battle/BattleScene.h"
+#include "scenes/login/HelloViewScene.h"
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "scenes/login/ZQLoadingScene.h"
+#include "scenes/map/GameLayer.h"
+#include "scenes/map/MultiLayerScene.h"
+#include "scenes/map/WorldMap.h"
 #include "services/GameService.h"
 #include "services/MasterService.h"
 #include "session/ZQAI.h"
@@ -44,7 +52,7 @@ constexpr float kSceneFadeSeconds = 1.0f;
 constexpr float kFailureSeconds = 1.5f;
 constexpr const char* kGameConfig = "data/GameConfig.plist";
 
-// The first entry's refusals that have their own text.
+// The map entry's refusals that have their own text.
 const char* refusalTextKey(int status) {
     switch (status) {
         case 8100:
@@ -94,13 +102,14 @@ ZQPublicCtrl* ZQPublicCtrl::getInstance() {
     return instance;
 }
 
-ZQPublicCtrl::ZQPublicCtrl() : publicSource_(new engine::Array()) {}
+ZQPublicCtrl::ZQPublicCtrl() : tipsInfo_(new engine::Array()), publicSource_(new engine::Array()) {}
 
 ZQPublicCtrl::~ZQPublicCtrl() {
     engine::safeRelease(mapInfo_);
     engine::safeRelease(mapRoleList_);
     engine::safeRelease(dialogNpcImage_);
     engine::safeRelease(publicSource_);
+    engine::safeRelease(tipsInfo_);
 }
 
 void ZQPublicCtrl::setMapInfo(MapInfoVO* info) { engine::assignRetained(mapInfo_, info); }
@@ -200,15 +209,34 @@ void ZQPublicCtrl::getMapInfoResult(engine::Object* reply) {
         mapEntryRefused("MapInfo", statusOf(envelope), refusalTextKey(statusOf(envelope)));
         return;
     }
+    const std::string previous = mapInfo_ ? mapInfo_->getBaseMapId() : std::string();
     setMapInfo(info);
     doChangeBackgroundMusic();
-    if (isFresh_) {
-        // An online check's refresh: the map scene renews the map's contents.
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (!isFresh_ && loadingType_ == 0) {
+        engine::NotificationCenter::getInstance()->postNotification("EnterMapSuccess");
+    } else if (!isFresh_) {
+        if (scene) {
+            scene->getGameLayer()->doChangeMapNode();
+            scene->onResetChangeView();
+            scene->onChangeMapEnter();
+        }
+        if (isWorldChange_) {
+            if (WorldMap* world = WorldMap::instance()) world->doCloseWorldMap(true);
+        }
+    } else {
+        // An online check's refresh: the map stays, its contents come back.
         isFresh_ = false;
-        return;
+        if (scene) {
+            scene->getGameLayer()->doCreateMapItemByMapInfo();
+            scene->getGameLayer()->doReLoadFollowPlayerByLeader();
+        }
+        if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) main->refreshView();
     }
-    // A map change (type 1) is the map scene's to finish.
-    if (loadingType_ == 0) engine::NotificationCenter::getInstance()->postNotification("EnterMapSuccess");
+    if (ChatController* chat = ViewManager::getInstance()->cachedChatController()) {
+        chat->updateMapMessageListen(previous, info->getBaseMapId());
+    }
+    doAddMessageSubscribe();
 }
 
 void ZQPublicCtrl::getMapInfoFault(engine::Object*) {
@@ -220,6 +248,72 @@ void ZQPublicCtrl::mapEntryRefused(const char* title, int status, const char* te
     // The player waits on the loading scene, which has no way out of its own: every
     // refusal, also those with a text of their own, leads back to role selection.
     onToSelectRoleView(title, status, LOC_TEXT(textKey));
+}
+
+// ---- map change
+
+void ZQPublicCtrl::doChangeMapByMapID(const std::string& mapId, int x, int y, bool fromWorldMap) {
+    WorldMap* world = WorldMap::instance();
+    if (fromWorldMap && world) {
+        world->doShowLoading();
+    } else {
+        ce::showLoadingMsg("");
+    }
+    isWorldChange_ = fromWorldMap;
+    isFresh_ = false;
+    tempCurrentMapId_ = mapId;
+    tempstPtx_ = x;
+    tempstPty_ = y;
+    doChangeEnterMapRequest();
+}
+
+void ZQPublicCtrl::doChangeEnterMapRequest() {
+    GameService* service = GameService::getInstance();
+    service->addCurrentListener(this, SERVICE_FN(ZQPublicCtrl::changeEnterMapResult),
+                                SERVICE_FN(ZQPublicCtrl::changeEnterMapFault));
+    service->enterMap(tempCurrentMapId_);
+}
+
+void ZQPublicCtrl::changeEnterMapResult(engine::Object* reply) {
+    ce::removeMsg();
+    GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
+    engine::Array* players = envelope ? dynamic_cast<engine::Array*>(envelope->getResultData()) : nullptr;
+    if (!GameUtil::getInstance()->checkStatus(envelope) || !players) {
+        // The player stays where he stands: map, cell and players are kept.
+        mapChangeFailed();
+        ce::showFailMsg(LOC_TEXT(refusalTextKey(statusOf(envelope))), kFailureSeconds);
+        return;
+    }
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (scene) scene->doRemoveNotification();
+    GameUtil::getInstance()->removeAllDialogView();
+    currentMapId_ = tempCurrentMapId_;
+    stPtx_ = tempstPtx_;
+    stPty_ = tempstPty_;
+    setMapRoleList(players);
+    engine::log("\n\n-----> RoleList : enterMap 设置角色列表\n");
+    doChangeBackgroundMusic();
+    doRemoveMessageSubscribe();
+    loadingType_ = 1;
+    if (LeadingActorVO* actor = GameData::getInstance()->getLeadingActor()) actor->setActorTreasuerMap(nullptr);
+    if (scene) {
+        scene->onChangeMapClear();
+    } else {
+        engine::warn("ZQPublicCtrl: a map change without the game scene; the map's description is asked for at once");
+        doGetMapInfoRequest();
+    }
+}
+
+void ZQPublicCtrl::changeEnterMapFault(engine::Object*) {
+    mapChangeFailed();
+    GameUtil::getInstance()->alertViewForNetworkError(LOC_TEXT("M_ZQPUBLICCTRL_001").c_str());
+}
+
+void ZQPublicCtrl::mapChangeFailed() {
+    ce::removeMsg();
+    if (MultiLayerScene* scene = MultiLayerScene::instance()) scene->getGameLayer()->setCheckLink(false);
+    if (WorldMap* world = WorldMap::instance()) world->doStopLoading();
+    ZQAI::getAI()->aiCallBack_EnterMapFault();
 }
 
 bool ZQPublicCtrl::doChangeBackgroundMusic() {
@@ -276,7 +370,50 @@ std::string ZQPublicCtrl::decryptPassword(const std::string& stored) const {
 
 // ---- online check
 
-void ZQPublicCtrl::doCheckOnline() {}
+void ZQPublicCtrl::doCheckOnline() {
+    ZQAI* ai = ZQAI::getAI();
+    ai->ai_Exit();
+    ai->mask_HidenMask();
+    if (MultiLayerScene* scene = MultiLayerScene::instance()) {
+        scene->getGameLayer()->doReLoadMapInfo();
+        scene->doShowDigTreasuer(false);
+    }
+    GameUtil::getInstance()->removeAllDialogView();
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    if (!actor) return;
+    if (actor->getMeditation()) {
+        if (ConfigController* config = ViewManager::getInstance()->getConfigController()) config->changeRole();
+        return;
+    }
+    ce::showLoadingMsg("");
+    GameService* service = GameService::getInstance();
+    service->addCurrentListener(this, SERVICE_FN(ZQPublicCtrl::doCheckOnlineResult),
+                                SERVICE_FN(ZQPublicCtrl::doCheckOnlineFault));
+    service->checkOnline();
+}
+
+void ZQPublicCtrl::doCheckOnlineResult(engine::Object* reply) {
+    if (!GameUtil::getInstance()->checkStatus(dynamic_cast<GameServiceVO*>(reply))) {
+        unOnlineClear();
+        return;
+    }
+    doAddNoticeAndFightSubscribe();
+    isFresh_ = true;
+    doEnterMapRequest();
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (scene && !scene->ai_doGetDialogView()) ZQAI::getAI()->maskCall_GameMapLoad();
+}
+
+void ZQPublicCtrl::doCheckOnlineFault(engine::Object*) {
+    ce::removeMsg();
+    if (MultiLayerScene::instance()) unOnlineClear();
+}
+
+void ZQPublicCtrl::unOnlineClear() {
+    setMapInfo(nullptr);
+    GameData::getInstance()->clearData();
+    replaceSceneWithFade(HelloViewScene::scene());
+}
 
 // ---- sheet use counts
 

@@ -30,6 +30,12 @@ public:
     // at first.
     virtual int getEffectLoopID() const { return effectLoopId_; }
     virtual void setEffectLoopID(int id) { effectLoopId_ = id; }
+    // The start cell of a pending map change, current once the server accepts it;
+    // (-1, -1) when the caller names none. 0 at first.
+    virtual int getTempstPtx() const { return tempstPtx_; }
+    virtual void setTempstPtx(int x) { tempstPtx_ = x; }
+    virtual int getTempstPty() const { return tempstPty_; }
+    virtual void setTempstPty(int y) { tempstPty_ = y; }
     // The start cell on the current map, which the map layer puts the player on
     // when it builds the map; (-1, -1) for the map's own start. 0 at first.
     virtual int getStPtx() const { return stPtx_; }
@@ -40,6 +46,9 @@ public:
     // scene (it then posts "EnterMapSuccess"), 1 a map change. 0 at first.
     virtual int getLoadingType() const { return loadingType_; }
     virtual void setLoadingType(int type) { loadingType_ = type; }
+    // The pending map change was started from the world map. False at first.
+    virtual bool getIsWorldChange() const { return isWorldChange_; }
+    virtual void setIsWorldChange(bool fromWorldMap) { isWorldChange_ = fromWorldMap; }
     // The next map description only refreshes the current map (after an online
     // check). False at first.
     virtual bool getIsFresh() const { return isFresh_; }
@@ -51,13 +60,32 @@ public:
     // The name of the music the current map asks for.
     virtual const std::string& getChangeBGMusic() const { return changeBgMusic_; }
     virtual void setChangeBGMusic(const std::string& name) { changeBgMusic_ = name; }
+    // The target of a pending map change; empty at first.
+    virtual const std::string& getTempCurrentMapID() const { return tempCurrentMapId_; }
+    virtual void setTempCurrentMapID(const std::string& id) { tempCurrentMapId_ = id; }
+    // A map change that a notice asked for while a battle was open.
+    virtual const std::string& getMsgChangeMapID() const { return msgChangeMapId_; }
+    virtual void setMsgChangeMapID(const std::string& id) { msgChangeMapId_ = id; }
+    virtual const std::string& getCurrentUserName() const { return currentUserName_; }
+    virtual void setCurrentUserName(const std::string& name) { currentUserName_ = name; }
+    virtual const std::string& getCurrentUserPawd() const { return currentUserPawd_; }
+    virtual void setCurrentUserPawd(const std::string& password) { currentUserPawd_ = password; }
     // The base map id of the map the player stands on or enters; empty at first.
     virtual const std::string& getCurrentMapID() const { return currentMapId_; }
     virtual void setCurrentMapID(const std::string& id) { currentMapId_ = id; }
+    virtual const std::string& getPreviousMapID() const { return previousMapId_; }
+    virtual void setPreviousMapID(const std::string& id) { previousMapId_ = id; }
+    virtual const std::string& getCurrentMapSrc() const { return currentMapSrc_; }
+    virtual void setCurrentMapSrc(const std::string& name) { currentMapSrc_ = name; }
+    // The sheet that the building panel has loaded.
+    virtual const std::string& getCurrentCitySrc() const { return currentCitySrc_; }
+    virtual void setCurrentCitySrc(const std::string& name) { currentCitySrc_ = name; }
     // The other players on the current map (MapPositionVO), as "enterMap" gave
     // them; none at first. Retained.
     virtual engine::Array* getMapRoleList() const { return mapRoleList_; }
     virtual void setMapRoleList(engine::Array* list);
+    // The players the map layer puts on the map: the list above.
+    engine::Array* getCurrentPlayerList() const { return mapRoleList_; }
     // The map the player stands on, as its map-info reply gave it; none before the
     // first map. Retained.
     virtual MapInfoVO* getMapInfo() const { return mapInfo_; }
@@ -93,10 +121,30 @@ public:
     void doEnterMapRequest();
     void enterMapResult(engine::Object* reply);
     void enterMapFault(engine::Object* fault);
-    // Asks "mapInfo" for the current map, with the fresh flag.
+    // Asks "mapInfo" for the current map, with the fresh flag. Its description
+    // becomes the hub's map: on a first entry it is announced by "EnterMapSuccess";
+    // after a change the map layer is rebuilt and the game scene enters the map
+    // (and an open world map closes when the change came from it); after an online
+    // check only the map's contents and the follower are renewed. Every refusal
+    // of it, as of "enterMap", returns to role selection: the player waits behind
+    // the loading scene or the change's curtain, which have no way out of their own.
     void doGetMapInfoRequest();
     void getMapInfoResult(engine::Object* reply);
     void getMapInfoFault(engine::Object* fault);
+
+    // ---- map change
+    // Asks "enterMap" for `mapId` with the cell to arrive on ((-1, -1) for the
+    // map's own start), showing the loading message, or the world map's loading
+    // dots when the change comes from the open world map. Nothing changes until the
+    // server accepts: then the target becomes current, its players the hub's list,
+    // the map's topics move and the game scene runs its change.
+    void doChangeMapByMapID(const std::string& mapId, int x, int y, bool fromWorldMap);
+    void doChangeEnterMapRequest();
+    // A refusal keeps map, cell and players: 8100, 8101 and 8000 show their own
+    // message, any other status "M_ZQPUBLICCTRL_001"; the map layer's one-action
+    // flag and every wait end and auto-play is told.
+    void changeEnterMapResult(engine::Object* reply);
+    void changeEnterMapFault(engine::Object* fault);
     // Whether the current map asks for other music: the map's entry under "bgm" of
     // "data/GameConfig.plist" when it has one and it differs from the music that
     // plays (it then becomes ChangeBGMusic). The answer is kept as IsChangeMusic.
@@ -107,6 +155,13 @@ public:
     void onToSelectRoleView(const std::string& title, int code, const std::string& text);
 
     // ---- push topics and tips of a game entry
+    // The topics of the current map, subscribed once its description is there and
+    // left before a change. They join the library with the push dispatcher; until
+    // then the calls are only counted.
+    void doAddMessageSubscribe() { ++mapSubscribes_; }
+    void doRemoveMessageSubscribe() { ++mapUnsubscribes_; }
+    unsigned getMapSubscribes() const { return mapSubscribes_; }
+    unsigned getMapUnsubscribes() const { return mapUnsubscribes_; }
     // The notice and fight topics of the player, subscribed once the game is
     // entered; the tips queue's observers. The topics and the queue join the
     // library with the push dispatcher; until then the calls are only counted.
@@ -126,11 +181,20 @@ public:
     // back (no key, not Base64, changed, or written under another key).
     std::string decryptPassword(const std::string& stored) const;
 
-    // On return to the foreground: checks that the session still stands and brings
-    // the player back to the login scene when it has gone. Nothing to check before
-    // a session has been entered, and the session itself is not part of the
-    // library yet.
+    // On return to the foreground: auto-play and the guide stop, the map's contents
+    // go, the dialogs close; a meditating player leaves the role through the
+    // settings screen's role change; otherwise, once a game is entered, "checkOnline"
+    // asks whether the session still stands. An accepted check re-enters the map
+    // freshly (its contents come back); a refused one, and a lost one while the game
+    // scene stands, end the session.
     void doCheckOnline();
+    void doCheckOnlineResult(engine::Object* reply);
+    void doCheckOnlineFault(engine::Object* fault);
+    // Ends the session: the map and the session state go, the first scene fades in.
+    void unOnlineClear();
+
+    // The tips queue (texts), empty at first.
+    engine::Array* getTipsInfo() const { return tipsInfo_; }
 
     // An array held by the hub, empty at first; the application empties it at
     // shutdown.
@@ -158,10 +222,6 @@ public:
     // cleared whenever the battle layer closes.
     virtual bool getIsBattleStart() const { return isBattleStart_; }
     virtual void setIsBattleStart(bool started) { isBattleStart_ = started; }
-    // A map change asked for while a battle was open, made when the layer closes;
-    // empty at first.
-    virtual const std::string& getMsgChangeMapID() const { return msgChangeMapId_; }
-    virtual void setMsgChangeMapID(const std::string& id) { msgChangeMapId_ = id; }
     // Opens a battle of `kind` (1 a monster group, 2 a player) with the two ids, or
     // of the ready `report` (may be none), over the running scene: the guide is told,
     // the music stops, screen messages and dialogs close, and the battle scene is
@@ -178,18 +238,6 @@ public:
     // join the library the kinds asked for are only kept.
     void doShowTipsViewByType(int kind) { shownTips_.push_back(kind); }
     const std::vector<int>& getShownTips() const { return shownTips_; }
-    // Changes to that map (x and y -1: the map's own start cell). Until the map
-    // change joins the library the changes asked for are only kept.
-    struct MapChange {
-        std::string mapId;
-        int x;
-        int y;
-        bool flag;
-    };
-    void doChangeMapByMapID(const std::string& mapId, int x, int y, bool flag) {
-        mapChanges_.push_back({mapId, x, y, flag});
-    }
-    const std::vector<MapChange>& getMapChanges() const { return mapChanges_; }
 
     ~ZQPublicCtrl() override;
 
@@ -200,7 +248,22 @@ private:
     void initGameFailed();
     // A refused first entry or description: back to role selection under `title`.
     void mapEntryRefused(const char* title, int status, const char* textKey);
+    // A refused or lost map change: every wait it started ends.
+    void mapChangeFailed();
 
+    int tempstPtx_ = 0;
+    int tempstPty_ = 0;
+    bool isWorldChange_ = false;
+    unsigned mapSubscribes_ = 0;
+    unsigned mapUnsubscribes_ = 0;
+    std::string tempCurrentMapId_;
+    std::string msgChangeMapId_;
+    std::string currentUserName_;
+    std::string currentUserPawd_;
+    std::string previousMapId_;
+    std::string currentMapSrc_;
+    std::string currentCitySrc_;
+    engine::Array* tipsInfo_;  // retained
     int gotoType_ = -1;
     int effectLoopId_ = 0;
     int stPtx_ = 0;
@@ -221,7 +284,5 @@ private:
     // The battle layer.
     bool isSkipBattle_ = false;
     bool isBattleStart_ = false;
-    std::string msgChangeMapId_;
     std::vector<int> shownTips_;
-    std::vector<MapChange> mapChanges_;
 };

@@ -222,7 +222,7 @@ TEST_F(BattlePlaybackTest, AVictoryAppliesTheOutcomeOnceThenPlaysTheTipAndRemove
     EXPECT_EQ(watcher.posts, std::vector<std::string>{"true"});
     EXPECT_EQ(battleLayer(), nullptr);
     EXPECT_TRUE(resultDialog() == nullptr || !resultDialog()->getParent());
-    EXPECT_TRUE(hub()->getMapChanges().empty());
+    EXPECT_EQ(hub()->getTempCurrentMapID(), "");
 
     // The outcome again (the HUD's stop after the end) gives nothing twice.
     manager()->showBattleReport();
@@ -250,7 +250,7 @@ TEST_F(BattlePlaybackTest, ADefeatOpensTheResultDialogWhoseCloseEndsTheBattle) {
     EXPECT_EQ(watcher.posts, std::vector<std::string>{"false"});
     EXPECT_EQ(resultDialog()->getParent(), nullptr);
     EXPECT_EQ(battleLayer(), nullptr);
-    EXPECT_TRUE(hub()->getMapChanges().empty());
+    EXPECT_EQ(hub()->getTempCurrentMapID(), "");
 }
 
 TEST_F(BattlePlaybackTest, DefeatHomeSendsThePlayerHomeWhenTheViewGoesOnVictoryAsOnDefeat) {
@@ -263,13 +263,12 @@ TEST_F(BattlePlaybackTest, DefeatHomeSendsThePlayerHomeWhenTheViewGoesOnVictoryA
         ASSERT_TRUE(playOut(played));
         if (!victory) manager()->removeBattleView();
         manager()->removeBattleView();
-        ASSERT_EQ(hub()->getMapChanges().size(), victory ? 1u : 2u);
-        const ZQPublicCtrl::MapChange& home = hub()->getMapChanges().back();
-        // No country: the home village.
-        EXPECT_EQ(home.mapId, "cunzhuang");
-        EXPECT_EQ(home.x, -1);
-        EXPECT_EQ(home.y, -1);
-        EXPECT_FALSE(home.flag);
+        // No country: the home village, at its own start cell, not from the world map.
+        EXPECT_EQ(hub()->getTempCurrentMapID(), "cunzhuang");
+        EXPECT_EQ(hub()->getTempstPtx(), -1);
+        EXPECT_EQ(hub()->getTempstPty(), -1);
+        EXPECT_FALSE(hub()->getIsWorldChange());
+        hub()->setTempCurrentMapID("");
         EXPECT_EQ(watcher.posts, std::vector<std::string>{victory ? "true" : "false"});
         played->release();
     }

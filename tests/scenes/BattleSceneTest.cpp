@@ -224,8 +224,7 @@ TEST_F(BattleSceneTest, TheLayerOpensOnceAndItsEndUnloadsFreesAndGivesTheMapBack
     // The map's own music again, at full volume; the change asked for meanwhile made.
     EXPECT_NE(engine::Audio::getInstance()->getBackgroundMusicPath().find("sound/city.mp3"), std::string::npos);
     EXPECT_FLOAT_EQ(engine::Audio::getInstance()->getBackgroundMusicVolume(), 1.0f);
-    ASSERT_EQ(hub()->getMapChanges().size(), 1u);
-    EXPECT_EQ(hub()->getMapChanges().front().mapId, "xiqi");
+    EXPECT_EQ(hub()->getTempCurrentMapID(), "xiqi");
     EXPECT_EQ(hub()->getMsgChangeMapID(), "");
 }
 

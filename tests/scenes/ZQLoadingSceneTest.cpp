@@ -20,6 +20,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Values.h"
 #include "engine/event/NotificationCenter.h"
+#include "support/PostCounter.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/text/TtfLabel.h"
@@ -41,23 +42,10 @@ using role_testing::gameReply;
 using role_testing::refused;
 using role_testing::RoleSceneFixture;
 using testing_support::findByClass;
+using testing_support::PostCounter;
 using testing_support::StandInReply;
 
 namespace {
-
-// Counts the posts of one notification.
-class PostCounter : public engine::Object {
-public:
-    explicit PostCounter(const char* name) : name_(name) {
-        engine::NotificationCenter::getInstance()->addObserver(this, OBSERVER_FN(PostCounter::onPost), name);
-    }
-    ~PostCounter() override { engine::NotificationCenter::getInstance()->removeObserver(this, name_); }
-    void onPost(engine::Object*) { ++posts; }
-    int posts = 0;
-
-private:
-    const char* name_;
-};
 
 // The initial call's answer for a leading actor of these members.
 std::string initialBean(const std::string& actorMembers) {
@@ -197,7 +185,9 @@ TEST_F(ZQLoadingSceneTest, OtherMusicOfTheEnteredMapStopsTheMusicThatPlays) {
         EXPECT_EQ(ZQPublicCtrl::getInstance()->getIsChangeMusic(), c.change);
         if (c.change) EXPECT_EQ(ZQPublicCtrl::getInstance()->getChangeBGMusic(), "town");
         const std::vector<std::string> journal = engine::Audio::getInstance()->getJournal();
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), "stopBackgroundMusic release"), c.change ? 1 : 0);
+        // The loading scene stops the music that plays; the game scene stops it too
+        // as it starts the map's own music for its fade-in.
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "stopBackgroundMusic release"), c.change ? 2 : 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
+#include "support/PostCounter.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/KeyStore.h"
@@ -26,23 +27,10 @@
 using account_server_testing::AccountServerFixture;
 using testing_support::findByClass;
 using testing_support::findByText;
+using testing_support::PostCounter;
 using testing_support::StandInReply;
 
 namespace {
-
-// Counts the posts of one notification.
-class PostCounter : public engine::Object {
-public:
-    explicit PostCounter(const char* name) : name_(name) {
-        engine::NotificationCenter::getInstance()->addObserver(this, OBSERVER_FN(PostCounter::onPost), name);
-    }
-    ~PostCounter() override { engine::NotificationCenter::getInstance()->removeObserver(this, name_); }
-    void onPost(engine::Object*) { ++posts; }
-    int posts = 0;
-
-private:
-    const char* name_;
-};
 
 const char* const kToken = "login-token-7";
 const char* const kMac = "00:11:22:33:44:55";

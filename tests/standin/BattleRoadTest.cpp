@@ -155,8 +155,7 @@ TEST_F(BattleRoadTest, ALostBattleOpensTheResultDialogAndItsCloseSendsThePlayerH
     tap(testing_support::worldCentre(dialog->getCloseButton()));
     EXPECT_EQ(watcher.posts, std::vector<std::string>{"false"});
     EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
-    ASSERT_EQ(ZQPublicCtrl::getInstance()->getMapChanges().size(), 1u);
-    EXPECT_EQ(ZQPublicCtrl::getInstance()->getMapChanges().front().mapId, "cunzhuang");
+    EXPECT_EQ(ZQPublicCtrl::getInstance()->getTempCurrentMapID(), "cunzhuang");
 }
 
 TEST_F(BattleRoadTest, ABattleOnAMapThePlayerDoesNotStandOnIsRefusedAndTheMapIsTold) {

@@ -17,4 +17,16 @@ public:
     void switchToPrivateChat(int /*actorId*/, const std::string& /*name*/) {}
     void sendSystemMessage(const std::string& /*text*/) {}
     void showView() {}
+    // Slides the chat window away.
+    void hideView() {}
+    // The map channel follows the base map the player stands on: when the two ids
+    // differ, "chat.map.<old>" is left and "chat.map.<new>" listened to. Until the
+    // chat's topics join, the channel's map is only kept.
+    void updateMapMessageListen(const std::string& oldMapId, const std::string& newMapId) {
+        if (oldMapId != newMapId) mapChannel_ = newMapId;
+    }
+    const std::string& getMapChannel() const { return mapChannel_; }
+
+private:
+    std::string mapChannel_;
 };

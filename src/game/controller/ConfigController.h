@@ -8,4 +8,8 @@
 class ConfigController : public ScreenController<ConfigController, ConfigView> {
 public:
     using ScreenController::ScreenController;
+
+    // Leaves the played role for role selection and stops auto-play. The sign-out
+    // request joins with the settings screen.
+    void changeRole();
 };

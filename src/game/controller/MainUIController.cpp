@@ -6,6 +6,7 @@
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/UseableArticleTips.h"
 #include "platform/EngineUtil.h"
+#include "session/ZQAI.h"
 
 namespace {
 // Where the queue of use pop-ups stands: its bottom-right corner this far in from
@@ -23,6 +24,14 @@ void MainUIController::setViewVisible(unsigned reasons, bool visible) {
         hideReasons_ |= reasons;
     }
     if (MainUIView* view = getView()) view->setVisible(hideReasons_ == 0);
+}
+
+void MainUIController::setTopMenuVisible(bool visible) {
+    topMenuVisible_ = visible;
+    if (!getMyTask() && !getTask()) {
+        ZQAI::getAI()->MaskTaskID = -1;
+        ZQAI::getAI()->MaskTaskType = -1;
+    }
 }
 
 void MainUIController::refreshView() { ++viewRefreshCount_; }

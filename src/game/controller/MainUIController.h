@@ -30,6 +30,15 @@ public:
     void setViewVisible(unsigned reasons, bool visible);
     unsigned getHideReasons() const { return hideReasons_; }
 
+    // Shows or hides the top button row. Without a tracked task of either kind the
+    // guide is told that it points at no task.
+    void setTopMenuVisible(bool visible);
+    bool isTopMenuVisible() const { return topMenuVisible_; }
+
+    // Hides the auto-walk and auto-fight indicator; it joins the display with
+    // auto-play.
+    void ai_doCloseAtuo() {}
+
     // Rebuilds the menus and the header from the current leading actor.
     void refreshView();
     // Suggestion codes as number texts: a positive code joins the session's
@@ -79,4 +88,5 @@ private:
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;
     bool suggestionButtonShown_ = false;
+    bool topMenuVisible_ = true;
 };

@@ -5,7 +5,17 @@
 
 #include "game/view/control/DialogView.h"
 
+namespace ce {
+class CEToggleBtnWithItem;
+}
+
 class MainUIView : public DialogView {
 public:
     ENGINE_CREATE_FUNC(MainUIView)
+
+    // The task and team panel; none until it joins the display.
+    ce::CEToggleBtnWithItem* getGroupView() const { return groupView_; }
+
+private:
+    ce::CEToggleBtnWithItem* groupView_ = nullptr;
 };

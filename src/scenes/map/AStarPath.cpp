@@ -192,12 +192,13 @@ void AStarPath::initSearchMapSize(int offsetX, int offsetY) {
     countDisplaced();
 }
 
-bool AStarPath::initSearchMapForGrid(int columns, int rows) {
+bool AStarPath::fitsGrid(int columns, int rows) {
+    if (columns <= 0 || rows <= 0) return false;
     const Point offset = StaggeredGrid::getLogicOffset(columns, rows);
     const int ox = StaggeredGrid::integerPart(offset.x), oy = StaggeredGrid::integerPart(offset.y);
     // Logic x grows with the column and falls with the row, logic y grows with
     // both: the corner cells hold the extremes.
-    bool fits = columns > 0 && rows > 0;
+    bool fits = true;
     for (int column : {0, columns - 1}) {
         for (int row : {0, rows - 1}) {
             const Point logic = StaggeredGrid::getLogicPoint(column, row);
@@ -205,12 +206,17 @@ bool AStarPath::initSearchMapForGrid(int columns, int rows) {
             fits = fits && c >= 0 && c < kGridSize && r >= 0 && r < kGridSize;
         }
     }
-    if (!fits) {
+    return fits;
+}
+
+bool AStarPath::initSearchMapForGrid(int columns, int rows) {
+    if (!fitsGrid(columns, rows)) {
         engine::warn("AStarPath: a map of %d x %d cells does not fit the %d x %d search grid", columns, rows,
                      kGridSize, kGridSize);
         return false;
     }
-    initSearchMapSize(ox, oy);
+    const Point offset = StaggeredGrid::getLogicOffset(columns, rows);
+    initSearchMapSize(StaggeredGrid::integerPart(offset.x), StaggeredGrid::integerPart(offset.y));
     return true;
 }
 

@@ -68,6 +68,9 @@ public:
     // The logic point stored at table slot [x - offsetX][y - offsetY]. Set before
     // the grid is filled.
     void initSearchMapSize(int offsetX, int offsetY);
+    // Whether every cell of a map of `columns` x `rows` cells has its logic point
+    // in the table (a map of no cells fits nothing).
+    static bool fitsGrid(int columns, int rows);
     // The offsets for a map of `columns` x `rows` cells (StaggeredGrid's logic
     // offset), when every cell of it fits the table; false, with a log line and
     // nothing changed, for a map that does not.

@@ -1,0 +1,42 @@
+// Arbitrary bytes as a map description file, which comes with the downloaded map
+// packages: the reader's check of the whole file, and for a file it accepts the
+// grid built from it as the map layer builds it (cell values, hot cells, both
+// path-finder grids) and a path searched across it. Nothing may crash, leak, read
+// out of bounds or hit undefined behaviour.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzSupport.h"
+#include "engine/base/AutoreleasePool.h"
+#include "scenes/map/AStarPath.h"
+#include "scenes/map/MapDescriptionFile.h"
+#include "scenes/map/StaggeredGrid.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::PoolScope pool;
+    fuzz_support::writeInput("fuzzmap.plist", data, size);
+    MapDescriptionFile file;
+    std::string fault;
+    if (!MapDescriptionFile::read("fuzzmap", file, fault)) return 0;
+
+    AStarPath* grid = AStarPath::create();
+    if (!grid->initSearchMapForGrid(file.columns, file.rows)) std::abort();
+    int hotCells = 0;
+    for (int c = 0; c < file.columns; ++c) {
+        for (int r = 0; r < file.rows; ++r) {
+            const int value = file.cell(c, r);
+            hotCells += value == MapDescriptionFile::kTaskCheck && c >= 1 && r >= 1;
+            const engine::Point logic = StaggeredGrid::getLogicPoint(c, r);
+            // An accepted map fits the path finder whole.
+            if (!grid->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value)) std::abort();
+        }
+    }
+    if (!file.inside(file.startColumn, file.startRow)) std::abort();
+    const engine::Point from = StaggeredGrid::getLogicPoint(file.startColumn, file.startRow);
+    const engine::Point to = StaggeredGrid::getLogicPoint(file.columns - 1, file.rows - 1);
+    grid->straightenPath(grid->doSearchPath(from, to, false, false));
+    (void)hotCells;
+    return 0;
+}

@@ -1,0 +1,496 @@
+#include "scenes/map/GameLayer.h"
+
+#include <cmath>
+
+#include "Models/model/ActorBean.h"
+#include "Models/model/FightGroupVO.h"
+#include "Models/model/InitialBean.h"
+#include "Models/model/LeadingActorVO.h"
+#include "Models/model/Title.h"
+#include "Models/model/VIP.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "engine/actions/CompositeActions.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
+#include "engine/event/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/sprite/Animate.h"
+#include "engine/sprite/AnimationCache.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/sprite/Texture.h"
+#include "game/util/GameData.h"
+#include "platform/GameLocalize.h"
+#include "platform/VisibleRect.h"
+#include "scenes/map/AStarPath.h"
+#include "scenes/map/MapDescriptionFile.h"
+#include "scenes/map/MapNpcSprite.h"
+#include "scenes/map/StaggeredGrid.h"
+#include "services/BaseService.h"
+#include "session/ZQAI.h"
+#include "session/ZQPublicCtrl.h"
+#include "utils/ZQUtils.h"
+
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+
+namespace {
+
+constexpr const char* kMapPositionNotice = "Updata_MapPosition";
+constexpr float kFailureSeconds = 1.5f;
+// The touch priority of the ground, below every map figure's 0.
+constexpr int kGroundTouchPriority = 1;
+
+// A sprite of a cached frame; an empty sprite, noted in the log, when it is missing.
+engine::Sprite* frameSprite(const char* name) {
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(name)) {
+        return engine::Sprite::createWithSpriteFrame(frame);
+    }
+    engine::warn("GameLayer: no frame \"%s\"", name);
+    return engine::Sprite::create();
+}
+
+int vipLevelOf(LeadingActorVO* actor) {
+    ActorVIPRecordVO* record = actor ? actor->getVipRecord() : nullptr;
+    VIP* vip = record ? record->getVip() : nullptr;
+    return vip ? vip->getLevel() : 0;
+}
+
+}  // namespace
+
+GameLayer::~GameLayer() {
+    doReleaseMapData();
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+    engine::safeRelease(zqcgNpc_);
+    engine::safeRelease(background_);
+    engine::safeRelease(mapLinkDictionary_);
+    engine::safeRelease(asPath_);
+    engine::safeRelease(asoPath_);
+}
+
+MapNpcSprite* GameLayer::getZQCG_NPC() const { return zqcgNpc_; }
+
+void GameLayer::setZQCG_NPC(MapNpcSprite* npc) { engine::assignRetained(zqcgNpc_, npc); }
+
+// ---- creation
+
+bool GameLayer::init() {
+    if (!Layer::init()) return false;
+    setZQCG_NPC(nullptr);
+    mapRescName_.clear();
+    visibleSize_ = VisibleRect::getVisibleRect().size;
+    mapLinkDictionary_ = new engine::Dictionary();
+    asPath_ = AStarPath::create();
+    asoPath_ = AStarPath::create();
+    if (!asPath_ || !asoPath_) return false;
+    asPath_->retain();
+    asoPath_->retain();
+
+    directionArrow_ = frameSprite("xb_direction_right.png");
+    directionArrow_->setVisible(false);
+    addChild(directionArrow_, kExitZ);
+
+    GameData* data = GameData::getInstance();
+    LeadingActorVO* actor = data->getLeadingActor();
+    InitialBean* bean = data->getInitialBean();
+    LeadingActorVO* initialActor = bean ? bean->getActor() : nullptr;
+    leadingRole_ = MapRoleSprite::create();
+    leadingRole_->setDelegate(this);
+    leadingRole_->doCreateRole(engine::formatString("Xrole%s.png", initialActor ? initialActor->getOriginalImage().c_str() : ""),
+                               actor ? actor->getName() : std::string(), MapRoleSprite::kOwnRole,
+                               actor ? actor->getId() : 0, vipLevelOf(actor), false);
+    addChild(leadingRole_, kLeadingRoleZ);
+
+    clickMarker_ = frameSprite("awp01.png");
+    clickMarker_->setVisible(false);
+    clickMarker_->setAnchorPoint(Point(0.5f, 0.3f));
+    if (engine::Animation* marker = engine::AnimationCache::getInstance()->animationByName("awp")) {
+        clickMarker_->runAction(engine::RepeatForever::create(engine::Animate::create(marker)));
+    } else {
+        engine::warn("GameLayer: no animation \"awp\" for the click marker");
+    }
+    addChild(clickMarker_, kMarkerZ);
+
+    doChangeMapNode();
+    return true;
+}
+
+void GameLayer::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    if (failurePending_) {
+        failurePending_ = false;
+        ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_001"), kFailureSeconds);
+    }
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, kGroundTouchPriority, true);
+}
+
+void GameLayer::onExit() {
+    engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    doRemoveMessageNotification();
+    BaseService::removeListenerEverywhere(this);
+    Layer::onExit();
+}
+
+// ---- the map
+
+void GameLayer::doChangeMapNode() {
+    pickState_ = 0;
+    pickTicks_ = 0;
+    encounterSteps_ = 0;
+    selectedActorId_ = 0;
+    checkLinkOnArrival_ = checkItemOnArrival_ = itemTouchPending_ = false;
+    setPosition(Point(0, 0));
+    isTreasuer_ = false;
+    setTreasuerResult(nullptr);
+    isBattle_ = false;
+    checkLink_ = false;
+    setZQCG_NPC(nullptr);
+    // The encounter and placement rolls draw from the engine's one random source,
+    // which is seeded once for the whole run.
+
+    const bool built = doCreateMapByPlistFile();
+    setContentSize(Size(static_cast<float>(mapWidth_), static_cast<float>(mapHeight_)));
+    doSetMoveRect();
+
+    leadingRole_->setTitWidth(tileWidth_);
+    leadingRole_->setTitHeight(tileHeight_);
+    leadingRole_->setMapHeight(mapHeight_);
+    leadingRole_->setPosition(getPixelPoint(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y)));
+    leadingRole_->setPlayerStatus(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y));
+    // On an empty map the leading actor has no ground to stand on.
+    leadingRole_->setVisible(built && !ZQAI::getAI()->getIsBattleView_Open());
+
+    GameData* data = GameData::getInstance();
+    LeadingActorVO* actor = data->getLeadingActor();
+    FightGroupVO* group = data->getFightGroup();
+    ActorBean* leader = group ? group->getLeader() : nullptr;
+    leadingRole_->doShowTeamInfo(actor && leader && leader->getId() == actor->getId() ? 1 : 0);
+    doSetRoleTitle();
+    if (built) doReLoadFollowPlayerByLeader();
+    doSetMapPositionByStartPoint(startCell_);
+
+    doAddMessageNotification();
+    // Auto-play learns of every build, also of an empty map, so that it never waits.
+    scheduleOnce(SCHEDULE_FN(GameLayer::ai_Call), kAiCallDelay);
+}
+
+bool GameLayer::doCreateMapByPlistFile() {
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    MapDescriptionFile file;
+    std::string fault;
+    mapRefused_ = !MapDescriptionFile::read(hub->getCurrentMapID(), file, fault);
+    if (mapRefused_) {
+        engine::warn("GameLayer: the map description %s; the map stays empty", fault.c_str());
+        clearGrid();
+        mapWidth_ = mapHeight_ = 0;
+        mapRescName_.clear();
+        startCell_ = logicPosition_ = Point(0, 0);
+        currentCellNumber_ = 0;
+        // A layer built before its scene runs (the first entry, behind the loading
+        // scene's fade) shows the message once it is on the screen.
+        failurePending_ = !isRunning();
+        if (!failurePending_) ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_001"), kFailureSeconds);
+        return false;
+    }
+    applyDescription(file);
+    doCreateMapItemByMapInfo();
+    reorderChild(leadingRole_, static_cast<int>(startCell_.y + 2.0));
+    return true;
+}
+
+void GameLayer::applyDescription(const MapDescriptionFile& file) {
+    clearGrid();
+    for (const std::string& sheet : file.sheets) mapSrcArray_.get()->addObject(engine::String::create(sheet));
+    mapWidth_ = file.width;
+    mapHeight_ = file.height;
+    mapRescName_ = file.backgroundName;
+    doCreateMapBg();
+
+    gridColumns_ = file.columns;
+    gridRows_ = file.rows;
+    tileWidth_ = file.tileWidth;
+    tileHeight_ = file.tileHeight;
+    mapSPtx_ = file.startColumn;
+    mapSPty_ = file.startRow;
+    showSMap_ = file.showSmallMap;
+
+    // The hub's cell (from the server) when it has one on this map; a cell off the
+    // map is not used.
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    int column = hub->getStPtx() >= 0 ? hub->getStPtx() : mapSPtx_;
+    int row = hub->getStPty() >= 0 ? hub->getStPty() : mapSPty_;
+    if (!file.inside(column, row)) {
+        engine::warn("GameLayer: the start cell (%d, %d) lies off the map; (%d, %d) instead", column, row, mapSPtx_,
+                     mapSPty_);
+        column = mapSPtx_;
+        row = mapSPty_;
+    }
+    startCell_ = Point(static_cast<float>(column), static_cast<float>(row));
+    currentCellNumber_ = column * gridRows_ + row + 1;
+    logicPosition_ = getLogicPoint(column, row);
+
+    cellValues_ = file.cells;
+    asPath_->initSearchMapForGrid(gridColumns_, gridRows_);
+    asoPath_->initSearchMapForGrid(gridColumns_, gridRows_);
+    for (int c = 0; c < gridColumns_; ++c) {
+        for (int r = 0; r < gridRows_; ++r) {
+            const int value = file.cell(c, r);
+            if (value == MapDescriptionFile::kTaskCheck && c >= 1 && r >= 1) {
+                hotCells_.push_back(Point(static_cast<float>(c), static_cast<float>(r)));
+            }
+            const Point logic = getLogicPoint(c, r);
+            asPath_->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value);
+            asoPath_->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value);
+        }
+    }
+}
+
+void GameLayer::clearGrid() {
+    cellValues_.clear();
+    hotCells_.clear();
+    gridColumns_ = gridRows_ = tileWidth_ = tileHeight_ = 0;
+    mapSPtx_ = mapSPty_ = showSMap_ = 0;
+    asPath_->releaseData();
+    asoPath_->releaseData();
+}
+
+void GameLayer::doCreateMapBg() {
+    engine::Array* sheets = mapSrcArray_.get();
+    if (sheets->count() == 0) return;
+    for (engine::Object* sheet : *sheets) ZQUtils::addSpriteFramesByPlist(static_cast<engine::String*>(sheet)->str());
+    doRemoveMapBg();
+    background_ = engine::Sprite::create();
+    background_->retain();
+    background_->setContentSize(Size(static_cast<float>(mapWidth_), static_cast<float>(mapHeight_)));
+    background_->setAnchorPoint(Point(0, 0));
+    background_->setPosition(Point(0, 0));
+
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (int piece = 1; piece <= 4; ++piece) {
+        engine::SpriteFrame* frame =
+            frames->spriteFrameByName(engine::formatString("%s_0%d.png", mapRescName_.c_str(), piece));
+        if (!frame) continue;
+        const float w = frame->getRect().size.width, h = frame->getRect().size.height;
+        const float x = frame->getRect().origin.x, y = frame->getRect().origin.y;
+        const bool rotated = frame->isRotated();
+        const float cut = static_cast<float>(kPieceCut);
+        // The pieces meet edge to edge; each loses its edges towards the others.
+        Point position;
+        Rect rect;
+        switch (piece) {
+            case 1:  // top left
+                position = Point(-cut, h - 2 * cut);
+                rect = Rect(x, y, w - cut, h - cut);
+                break;
+            case 2:  // top right
+                position = Point(w - 2 * cut, h - 2 * cut);
+                rect = Rect(x + cut, y + (rotated ? cut : 0), w - cut, h - cut);
+                break;
+            case 3:  // bottom left
+                position = Point(-cut, -cut);
+                rect = Rect(x, y + (rotated ? 0 : cut), w - cut, h - cut);
+                break;
+            default:  // bottom right
+                position = Point(w - 2 * cut, -cut);
+                rect = Rect(x + cut, y + cut, w - cut, h - cut);
+                break;
+        }
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
+        sprite->setTextureRect(rect, rotated, Size(w, h));
+        sprite->setAnchorPoint(Point(0, 0));
+        sprite->setPosition(position);
+        if (engine::Texture* texture = sprite->getTexture()) texture->setAntiAliasTexParameters();
+        background_->addChild(sprite);
+    }
+    addChild(background_, kBackgroundZ);
+}
+
+void GameLayer::doRemoveMapBg() {
+    if (!background_) return;
+    background_->removeAllChildren();
+    background_->removeFromParent();
+    for (engine::Object* sheet : *mapSrcArray_.get()) {
+        ZQUtils::removeSpriteFramesByPlist(static_cast<engine::String*>(sheet)->str(), false);
+    }
+    engine::safeRelease(background_);
+}
+
+void GameLayer::doSetMoveRect() {
+    minX_ = StaggeredGrid::integerPart(-(mapWidth_ - kPieceCut - visibleSize_.width));
+    minY_ = StaggeredGrid::integerPart(-(mapHeight_ - kPieceCut - visibleSize_.height));
+}
+
+void GameLayer::doSetMapPositionByStartPoint(const Point& cell) {
+    const Point pixel = getPixelPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    const float px = static_cast<float>(StaggeredGrid::integerPart(pixel.x));
+    const float py = static_cast<float>(StaggeredGrid::integerPart(pixel.y));
+    Point wanted(-(px - visibleSize_.width * 0.5f), -(py - visibleSize_.height * 0.5f));
+    const Point current = getPosition();
+    auto bounded = [](float value, float now, int minimum) {
+        if (value > 0) return now;
+        if (value < minimum) return static_cast<float>(minimum);
+        return value;
+    };
+    wanted.x = bounded(wanted.x, current.x, minX_);
+    wanted.y = bounded(wanted.y, current.y, minY_);
+    setPosition(Point(static_cast<float>(StaggeredGrid::integerPart(wanted.x)),
+                      static_cast<float>(StaggeredGrid::integerPart(wanted.y))));
+}
+
+void GameLayer::doReleaseMapData() {
+    if (!leadingRole_) return;
+    leadingRole_->doStopRoleMove();
+    doReLoadMapInfo();
+    doRemoveMapBg();
+    for (engine::Object* node : *bulidList_.get()) static_cast<engine::Node*>(node)->removeFromParent();
+    bulidList_.get()->removeAllObjects();
+    mapRescName_.clear();
+    mapSrcArray_.get()->removeAllObjects();
+    clearGrid();
+}
+
+void GameLayer::doReLoadMapInfo() {
+    ZQPublicCtrl::getInstance()->clearPvrCount();
+    std::vector<engine::Node*> leaving;
+    if (engine::Array* children = getChildren()) {
+        for (engine::Object* child : *children) {
+            engine::Node* node = static_cast<engine::Node*>(child);
+            if (dynamic_cast<MapLinkSprite*>(node)) {
+                leaving.push_back(node);
+            } else if (MapNpcSprite* item = dynamic_cast<MapNpcSprite*>(node)) {
+                item->doClear();
+                leaving.push_back(node);
+            } else if (MapRoleSprite* role = dynamic_cast<MapRoleSprite*>(node)) {
+                if (role->getRoleType() == MapRoleSprite::kOwnRole) continue;
+                role->doStopRoleMove();
+                role->setTag(0);
+                role->doDeleteRole();
+                leaving.push_back(node);
+            } else if (MapMercenarySprite* follower = dynamic_cast<MapMercenarySprite*>(node)) {
+                follower->doStopRoleMove();
+                leaving.push_back(node);
+            }
+        }
+    }
+    for (engine::Node* node : leaving) {
+        forget(node);
+        node->removeFromParent();
+    }
+    if (leadingRole_) leadingRole_->setMercenary(nullptr);
+    setZQCG_NPC(nullptr);
+    mapNpcArray_.get()->removeAllObjects();
+    mapArticleArray_.get()->removeAllObjects();
+    mapBossArray_.get()->removeAllObjects();
+    mapMonsterArray_.get()->removeAllObjects();
+    mapLinkDictionary_->removeAllObjects();
+}
+
+void GameLayer::doAddMessageNotification() {
+    if (observing_) return;
+    observing_ = true;
+    engine::NotificationCenter::getInstance()->addObserver(this, OBSERVER_FN(GameLayer::doUpdataMapPlayerOrNPC),
+                                                          kMapPositionNotice);
+}
+
+void GameLayer::doRemoveMessageNotification() {
+    observing_ = false;
+    engine::NotificationCenter::getInstance()->removeObserver(this, kMapPositionNotice);
+}
+
+void GameLayer::doUpdataMapPlayerOrNPC(engine::Object*) {}
+
+void GameLayer::ai_Call(float) {
+    ZQAI* ai = ZQAI::getAI();
+    if (ai->getIsBattleView_Open()) {
+        ai->ai_StopAIQueue();
+    } else {
+        ai->aiCallBack_GameMap();
+    }
+}
+
+// ---- the grid
+
+bool GameLayer::isCellInside(int column, int row) const {
+    return column >= 0 && row >= 0 && column < gridColumns_ && row < gridRows_;
+}
+
+int GameLayer::cellValue(int column, int row) const {
+    return isCellInside(column, row) ? cellValues_[static_cast<size_t>(column) * gridRows_ + row] : 0;
+}
+
+Point GameLayer::getPixelPoint(int column, int row) const {
+    return StaggeredGrid::getPixelPoint(tileWidth_, tileHeight_, mapHeight_, column, row);
+}
+
+Point GameLayer::getCellPoint(int px, int py) const {
+    return StaggeredGrid::getCellPoint(tileWidth_, tileHeight_, px, py);
+}
+
+Point GameLayer::getLogicPoint(int column, int row) { return StaggeredGrid::getLogicPoint(column, row); }
+
+// ---- the figures' delegate
+
+void GameLayer::roleDelegate_doSetRoleStartPoint(const Point& logic, const Point& cell) {
+    logicPosition_ = logic;
+    startCell_ = cell;
+}
+
+void GameLayer::roleDelegate_doSetMapPosition(float, float) {}
+
+void GameLayer::roleDelegate_doMapReorderChild(MapRoleSprite* role) {
+    if (!role) return;
+    const Point at = role->getPosition();
+    const Size size = role->getContentSize();
+    const Rect area(at.x - size.width * 0.5f, at.y, size.width, size.height);
+    for (engine::Object* element : *bulidList_.get()) {
+        engine::Node* node = static_cast<engine::Node*>(element);
+        if (node == role || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
+        if (dynamic_cast<MapLinkSprite*>(node)) {
+            reorderChild(node, kExitZ);
+        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
+                   dynamic_cast<MapMercenarySprite*>(node)) {
+            if (role->getParent() == this) reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
+        }
+    }
+}
+
+void GameLayer::mercDelegate_doMapReorderChild(MapMercenarySprite* follower) {
+    if (!follower || follower->getParent() != this) return;
+    const int depth = static_cast<int>(follower->getMyPosition().y + 2.0);
+    const Rect area(follower->getPosition(), follower->getContentSize());
+    for (engine::Object* element : *bulidList_.get()) {
+        engine::Node* node = static_cast<engine::Node*>(element);
+        if (node == follower || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
+        if (dynamic_cast<MapLinkSprite*>(node)) {
+            reorderChild(node, kExitZ);
+        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node)) {
+            reorderChild(follower, depth);
+        }
+    }
+    if (Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
+        reorderChild(follower, depth);
+    }
+}
+
+void GameLayer::roleDelegate_doStopMoveCall() {}
+
+void GameLayer::roleDelegate_doSelectOtherRole(int, ActorVO*) {}
+
+int GameLayer::roleDelegate_isStartBattle() { return 0; }
+
+std::vector<Point> GameLayer::roleDelegate_doFindPathToMercenary(const Point&, const Point&) { return {}; }
+
+int GameLayer::roleDelegate_mapPointType(int column, int row) { return cellValue(column, row); }
+
+void GameLayer::onTouchMapLink(MapLinkVO*) {}
+
+void GameLayer::onTouchMapNpc(engine::Object*, int) {}
+
+bool GameLayer::ccTouchBegan(engine::Touch*, engine::Event*) {
+    ZQAI::getAI()->ai_StopAIQueue();
+    return true;
+}

@@ -1,0 +1,320 @@
+#pragma once
+// The field or city map the player stands on: the background pieces, the cell
+// grid everybody walks on (with its two path-finder grids), the leading actor and
+// his follower, and the map's contents: exits, other players and their followers,
+// NPCs, monster groups and articles. It owns every datum of the current map and is
+// the delegate of every map figure.
+//
+// The map is built from the description file of the hub's current map id
+// (MapDescriptionFile) and its contents from the hub's map description and
+// player list. A file that fails its check is refused whole: the layer then shows
+// an empty map and a failure message, so that the player can still leave.
+//
+// Depths: background 0, exits and the dig arrow 1, figures their row + 2
+// (followers row + 1), the leading actor 100, the click marker 1000. Map items are
+// found by fixed keys: another player by the actor id as child tag, a monster
+// group by minus its id, an exit by "%d-%d" of its source cell in the link
+// dictionary.
+//
+// Walking, touches and the camera follow (the delegate operations left with empty
+// bodies here), exits, NPC dialogs and picking, encounters and map pushes join the
+// layer with their own work. GL thread only.
+
+#include <string>
+#include <vector>
+
+#include "Models/model/ActorVO.h"
+#include "Models/model/MapInfoVO.h"
+#include "engine/base/Create.h"
+#include "engine/base/Geometry.h"
+#include "engine/event/TouchDispatcher.h"
+#include "engine/scene/Layer.h"
+#include "game/controller/ScreenController.h"
+#include "scenes/map/FDPixelSprite.h"
+#include "scenes/map/MapLinkSprite.h"
+#include "scenes/map/MapMercenarySprite.h"
+#include "scenes/map/MapRoleSprite.h"
+
+namespace engine {
+class Array;
+class Dictionary;
+class Sprite;
+}  // namespace engine
+class AStarPath;
+class MapNpcSprite;
+class MapPositionVO;
+struct MapDescriptionFile;
+
+class GameLayer : public engine::Layer,
+                  public MapRoleSpriteDelegate,
+                  public MapLinkSpriteDelegate,
+                  public FDPixelSpriteDelegate,
+                  public MapMercenarySpriteDelegate {
+public:
+    // Depths on the layer.
+    static constexpr int kBackgroundZ = 0;
+    static constexpr int kExitZ = 1;
+    static constexpr int kLeadingRoleZ = 100;
+    static constexpr int kMarkerZ = 1000;
+    // Background pieces lose this many pixels along the edges they share.
+    static constexpr int kPieceCut = 10;
+    // The seconds after a build at which auto-play is told the map is ready.
+    static constexpr float kAiCallDelay = 0.5f;
+    // The cell of the story NPC (id 3) while its story runs.
+    static constexpr int kStoryNpcId = 3;
+
+    ENGINE_CREATE_FUNC(GameLayer)
+    ~GameLayer() override;
+
+    // Builds the layer and the hub's current map at once.
+    bool init() override;
+    void update(float dt) override {}
+    void onEnterTransitionDidFinish() override;
+    // Withdraws the touch registration, the notification and every request the
+    // layer asked for.
+    void onExit() override;
+
+    // ---- properties
+    virtual int getMapSPtx() const { return mapSPtx_; }
+    virtual void setMapSPtx(int column) { mapSPtx_ = column; }
+    virtual int getMapSPty() const { return mapSPty_; }
+    virtual void setMapSPty(int row) { mapSPty_ = row; }
+    virtual int getShowSMap() const { return showSMap_; }
+    virtual void setShowSMap(int value) { showSMap_ = value; }
+    virtual int getMapWidth() const { return mapWidth_; }
+    virtual void setMapWidth(int width) { mapWidth_ = width; }
+    virtual int getMapHeight() const { return mapHeight_; }
+    virtual void setMapHeight(int height) { mapHeight_ = height; }
+    // A treasure dig is under way.
+    virtual bool getIsTreasuer() const { return isTreasuer_; }
+    virtual void setIsTreasuer(bool on) { isTreasuer_ = on; }
+    // An exit, NPC, monster or article action is under way; a second is refused.
+    virtual bool getCheckLink() const { return checkLink_; }
+    virtual void setCheckLink(bool on) { checkLink_ = on; }
+    // An encounter roll or a battle is under way.
+    virtual bool getIsBattle() const { return isBattle_; }
+    virtual void setIsBattle(bool on) { isBattle_ = on; }
+    virtual const std::string& getMapRescName() const { return mapRescName_; }
+    virtual void setMapRescName(const std::string& name) { mapRescName_ = name; }
+    // The NPC that the story cut scene moves; retained.
+    virtual MapNpcSprite* getZQCG_NPC() const;
+    virtual void setZQCG_NPC(MapNpcSprite* npc);
+    // The player last pressed on the map; retained.
+    virtual ActorVO* getSelectRole() const { return selectRole_.get(); }
+    virtual void setSelectRole(ActorVO* actor) { selectRole_.set(actor); }
+    // The current map's NPCs, the monster groups shown (with a location) and not
+    // shown (without), the articles; arrays of the description's records.
+    virtual engine::Array* getMapNpcArray() const { return mapNpcArray_.get(); }
+    virtual engine::Array* getMapBossArray() const { return mapBossArray_.get(); }
+    virtual engine::Array* getMapMonsterArray() const { return mapMonsterArray_.get(); }
+    virtual engine::Array* getMapArticleArray() const { return mapArticleArray_.get(); }
+    // The map's sheet names (texts).
+    virtual engine::Array* getMapSrcArray() const { return mapSrcArray_.get(); }
+    // Every exit, NPC, monster group, article, other player and follower sprite on
+    // the layer, in creation order (never the leading actor).
+    virtual engine::Array* getBulidList() const { return bulidList_.get(); }
+    // The holder of the background pieces; none without sheets.
+    virtual engine::Sprite* getBackground() const { return background_; }
+    virtual engine::Object* getTreasuerResult() const { return treasuerResult_.get(); }
+    virtual void setTreasuerResult(engine::Object* result) { treasuerResult_.set(result); }
+    virtual MapLinkVO* getCurrentMapLink() const { return currentMapLink_.get(); }
+    virtual void setCurrentMapLink(MapLinkVO* link) { currentMapLink_.set(link); }
+    virtual MapNPCVO* getCurrentSelectNPC() const { return currentSelectNpc_.get(); }
+    virtual void setCurrentSelectNPC(MapNPCVO* npc) { currentSelectNpc_.set(npc); }
+    virtual MapMonsterVO* getCurrentSelectMonster() const { return currentSelectMonster_.get(); }
+    virtual void setCurrentSelectMonster(MapMonsterVO* monster) { currentSelectMonster_.set(monster); }
+    virtual MapArticleVO* getCurrentSelectArticle() const { return currentSelectArticle_.get(); }
+    virtual void setCurrentSelectArticle(MapArticleVO* article) { currentSelectArticle_.set(article); }
+    // The exit sprites by "%d-%d" of their source cell.
+    virtual engine::Dictionary* getMapLinkDictionary() const { return mapLinkDictionary_; }
+    // The leading actor's path grid and the other players'; the same cells.
+    virtual AStarPath* getASpath() const { return asPath_; }
+    virtual AStarPath* getASOpath() const { return asoPath_; }
+
+    // ---- the grid
+    int getGridColumns() const { return gridColumns_; }
+    int getGridRows() const { return gridRows_; }
+    int getTileWidth() const { return tileWidth_; }
+    int getTileHeight() const { return tileHeight_; }
+    // Whether the cell lies on the map; an empty map has none.
+    bool isCellInside(int column, int row) const;
+    // The value of a cell; 0 for a cell off the map.
+    int cellValue(int column, int row) const;
+    // Every cell of value 9 from column 1 and row 1 on, in file order.
+    const std::vector<engine::Point>& getHotCells() const { return hotCells_; }
+    // The leading actor's cell and logic point.
+    const engine::Point& getStartCell() const { return startCell_; }
+    const engine::Point& getLogicPosition() const { return logicPosition_; }
+    // column x rows + row + 1 of the leading actor's cell.
+    int getCurrentCellNumber() const { return currentCellNumber_; }
+    // The allowed layer positions: x in [min x, 0], y in [min y, 0].
+    int getMinX() const { return minX_; }
+    int getMinY() const { return minY_; }
+    // Whether the last build refused the description file.
+    bool isMapRefused() const { return mapRefused_; }
+
+    // The pixel centre of a cell, the cell under a pixel point counted from the top
+    // of the map, the logic point of a cell: the staggered grid's conversions on
+    // this map's tiles.
+    engine::Point getPixelPoint(int column, int row) const;
+    engine::Point getCellPoint(int px, int py) const;
+    static engine::Point getLogicPoint(int column, int row);
+
+    MapRoleSprite* getLeadingRole() const { return leadingRole_; }
+    engine::Sprite* getClickMarker() const { return clickMarker_; }
+    engine::Sprite* getDirectionArrow() const { return directionArrow_; }
+
+    // ---- the map's life cycle
+    // (Re)builds the current map: description file, background, grids, contents,
+    // the leading actor on the start cell, the camera on it, the map-position
+    // notification, and auto-play's call 0.5 s later.
+    void doChangeMapNode();
+    // Reads the description file into the layer; false, with one log line and a
+    // failure message, for a refused file (the map then stays empty).
+    bool doCreateMapByPlistFile();
+    void doCreateMapBg();
+    void doRemoveMapBg();
+    void doSetMoveRect();
+    // Centres the camera on a cell inside the bounds.
+    void doSetMapPositionByStartPoint(const engine::Point& cell);
+    // Frees everything of the current map before a map change.
+    void doReleaseMapData();
+    // Removes the contents, keeping background and grid.
+    void doReLoadMapInfo();
+    // Observes "Updata_MapPosition" (a MapPositionVO for doUpdataMapPlayerOrNPC), or
+    // stops observing it.
+    void doAddMessageNotification();
+    void doRemoveMessageNotification();
+    // A map push; applied by the map pushes' work, which joins with them.
+    void doUpdataMapPlayerOrNPC(engine::Object* position);
+    // Auto-play's hook, once after a build.
+    void ai_Call(float dt);
+
+    // ---- contents (GameLayerContents.cpp)
+    void doCreateMapItemByMapInfo();
+    void doCreateMapExit(MapLinkVO* link);
+    // One figure for every other player of the hub's list.
+    void doCreatePlayerToMap();
+    void doCreatePlayer(MapPositionVO* position);
+    void doCreateMapNpcAndMonster();
+    void doCreateNpcView(MapNPCVO* npc);
+    void doCreateMonsterView(MapMonsterVO* monster);
+    void doCreateMapArticleView(MapArticleVO* article);
+    // Quest icons over the NPCs of `mapInfo`.
+    void doSetNpcStatusSprite(MapInfoVO* mapInfo);
+    // The crowd off and on around a battle.
+    void doRemoveRoleBy512();
+    void doAddRoleBy512();
+    // Every node of the list, the leading actor and the main screen's battle part.
+    void doChangeNodeVisible(bool visible);
+    // Every other player and follower; the leading actor stays shown.
+    void doChangeRoleVisible(bool visible);
+    void doSetLeadingActorVisible(bool visible);
+    void doRemoveSpriteByBulidList(int id, int itemType);
+    void doRemovePlayerByBulidList(int actorId);
+    // The leading actor's follower after the session's shown mercenary.
+    void doReLoadFollowPlayerByLeader();
+    void doAddFollowPlayer(int mercenaryId);
+    // The follower after the mercenary screens changed the shown one.
+    void doFollowPlayer(int oldId, int newId);
+    void doCreateFollowPlayer(MapRoleSprite* role, const std::string& resource, int grade);
+    void doChangeFollowPlayer(MapRoleSprite* role, const std::string& resource, int grade);
+    void doRemoveFollowPlayer(MapRoleSprite* role);
+    void doSetRoleTitle();
+
+    // ---- the figures' delegate
+    void roleDelegate_doSetRoleStartPoint(const engine::Point& logic, const engine::Point& cell) override;
+    void roleDelegate_doSetMapPosition(float x, float y) override;
+    void roleDelegate_doMapReorderChild(MapRoleSprite* role) override;
+    void roleDelegate_doStopMoveCall() override;
+    void roleDelegate_doSelectOtherRole(int actorId, ActorVO* actor) override;
+    int roleDelegate_isStartBattle() override;
+    void mercDelegate_doMapReorderChild(MapMercenarySprite* follower) override;
+    std::vector<engine::Point> roleDelegate_doFindPathToMercenary(const engine::Point& from,
+                                                                  const engine::Point& to) override;
+    int roleDelegate_mapPointType(int column, int row) override;
+    void onTouchMapLink(MapLinkVO* link) override;
+    void onTouchMapNpc(engine::Object* data, int itemType) override;
+
+    // The layer claims every touch that no figure claimed.
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override {}
+
+private:
+    // Hidden while a battle view is open.
+    static bool itemsVisible();
+    // The map item sprite of that id and type in the list; none when not there.
+    MapNpcSprite* findItem(int id, int itemType) const;
+    MapRoleSprite* findPlayer(int actorId) const;
+    // The raised position of an item sprite standing on a cell.
+    engine::Point itemPosition(engine::Sprite* sprite, int column, int row) const;
+    // The cell of a monster group's or article's location.
+    engine::Point locationCell(const std::string& location) const;
+    // Adds a map item sprite as the list and the depth rule want it.
+    void placeItem(MapNpcSprite* sprite, int column, int row, int tag);
+    // Takes a node out of the list (all its entries).
+    void forget(engine::Node* node);
+    // Takes the other players and followers off the layer, as a reload and a
+    // battle do.
+    void removeCrowd();
+    void applyDescription(const MapDescriptionFile& file);
+    void clearGrid();
+
+    int mapSPtx_ = 0;
+    int mapSPty_ = 0;
+    int showSMap_ = 0;
+    int mapWidth_ = 0;
+    int mapHeight_ = 0;
+    bool isTreasuer_ = false;
+    bool checkLink_ = false;
+    bool isBattle_ = false;
+    std::string mapRescName_;
+    MapNpcSprite* zqcgNpc_ = nullptr;  // retained
+    KeptRecord<ActorVO> selectRole_;
+    KeptList mapNpcArray_;
+    KeptList mapBossArray_;
+    KeptList mapArticleArray_;
+    KeptList mapMonsterArray_;
+    KeptList mapSrcArray_;
+    KeptList bulidList_;
+    engine::Sprite* background_ = nullptr;  // retained
+    KeptRecord<engine::Object> treasuerResult_;
+    KeptRecord<MapLinkVO> currentMapLink_;
+    KeptRecord<MapNPCVO> currentSelectNpc_;
+    KeptRecord<MapMonsterVO> currentSelectMonster_;
+    KeptRecord<MapArticleVO> currentSelectArticle_;
+    engine::Dictionary* mapLinkDictionary_ = nullptr;  // retained
+    AStarPath* asPath_ = nullptr;                      // retained
+    AStarPath* asoPath_ = nullptr;                     // retained
+
+    std::vector<int> cellValues_;  // column-major
+    int gridColumns_ = 0;
+    int gridRows_ = 0;
+    int tileWidth_ = 0;
+    int tileHeight_ = 0;
+    engine::Point startCell_;
+    engine::Point logicPosition_;
+    std::vector<engine::Point> hotCells_;
+    int currentCellNumber_ = 0;
+    int linkCellNumber_ = 0;
+    engine::Size visibleSize_;
+    int minX_ = 0;
+    int minY_ = 0;
+    int encounterSteps_ = 0;
+    int pickTicks_ = 0;
+    int pickState_ = 0;
+    int selectedActorId_ = 0;
+    bool checkLinkOnArrival_ = false;
+    bool checkItemOnArrival_ = false;
+    bool itemTouchPending_ = false;
+    bool mapRefused_ = false;
+    // The refusal's message waits for the layer to be on the screen.
+    bool failurePending_ = false;
+    bool observing_ = false;
+
+    // Children, held by the layer as their parent.
+    MapRoleSprite* leadingRole_ = nullptr;
+    engine::Sprite* clickMarker_ = nullptr;
+    engine::Sprite* directionArrow_ = nullptr;
+};

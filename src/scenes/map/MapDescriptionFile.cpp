@@ -1,0 +1,150 @@
+#include "scenes/map/MapDescriptionFile.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/StringFormat.h"
+#include "engine/base/Values.h"
+#include "engine/platform/Files.h"
+#include "scenes/map/AStarPath.h"
+
+namespace {
+
+const char* const kBlank = " \t\r\n";
+
+// A whole integer within int, blanks around it allowed.
+bool parseInteger(const std::string& text, int& out) {
+    const size_t first = text.find_first_not_of(kBlank);
+    if (first == std::string::npos) return false;
+    const size_t last = text.find_last_not_of(kBlank);
+    const std::string digits = text.substr(first, last - first + 1);
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(digits.c_str(), &end, 10);
+    if (end != digits.c_str() + digits.size() || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+// Reads the keys of "maparray" and notes the first fault.
+class Checker {
+public:
+    Checker(const engine::Dictionary* map, std::string& fault) : map_(map), fault_(fault) {}
+
+    bool good() const { return fault_.empty(); }
+
+    const engine::String* text(const char* key) {
+        if (!good()) return nullptr;
+        const engine::Object* value = map_->objectForKey(key);
+        if (!value) {
+            fail(key, "is missing");
+            return nullptr;
+        }
+        const engine::String* string = dynamic_cast<const engine::String*>(value);
+        if (!string) fail(key, "is no text");
+        return string;
+    }
+
+    int number(const char* key, int min, int max) {
+        const engine::String* value = text(key);
+        int number = 0;
+        if (!value) return 0;
+        if (!parseInteger(value->str(), number)) {
+            fail(key, "\"" + value->str() + "\" is no integer");
+        } else if (number < min || number > max) {
+            fail(key, engine::formatString("%d lies outside %d..%d", number, min, max));
+        }
+        return number;
+    }
+
+    void fail(const std::string& key, const std::string& what) {
+        if (good()) fault_ = "\"" + key + "\" " + what;
+    }
+
+private:
+    const engine::Dictionary* map_;
+    std::string& fault_;
+};
+
+}  // namespace
+
+bool MapDescriptionFile::read(const std::string& mapId, MapDescriptionFile& out, std::string& fault) {
+    out = MapDescriptionFile();
+    const std::string file = mapId + ".plist";
+    engine::Files* files = engine::Files::getInstance();
+    if (mapId.empty() || !files->isFileExist(files->fullPath(file))) {
+        fault = "\"" + file + "\": no such file";
+        return false;
+    }
+    return fromDictionary(files->readDictionary(file), file, out, fault);
+}
+
+bool MapDescriptionFile::fromDictionary(const engine::Dictionary* top, const std::string& file,
+                                        MapDescriptionFile& out, std::string& fault) {
+    out = MapDescriptionFile();
+    fault.clear();
+    const engine::Dictionary* map = top ? dynamic_cast<const engine::Dictionary*>(top->objectForKey("maparray")) : nullptr;
+    if (!map) {
+        fault = "\"" + file + "\": \"maparray\" is missing or no dictionary";
+        return false;
+    }
+
+    MapDescriptionFile read;
+    std::string problem;
+    Checker check(map, problem);
+    read.width = check.number("w", 1, kMaxMapPixels);
+    read.height = check.number("h", 1, kMaxMapPixels);
+    if (const engine::String* name = check.text("bname")) read.backgroundName = name->str();
+    read.columns = check.number("col", 1, AStarPath::kGridSize);
+    read.rows = check.number("row", 1, 2 * AStarPath::kGridSize);
+    read.tileWidth = check.number("tw", 1, kMaxTilePixels);
+    read.tileHeight = check.number("th", 1, kMaxTilePixels);
+    if (check.good() && !AStarPath::fitsGrid(read.columns, read.rows)) {
+        check.fail("col", engine::formatString("and \"row\": a map of %d x %d cells does not fit the path finder",
+                                               read.columns, read.rows));
+    }
+    read.startColumn = check.number("sptx", 0, read.columns - 1);
+    read.startRow = check.number("spty", 0, read.rows - 1);
+    if (check.good() && map->objectForKey("smap")) read.showSmallMap = check.number("smap", INT_MIN, INT_MAX);
+
+    if (const engine::String* data = check.text("data")) {
+        const size_t expected = static_cast<size_t>(read.columns) * read.rows;
+        const std::string& text = data->str();
+        read.cells.reserve(expected);
+        size_t start = 0;
+        while (check.good()) {
+            const size_t comma = text.find(',', start);
+            const size_t end = comma == std::string::npos ? text.size() : comma;
+            int value = 0;
+            if (read.cells.size() == expected) {
+                check.fail("data", engine::formatString("holds more than col x row = %zu values", expected));
+            } else if (!parseInteger(text.substr(start, end - start), value)) {
+                check.fail("data", engine::formatString("value %zu is no integer", read.cells.size() + 1));
+            } else {
+                read.cells.push_back(value);
+            }
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (check.good() && read.cells.size() != expected) {
+            check.fail("data", engine::formatString("holds %zu values, not col x row = %zu", read.cells.size(), expected));
+        }
+    }
+    if (!check.good()) {
+        fault = "\"" + file + "\": " + problem;
+        return false;
+    }
+
+    if (const engine::Array* sheets = dynamic_cast<const engine::Array*>(top->objectForKey("mapsrc"))) {
+        for (engine::Object* element : *sheets) {
+            const engine::String* name = dynamic_cast<const engine::String*>(element);
+            if (!name) break;
+            read.sheets.push_back(name->str());
+        }
+    }
+    out = std::move(read);
+    return true;
+}

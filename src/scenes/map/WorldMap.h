@@ -1,0 +1,35 @@
+#pragma once
+// The world map over the game scene (tag 330): in its smallest form the layer
+// that the game scene hosts under its curtains, with its loading state and its
+// closing. Its towns, the figure's travel and its description file join it with
+// the world map's own work. At most one exists; instance() is it. GL thread only.
+
+#include "engine/base/Create.h"
+#include "engine/scene/Layer.h"
+
+class WorldMap : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(WorldMap)
+    ~WorldMap() override;
+    bool init() override;
+
+    // The open world map, or none.
+    static WorldMap* instance();
+
+    // Set by doCloseWorldMap: the map was closed because a new map was loaded.
+    virtual bool getNewLoadMap() const { return newLoadMap_; }
+    virtual void setNewLoadMap(bool loaded) { newLoadMap_ = loaded; }
+
+    // The loading dots while the hub changes the map from the world map.
+    void doShowLoading() { loading_ = true; }
+    // Stops them: the change failed, the player stays on the world map.
+    void doStopLoading() { loading_ = false; }
+    bool isLoading() const { return loading_; }
+    // Closes the world map: the game scene removes it.
+    void doCloseWorldMap(bool newLoadMap);
+
+private:
+    static WorldMap* instance_;
+    bool newLoadMap_ = false;
+    bool loading_ = false;
+};

@@ -1,0 +1,126 @@
+// The world's maps as the client builds them: every description file of the world
+// passes the client's check, and the town that a run enters stands on the game
+// scene from its package and the servers' own records, drawn. With
+// ZELK_SCREENSHOT_DIR set, the drawn town is also saved there as "town.png".
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Models/model/InitialBean.h"
+#include "Models/model/MapInfoVO.h"
+#include "Models/model/MapPositionVO.h"
+#include "Models/JsonObject.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GlView.h"
+#include "engine/scene/Scene.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "game/util/GameData.h"
+#include "platform/VisibleRect.h"
+#include "scenes/map/GameLayer.h"
+#include "scenes/map/MapDescriptionFile.h"
+#include "scenes/map/MultiLayerScene.h"
+#include "session/ZQPublicCtrl.h"
+#include "standin/StandinTesting.h"
+#include "support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(WorldMapFiles, EveryMapOfTheWorldPassesTheClientsCheck) {
+    engine::PoolScope pool;  // the files read are autoreleased
+    int maps = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(std::string(STANDIN_WORLD_DIR) + "/maps")) {
+        SCOPED_TRACE(entry.path().string());
+        MapDescriptionFile file;
+        std::string fault;
+        EXPECT_TRUE(MapDescriptionFile::fromDictionary(engine::Files::getInstance()->readDictionary(entry.path().string()),
+                                                       entry.path().filename().string(), file, fault))
+            << fault;
+        ++maps;
+    }
+    EXPECT_GE(maps, 2);
+}
+
+class TownMapTest : public testing_support::EngineFixture {
+protected:
+    std::string resourceRoot() const override { return STANDIN_RESOURCE_ROOT; }
+
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+        VisibleRect::reset();
+        server_.reset(new standin::StandinServer(standin_testing::testOptions()));
+        engine::Files::getInstance()->addSearchPath(std::string(STANDIN_PACKAGE_DIR) + "/map_chaoge");
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSheet("hd/ui.plist"));
+    }
+    void TearDown() override {
+        runScene(engine::Scene::create());
+        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+        hub->setMapInfo(nullptr);
+        hub->setMapRoleList(nullptr);
+        hub->setCurrentMapID("");
+        GameData::getInstance()->setInitialBean(nullptr);
+        engine::Renderer::getInstance()->setDrawingEnabled(false);
+        EngineFixture::TearDown();
+        server_.reset();
+        VisibleRect::reset();
+    }
+
+    std::unique_ptr<standin::StandinServer> server_;
+};
+
+TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
+    // The world's guest enters the town on the servers, as a run does.
+    standin_testing::ScriptedPlayer cato(*server_);
+    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
+    const Json::Value entered = cato.command("enterMap", "baseMapId=chaoge");
+    const Json::Value map = cato.command("mapInfo", "mapId=chaoge&fresh=false");
+    ASSERT_EQ(entered["status"].asInt(), 0);
+    ASSERT_EQ(map["status"].asInt(), 0);
+
+    Json::Value bean, players;
+    JsonObject::JsonToValue(R"({"actor":{"id":103,"name":"Cato","originalImage":"2","showMercenary":0}})", bean);
+    JsonObject::JsonToValue(R"([{"actorId":104,"x":17,"y":26,"actor":{"id":104,"name":"Dora","image":"3"}}])",
+                            players);
+    GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(bean));
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    hub->setCurrentMapID("chaoge");
+    hub->setStPtx(16);
+    hub->setStPty(24);
+    hub->setMapInfo(MapInfoVO::createWithJsonValue(map["resultData"]));
+    hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(players));
+
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    runScene(MultiLayerScene::scene());
+    stepFrames(2);
+    GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
+    ASSERT_FALSE(layer->isMapRefused());
+    EXPECT_EQ(layer->getGridColumns(), 30);
+    ASSERT_NE(layer->getBackground(), nullptr);
+    EXPECT_EQ(layer->getBackground()->getChildrenCount(), 4u);
+    // Its exit, its two NPCs and the other player.
+    EXPECT_EQ(layer->getBulidList()->count(), 4u);
+    EXPECT_EQ(layer->getMapLinkDictionary()->count(), 1u);
+    EXPECT_TRUE(layer->getLeadingRole()->isVisible());
+
+    // The background covers the screen: no pixel of the middle row stays black.
+    const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
+    const int y = frame.height() / 2;
+    int black = 0;
+    for (int x = 0; x < frame.width(); x += 8) {
+        const engine::Rgba pixel = frame.pixel(x, y);
+        black += pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+    }
+    EXPECT_EQ(black, 0);
+    if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/town.png"));
+    }
+}
+
+}  // namespace

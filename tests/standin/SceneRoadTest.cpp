@@ -28,6 +28,7 @@
 #include "scenes/login/HelloViewScene.h"
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "scenes/login/ZQLoadingScene.h"
+#include "scenes/login/ZQSelectRoleLayer.h"
 #include "scenes/login/ZQSelectServerLayer.h"
 #include "scenes/login/ZQSeletcImageLayer.h"
 #include "scenes/map/MultiLayerScene.h"
@@ -120,10 +121,11 @@ protected:
     void tapButton(ce::CEButton* button) { tap(worldCentre(button->getItem())); }
 
     // Launches the client on a device of `mac` and walks the road as a player
-    // does: the start button, then the page's button that leads on, once the page
-    // stands (its list there, its buttons slid in), until the game scene runs.
-    // The pages it passed, once each.
-    std::vector<std::string> walkIn(const std::string& mac) {
+    // does: the start button (or the remembered role's plate), then the page's
+    // button that leads on, once the page stands (its list there, its buttons slid
+    // in), until the game scene runs. The pages it passed, once each.
+    std::vector<std::string> walkIn(const std::string& mac, bool byTheRolePlate = false) {
+        byTheRolePlate_ = byTheRolePlate;
         engine::Device::getInstance()->setMacAddress(mac);
         rendererInit(960, 640);
         std::vector<std::string> passed;
@@ -149,7 +151,17 @@ protected:
             case Page::kLogin: {
                 HelloViewScene* login = findByClass<HelloViewScene>(director()->getRunningScene());
                 if (!login->mayStart() || !standing(login->getStartButton())) return false;
-                tapButton(login->getStartButton());
+                if (byTheRolePlate_) {
+                    tap(worldCentre(login->getRolePlate()));
+                } else {
+                    tapButton(login->getStartButton());
+                }
+                return true;
+            }
+            case Page::kRoleList: {
+                ce::CEButton* join = roles->getRoleLayer()->getJoinButton();
+                if (!standing(join)) return false;
+                tapButton(join);
                 return true;
             }
             case Page::kServerList: {
@@ -182,8 +194,22 @@ protected:
         return found;
     }
 
+    // What an earlier start of the world's guest left in the device's settings:
+    // the guest account, and with `role` its role and server.
+    static void rememberTheWorldsGuest(bool role) {
+        const standin_testing::GuestLogin guest = standin_testing::guestFor(standin_testing::kWorldGuestMac);
+        ZQPublicCtrl::getInstance()->doSaveLoginInfo(guest.name, guest.password, true);
+        if (!role) return;
+        engine::Settings* settings = engine::Settings::getInstance();
+        settings->setStringForKey("DefaultRoleType", "Cato");
+        settings->setStringForKey("DefaultRoleServer", "Kunlun");
+    }
+
     int chosenServer = -1;
     std::string createdName;
+
+private:
+    bool byTheRolePlate_ = false;
 };
 
 TEST_F(SceneRoadTest, ANewDeviceLogsInAsAGuestCreatesARoleAndEntersTheTown) {
@@ -224,6 +250,20 @@ TEST_F(SceneRoadTest, AKnownDevicesRoleIsEnteredStraightFromTheStart) {
     EXPECT_TRUE(role.onMap);
     EXPECT_EQ("chaoge", role.map);
     ASSERT_NE(nullptr, ZQPublicCtrl::getInstance()->getMapInfo());
+}
+
+TEST_F(SceneRoadTest, AGuestRememberedFromAnEarlierStartLogsInByItsName) {
+    rememberTheWorldsGuest(false);
+    EXPECT_EQ((std::vector<std::string>{"login", "loading", "game"}), walkIn(standin_testing::kWorldGuestMac));
+    EXPECT_EQ(standin_testing::kWorldGuestRole, GameData::getInstance()->getLeadingActor()->getId());
+}
+
+TEST_F(SceneRoadTest, TheRememberedRolesPlateLeadsThroughTheRoleList) {
+    rememberTheWorldsGuest(true);
+    EXPECT_EQ((std::vector<std::string>{"login", "role list", "loading", "game"}),
+              walkIn(standin_testing::kWorldGuestMac, true));
+    EXPECT_EQ(standin_testing::kWorldGuestRole, GameData::getInstance()->getLeadingActor()->getId());
+    EXPECT_TRUE(roleOnTheServers().onMap);
 }
 
 TEST_F(SceneRoadTest, AfterEntryAnotherPlayersMovesReachTheClient) {

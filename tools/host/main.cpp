@@ -40,8 +40,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "platform/NativeEntry.h"
 #include "host_script/HostScript.h"
+#include "platform/NativeEntry.h"
 #include "scenes/login/CheckUpdataView.h"
 #if HOST_HAS_WINDOW
 #include "host_window/HostWindow.h"

@@ -5,26 +5,53 @@
 # "data/cfg.plist" (in a resource root made for the run) points at them.
 #
 #   scripts/run.sh [host options]            against the stand-in servers
+#   scripts/run.sh --no-taps [host options]  the same, without the scripted road
 #   scripts/run.sh --offline [host options]  without servers, on the repository's resources
 #
 # Other arguments go to the host as they are (see `host --help`: --window to watch
-# it, --screenshot FILE.png and --screenshot-at S for pictures); by default it runs
-# for three seconds and prints the scene dump. Against the servers the device has a
-# network and the MAC address of the world's guest, unless the arguments say else.
+# it, --screenshot FILE.png and --screenshot-at S for pictures, --tap-at and
+# --tap-text for more taps); the host prints the scene dump when it stops.
+#
+# Against the servers the device has a network and the MAC address of the world's
+# guest, unless the arguments say else, and scripted taps walk the road into the
+# game: the login scene's start button (a guest login), then whichever of the role
+# list's join, the server list's confirm and the creation page's create button
+# shows (a device without a role creates one on the first server); the loading
+# scene then makes the initial call and enters the map. Without --seconds or
+# --window the run lasts 12 seconds (offline: 3).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 build_dir="${BUILD_DIR:-$repo_root/build}"
 offline=0
+taps=1
+timed=0
 host_args=()
 for arg in "$@"; do
-  if [ "$arg" = "--offline" ]; then offline=1; else host_args+=("$arg"); fi
+  case "$arg" in
+    --offline) offline=1 ;;
+    --no-taps) taps=0 ;;
+    *)
+      case "$arg" in --seconds | --window) timed=1 ;; esac
+      host_args+=("$arg")
+      ;;
+  esac
 done
-if [ ${#host_args[@]} -eq 0 ]; then host_args=(--seconds 3); fi
 
 if [ "$offline" = "1" ]; then
+  if [ "$timed" = "0" ]; then host_args=(--seconds 3 "${host_args[@]}"); fi
   configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON -- host
   exec "$build_dir/tools/host" --resources "$repo_root/resources" "${host_args[@]}"
+fi
+if [ "$timed" = "0" ]; then host_args=(--seconds 12 "${host_args[@]}"); fi
+
+# The road into the game. The texts are the generated localization's
+# (tools/standin-server/package/texts.json): "Join" L_ZQSELECTROLELAYER_002, "OK"
+# BTN_006, "Create" BTN_113. Each tap waits for its button to stand on the screen;
+# those of pages the road does not pass stay untapped.
+road=()
+if [ "$taps" = "1" ]; then
+  road=(--tap-text 0 login_but_S01.png --tap-text 0 Join --tap-text 0 OK --tap-text 0 Create)
 fi
 
 configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON -- host standin-server standin_resources
@@ -68,5 +95,5 @@ echo "run: stand-in servers at $(cat "$run_dir/ready")"
 
 status=0
 "$build_dir/tools/host" --resources "$resources" --writable "$run_dir/writable" \
-  --network 1 --mac 02:00:00:00:00:02 "${host_args[@]}" || status=$?
+  --network 1 --mac 02:00:00:00:00:02 "${road[@]}" "${host_args[@]}" || status=$?
 exit "$status"

@@ -1,24 +1,34 @@
-// The desktop host: its pictures (run as a program, the PNGs read back) and its
-// window (opened here under SDL's dummy video driver and fed the events a desktop
-// would send).
+// The desktop host: its pictures (run as a program, the PNGs read back), its
+// scripted taps (in this process, over scenes made here, and through the program's
+// options) and its window (opened here under SDL's dummy video driver and fed the
+// events a desktop would send).
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/IntervalActions.h"
 #include "engine/control/EditBox.h"
 #include "engine/event/Touch.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "engine/sprite/NineSlice.h"
+#include "engine/sprite/Sprite.h"
+#include "engine/text/TtfLabel.h"
+#include "host_script/HostScript.h"
 #include "support/EngineFixture.h"
+#include "support/Frames.h"
 #include "support/PngFiles.h"
 
 #if HOST_HAS_WINDOW
@@ -52,6 +62,34 @@ HostRun runHost(const std::string& folder, const std::string& arguments, const s
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
+
+// Every touch that reaches it, with its GL location.
+class TouchLog : public engine::Layer {
+public:
+    static TouchLog* create() {
+        TouchLog* layer = new TouchLog();
+        const bool made = layer->init();
+        if (made) {
+            layer->setTouchMode(kTouchesOneByOne);
+            layer->setTouchEnabled(true);
+        }
+        return engine::autoreleased(layer, made);
+    }
+    bool ccTouchBegan(engine::Touch* touch, engine::Event*) override { return note("began", touch); }
+    void ccTouchMoved(engine::Touch* touch, engine::Event*) override { note("moved", touch); }
+    void ccTouchEnded(engine::Touch* touch, engine::Event*) override { note("ended", touch); }
+    void ccTouchCancelled(engine::Touch* touch, engine::Event*) override { note("cancelled", touch); }
+
+    std::vector<std::string> log;
+
+private:
+    bool note(const char* phase, engine::Touch* touch) {
+        const engine::Point at = touch->getLocation();
+        log.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(at.x)) + "," +
+                      std::to_string(static_cast<int>(at.y)));
+        return true;
+    }
+};
 
 using HostProgramTest = EngineFixture;
 
@@ -95,6 +133,186 @@ TEST_F(HostProgramTest, AScreenshotItCannotTakeFailsTheRun) {
     }
 }
 
+TEST_F(HostProgramTest, TapsAsItsOptionsSayAndTellsWhatItCouldNotTap) {
+    const HostRun run = runHost(writablePath(), "--seconds 0.5 --tap-at 0.2 240 160 --tap-text 0 \"nothing shows this\" "
+                                                "--tap-at 3 10 10");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* said : {"host: tap at (240.00, 160.00) at 0.2", "host: no tap on \"nothing shows this\"",
+                             "host: no tap at (10.00, 10.00): the run ended"}) {
+        EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+    }
+}
+
+TEST_F(HostProgramTest, RefusesTapsItCannotRead) {
+    struct Case {
+        const char* arguments;
+        const char* said;
+    } cases[] = {
+        {"--tap-at 1 240", "--tap-at wants S X Y: a design point after the time"},
+        {"--tap-at 1 x 3", "--tap-at wants S X Y: a design point after the time"},
+        {"--tap-at -1 2 3", "--tap-at wants S X Y: a non-negative time first"},
+        {"--tap-text 1", "--tap-text wants S TEXT: a text after the time"},
+        {"--tap-text 1 ''", "--tap-text wants S TEXT: a text after the time"},
+        {"--tap-text soon Start", "--tap-text wants S TEXT: a non-negative time first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const HostRun run = runHost(writablePath(), std::string("--seconds 0.1 ") + c.arguments);
+        EXPECT_EQ(run.status, 2) << run.output;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << run.output;
+    }
+}
+
+// The scripted taps over scenes made here: frames are stepped and the script is
+// told the game time after each, as the host does.
+class HostScriptTest : public EngineFixture {
+public:
+    // A label showing `text` at `at` in `parent` (the running scene by default).
+    engine::TtfLabel* label(const std::string& text, const engine::Point& at, engine::Node* parent = nullptr) {
+        engine::TtfLabel* shown = engine::TtfLabel::create(text, "Arial", 12);
+        shown->setPosition(at);
+        (parent ? parent : runningScene())->addChild(shown, 1);
+        return shown;
+    }
+    // The touch log goes along to `scene`.
+    void moveLogTo(engine::Scene* scene) {
+        log_->retain();
+        log_->removeFromParent();
+        scene->addChild(log_);
+        log_->release();
+    }
+
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        log_ = TouchLog::create();
+        runningScene()->addChild(log_);
+    }
+
+    // Steps `seconds` of frames; the game time of the first touch, when one came.
+    double run(double seconds) {
+        double touchedAt = -1;
+        for (const double until = elapsed_ + seconds; elapsed_ + 1e-9 < until;) {
+            step();
+            elapsed_ += testing_support::kFrame;
+            const size_t before = log_->log.size();
+            script_.afterFrame(elapsed_);
+            if (touchedAt < 0 && log_->log.size() > before) touchedAt = elapsed_;
+        }
+        return touchedAt;
+    }
+
+    std::vector<std::string> reported_;
+    HostScript script_{[this](const std::string& line) { reported_.push_back(line); }};
+    TouchLog* log_ = nullptr;
+    double elapsed_ = 0;
+};
+
+TEST_F(HostScriptTest, TapsAPointOnceItsTimeHasCome) {
+    script_.tapAt(0.5, engine::Point(100, 60));
+    EXPECT_LT(run(0.45), 0);
+    const double at = run(0.2);
+    EXPECT_GE(at, 0.5);
+    EXPECT_LT(at, 0.5 + 2 * testing_support::kFrame);
+    // Down after one frame, up after the next, both at the point.
+    EXPECT_EQ(log_->log, (std::vector<std::string>{"began 100,60", "ended 100,60"}));
+    EXPECT_EQ(reported_, (std::vector<std::string>{"host: tap at (100.00, 60.00) at 0.50 s"}));
+}
+
+TEST_F(HostScriptTest, TapsTheNodeShowingTheTextWhereItComesToRest) {
+    testing_support::addFrame("start_button.png", 80, 30);
+    engine::Sprite* button = engine::Sprite::createWithSpriteFrameName("start_button.png");
+    button->setPosition(engine::Point(-100, 200));
+    runningScene()->addChild(button);
+    label("Start", engine::Point(700, 500));
+    script_.tapOn(0, "start_button.png");  // a sprite's frame
+    script_.tapOn(0, "Start");             // a label's text
+
+    // The label, standing, is tapped first; the button only once it has slid in
+    // and stood still for a while.
+    button->runAction(engine::MoveTo::create(1.0f, engine::Point(480, 200)));
+    EXPECT_GE(run(1.0), 0.25);  // a quarter of a second standing
+    ASSERT_EQ(log_->log, (std::vector<std::string>{"began 700,500", "ended 700,500"}));
+    const double at = run(1.0);
+    EXPECT_GE(at, 1.25);
+    EXPECT_EQ(log_->log, (std::vector<std::string>{"began 700,500", "ended 700,500", "began 480,200", "ended 480,200"}));
+    ASSERT_EQ(reported_.size(), 2u);
+    EXPECT_EQ(reported_[1].rfind("host: tap on \"start_button.png\" at (480.00, 200.00) at ", 0), 0u) << reported_[1];
+}
+
+// What keeps a node from being tapped, and what lets it be tapped then.
+struct Hindrance {
+    const char* what;
+    // Sets the hindrance up around a label showing "Go" at (300, 300); the way to lift it.
+    std::function<std::function<void()>(HostScriptTest&)> arrange;
+};
+
+class HostScriptHindranceTest : public HostScriptTest, public ::testing::WithParamInterface<Hindrance> {};
+
+const Hindrance kHindrances[] = {
+    {"a hidden parent",
+     [](HostScriptTest& test) -> std::function<void()> {
+         engine::Node* parent = engine::Node::create();
+         parent->setVisible(false);
+         test.label("Go", engine::Point(300, 300), parent);
+         engine::Director::getInstance()->getRunningScene()->addChild(parent);
+         return [parent] { parent->setVisible(true); };
+     }},
+    {"a place off the screen",
+     [](HostScriptTest& test) -> std::function<void()> {
+         engine::TtfLabel* go = test.label("Go", engine::Point(300, 700));
+         return [go] { go->setPosition(engine::Point(300, 300)); };
+     }},
+    {"a fade between scenes",
+     [](HostScriptTest& test) -> std::function<void()> {
+         // The fade's incoming scene is the running one at once.
+         engine::Scene* next = engine::Scene::create();
+         test.label("Go", engine::Point(300, 300), next);
+         test.moveLogTo(next);
+         engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(1.0f, next));
+         return [] {};  // it ends on its own
+     }},
+};
+
+TEST_P(HostScriptHindranceTest, WaitsWhileTheNodeCannotBeTapped) {
+    const std::function<void()> lift = GetParam().arrange(*this);
+    script_.tapOn(0, "Go");
+    EXPECT_LT(run(0.75), 0);
+    lift();
+    EXPECT_GE(run(1.5), 0);
+    EXPECT_EQ(log_->log, (std::vector<std::string>{"began 300,300", "ended 300,300"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hindrances, HostScriptHindranceTest, ::testing::ValuesIn(kHindrances),
+                         [](const ::testing::TestParamInfo<Hindrance>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             }
+                             return name;
+                         });
+
+TEST_F(HostScriptTest, AStepThatWaitsHoldsNoOtherBackAndIsToldAtTheEnd) {
+    script_.tapOn(0, "Never shown");
+    script_.tapAt(0.1, engine::Point(20, 20));
+    script_.tapAt(0.1, engine::Point(40, 40));  // the same time: after the first, one tap at a time
+    script_.tapAt(9, engine::Point(60, 60));
+    run(0.5);
+    EXPECT_EQ(log_->log, (std::vector<std::string>{"began 20,20", "ended 20,20", "began 40,40", "ended 40,40"}));
+    script_.finish();
+    EXPECT_EQ(script_.madeCount(), 2);
+    ASSERT_EQ(reported_.size(), 4u);
+    EXPECT_EQ(reported_[2], "host: no tap on \"Never shown\": no node showed it after 0 s");
+    EXPECT_EQ(reported_[3], "host: no tap at (60.00, 60.00): the run ended before it could be made at 9 s");
+}
+
+TEST_F(HostScriptTest, AFingerStillDownAtTheEndIsCancelled) {
+    script_.tapAt(0, engine::Point(50, 50));
+    run(testing_support::kFrame);
+    script_.finish();
+    EXPECT_EQ(log_->log, (std::vector<std::string>{"began 50,50", "cancelled 50,50"}));
+}
+
 #if HOST_HAS_WINDOW
 
 TEST_F(HostProgramTest, RunsItsWindowOnAMachineWithoutADisplay) {
@@ -104,34 +322,6 @@ TEST_F(HostProgramTest, RunsItsWindowOnAMachineWithoutADisplay) {
     PngPixels picture;
     EXPECT_TRUE(testing_support::readPngFile(writablePath() + "shot.png", picture));
 }
-
-// Every touch that reaches it, with its GL location.
-class TouchLog : public engine::Layer {
-public:
-    static TouchLog* create() {
-        TouchLog* layer = new TouchLog();
-        const bool made = layer->init();
-        if (made) {
-            layer->setTouchMode(kTouchesOneByOne);
-            layer->setTouchEnabled(true);
-        }
-        return engine::autoreleased(layer, made);
-    }
-    bool ccTouchBegan(engine::Touch* touch, engine::Event*) override { return note("began", touch); }
-    void ccTouchMoved(engine::Touch* touch, engine::Event*) override { note("moved", touch); }
-    void ccTouchEnded(engine::Touch* touch, engine::Event*) override { note("ended", touch); }
-    void ccTouchCancelled(engine::Touch* touch, engine::Event*) override { note("cancelled", touch); }
-
-    std::vector<std::string> log;
-
-private:
-    bool note(const char* phase, engine::Touch* touch) {
-        const engine::Point at = touch->getLocation();
-        log.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(at.x)) + "," +
-                      std::to_string(static_cast<int>(at.y)));
-        return true;
-    }
-};
 
 class HostWindowTest : public EngineFixture {
 protected:

@@ -45,49 +45,7 @@ namespace {
 
 const char* const kClientMac = "02:00:00:00:00:31";
 
-// Map pushes the client's subscriber was handed: "<action>:<actorId>@<x>,<y>".
-class MapWatcher : public engine::Object {
-public:
-    void onMapMessage(engine::Object* body) {
-        MapPositionVO* position = MapPositionVO::createWithJsonValue(dynamic_cast<JsonValue*>(body)->value);
-        if (!position) return;
-        heard.push_back(std::to_string(position->getAction()) + ":" + std::to_string(position->getActorId()) + "@" +
-                        std::to_string(position->getX()) + "," + std::to_string(position->getY()));
-        if (position->getActor()) names.push_back(position->getActor()->getName());
-    }
-    std::vector<std::string> heard;
-    std::vector<std::string> names;
-};
-
-class ClientRoadTest : public ClientRoadFixture {
-protected:
-    void TearDown() override {
-        MessageManager::removeSubscriber(watcher_);
-        ClientRoadFixture::TearDown();
-        engine::safeRelease(watcher_);
-    }
-
-    // Subscribes the map topic through the client's message manager and waits
-    // until the servers have it for the client's session.
-    void watchMap(const std::string& mapId) {
-        watcher_ = new MapWatcher();
-        MessageManager::getInstance()->subscribe("map." + mapId, watcher_, MESSAGE_FN(MapWatcher::onMapMessage));
-        const std::string token = GameService::getInstance()->getToken();
-        const std::string topic = "map." + mapId;
-        ASSERT_TRUE(testing_support::runFramesUntilReply(
-            [&] {
-                bool listening = false;
-                server->inspect([&](standin::State& state) {
-                    const standin::GameSession* session = state.findSession(token);
-                    listening = session && session->topics.count(topic);
-                });
-                return listening;
-            },
-            service_testing::kMaxFrames));
-    }
-
-    MapWatcher* watcher_ = nullptr;
-};
+using ClientRoadTest = ClientRoadFixture;
 
 TEST_F(ClientRoadTest, ANewGuestCreatesARoleAndStandsInTheTown) {
     const int role = enterAsNewGuest(kClientMac, "Dara");
@@ -124,29 +82,13 @@ TEST_F(ClientRoadTest, ANewGuestCreatesARoleAndStandsInTheTown) {
 
 TEST_F(ClientRoadTest, AnotherPlayerEnteringAndWalkingReachesTheClientsSubscriber) {
     ASSERT_NE(0, enterAsNewGuest(kClientMac, "Dara"));
-    watchMap("chaoge");
-
-    ScriptedPlayer cato(*server);
-    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
-    ASSERT_EQ(0, cato.command("enterMap", "baseMapId=chaoge")["status"].asInt());
-    ASSERT_EQ(0, cato.command("mapPosition", "toMapId=chaoge&toX=17&toY=26&taskCheck=false")["status"].asInt());
-
-    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return watcher_->heard.size() >= 2; },
-                                                     service_testing::kMaxFrames));
-    EXPECT_EQ((std::vector<std::string>{"1:103@16,24", "2:103@17,26"}), watcher_->heard);
-    EXPECT_EQ("Cato", watcher_->names.front());
+    expectAnotherPlayersMovesToReachTheClient();
 }
 
 TEST_F(ClientRoadTest, ASecondSessionSeesTheClientEnter) {
     ScriptedPlayer cato(*server);
-    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
-    ASSERT_EQ(0, cato.command("enterMap", "baseMapId=chaoge")["status"].asInt());
-    ASSERT_TRUE(cato.listen("map.chaoge"));
-
-    // The second device keeps polling while the client makes its way in.
-    std::future<Json::Value> seen = std::async(std::launch::async, [&] {
-        return cato.pollFor([](const Json::Value& m) { return m["body"]["action"].asInt() == 1; }, 20.0);
-    });
+    std::future<Json::Value> seen;
+    ASSERT_NO_FATAL_FAILURE(watchTheTownFromASecondDevice(cato, seen));
     const int role = enterAsNewGuest(kClientMac, "Dara");
     ASSERT_NE(0, role);
     const Json::Value message = seen.get();

@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <minizip/unzip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "server/StandinServer.h"
 #include "standin/StandinTesting.h"
 #include "support/EngineFixture.h"
+#include "support/PngFiles.h"
 
 namespace fs = std::filesystem;
 using standin_resources::Range;
@@ -104,6 +106,28 @@ TEST_F(GeneratedResourcesTest, EveryPictureTheSourcesNameIsAFrameOfTheSheetAndAF
     // The sizes given for a picture hold; the repository's own frames keep theirs.
     EXPECT_EQ(32, frames->spriteFrameByName("icon_gold.png")->getOriginalSizeInPixels().width);
     EXPECT_EQ(40, frames->spriteFrameByName("tile_add.png")->getOriginalSizeInPixels().width);
+}
+
+TEST_F(GeneratedResourcesTest, WhatLiesOverOrBehindOtherPicturesIsAFlatBoxWithoutAName) {
+    // A named box laid over the whole screen (the update overlay's mask) would
+    // hide the scene under it; the mask and the clouds are flat and see-through.
+    const struct {
+        const char* name;
+        engine::Rgba colour;
+    } flat[] = {{"maska.png", engine::Rgba(0, 0, 0, 150)}, {"b1.png", engine::Rgba(255, 255, 255, 60)}};
+    for (const auto& picture : flat) {
+        SCOPED_TRACE(picture.name);
+        testing_support::PngPixels pixels;
+        ASSERT_TRUE(testing_support::readPngFile(std::string(STANDIN_RESOURCE_ROOT) + "/hd_common/" + picture.name, pixels));
+        EXPECT_TRUE(std::all_of(pixels.pixels.begin(), pixels.pixels.end(),
+                                [&](const engine::Rgba& pixel) { return pixel == picture.colour; }));
+    }
+    // Other pictures are named, opaque boxes.
+    testing_support::PngPixels named;
+    ASSERT_TRUE(testing_support::readPngFile(std::string(STANDIN_RESOURCE_ROOT) + "/hd_common/bb1.png", named));
+    EXPECT_EQ(960, named.width);
+    EXPECT_FALSE(std::all_of(named.pixels.begin(), named.pixels.end(),
+                             [&](const engine::Rgba& pixel) { return pixel == named.pixels.front(); }));
 }
 
 TEST_F(GeneratedResourcesTest, TheLocalizationHasATextForEveryKeyAndPatternsFitTheirCalls) {

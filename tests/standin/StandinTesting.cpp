@@ -14,7 +14,9 @@
 #include "Models/model/MSPlayerVO.h"
 #include "Models/model/MSServerListVO.h"
 #include "Models/model/MSServerVO.h"
+#include "Models/JsonValue.h"
 #include "Models/model/ActorPosition.h"
+#include "Models/model/ActorVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/model/ServiceVO.h"
@@ -115,9 +117,18 @@ Json::Value ScriptedPlayer::pollFor(const std::function<bool(const Json::Value&)
 
 // ---- the client pointed at the servers
 
+void MapWatcher::onMapMessage(engine::Object* body) {
+    auto* json = dynamic_cast<JsonValue*>(body);
+    MapPositionVO* position = json ? MapPositionVO::createWithJsonValue(json->value) : nullptr;
+    if (!position) return;
+    heard.push_back(std::to_string(position->getAction()) + ":" + std::to_string(position->getActorId()) + "@" +
+                    std::to_string(position->getX()) + "," + std::to_string(position->getY()));
+    if (position->getActor()) names.push_back(position->getActor()->getName());
+}
+
 void ClientRoadFixture::SetUp() {
     EngineFixture::SetUp();
-    server.reset(new standin::StandinServer(testOptions()));
+    server.reset(new standin::StandinServer(serverOptions()));
     writeFile("config/data/cfg.plist", server->clientConfiguration());
     engine::Files::getInstance()->setResourceRoot(writablePath() + "config");
     GameData::getInstance()->loadConfiguration();
@@ -125,6 +136,7 @@ void ClientRoadFixture::SetUp() {
 }
 
 void ClientRoadFixture::TearDown() {
+    if (watcher) MessageManager::removeSubscriber(watcher);
     MessageManager::destroyInstance();
     // The long poll's client goes before the servers and the engine.
     EXPECT_TRUE(service_testing::endLongPollClient());
@@ -137,6 +149,25 @@ void ClientRoadFixture::TearDown() {
     UserService::destroyInstance();
     EngineFixture::TearDown();
     server.reset();
+    engine::safeRelease(watcher);
+}
+
+void ClientRoadFixture::watchMap(const std::string& mapId) {
+    if (!watcher) watcher = new MapWatcher();
+    const std::string topic = "map." + mapId;
+    MessageManager::getInstance()->subscribe(topic, watcher, MESSAGE_FN(MapWatcher::onMapMessage));
+    const std::string token = GameService::getInstance()->getToken();
+    ASSERT_TRUE(testing_support::runFramesUntilReply(
+        [&] {
+            bool listening = false;
+            server->inspect([&](standin::State& state) {
+                const standin::GameSession* session = state.findSession(token);
+                listening = session && session->topics.count(topic);
+            });
+            return listening;
+        },
+        service_testing::kMaxFrames))
+        << "the servers never had " << topic << " for the client";
 }
 
 engine::Object* ClientRoadFixture::exchange(BaseService* service, const std::function<void()>& send) {
@@ -167,6 +198,28 @@ engine::Object* ClientRoadFixture::exchangeGame(const std::function<void()>& sen
     if (!envelope) return nullptr;
     EXPECT_EQ(0, envelope->getStatus()) << envelope->getName();
     return envelope->getStatus() == 0 ? envelope->getResultData() : nullptr;
+}
+
+void ClientRoadFixture::expectAnotherPlayersMovesToReachTheClient() {
+    ASSERT_NO_FATAL_FAILURE(watchMap("chaoge"));
+    ScriptedPlayer cato(*server);
+    ASSERT_TRUE(cato.enterGame(kWorldGuestMac, kWorldGuestRole));
+    ASSERT_EQ(0, cato.command("enterMap", "baseMapId=chaoge")["status"].asInt());
+    ASSERT_EQ(0, cato.command("mapPosition", "toMapId=chaoge&toX=17&toY=26&taskCheck=false")["status"].asInt());
+
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return watcher->heard.size() >= 2; },
+                                                     service_testing::kMaxFrames));
+    EXPECT_EQ((std::vector<std::string>{"1:103@16,24", "2:103@17,26"}), watcher->heard);
+    EXPECT_EQ("Cato", watcher->names.front());
+}
+
+void ClientRoadFixture::watchTheTownFromASecondDevice(ScriptedPlayer& other, std::future<Json::Value>& entered) {
+    ASSERT_TRUE(other.enterGame(kWorldGuestMac, kWorldGuestRole));
+    ASSERT_EQ(0, other.command("enterMap", "baseMapId=chaoge")["status"].asInt());
+    ASSERT_TRUE(other.listen("map.chaoge"));
+    entered = std::async(std::launch::async, [&other] {
+        return other.pollFor([](const Json::Value& m) { return m["body"]["action"].asInt() == 1; }, 30.0);
+    });
 }
 
 int ClientRoadFixture::enterAsNewGuest(const std::string& mac, const std::string& name) {

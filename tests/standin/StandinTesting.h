@@ -8,6 +8,7 @@
 #include <json/value.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,15 @@ std::string caseNameOf(const ::testing::TestParamInfo<Case>& info) {
 // The body of a map push (MapPositionVO) naming `actor` with `action`.
 bool isMapPosition(const Json::Value& message, int actor, int action);
 
+// Map pushes a subscriber of the client was handed: "<action>:<actorId>@<x>,<y>",
+// and the names of the actors they carried.
+class MapWatcher : public engine::Object {
+public:
+    void onMapMessage(engine::Object* body);
+    std::vector<std::string> heard;
+    std::vector<std::string> names;
+};
+
 // The real client pointed at the servers: the configuration written from the
 // servers' own and loaded, the client's services and long poll ended before the
 // servers stop.
@@ -82,6 +92,22 @@ class ClientRoadFixture : public testing_support::EngineFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The servers' options: testOptions() unless a fixture wants more.
+    virtual standin::ServerOptions serverOptions() const { return testOptions(); }
+
+    // Subscribes `watcher` to the map's topic through the client's message
+    // manager, as the map scene does, and waits until the servers have the topic
+    // for the client's session.
+    void watchMap(const std::string& mapId);
+    MapWatcher* watcher = nullptr;
+
+    // With the client standing in the town: the world's guest enters it on a
+    // second device and walks, and both moves reach the client's subscriber.
+    void expectAnotherPlayersMovesToReachTheClient();
+    // The world's guest, on a second device, stands in the town and listens to it;
+    // `entered` becomes the first entry pushed to it after that, polled for on a
+    // thread of its own while the client makes its way in (null when none came).
+    void watchTheTownFromASecondDevice(ScriptedPlayer& other, std::future<Json::Value>& entered);
 
     // Registers the listener, lets `send` post one request through `service` and
     // steps frames until its reply is dispatched; the reply object (none after a

@@ -10,6 +10,11 @@
 // whose mouse and keys act as the device's touches and keyboard, and closing it
 // stops the host as the Java side's shutdown does.
 //
+// Scripted taps go through the screens without a hand on the mouse: `--tap-at S X Y`
+// taps a design point after S seconds of game time, `--tap-text S TEXT` the node
+// showing TEXT (as the scene dump writes it) once it is shown after S seconds (see
+// host_script/HostScript.h).
+//
 // There is no Java VM here, so the bridge finds none of its methods and answers
 // from the engine's device stand-in, which the host sets from its options: by
 // default no network (so entering the background ends the process, as on a device
@@ -17,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +40,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "host_script/HostScript.h"
 #include "platform/NativeEntry.h"
 #include "scenes/login/CheckUpdataView.h"
 #if HOST_HAS_WINDOW
@@ -64,6 +71,13 @@ struct Options {
     std::string screenshot;               // at the end; none
     std::vector<double> screenshotTimes;  // more, in ascending order
     bool window = false;
+    struct Tap {
+        double at;
+        bool onText;
+        engine::Point point;
+        std::string text;
+    };
+    std::vector<Tap> taps;  // in the order given
 };
 
 constexpr const char* kDefaultScreenshot = "screenshot.png";
@@ -73,6 +87,7 @@ void usage(const char* program) {
         "usage: %s [--frame WxH] [--seconds S] [--pause-at S] [--resume-at S] [--fast]\n"
         "          [--resources DIR] [--writable DIR] [--network TYPE] [--mac TEXT]\n"
         "          [--screenshot FILE.png] [--screenshot-at S]... [--window]\n"
+        "          [--tap-at S X Y]... [--tap-text S TEXT]...\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
@@ -92,6 +107,12 @@ void usage(const char* program) {
         "  --window         show the frames in a window: the left mouse button is a\n"
         "                   finger, keys type into the edit box being edited, closing\n"
         "                   the window stops the host (%s)\n"
+        "  --tap-at S X Y   tap the design point X,Y (from the bottom left) after S\n"
+        "                   seconds; may be given again\n"
+        "  --tap-text S TEXT\n"
+        "                   tap the node showing TEXT (a text or frame name as the scene\n"
+        "                   dump writes it) once it stands shown after S seconds; waits\n"
+        "                   for it as long as the run lasts; may be given again\n"
         "Without a network, going to the background ends the process, as on a device.\n",
         program, kDefaultScreenshot,
 #if HOST_HAS_WINDOW
@@ -114,7 +135,14 @@ bool parseFrame(const char* text, Options& options) {
 bool parseSeconds(const char* text, double& out) {
     char* end = nullptr;
     out = text ? std::strtod(text, &end) : -1;
-    return text && !*end && out >= 0;
+    return text && *text && !*end && out >= 0;
+}
+
+bool parseCoordinate(const char* text, float& out) {
+    char* end = nullptr;
+    const double value = text ? std::strtod(text, &end) : 0;
+    out = static_cast<float>(value);
+    return text && *text && !*end && std::isfinite(value);
 }
 
 // 0 on success, 1 when the program should stop with `exitCode`.
@@ -174,6 +202,20 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             double at = 0;
             if (!parseSeconds(value(arg), at)) return fail("--screenshot-at wants a non-negative number");
             options.screenshotTimes.push_back(at);
+        } else if (!std::strcmp(arg, "--tap-at")) {
+            Options::Tap tap{0, false, {}, {}};
+            if (!parseSeconds(value(arg), tap.at)) return fail("--tap-at wants S X Y: a non-negative time first");
+            if (!parseCoordinate(value(arg), tap.point.x) || !parseCoordinate(value(arg), tap.point.y)) {
+                return fail("--tap-at wants S X Y: a design point after the time");
+            }
+            options.taps.push_back(tap);
+        } else if (!std::strcmp(arg, "--tap-text")) {
+            Options::Tap tap{0, true, {}, {}};
+            if (!parseSeconds(value(arg), tap.at)) return fail("--tap-text wants S TEXT: a non-negative time first");
+            const char* text = value(arg);
+            if (!text || !*text) return fail("--tap-text wants S TEXT: a text after the time");
+            tap.text = text;
+            options.taps.push_back(tap);
         } else if (!std::strcmp(arg, "--window")) {
 #if HOST_HAS_WINDOW
             options.window = true;
@@ -285,6 +327,18 @@ int main(int argc, char** argv) {
     rendererInit(options.frameWidth, options.frameHeight);
     printLaunch(options);
 
+    HostScript script([](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    for (const Options::Tap& tap : options.taps) {
+        if (tap.onText) {
+            script.tapOn(tap.at, tap.text);
+        } else {
+            script.tapAt(tap.at, tap.point);
+        }
+    }
+
     engine::Director* director = engine::Director::getInstance();
     const double interval = director->getAnimationInterval();
     auto next = std::chrono::steady_clock::now();
@@ -325,6 +379,7 @@ int main(int argc, char** argv) {
             const double at = options.screenshotTimes[nextScreenshot++];
             screenshotsSaved &= saveScreenshot(screenshotPath(options, at), elapsed);
         }
+        script.afterFrame(elapsed);
         if (options.realTime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(interval));
@@ -338,6 +393,7 @@ int main(int argc, char** argv) {
         screenshotsSaved = false;
     }
     if (!options.screenshot.empty()) screenshotsSaved &= saveScreenshot(options.screenshot, elapsed);
+    script.finish();
     if (gameEnded) std::printf("host: the game ended the process with status %d\n", gameStatus);
     std::printf("== scene dump after %.2f s (%lu frames) ==\n%s", elapsed, director->getTotalFrames(),
                 director->dumpRunningScene().c_str());

@@ -113,6 +113,12 @@ Image placeholder(const std::string& name, unsigned width, unsigned height, Text
     return image;
 }
 
+Image flatBox(unsigned width, unsigned height, const uint8_t rgba[4]) {
+    Image image(width, height);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) std::copy(rgba, rgba + 4, &image.rgba[i]);
+    return image;
+}
+
 bool writePng(const Image& image, const std::string& path, std::string& error) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) {

@@ -42,6 +42,9 @@ private:
 
 // The box for `name`.
 Image placeholder(const std::string& name, unsigned width, unsigned height, TextPainter& painter);
+// A box of one colour, without frame or name: for what the screens lay over or
+// behind others (masks, clouds), which a named box would hide.
+Image flatBox(unsigned width, unsigned height, const uint8_t rgba[4]);
 
 // Writes `image` as an RGBA PNG; false, with `error`, when it cannot.
 bool writePng(const Image& image, const std::string& path, std::string& error);

@@ -57,14 +57,21 @@ std::vector<Range> rangesFor(const Json::Value& ranges, const std::string& patte
     return out;
 }
 
-// The size of the first rule whose pattern matches the name.
-bool sizeOf(const Json::Value& sizes, const std::string& name, unsigned& width, unsigned& height) {
+// The size of the first rule whose pattern matches the frame's name, and its flat
+// colour when the rule gives one ("fill": [r, g, b, a]).
+bool applyRule(const Json::Value& sizes, Frame& frame) {
     for (const Json::Value& rule : sizes) {
         const Json::Value& size = rule["size"];
         if (!rule["match"].isString() || !size.isArray() || size.size() != 2) continue;
-        if (!globMatch(rule["match"].asCString(), name.c_str())) continue;
-        width = std::max(1, size[0].asInt());
-        height = std::max(1, size[1].asInt());
+        if (!globMatch(rule["match"].asCString(), frame.name.c_str())) continue;
+        frame.width = std::max(1, size[0].asInt());
+        frame.height = std::max(1, size[1].asInt());
+        const Json::Value& fill = rule["fill"];
+        frame.flat = fill.isArray() && fill.size() == 4;
+        for (unsigned i = 0; frame.flat && i < 4; ++i) {
+            frame.flat = fill[i].isInt() && fill[i].asInt() >= 0 && fill[i].asInt() <= 255;
+            frame.fill[i] = static_cast<uint8_t>(frame.flat ? fill[i].asInt() : 0);
+        }
         return true;
     }
     return false;
@@ -192,10 +199,9 @@ private:
                 frame.width = known->second.first;
                 frame.height = known->second.second;
             } else {
-                sizeOf(pictures_["sizes"], name, frame.width, frame.height);
+                applyRule(pictures_["sizes"], frame);
             }
             frames.push_back(frame);
-            std::string error;
             if (!writeFileOf(root / "hd_common" / name, frame)) return false;
         }
         return writeSheet(frames, (root / "hd").string(), "ui", painter_, error_) &&
@@ -205,7 +211,7 @@ private:
     bool writeFileOf(const fs::path& path, const Frame& frame) {
         std::error_code ignored;
         fs::create_directories(path.parent_path(), ignored);
-        return writePng(placeholder(frame.name, frame.width, frame.height, painter_), path.string(), error_);
+        return writePng(pictureOf(frame, painter_), path.string(), error_);
     }
 
     bool localization(const fs::path& root) {

@@ -19,6 +19,11 @@ std::string size(unsigned w, unsigned h) {
 
 }  // namespace
 
+Image pictureOf(const Frame& frame, TextPainter& painter) {
+    return frame.flat ? flatBox(frame.width, frame.height, frame.fill)
+                      : placeholder(frame.name, frame.width, frame.height, painter);
+}
+
 bool writeText(const std::string& path, const std::string& text, std::string& error) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
@@ -61,7 +66,7 @@ bool writeSheet(const std::vector<Frame>& frames, const std::string& dir, const 
     Json::Value& entries = list["frames"];
     entries = Json::Value(Json::objectValue);
     for (const Place& place : places) {
-        picture.blit(placeholder(place.frame->name, place.frame->width, place.frame->height, painter), place.x, place.y);
+        picture.blit(pictureOf(*place.frame, painter), place.x, place.y);
         Json::Value& entry = entries[place.frame->name];
         entry["frame"] = "{" + size(place.x, place.y) + "," + size(place.frame->width, place.frame->height) + "}";
         entry["offset"] = "{0,0}";

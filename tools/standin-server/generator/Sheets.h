@@ -14,7 +14,13 @@ struct Frame {
     std::string name;
     unsigned width = 0;
     unsigned height = 0;
+    // A flat box of this colour (RGBA) instead of the named placeholder.
+    bool flat = false;
+    uint8_t fill[4] = {0, 0, 0, 0};
 };
+
+// The picture of a frame: its placeholder, or its flat box.
+Image pictureOf(const Frame& frame, TextPainter& painter);
 
 // Packs the placeholders of `frames` into one picture, "<dir>/<sheet>.png", and
 // writes its frame list, "<dir>/<sheet>.plist", in the sheet format the engine

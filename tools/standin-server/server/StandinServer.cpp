@@ -188,6 +188,7 @@ std::string StandinServer::clientConfiguration() const {
     config["MASTER_SERVER"] = url("");
     config["USER_SERVER"] = url("");
     config["RES_SERVER_URL"] = url(kResourcePrefix);
+    config["SERVER_STATUS_URL"] = url("/servers_status.html");
     return plistText(config);
 }
 

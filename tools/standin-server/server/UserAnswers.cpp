@@ -40,8 +40,11 @@ Json::Value login(State& state, FieldReader& in) {
     const std::string password = in.text("password");
     in.text("mac");
     if (!in.ok()) return bad(in);
+    // A device that remembers its guest account logs in again by the guest's name
+    // in the address's place, as the login scene does on every later start.
     LiveAccount* account = state.accountByEmail(email);
-    if (!account) return serviceError(account_error::kNoAccount, "no account has this e-mail address");
+    if (!account) account = state.accountByGuest(email);
+    if (!account) return serviceError(account_error::kNoAccount, "no account has this e-mail address or guest name");
     if (account->account.password != password) return serviceError(account_error::kWrongPassword, "wrong password");
     return loggedIn(state, *account);
 }

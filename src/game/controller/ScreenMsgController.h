@@ -1,7 +1,8 @@
 #pragma once
 // The screen-message overlay, in its smallest form: the controller that the screen
 // cache makes with its view and keeps. Operations with an empty body are those whose
-// requests and effects join with the screen.
+// requests and effects join with the screen; the reward effect and the achievement
+// toasts are kept as they were handed over, for the overlay to play once it joins.
 
 #include <string>
 
@@ -19,6 +20,16 @@ public:
 
     void showScrollInfo(const std::string& /*text*/) {}
     void showSendFlowerMsg(int /*kind*/) {}
-    void showAchievementMsg(AchievementNotificationItem* /*toast*/) {}
-    void showFightFinishedMsg(engine::Array* /*lines*/, engine::Array* /*tiles*/) {}
+    // Queues the toast: it is added to the overlay's view, where it stays until it
+    // is touched (or the overlay's timing takes it away, once that joins).
+    void showAchievementMsg(AchievementNotificationItem* toast);
+    // The after-fight reward effect of the rich-text lines and the tiles; the last
+    // ones handed over are kept.
+    void showFightFinishedMsg(engine::Array* lines, engine::Array* tiles);
+    engine::Array* getFightFinishedLines() const { return fightFinishedLines_.get(); }
+    engine::Array* getFightFinishedTiles() const { return fightFinishedTiles_.get(); }
+
+private:
+    KeptRecord<engine::Array> fightFinishedLines_;
+    KeptRecord<engine::Array> fightFinishedTiles_;
 };

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/base/Object.h"
 
@@ -28,6 +29,16 @@ public:
     // are only counted.
     void maskCall_ViewClose() { ++viewCloseCalls_; }
     unsigned getViewCloseCalls() const { return viewCloseCalls_; }
+    // The pack steps of the guide: told after the own character's equipment or
+    // cultivation tab was shown (step 1), after equipment was put on or a property
+    // used (step 4). Until the guide joins the library the calls are only counted,
+    // with the step and flag of the latest.
+    void maskCall_PackArticle(int step, bool flag) {
+        ++packArticleCalls_;
+        lastPackArticleCall_ = {step, flag};
+    }
+    unsigned getPackArticleCalls() const { return packArticleCalls_; }
+    const std::pair<int, bool>& getLastPackArticleCall() const { return lastPackArticleCall_; }
 
     // Starts auto-play from a step text, steps separated by "|" (such as
     // "map:xiqi|npc:12,7"); an empty text ends auto-play. Until auto-play joins the
@@ -108,4 +119,6 @@ private:
     unsigned enterMapFaults_ = 0;
     bool isBattleViewOpen_ = false;
     unsigned viewCloseCalls_ = 0;
+    unsigned packArticleCalls_ = 0;
+    std::pair<int, bool> lastPackArticleCall_{0, false};
 };

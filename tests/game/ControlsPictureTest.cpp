@@ -4,8 +4,6 @@
 // it and above what it should cover. With ZELK_SCREENSHOT_DIR set, the frame is
 // also written there as "controls.png", to be looked at.
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,13 +13,9 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
-#include "engine/sprite/Texture.h"
-#include "engine/sprite/TextureCache.h"
 #include "game/view/DVButtonItem.h"
 #include "game/view/control/ArticleInfoCell.h"
 #include "game/view/control/DVButtons.h"
@@ -32,29 +26,16 @@
 #include "game/view/control/PlayerInfoCell.h"
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/SingleLineInfoCell.h"
-#include "support/PngFiles.h"
+#include "PictureTestSupport.h"
 
 using engine::Point;
 using engine::Rgba;
 using engine::Size;
+using picture_test::at;
+using picture_test::picture;
 using testing_support::PngPixels;
 
 namespace {
-
-// A picture of `width` x `height` pixels: `fill` inside a `frame` pixels wide edge
-// of `edge`.
-PngPixels picture(int width, int height, Rgba fill, Rgba edge, int frame) {
-    PngPixels png;
-    png.width = width;
-    png.height = height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const bool onEdge = x < frame || y < frame || x >= width - frame || y >= height - frame;
-            png.pixels.push_back(onEdge ? edge : fill);
-        }
-    }
-    return png;
-}
 
 const Rgba kClear(0, 0, 0, 0);
 const Rgba kTileBg(60, 60, 70, 255);
@@ -104,29 +85,12 @@ protected:
     }
 
     void frame(const std::string& name, const PngPixels& pixels) {
-        const std::string path = writablePath() + name;
-        ASSERT_TRUE(testing_support::writePngFile(path, pixels));
-        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(path);
-        ASSERT_NE(texture, nullptr);
-        texture->setAliasTexParameters();
-        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(texture, engine::Rect(Point(), texture->getContentSize())), name);
+        picture_test::addPictureFrame(writablePath(), name, pixels);
     }
     // The frame drawn, as a picture (row 0 at the top).
     PngPixels shot() {
         step();
-        const std::string path = writablePath() + "controls.png";
-        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(path));
-        if (const char* folder = std::getenv("ZELK_SCREENSHOT_DIR")) {
-            std::filesystem::copy_file(path, std::string(folder) + "/controls.png",
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
-        PngPixels pixels;
-        EXPECT_TRUE(testing_support::readPngFile(path, pixels));
-        return pixels;
-    }
-    static Rgba at(const PngPixels& pixels, const Point& design) {
-        return pixels.at(static_cast<int>(design.x), pixels.height - 1 - static_cast<int>(design.y));
+        return picture_test::savedFrame(writablePath(), "controls.png");
     }
 
     Shelf shelf;

@@ -4,6 +4,7 @@
 #include "Models/model/AcquisitionVO.h"
 #include "Models/model/ArticleBasicVO.h"
 #include "Models/model/MercenaryBasicVO.h"
+#include "game/util/GameUtil.h"
 
 JSON_RECORD_DEFINE_MEMBERS(SimpleAwardVO, SIMPLE_AWARD_VO_FIELDS)
 
@@ -61,9 +62,11 @@ SimpleAwardVO* SimpleAwardVO::transformFromAcquisitionVO(AcquisitionVO* acquisit
         setName(mercenary ? mercenary->getName() : std::string());
         setIcon(mercenary ? mercenary->getImage() : std::string());
     } else if (type == kAttributeTarget) {
-        // The names and pictures of attribute codes live in the game flow's tables,
-        // which fill them in; the line carries the code.
-        setTargetId(acquisition->getTargetId());
+        // An attribute (gold, honour ...): its name and picture by its code.
+        const int code = acquisition->getTargetId();
+        setTargetId(code);
+        setName(GameUtil::getTargetNameByTargetId(code));
+        setIcon(GameUtil::getTargetIconByTargetId(code));
     } else {
         return this;
     }

@@ -30,7 +30,8 @@ class SimpleAwardVO : public CEObject {
     static SimpleAwardVO* create(MercenaryBasicVO* mercenary);
 
     void setTargetTypeAndTargetId(int type, int id);
-    // Fills the line from an acquisition of type 1, 2, 3 or 6; any other type, or no
-    // acquisition, leaves it unchanged. Returns the line.
+    // Fills the line from an acquisition of type 1, 2, 3 or 6 (an attribute, type 3,
+    // takes the name and icon of its code from the session's target tables); any
+    // other type, or no acquisition, leaves it unchanged. Returns the line.
     SimpleAwardVO* transformFromAcquisitionVO(AcquisitionVO* acquisition);
 };

@@ -1,9 +1,11 @@
 #pragma once
 // The chat window, in its smallest form: the controller that the screen cache makes
-// with its view and keeps. Operations with an empty body are those whose requests and
-// effects join with the screen.
+// with its view and keeps. Operations with an empty body are those whose requests
+// and effects join with the screen; the others keep what they were asked until the
+// chat window joins, so that its callers can be followed.
 
 #include <string>
+#include <vector>
 
 #include "game/controller/ScreenController.h"
 #include "game/view/ChatView.h"
@@ -14,9 +16,19 @@ public:
 
     void listenChatMessage() {}
     void updateTeamMessageListen(int /*oldGroupId*/, int /*newGroupId*/) {}
-    void switchToPrivateChat(int /*actorId*/, const std::string& /*name*/) {}
-    void sendSystemMessage(const std::string& /*text*/) {}
-    void showView() {}
+    // The private chat partner chosen last (0 and "" before).
+    void switchToPrivateChat(int actorId, const std::string& name) {
+        privateChatId_ = actorId;
+        privateChatName_ = name;
+    }
+    int getPrivateChatId() const { return privateChatId_; }
+    const std::string& getPrivateChatName() const { return privateChatName_; }
+    // The system lines appended, oldest first.
+    void sendSystemMessage(const std::string& text) { systemMessages_.push_back(text); }
+    const std::vector<std::string>& getSystemMessages() const { return systemMessages_; }
+    // Slides the window in; counted until the window joins.
+    void showView() { ++showViewCount_; }
+    unsigned getShowViewCount() const { return showViewCount_; }
     // Slides the chat window away.
     void hideView() {}
     // The map channel follows the base map the player stands on: when the two ids
@@ -28,5 +40,9 @@ public:
     const std::string& getMapChannel() const { return mapChannel_; }
 
 private:
+    int privateChatId_ = 0;
+    std::string privateChatName_;
+    std::vector<std::string> systemMessages_;
+    unsigned showViewCount_ = 0;
     std::string mapChannel_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The screen-message overlay, in its smallest form: the controller that the screen
 // cache makes with its view and keeps. Operations with an empty body are those whose
-// requests and effects join with the screen.
+// requests and effects join with the screen; the reward effect and the achievement
+// toasts are kept as they were handed over, for the overlay to play once it joins.
 
 #include <string>
 
@@ -19,8 +20,14 @@ public:
 
     void showScrollInfo(const std::string& /*text*/) {}
     void showSendFlowerMsg(int /*kind*/) {}
-    void showAchievementMsg(AchievementNotificationItem* /*toast*/) {}
-    void showFightFinishedMsg(engine::Array* /*lines*/, engine::Array* /*tiles*/) {}
+    // Queues the toast: it is added to the overlay's view, where it stays until it
+    // is touched (or the overlay's timing takes it away, once that joins).
+    void showAchievementMsg(AchievementNotificationItem* toast);
+    // The after-fight reward effect of the rich-text lines and the tiles; the last
+    // ones handed over are kept.
+    void showFightFinishedMsg(engine::Array* lines, engine::Array* tiles);
+    engine::Array* getFightFinishedLines() const { return fightFinishedLines_.get(); }
+    engine::Array* getFightFinishedTiles() const { return fightFinishedTiles_.get(); }
     // Messages are switched off while a battle layer runs and on again after it;
     // until the queue joins the screen only the switch is kept.
     void closeScreenMsg() { open_ = false; }
@@ -28,5 +35,7 @@ public:
     bool isScreenMsgOpen() const { return open_; }
 
 private:
+    KeptRecord<engine::Array> fightFinishedLines_;
+    KeptRecord<engine::Array> fightFinishedTiles_;
     bool open_ = true;
 };

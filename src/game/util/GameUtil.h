@@ -11,10 +11,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
+class ActorAchievementVO;
 class ActorEquipmentVO;
 class ActorMercenaryVO;
 class ActorPropertyVO;
 class ArticleVO;
+class CalendarDate;
+class DialogView;
 class EquipmentVO;
 class FigureVO;
 class GameServiceVO;
@@ -171,6 +174,56 @@ public:
     // transforms it: (true, the text of "VC_EVOLVE_025") when a piece it wears is
     // enhanced, enchanted or of a level above 1; else (false, "").
     static std::pair<bool, std::string> checkActorMercenaryEquipment(ActorMercenaryVO* mercenary);
+
+    // ---- shared displays and screen shortcuts (GameUtilDisplays.cpp)
+    // The reward effect after gains: each acquisition (up to the first entry that is
+    // none) as a reward line, then shown as below.
+    static void showScreenAwardEffectWithAcquisitions(engine::Array* acquisitions);
+    // Reward lines (up to the first entry that is none) to the screen messages: an
+    // article or a mercenary as a tile (the amount as its caption from 2 on, tagged
+    // with the target type); an amount of target type 1, 3, 4, 5, 6, 10, 12, 15, 16
+    // or 1000 as a rich-text line of its icon, or its name, and "+amount"; other
+    // lines are left out.
+    static void showScreenAwardEffectWithSimpleAwards(engine::Array* awards);
+    // The tooltip of one attribute of a figure at a point: 1 experience and 2
+    // fitness of the leading actor, 3 hit points, 4 magic points, 5 attack ("U_GAME_007"
+    // with minimum, maximum and mean), 6 defense ("U_GAME_008" with the value and the
+    // damage relief), 7 itd ("U_GAME_009" with percent and absolute). Nothing for
+    // another kind, or kind 1 or 2 of another figure.
+    static void showFigureDataTooltip(FigureVO* figure, int kind, const engine::Point& point);
+    // The three-line detail message of an item definition: its name in its colour,
+    // its type name, and an equipment's profession ("U_GAME_010" in the
+    // profession's colour) or a property's description. Nothing for another kind.
+    static void showSimpleArticleInfo(ArticleVO* article);
+    // Queues the toast of an achievement reached; touching it opens the achievement
+    // screen at its category (onAchievementAchievedItemTouched).
+    static void showAchievementAchievedView(ActorAchievementVO* achievement);
+    void onAchievementAchievedItemTouched(engine::Object* sender);
+    // Opens the check-in screen beside its rules for a player past the novice steps,
+    // unless a check-in of today's date is stored.
+    static void showCheckInView();
+    // The time stored under "lastCheckInDate-<id>" (time 0 when none), and now stored
+    // there.
+    static CalendarDate* getLastCheckInDateByActorId(int actorId);
+    static void saveCheckInDateByActorId(int actorId);
+    // The compose-mail dialog addressed to the receiver; to the game master, titled
+    // "VC_MAILLIST_004", the receiver fixed.
+    static void showWriteMailView(const std::string& receiver);
+    static void mailToGM();
+    static void showChatViewForPrivate(int actorId, const std::string& name);
+    static void sendSystemMessage(const std::string& text);
+    // Changes the initial data's unread-mail count, which never goes below 0; the
+    // main screen's mail button animates while some mail is unread.
+    static void addUnreadEmailNum(int count);
+    static void subUnreadEmailNum(int count);
+    // Shows or hides every child of the dialog but its background and close button.
+    static void setDialogViewChildrenVisible(DialogView* view, bool visible);
+    // The role bar head of the top page of the screen stack; 0 without a page.
+    static void setRoleBarIndex(int index);
+    static int getRoleBarIndex();
+    // The figure selected in the role bar of the worn-equipment screen, which an item
+    // from the pack is used on; none while that screen is not made.
+    static FigureVO* getArticleUseTarget();
 
     // ---- figure value limits (GameUtilFigure.cpp)
     // Damage relief in percent of a defense at a level, capped by the session's

@@ -153,9 +153,3 @@ void GameUtil::log(const std::string& text) {
     std::fclose(file);
 }
 
-// ---- award effects
-
-void GameUtil::showScreenAwardEffectWithSimpleAwards(engine::Array* awards) {
-    ++screenAwardEffects_;
-    engine::assignRetained(lastScreenAwards_, awards);
-}

@@ -233,11 +233,9 @@ public:
     static int getJoukFinalValue(int value);
 
     // ---- award effects
-    // Shows the award lines (SimpleAwardVO) of a battle or a gift as the screen's
-    // award effect: item and mercenary tiles and text lines for the rest. Until the
-    // effect joins the screen messages, the last lines shown are kept (retained),
-    // and how many times it was asked.
-    void showScreenAwardEffectWithSimpleAwards(engine::Array* awards);
+    // The award lines (SimpleAwardVO) last handed to the screen's award effect
+    // (retained until the next), and how many times the effect was asked: what the
+    // player was last shown as a reward, for whoever inspects it.
     engine::Array* getLastScreenAwards() const { return lastScreenAwards_; }
     unsigned getScreenAwardEffects() const { return screenAwardEffects_; }
 

@@ -120,6 +120,9 @@ void GameUtil::showScreenAwardEffectWithAcquisitions(engine::Array* acquisitions
 }
 
 void GameUtil::showScreenAwardEffectWithSimpleAwards(engine::Array* awards) {
+    GameUtil* self = getInstance();
+    ++self->screenAwardEffects_;
+    engine::assignRetained(self->lastScreenAwards_, awards);
     engine::Array* lines = engine::Array::create();
     engine::Array* tiles = engine::Array::create();
     if (awards) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +57,9 @@ struct DataCase {
     const char* skill = "BITE";
     int wolfHp = 50;
 };
+
+// Named by what it shows in test lists.
+void PrintTo(const DataCase& c, std::ostream* os) { *os << c.what; }
 
 class EffectDataTest : public BattleActionTest, public testing::WithParamInterface<DataCase> {
 protected:

@@ -278,6 +278,19 @@ TEST_F(BattleStepsTest, AReportOfUnknownFightersSkillsAndBuffsPlaysToItsEnd) {
     EXPECT_TRUE(playOut(reports_.back()));
 }
 
+TEST_F(BattleStepsTest, AnEffectSheetNameThatLeavesItsFolderIsRefusedAndTheBlowGoesOn) {
+    // "curse" loops the effect "../evil".
+    play(reportJson(kPair, {pairRound({skillJson(
+                               "CUT", {effectJson(4, 2, dataJson({{10, -10}}), R"(, "buffChanges": {"curse": "1"})")})})}));
+    ASSERT_GE(untilStep("round end"), 0);
+    EXPECT_EQ(logged("refused the figure sheet name \"../evil\""), 1);
+    for (const engine::String* name : engine::each<engine::String>(scene_->getPrvSrc())) {
+        EXPECT_EQ(name->str().find(".."), std::string::npos) << name->str();
+    }
+    EXPECT_EQ(fighter(2000)->getBattleRole()->getCurrentHp(), 40);
+    EXPECT_EQ(strayAnswers(), 0);
+}
+
 // ---- a stop in the middle of a blow
 
 TEST_F(BattleStepsTest, AStopInTheMiddleOfABlowGoesToTheOutcomeAndNothingAnswersLater) {

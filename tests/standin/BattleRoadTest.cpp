@@ -244,3 +244,23 @@ TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
 }
 
 }  // namespace
+
+TEST_F(BattleRoadTest, ASecondBattleInTheSameSessionPlaysToItsEndToo) {
+    standOnTheFields();
+    for (int battle = 0; battle < 2; ++battle) {
+        SCOPED_TRACE("battle " + std::to_string(battle));
+        ViewRemovedWatcher watcher;
+        StepRecorder recorder;
+        startBattle(401, recorder);
+        ASSERT_TRUE(waitFor([&] { return !watcher.posts.empty(); }));
+        EXPECT_EQ(watcher.posts, std::vector<std::string>{"true"});
+        EXPECT_NE(recorder.steps().find("| end"), std::string::npos) << recorder.steps();
+        EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+        // The server lets go of the fight before the next one is asked for.
+        ASSERT_TRUE(waitFor([&] {
+            bool ended = false;
+            serverRole([&](standin::Role& r) { ended = r.openFight == 0; });
+            return ended;
+        }));
+    }
+}

@@ -4,7 +4,7 @@
 // it points the guide mask at the next thing to touch.
 //
 // The guide's steps and auto-play are not part of the library yet, so no step is
-// ever running; what stands is the guide's pointer at the mask (below).
+// ever running; what stands is the guide's hand on the mask (below).
 // GL thread only.
 
 #include <map>
@@ -13,10 +13,6 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
-
-namespace engine {
-class Node;
-}
 
 class ZQAI : public engine::Object {
 public:
@@ -27,6 +23,8 @@ public:
     void maskCall_GameMapLoad();
     // The main screen's task panel was closed: points the guide at its entry.
     void maskCall_ShowTaskList();
+    // A tabbed screen opens: hides the mask's hole, arrow and tip while it shows.
+    void mask_HidenMask();
     // The last page of the modal screen stack was closed with its return button:
     // the guide goes on or shows again. Until the guide joins the library the calls
     // are only counted.
@@ -95,22 +93,6 @@ public:
     void setIsWorldMap_Open(bool open) { isWorldMapOpen_ = open; }
     bool getIsWorldMap_Open() const { return isWorldMapOpen_; }
     // ---- the guide mask (ZQMaskView, on the game scene)
-    // Points the mask at `target`, a node of `panel` (both kept until the next
-    // pointing): at once the screen goes dark with no hole, swallowing touches,
-    // the label's side is set (ZQMaskView::setDirection) and the mask joins the
-    // game scene; `delay` seconds later, once the screen has laid itself out and
-    // slid in, updateRect cuts the hole 2 points inside the target. `tip` is the
-    // key of the label's text; `block` whether touches outside the hole are
-    // swallowed. A later pointing replaces one still waiting, with its own delay.
-    // Nothing happens while a battle view or the world map is open (the request is
-    // dropped with a log line), nor, once, while an aperiodic event is set for a
-    // player who is no novice (the event is cleared).
-    void convertAnchorToPointZero(engine::Node* panel, engine::Node* target, bool block, const std::string& tip,
-                                  int direction, float delay);
-    // The deferred half: measures the target in world space and places the hole. A
-    // target that has left the scene meanwhile (no parent, or not running) is not
-    // measured: the hole goes and touches pass (mask_HidenMask).
-    void updateRect(float dt);
     // The hole over a world rectangle (origin at its lower-left corner), the
     // label's text beside it, touches outside it swallowed with `block`, the tip
     // text above it; the mask joins the game scene.
@@ -118,19 +100,8 @@ public:
     // Adds the mask to the game scene unless it stands there; the mask stays for the
     // scene's life, so false asks nothing.
     void mask_ShowMask(bool show);
-    // A screen opens or a step starts: while the mask stands on the scene its hole,
-    // arrow and tips go and every touch passes; the view stays.
-    void mask_HidenMask();
-    // The screen and the node pointed at; retained.
-    virtual engine::Node* getConvertView() const { return convertView_; }
-    virtual void setConvertView(engine::Node* view);
-    virtual engine::Node* getConvertCtrl() const { return convertCtrl_; }
-    virtual void setConvertCtrl(engine::Node* ctrl);
-    // The tip key of the current target and its block flag.
-    virtual const std::string& getMask_TipInfo() const { return maskTipInfo_; }
-    virtual void setMask_TipInfo(const std::string& tip) { maskTipInfo_ = tip; }
-    virtual bool getIsNotTouch() const { return isNotTouch_; }
-    virtual void setIsNotTouch(bool block) { isNotTouch_ = block; }
+    // (mask_HidenMask, above: while the mask stands on the scene its hole, arrow
+    // and tips go and every touch passes; the view stays.)
     // A touch began inside the mask's hole (event 10) and other events of the
     // treasure-dig tutorial. Until the tutorial joins the library the calls are
     // only counted (hookCalls), with the latest event.
@@ -171,11 +142,5 @@ private:
     unsigned packArticleCalls_ = 0;
     std::pair<int, bool> lastPackArticleCall_{0, false};
 
-    // The guide's pointer.
-    static bool isNovice();
-    engine::Node* convertView_ = nullptr;  // retained
-    engine::Node* convertCtrl_ = nullptr;  // retained
-    std::string maskTipInfo_;
-    bool isNotTouch_ = false;
     int lastTreasureEvent_ = 0;
 };

@@ -102,10 +102,15 @@ bool ZQMaskView::init() {
         engine::warn("ZQMaskView: no frame \"%s\"", kArrowFrame);
         arrow = engine::Sprite::create();
     }
+    // The arrow stays at the view's origin and nothing shows it; the tip shows once
+    // placed. Hidden from the start, neither stands in the corner of a mask that
+    // joins the scene before its first hiding.
+    arrow->setVisible(false);
     setArrowTip(arrow);
     addChild(arrowTip_);
 
     tipLabel_ = GameUtil::createBoldLabelTTF(kTipPlaceholder, kTipSize, kTipFont);
+    tipLabel_->setVisible(false);
     addChild(tipLabel_);
 
     maskLabel_ = ZQMaskLabel::create();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "scenes/MapSceneFixture.h"
 #include "game/ScreenTestSupport.h"
@@ -89,7 +90,9 @@ TEST_F(ZQMaskViewTest, WhileItMasksOnlyTouchesInsideTheHolePassAndTellTheGuide) 
         const unsigned told = holeTouches();
         EXPECT_EQ(passes(c.at), c.passes) << c.at.x << "," << c.at.y;
         EXPECT_EQ(holeTouches(), told + (c.passes ? 1 : 0)) << c.at.x << "," << c.at.y;
-        if (c.passes) EXPECT_EQ(ZQAI::getAI()->getLastTreasureEvent(), 10);
+        if (c.passes) {
+            EXPECT_EQ(ZQAI::getAI()->getLastTreasureEvent(), 10);
+        }
     }
 
     // Without the filter the mask is drawn but every touch passes, unannounced.
@@ -270,8 +273,11 @@ TEST_F(ZQMaskOnTheGameSceneTest, TheGuidesHoleOverTheReturnButtonIsTheOnlyWayOut
     EXPECT_EQ(mask()->getZOrder(), 1000);
     EXPECT_TRUE(mask()->getIsMaskOpen());
     EXPECT_EQ(mask()->getTipLabel()->getString(), "Close the page");
-    const std::string line = dump();
-    EXPECT_NE(line.find("ZQMaskView"), std::string::npos);
+    const std::vector<std::string> lines = dumpLines("ZQMaskView");
+    ASSERT_EQ(lines.size(), 1u);
+    // Over every screen, first to take touches, filtering, with the label left of
+    // the hole (no direction given).
+    EXPECT_NE(lines[0].find(" touch=-9000 swallow mask open direction=4 hole="), std::string::npos) << lines[0];
 
     // On the button, one point left of the hole: swallowed, the page stays.
     const unsigned closes = ai->getViewCloseCalls();

@@ -246,6 +246,7 @@ protected:
     // A page of the screen stack, slid in.
     DialogViewL* openPage() {
         DialogViewL* page = DialogViewL::create();
+        if (controller_) controller_->release();
         controller_ = DialogController::create(page);
         controller_->retain();
         TMView::getInstance()->showView(MyTabbar::create(kTabbarTopup), page);

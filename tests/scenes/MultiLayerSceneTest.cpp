@@ -258,7 +258,7 @@ TEST_F(MultiLayerSceneTest, ThePanelTheDialogAndTheOverlaysStandOnceEach) {
     scene->doShowBuildingViewByID("bld_smith");
     scene->doShowBuildingViewByID("bld_inn");
     ASSERT_NE(scene->ai_doGetCityMap(), nullptr);
-    EXPECT_EQ(scene->ai_doGetCityMap()->getBuildingId(), "bld_smith");
+    EXPECT_EQ(scene->ai_doGetCityMap()->getBuildingID(), "bld_smith");
     EXPECT_EQ(scene->ai_doGetCityMap()->getZOrder(), 2);
     EXPECT_EQ(testing_support::findAllByClass<GameCityMap>(scene).size(), 1u);
     EXPECT_TRUE(scene->ai_doGetBuilding(nullptr, 1));

@@ -47,7 +47,7 @@ protected:
                       "M_GAMECITYMAP_011": "Come back at level 10.", "M_GAMECITYMAP_012": "Welcome to %s.",
                       "M_GAMECITYMAP_013": "It did not work.", "M_GAMECITYMAP_014": "Not yet.",
                       "M_WORLDMAPLAYER_001": "No world map here.", "S_ABORTED_CONNECTION": "Cut. ",
-                      "M_MULTILAYERSCENE_005": "auto-fight %s"})");
+                      "M_MULTILAYERSCENE_005": "auto-fight %s", "M_ZQPUBLICCTRL_001": "The map cannot be entered."})");
         GameLocalize::getInstance()->init();
     }
 

@@ -28,6 +28,7 @@
 #include "scenes/map/StaggeredGrid.h"
 #include "scenes/map/WorldMap.h"
 #include "scenes/map/WorldMapItem.h"
+#include "services/BaseService.h"
 #include "services/GameService.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
@@ -112,10 +113,20 @@ bool WorldMapLayer::init() {
     if (ZQAI::getAI()->getIsBattleView_Open()) {
         // A battle took the screen meanwhile: the world map goes again at once.
         scheduleOnce(SCHEDULE_FN(WorldMapLayer::closeForBattle), 0);
+    } else if (mapRefused_) {
+        scheduleOnce(SCHEDULE_FN(WorldMapLayer::showRefusal), kRequestDelay);
     } else {
         scheduleOnce(SCHEDULE_FN(WorldMapLayer::onGetMapInfo), kRequestDelay);
     }
     return true;
+}
+
+void WorldMapLayer::showRefusal(float) {
+    // Nothing to travel on: the player sees why and can only leave.
+    ce::showFailMsg(LOC_TEXT("M_ZQPUBLICCTRL_001"), kMessageSeconds);
+    addCloseButton();
+    if (MultiLayerScene* scene = MultiLayerScene::instance()) scene->doCloseWorldMapLoading();
+    setScale(1.0f);
 }
 
 void WorldMapLayer::closeForBattle(float) {
@@ -188,6 +199,7 @@ void WorldMapLayer::applyFile(const WorldMapFile& file) {
 
 void WorldMapLayer::onGetMapInfo(float) {
     ce::showLoadingMsg("");
+    loading_ = true;
     GameService* service = GameService::getInstance();
     service->addCurrentListener(this, SERVICE_FN(WorldMapLayer::getMapInfoResult),
                                 SERVICE_FN(WorldMapLayer::getMapInfoFault));
@@ -195,7 +207,7 @@ void WorldMapLayer::onGetMapInfo(float) {
 }
 
 void WorldMapLayer::getMapInfoResult(engine::Object* reply) {
-    ce::removeMsg();
+    endLoading();
     GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
     const std::string current = currentSerialCode();
     MapInfoVO* record = envelope ? dynamic_cast<MapInfoVO*>(envelope->getResultData()) : nullptr;
@@ -236,7 +248,7 @@ void WorldMapLayer::getMapInfoResult(engine::Object* reply) {
 }
 
 void WorldMapLayer::getMapInfoFault(engine::Object*) {
-    ce::removeMsg();
+    endLoading();
     addCloseButton();
     ce::showFailMsg(LOC_TEXT("S_ABORTED_CONNECTION"), kMessageSeconds);
 }
@@ -260,6 +272,12 @@ void WorldMapLayer::task3over() {
     } else {
         addCloseButton();
     }
+}
+
+void WorldMapLayer::endLoading() {
+    if (!loading_) return;
+    loading_ = false;
+    ce::removeMsg();
 }
 
 void WorldMapLayer::addCloseButton() {
@@ -314,6 +332,7 @@ void WorldMapLayer::onEnter() {
 void WorldMapLayer::onExit() {
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     BaseService::removeListenerEverywhere(this);
+    endLoading();
     trackedTouch_ = nullptr;
     Layer::onExit();
 }

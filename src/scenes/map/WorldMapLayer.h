@@ -159,10 +159,14 @@ private:
     void applyFile(const WorldMapFile& file);
     // Opened while a battle view shows: closes at once.
     void closeForBattle(float dt);
+    // The file was refused: the failure message and the close button, no request.
+    void showRefusal(float dt);
     // The layer position that centres a pixel point; an axis above 0 keeps
     // `aboveZero`.
     engine::Point centredOn(const engine::Point& pixel, float aboveZeroX, float aboveZeroY) const;
     void addCloseButton();
+    // Takes away the loading message of the layer's own request, if it shows.
+    void endLoading();
     // Shows the towns that have an exit (after a refused change).
     void showLinkedTowns();
 
@@ -172,6 +176,7 @@ private:
     int mapHeight_ = 0;
     bool isTouchItem_ = true;
     bool mapRefused_ = false;
+    bool loading_ = false;
     KeptRecord<engine::Sprite> background_;
     KeptList mapSrcArray_;
     KeptList worldMapItems_;

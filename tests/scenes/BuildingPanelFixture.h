@@ -34,7 +34,8 @@ protected:
         }
         frame("tm_return_btn.png", 36, 36, Rgba(200, 60, 60, 255));
         frame("tile_unknown.png", 36, 36, Rgba(120, 70, 40, 255));
-        frame("tile_fg_000.png", 39, 39, Rgba(0, 230, 255, 255));
+        picture_test::addPictureFrame(writablePath(), "tile_fg_000.png",
+                                      picture_test::picture(39, 39, Rgba(0, 0, 0, 0), Rgba(0, 230, 255, 255), 2));
         frame("npc_elder.png", 36, 36, Rgba(90, 160, 90, 255));
         frame("town_a.png", 40, 30, Rgba(200, 180, 60, 255));
         frame("town_b.png", 40, 30, Rgba(200, 120, 60, 255));

@@ -327,6 +327,7 @@ TEST_F(GameCityMapTest, TalkOpensTheDialogWithItsLinesOrGreetsWithout) {
     ASSERT_NE(panel, nullptr);
     ZQAI* ai = ZQAI::getAI();
 
+    const unsigned faults = ai->hookCalls("aiCallBack_ShowCityNpcDialogFault");
     replyGame("npcDialogs", StandInReply::ok(gameReply(0, "[]")));
     tapIcon(panel, GameCityMap::kTalk);
     EXPECT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
@@ -336,9 +337,9 @@ TEST_F(GameCityMapTest, TalkOpensTheDialogWithItsLinesOrGreetsWithout) {
     EXPECT_EQ(text(panel), "Be welcome.");
     EXPECT_EQ(MultiLayerScene::instance()->ai_doGetDialogView(), nullptr);
     EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+    EXPECT_EQ(ai->hookCalls("aiCallBack_ShowCityNpcDialogFault"), faults) << "fetched, only empty";
 
     replyGame("npcDialogs", StandInReply::withStatus(500));
-    const unsigned faults = ai->hookCalls("aiCallBack_ShowCityNpcDialogFault");
     tapIcon(panel, GameCityMap::kTalk);
     ASSERT_TRUE(waitForReplies());
     EXPECT_EQ(ai->hookCalls("aiCallBack_ShowCityNpcDialogFault"), faults + 1);

@@ -430,8 +430,6 @@ void GameCityMap::getNpcDialogsResult(engine::Object* reply) {
     }
     NPCVO* npc = npcOf(currentNpc_.get());
     showText(npc ? npc->getWelcomeMsg() : std::string(), kWhite);
-    // No dialog opens, so a talk that auto-play waits for ends here.
-    ZQAI::getAI()->aiCallBack_ShowCityNpcDialogFault();
 }
 
 void GameCityMap::getNpcDialogsFault(engine::Object*) {

@@ -254,6 +254,8 @@ void WorldMapLayer::getMapInfoFault(engine::Object*) {
 }
 
 void WorldMapLayer::task3over() {
+    // Closed during the zoom (the close button of a failed record): nothing more.
+    if (WorldMap* world = worldMap(); world && world->isClosing()) return;
     const std::string current = currentSerialCode();
     for (engine::Object* item : *worldMapItems_.get()) {
         WorldMapItem* town = static_cast<WorldMapItem*>(item);

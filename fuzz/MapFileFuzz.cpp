@@ -1,8 +1,8 @@
-// Arbitrary bytes as a map description file, which comes with the downloaded map
-// packages: the reader's check of the whole file, and for a file it accepts the
-// grid built from it as the map layer builds it (cell values, hot cells, both
-// path-finder grids) and a path searched across it. Nothing may crash, leak, read
-// out of bounds or hit undefined behaviour.
+// Arbitrary bytes as a map description file and as the world map's file, which
+// come with the downloaded map packages: the readers' check of the whole file,
+// and for a file they accept the grid built from it as the map layers build it
+// (cell values, hot cells, both path-finder grids) and a path searched across it.
+// Nothing may crash, leak, read out of bounds or hit undefined behaviour.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +17,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::PoolScope pool;
     fuzz_support::writeInput("fuzzmap.plist", data, size);
-    MapDescriptionFile file;
     std::string fault;
+    WorldMapFile world;
+    if (WorldMapFile::read("fuzzmap", world, fault)) {
+        // An accepted world map is an accepted map whose towns stand on it.
+        for (const WorldMapFile::Town& town : world.towns) {
+            if (town.x < 0 || town.y < 0 || town.x > world.map.width || town.y > world.map.height) std::abort();
+        }
+    }
+    MapDescriptionFile file;
     if (!MapDescriptionFile::read("fuzzmap", file, fault)) return 0;
 
     AStarPath* grid = AStarPath::create();

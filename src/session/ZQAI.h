@@ -116,6 +116,37 @@ public:
         return found == hookCalls_.end() ? 0 : found->second;
     }
 
+    // ---- hooks of the building panel and the world map. Until auto-play and the
+    // guide join the library each call is only counted (hookCalls); the answers
+    // follow the state the step machine keeps (IsAIStart and StepType), which
+    // nothing but the step machine and tests sets.
+    // Auto-play is running.
+    virtual bool getIsAIStart() const { return isAIStart_; }
+    virtual void setIsAIStart(bool running) { isAIStart_ = running; }
+    // The player is inside a building panel (set by the panel).
+    virtual bool getIsCityNpc() const { return isCityNpc_; }
+    virtual void setIsCityNpc(bool inside) { isCityNpc_ = inside; }
+    // Auto-play runs a building step (type 4): the panel's close button and NPC
+    // icons do nothing meanwhile.
+    bool ai_isAIBldMap() const { return isAIStart_ && StepType == kBuildingStep; }
+    // The building panel finished opening; an NPC function of it ended; the player
+    // closed it; it built an NPC's function icons.
+    void aiCallBack_BldMapLink() { count("aiCallBack_BldMapLink"); }
+    void aiCallBack_NPCActionEnd() { count("aiCallBack_NPCActionEnd"); }
+    void maskCall_CloseCityBLD() { count("maskCall_CloseCityBLD"); }
+    void maskCall_SelectNpcByBLD() { count("maskCall_SelectNpcByBLD"); }
+    // The world map opened, or a town of it was tapped: whether auto-play has taken
+    // the world map over (running with step type 1 or 2), so that the player's taps
+    // do nothing. The travel that type 1 starts (WorldMap::ai_doOpengMapByLink)
+    // joins with the step machine.
+    bool aiCallBack_WorldMap() {
+        count("aiCallBack_WorldMap");
+        return isAIStart_ && (StepType == kWorldMapStep || StepType == kMapStep);
+    }
+    static constexpr int kWorldMapStep = 1;
+    static constexpr int kMapStep = 2;
+    static constexpr int kBuildingStep = 4;
+
     // The task the guide points at (-1 for none), as the main screen's top menu
     // leaves it.
     int MaskTaskID = -1;
@@ -133,6 +164,8 @@ private:
     void count(const char* hook) { ++hookCalls_[hook]; }
 
     std::map<std::string, unsigned> hookCalls_;
+    bool isAIStart_ = false;
+    bool isCityNpc_ = false;
     bool isWorldMapOpen_ = false;
     std::string startedSteps_;
     int aperiodicityEvent_ = 0;

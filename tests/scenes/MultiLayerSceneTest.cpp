@@ -124,8 +124,14 @@ TEST_F(MultiLayerSceneTest, AChangeFromTheWorldMapLiftsTheCurtainAtOnceAndCloses
     EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
     ASSERT_TRUE(waitForReplies());
     stepSeconds(1.0f);
-    ASSERT_TRUE(waitFor([this] { return gameRequests("mapInfo").size() == 1; }));
+    auto fieldRecords = [this] {
+        size_t found = 0;
+        for (const auto& request : gameRequests("mapInfo")) found += request.field("mapId") == "field";
+        return found;
+    };
+    ASSERT_TRUE(waitFor([&] { return fieldRecords() == 1; }));
     ASSERT_TRUE(waitForReplies());
+    stepSeconds(WorldMap::kClosingSeconds + 0.1f);
     EXPECT_EQ(WorldMap::instance(), nullptr) << "closed once the new map's description arrived";
     EXPECT_EQ(curtainLine(), "") << "no fade after a change from the world map";
     EXPECT_FALSE(scene->getWorldMapOpen());
@@ -258,7 +264,7 @@ TEST_F(MultiLayerSceneTest, ThePanelTheDialogAndTheOverlaysStandOnceEach) {
     scene->doShowBuildingViewByID("bld_smith");
     scene->doShowBuildingViewByID("bld_inn");
     ASSERT_NE(scene->ai_doGetCityMap(), nullptr);
-    EXPECT_EQ(scene->ai_doGetCityMap()->getBuildingId(), "bld_smith");
+    EXPECT_EQ(scene->ai_doGetCityMap()->getBuildingID(), "bld_smith");
     EXPECT_EQ(scene->ai_doGetCityMap()->getZOrder(), 2);
     EXPECT_EQ(testing_support::findAllByClass<GameCityMap>(scene).size(), 1u);
     EXPECT_TRUE(scene->ai_doGetBuilding(nullptr, 1));

@@ -8,4 +8,11 @@
 class PropertyShopController : public ScreenController<PropertyShopController, PropertyShopView> {
 public:
     using ScreenController::ScreenController;
+
+    // The NPC whose shop is shown (its id); 0 at first.
+    virtual int getCurrentNpcId() const { return currentNpcId_; }
+    virtual void setCurrentNpcId(int npcId) { currentNpcId_ = npcId; }
+
+private:
+    int currentNpcId_ = 0;
 };

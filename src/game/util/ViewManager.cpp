@@ -1,6 +1,8 @@
 #include "game/util/ViewManager.h"
 
 #include "Models/model/LeadingActorVO.h"
+#include "Models/model/Realm.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "common/ce/CEView.h"
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
@@ -8,6 +10,7 @@
 #include "game/util/ViewManagerScreenClasses.h"
 #include "game/view/MiniChatView.h"
 #include "game/view/control/TMView.h"
+#include "platform/GameLocalize.h"
 #include "scenes/battle/BattleManager.h"
 #include "session/ZQMaskView.h"
 
@@ -208,4 +211,42 @@ void ViewManager::openPaymentView() {
 void ViewManager::openVIPView() {
     TMView::getInstance()->showView(tabbarAt(kTabbarTopup, 1002), viewOf(getVIPController()),
                                     viewOf(getVIPDetailController()));
+}
+
+// ---- the screens of an NPC's functions
+
+void ViewManager::openEquipmentShopView(int npcId) {
+    EquipmentShopController* shop = getEquipmentShopController();
+    if (shop) shop->setCurrentNpcId(npcId);
+    TMView::getInstance()->showView(tabbarAt(kTabbarEquipmentShop), viewOf(shop), viewOf(getShopDetailController()));
+}
+
+void ViewManager::openPropertyShopView(int npcId) {
+    PropertyShopController* shop = getPropertyShopController();
+    if (shop) shop->setCurrentNpcId(npcId);
+    TMView::getInstance()->showView(tabbarAt(kTabbarPropertyShop), viewOf(shop), viewOf(getShopDetailController()));
+}
+
+bool ViewManager::openMarketView(const std::string& refusalKey) {
+    // The market opens from the fourth realm on.
+    constexpr int kMarketRealm = 4;
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    Realm* realm = actor ? actor->getRealm() : nullptr;
+    if (!realm || realm->getId() < kMarketRealm) {
+        ce::showInfoMsg(LOC_TEXT(refusalKey), 1.5f);
+        return false;
+    }
+    TMView::getInstance()->showView(tabbarAt(kTabbarMarket), viewOf(getMTradeController()),
+                                    viewOf(getMTradeDetailController()));
+    return true;
+}
+
+void ViewManager::openWarehouseView() {
+    TMView::getInstance()->showView(tabbarAt(kTabbarWarehouse), viewOf(getWarehouseController()),
+                                    viewOf(getRolePackController()));
+}
+
+void ViewManager::openDiceView() {
+    TMView::getInstance()->showView(tabbarAt(kTabbarDice), viewOf(getDiceOptionController()),
+                                    viewOf(getDiceDetailController()));
 }

@@ -21,6 +21,8 @@
 // Made on first use; at engine shutdown it releases everything it keeps. GL thread
 // only.
 
+#include <string>
+
 #include "common/Singleton.h"
 #include "game/util/ViewManagerScreens.h"
 #include "game/view/control/MyTabbar.h"
@@ -86,6 +88,19 @@ public:
     void openPaymentView();
     // The VIP list beside the VIP privileges (tab 1002).
     void openVIPView();
+
+    // The screens of an NPC's functions, which the NPC dialog and the building
+    // panel open alike. The NPC's equipment or property shop (by the NPC's id)
+    // beside the shop's detail page.
+    void openEquipmentShopView(int npcId);
+    void openPropertyShopView(int npcId);
+    // The market beside its detail page, from realm 4 on; below it the info
+    // message of `refusalKey` shows for 1.5 s instead. Whether it opened.
+    bool openMarketView(const std::string& refusalKey);
+    // The warehouse beside the own pack.
+    void openWarehouseView();
+    // The dice game's options beside its detail page.
+    void openDiceView();
 
 private:
     friend class Singleton<ViewManager>;

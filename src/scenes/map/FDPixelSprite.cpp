@@ -153,7 +153,7 @@ void FDPixelSprite::ccTouchEnded(engine::Touch*, engine::Event*) {}
 
 void FDPixelSprite::onEnter() {
     Sprite::onEnter();
-    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
+    engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(this, touchPriority(), true);
 }
 
 void FDPixelSprite::onExit() {

@@ -84,7 +84,7 @@ public:
     engine::Rect atlasRect() const;
     engine::Rect atlasRectAR() const;
 
-    // Touches are registered while the item is on the scene: priority 0,
+    // Touches are registered while the item is on the scene: at touchPriority(),
     // swallowing what it would claim.
     void onEnter() override;
     void onExit() override;
@@ -96,6 +96,10 @@ public:
     engine::Sprite* getHighlight() const { return highlight_; }
     // None until named.
     ce::CELabelTTFStroke* getNameLabel() const { return nameLabel_; }
+
+protected:
+    // 0 on field and city maps, below every map layer.
+    virtual int touchPriority() const { return 0; }
 
 private:
     // The frame to show for `frameName`, or the fallback; none when both are

@@ -27,6 +27,7 @@
 #include "platform/VisibleRect.h"
 #include "scenes/map/AStarPath.h"
 #include "scenes/map/MapDescriptionFile.h"
+#include "scenes/map/MapBackground.h"
 #include "scenes/map/MapNpcSprite.h"
 #include "scenes/map/StaggeredGrid.h"
 #include "services/BaseService.h"
@@ -263,49 +264,8 @@ void GameLayer::doCreateMapBg() {
     if (sheets->count() == 0) return;
     for (engine::Object* sheet : *sheets) ZQUtils::addSpriteFramesByPlist(static_cast<engine::String*>(sheet)->str());
     doRemoveMapBg();
-    background_ = engine::Sprite::create();
+    background_ = MapBackground::create(mapWidth_, mapHeight_, mapRescName_);
     background_->retain();
-    background_->setContentSize(Size(static_cast<float>(mapWidth_), static_cast<float>(mapHeight_)));
-    background_->setAnchorPoint(Point(0, 0));
-    background_->setPosition(Point(0, 0));
-
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (int piece = 1; piece <= 4; ++piece) {
-        engine::SpriteFrame* frame =
-            frames->spriteFrameByName(engine::formatString("%s_0%d.png", mapRescName_.c_str(), piece));
-        if (!frame) continue;
-        const float w = frame->getRect().size.width, h = frame->getRect().size.height;
-        const float x = frame->getRect().origin.x, y = frame->getRect().origin.y;
-        const bool rotated = frame->isRotated();
-        const float cut = static_cast<float>(kPieceCut);
-        // The pieces meet edge to edge; each loses its edges towards the others.
-        Point position;
-        Rect rect;
-        switch (piece) {
-            case 1:  // top left
-                position = Point(-cut, h - 2 * cut);
-                rect = Rect(x, y, w - cut, h - cut);
-                break;
-            case 2:  // top right
-                position = Point(w - 2 * cut, h - 2 * cut);
-                rect = Rect(x + cut, y + (rotated ? cut : 0), w - cut, h - cut);
-                break;
-            case 3:  // bottom left
-                position = Point(-cut, -cut);
-                rect = Rect(x, y + (rotated ? 0 : cut), w - cut, h - cut);
-                break;
-            default:  // bottom right
-                position = Point(w - 2 * cut, -cut);
-                rect = Rect(x + cut, y + cut, w - cut, h - cut);
-                break;
-        }
-        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(frame);
-        sprite->setTextureRect(rect, rotated, Size(w, h));
-        sprite->setAnchorPoint(Point(0, 0));
-        sprite->setPosition(position);
-        if (engine::Texture* texture = sprite->getTexture()) texture->setAntiAliasTexParameters();
-        background_->addChild(sprite);
-    }
     addChild(background_, kBackgroundZ);
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -29,10 +30,12 @@ bool parseInteger(const std::string& text, int& out) {
     return true;
 }
 
-// Reads the keys of "maparray" and notes the first fault.
+// Reads the keys of a dictionary of the file ("maparray", a town) and notes the
+// first fault, named after `where` ("" for "maparray").
 class Checker {
 public:
-    Checker(const engine::Dictionary* map, std::string& fault) : map_(map), fault_(fault) {}
+    Checker(const engine::Dictionary* map, std::string& fault, std::string where = "")
+        : map_(map), fault_(fault), where_(std::move(where)) {}
 
     bool good() const { return fault_.empty(); }
 
@@ -61,25 +64,34 @@ public:
     }
 
     void fail(const std::string& key, const std::string& what) {
-        if (good()) fault_ = "\"" + key + "\" " + what;
+        if (good()) fault_ = where_ + "\"" + key + "\" " + what;
     }
 
 private:
     const engine::Dictionary* map_;
     std::string& fault_;
+    std::string where_;
 };
+
+// The top-level dictionary of "<name>.plist"; none, with `fault` set, when there
+// is no such file.
+const engine::Dictionary* readTop(const std::string& name, std::string& file, std::string& fault) {
+    file = name + ".plist";
+    engine::Files* files = engine::Files::getInstance();
+    if (name.empty() || !files->isFileExist(files->fullPath(file))) {
+        fault = "\"" + file + "\": no such file";
+        return nullptr;
+    }
+    return files->readDictionary(file);
+}
 
 }  // namespace
 
 bool MapDescriptionFile::read(const std::string& mapId, MapDescriptionFile& out, std::string& fault) {
     out = MapDescriptionFile();
-    const std::string file = mapId + ".plist";
-    engine::Files* files = engine::Files::getInstance();
-    if (mapId.empty() || !files->isFileExist(files->fullPath(file))) {
-        fault = "\"" + file + "\": no such file";
-        return false;
-    }
-    return fromDictionary(files->readDictionary(file), file, out, fault);
+    std::string file;
+    const engine::Dictionary* top = readTop(mapId, file, fault);
+    return top && fromDictionary(top, file, out, fault);
 }
 
 bool MapDescriptionFile::fromDictionary(const engine::Dictionary* top, const std::string& file,
@@ -144,6 +156,47 @@ bool MapDescriptionFile::fromDictionary(const engine::Dictionary* top, const std
             if (!name) break;
             read.sheets.push_back(name->str());
         }
+    }
+    out = std::move(read);
+    return true;
+}
+
+bool WorldMapFile::read(const std::string& name, WorldMapFile& out, std::string& fault) {
+    out = WorldMapFile();
+    std::string file;
+    const engine::Dictionary* top = readTop(name, file, fault);
+    return top && fromDictionary(top, file, out, fault);
+}
+
+bool WorldMapFile::fromDictionary(const engine::Dictionary* top, const std::string& file, WorldMapFile& out,
+                                  std::string& fault) {
+    out = WorldMapFile();
+    WorldMapFile read;
+    if (!MapDescriptionFile::fromDictionary(top, file, read.map, fault)) return false;
+
+    std::string problem;
+    Checker map(static_cast<const engine::Dictionary*>(top->objectForKey("maparray")), problem);
+    if (const engine::String* sheet = map.text("src")) read.sheet = sheet->str();
+    const engine::Array* towns = dynamic_cast<const engine::Array*>(top->objectForKey("build"));
+    if (map.good() && !towns) map.fail("build", "is missing or no array");
+    if (map.good()) {
+        unsigned index = 0;
+        for (engine::Object* element : *towns) {
+            const engine::Dictionary* entry = dynamic_cast<const engine::Dictionary*>(element);
+            if (!entry) break;
+            Checker check(entry, problem, engine::formatString("\"build\" entry %u: ", index++));
+            Town town;
+            town.x = check.number("x", 0, read.map.width);
+            town.y = check.number("y", 0, read.map.height);
+            if (const engine::String* id = check.text("pid")) town.mapId = id->str();
+            if (const engine::String* picture = check.text("tit")) town.picture = picture->str();
+            if (!check.good()) break;
+            read.towns.push_back(std::move(town));
+        }
+    }
+    if (!problem.empty()) {
+        fault = "\"" + file + "\": " + problem;
+        return false;
     }
     out = std::move(read);
     return true;

@@ -57,3 +57,30 @@ struct MapDescriptionFile {
     static bool fromDictionary(const engine::Dictionary* top, const std::string& file, MapDescriptionFile& out,
                                std::string& fault);
 };
+
+// The world map's description file ("worldMap.plist"): a map description file
+// whose "maparray" names one more sheet ("src", loaded after those of "mapsrc"),
+// and whose top level holds the towns ("build"): an array of dictionaries, read
+// up to its first element that is not one, each with "x" and "y" (where the
+// town's picture stands; "y" counted down from the top of the map) as texts
+// holding integers inside the map, "pid" (the base map id the town stands for)
+// and "tit" (the town's picture). It comes with the packages too and is checked
+// whole the same way: one fault refuses it.
+struct WorldMapFile {
+    struct Town {
+        int x = 0;
+        int y = 0;
+        std::string mapId;
+        std::string picture;
+    };
+
+    MapDescriptionFile map;
+    std::string sheet;
+    std::vector<Town> towns;
+
+    // Reads "<name>.plist" through the search paths and checks it; as
+    // MapDescriptionFile::read.
+    static bool read(const std::string& name, WorldMapFile& out, std::string& fault);
+    static bool fromDictionary(const engine::Dictionary* top, const std::string& file, WorldMapFile& out,
+                               std::string& fault);
+};

@@ -68,9 +68,13 @@ TEST_F(NativeThreads, NativesAndPostedWorkRaceDirectorsMadeAndDestroyed) {
         });
     }
 
-    // The GL thread: directors made, stepped and destroyed while the calls come.
+    // The GL thread: directors made, stepped and destroyed while the calls come,
+    // for as long as they come (a loaded machine may hold the callers back for a
+    // long while; a cycle count alone could end the loop before they began). The
+    // deadline only keeps a broken queue from hanging the test.
     int cycles = 0;
-    while ((javaThreadsDone < kJavaThreads || cycles == 0) && cycles < 20000) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while ((javaThreadsDone < kJavaThreads || cycles == 0) && std::chrono::steady_clock::now() < deadline) {
         engine::Director* director = engine::Director::getInstance();
         loopStarted = true;
         director->mainLoop(testing_support::kFrame);
@@ -82,6 +86,7 @@ TEST_F(NativeThreads, NativesAndPostedWorkRaceDirectorsMadeAndDestroyed) {
     engine::Director::getInstance()->mainLoop(testing_support::kFrame);
     engine::Director::destroyInstance();
 
+    ASSERT_EQ(javaThreadsDone, kJavaThreads) << "the callers did not finish within the deadline";
     // Every piece of work ran once or went unrun, on a queue that outlived them all.
     EXPECT_EQ(counts.posted, kJavaThreads * kCallsPerThread);
     EXPECT_EQ(counts.ran + counts.unrun, counts.posted);

@@ -20,6 +20,11 @@ public:
     virtual bool getNewLoadMap() const { return newLoadMap_; }
     virtual void setNewLoadMap(bool loaded) { newLoadMap_ = loaded; }
 
+    // While set the start of a battle closes the world map; true at first, cleared
+    // once the figure has reached a town and the change is asked for.
+    virtual bool getIsBattleClose() const { return isBattleClose_; }
+    virtual void setIsBattleClose(bool close) { isBattleClose_ = close; }
+
     // The loading dots while the hub changes the map from the world map.
     void doShowLoading() { loading_ = true; }
     // Stops them: the change failed, the player stays on the world map.
@@ -31,5 +36,6 @@ public:
 private:
     static WorldMap* instance_;
     bool newLoadMap_ = false;
+    bool isBattleClose_ = true;
     bool loading_ = false;
 };

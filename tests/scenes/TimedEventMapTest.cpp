@@ -13,6 +13,7 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/scene/Scene.h"
+#include "support/Frames.h"
 
 using map_testing::MapPushFixture;
 using testing_support::findByText;
@@ -33,6 +34,11 @@ protected:
                   R"("M_MULTILAYERSCENE_011":"leave?","BTN_117":"exit","BTN_053":"stay","BTN_006":"go"})");
         GameLocalize::getInstance()->init();
         setPlayers(R"([{"actorId":7,"x":3,"y":3,"actor":{"id":7,"image":"hero"}}])");
+        // The HUD's pictures and the alert's.
+        for (const char* frame : {"zq_dataosa_title.png", "bg_rect_004.png", "button_001s_normal.png"}) {
+            testing_support::addFrame(frame, 60, 30);
+        }
+        testing_support::addFrame("button_001_normal.png", 50, 24);
     }
 
     MultiLayerScene* enterEventMap(long long timeRemains, long long eventRemains) {

@@ -12,6 +12,7 @@
 #include "Models/model/FigureAddition.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/base/Log.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/ScreenMsgController.h"
@@ -272,6 +273,22 @@ TEST_F(MapPushTest, NoticesChangeTheLeadingActorField_ByField) {
     LogSink::clear();
     push({{kNoticeTopic, "null"}, {kNoticeTopic, "\"recover\""}});
     EXPECT_EQ(LogSink::count("a notice message that is no record is ignored"), 2u);
+}
+
+TEST_F(MapPushTest, TheTeamLeadersFlagMovesWithTheFightGroupAndTheNameWithARename) {
+    setPlayers(R"([{"actorId":7,"x":3,"y":3,"actor":{"id":7,"name":"Li","image":"hero"}}])");
+    startScene();
+    follow();
+    MapRoleSprite* own = layer()->getLeadingRole();
+    push(kNoticeTopic, R"({"fightGroup":{"id":8,"leader":{"id":7}}})");
+    EXPECT_FALSE(own->getTeamFlag()->isVisible());
+    EXPECT_TRUE(player(7)->getTeamFlag()->isVisible());
+    EXPECT_EQ(ZQPublicCtrl::getInstance()->getListenedFightGroups().back(), 8);
+    push(kNoticeTopic, R"({"fightGroup":{"id":9,"leader":{"id":1}}})");
+    EXPECT_TRUE(own->getTeamFlag()->isVisible());
+
+    layer()->doChangeRoleName("Nezha II");
+    EXPECT_EQ(own->getNameLabel()->getString(), "Nezha II");
 }
 
 TEST_F(MapPushTest, AMapChangePushedDuringABattleWaitsForItsEnd) {

@@ -32,6 +32,7 @@ constexpr const char* kTimedEventMap = "DTS";
 constexpr const char* kEventCode = "BR";
 constexpr const char* kFont = "Arial";
 constexpr float kHudLabelSize = 10;
+constexpr float kExitTitleSize = 12;
 constexpr int kHudZ = 3;
 constexpr float kCountdownSeconds = 1.0f;
 constexpr int kLeaveButton = 1;
@@ -75,6 +76,9 @@ void MultiLayerScene::createDTSView() {
                                     MENU_FN(MultiLayerScene::doExitDTS), ce::kCEButtonTypeScale);
     if (dtsExit_) {
         dtsExit_->setTitleForState(LOC_TEXT("BTN_117"), ce::kCEItemStateAll);
+        // A small button of the HUD: its title in the HUD's size, not one grown to
+        // the button's height.
+        dtsExit_->setTitleSizeForState(kExitTitleSize, ce::kCEItemStateAll);
         dtsExit_->setAnchorPoint(Point(0, 0.5f));
         dtsExit_->setPosition(Point(w - 70, h - 25));
         addChild(dtsExit_, kHudZ);

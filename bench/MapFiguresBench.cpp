@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScene.h"
+#include "MapPictures.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
 #include "engine/sprite/Animation.h"
@@ -63,35 +64,10 @@ public:
     std::vector<Walker> walkers;
 };
 
-void addPictures() {
-    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    Animation* walk = Animation::create();
-    for (int i = 0; i < 45; ++i) {
-        SpriteFrame* frame = SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 40, 70));
-        frames->addSpriteFrame(frame, "hero_" + std::to_string(i) + ".png");
-        walk->addFrame(frame);
-    }
-    frames->addSpriteFrame(SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 40, 70)), "Xrolehero.png");
-    AnimationCache::getInstance()->addAnimation(walk, "Xrolehero.png");
-    for (const char* name : {"v2-480-0.png", "teamld.png", "yy.png", "fightsta1.png", "follow_0.png"}) {
-        frames->addSpriteFrame(SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 16, 16)), name);
-    }
-    Animation* halo = Animation::create();
-    for (int i = 0; i < 8; ++i) halo->addFrame(frames->spriteFrameByName("follow_0.png"));
-    halo->setDelayPerUnit(0.1f);
-    AnimationCache::getInstance()->addAnimation(halo, "follow4");
-    for (int row = 1; row <= 5; ++row) {
-        for (int column = 0; column <= 4; ++column) {
-            frames->addSpriteFrame(SpriteFrame::createWithTexture(nullptr, Rect(0, 0, 48, 60)),
-                                   "wolf_r" + std::to_string(row) + "_c" + std::to_string(column) + ".png");
-        }
-    }
-}
-
 void BM_MapFiguresFrame(benchmark::State& state) {
     Clock::getInstance().setMode(Clock::Mode::Manual);
     bench_support::startDirector();
-    addPictures();
+    bench_support::addMapFigurePictures();
     Scene* scene = Scene::create();
     Walks walks;
     for (int i = 0; i < kPlayers; ++i) {

@@ -26,6 +26,7 @@ all_targets=(
   "StandinRequestFuzz standin"
   "RichTextFuzz richtext"
   "MapFileFuzz maps"
+  "PushFuzz pushes"
 )
 
 targets=()

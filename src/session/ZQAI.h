@@ -78,6 +78,16 @@ public:
     void aiCallBack_GameMap() { count("aiCallBack_GameMap"); }
     // Ends the queue of auto-play's moves (a touch on the map, a battle view open).
     void ai_StopAIQueue() { count("ai_StopAIQueue"); }
+    // A walk of the leading actor ended, or found no path: true when auto-play took
+    // the end over (the map layer then runs no arrival check of its own). No step
+    // runs yet, so it never does.
+    bool aiCallBack_RoleMoveEnd() {
+        count("aiCallBack_RoleMoveEnd");
+        return false;
+    }
+    // The cell that the treasure-dig tutorial sends a touch on the map to; (-1, -1)
+    // while the tutorial does not run, which is always until it joins.
+    engine::Point maskCall_TreasurePoint() const { return engine::Point(-1, -1); }
     // Ends auto-play and the guide's current step (the online check).
     void ai_Exit() { count("ai_Exit"); }
     // A building panel, the NPC dialog opened.

@@ -22,14 +22,12 @@
 #include "game/controller/ChatController.h"
 #include "game/controller/ConfigController.h"
 #include "game/controller/MainUIController.h"
-#include "game/controller/ScreenMsgController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "platform/CryptoUtil.h"
 #include "platform/GameLocalize.h"
 #include "platform/PlatformUtil.h"
-#include "scenes/battle/BattleScene.h"
 #include "scenes/login/HelloViewScene.h"
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "scenes/login/ZQLoadingScene.h"
@@ -115,6 +113,11 @@ ZQPublicCtrl::~ZQPublicCtrl() {
 void ZQPublicCtrl::setMapInfo(MapInfoVO* info) { engine::assignRetained(mapInfo_, info); }
 
 void ZQPublicCtrl::setMapRoleList(engine::Array* list) { engine::assignRetained(mapRoleList_, list); }
+
+engine::Array* ZQPublicCtrl::getCurrentPlayerList() const {
+    if (!mapRoleList_ || mapRoleList_->count() == 0) return nullptr;
+    return engine::Array::createWithArray(mapRoleList_);
+}
 
 void ZQPublicCtrl::setDialogNpcImage(engine::Dictionary* table) { engine::assignRetained(dialogNpcImage_, table); }
 
@@ -437,45 +440,4 @@ void ZQPublicCtrl::clearPvrCount() {
         if (entry.second > 0) ZQUtils::removeSpriteFramesByPlist(entry.first, false);
     }
     pvrCounts_.clear();
-}
-
-// ---- the battle layer
-
-void ZQPublicCtrl::doStartBattleLayer(int kind, int pvpType, int targetId, BattleReportVO* report) {
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!running) {
-        engine::warn("ZQPublicCtrl: no scene to open a battle over");
-        return;
-    }
-    if (running->getChildByTag(kBattleLayerTag)) return;
-    ZQAI::getAI()->maskCall_BattleViewOpen();
-    ZQUtils::doStopBackgroundMusic(true);
-    if (ScreenMsgController* messages = ViewManager::getInstance()->getScreenMsgController()) {
-        messages->closeScreenMsg();
-    }
-    GameUtil::getInstance()->removeAllDialogView();
-    if (BattleScene* battle = BattleScene::create(kind, pvpType, targetId, report)) {
-        running->addChild(battle, kBattleLayerZOrder, kBattleLayerTag);
-    }
-}
-
-void ZQPublicCtrl::doRemoveBattleLayer() {
-    ce::removeLoading();
-    setIsBattleStart(false);
-    setIsSkipBattle(false);
-    ZQAI::getAI()->maskCall_BattleViewClose();
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (engine::Node* battle = running ? running->getChildByTag(kBattleLayerTag) : nullptr) {
-        ZQUtils::doStopBackgroundMusic(true);
-        ZQUtils::doPlayBackgroundMusic(getCurrentBGMusic(), true, 1.0f);
-        battle->removeFromParent();
-        if (ScreenMsgController* messages = ViewManager::getInstance()->getScreenMsgController()) {
-            messages->openScreenMsg();
-        }
-    }
-    if (!msgChangeMapId_.empty()) {
-        const std::string mapId = msgChangeMapId_;
-        msgChangeMapId_.clear();
-        doChangeMapByMapID(mapId, -1, -1, false);
-    }
 }

@@ -16,6 +16,8 @@ class Dictionary;
 }  // namespace engine
 class BattleReportVO;
 class MapInfoVO;
+class MapMonsterVO;
+class NoticeVO;
 
 class ZQPublicCtrl : public engine::Object {
 public:
@@ -81,11 +83,13 @@ public:
     virtual const std::string& getCurrentCitySrc() const { return currentCitySrc_; }
     virtual void setCurrentCitySrc(const std::string& name) { currentCitySrc_ = name; }
     // The other players on the current map (MapPositionVO), as "enterMap" gave
-    // them; none at first. Retained.
+    // them and the map's pushes keep them, one per player in arrival order; none at
+    // first. Retained.
     virtual engine::Array* getMapRoleList() const { return mapRoleList_; }
     virtual void setMapRoleList(engine::Array* list);
-    // The players the map layer puts on the map: the list above.
-    engine::Array* getCurrentPlayerList() const { return mapRoleList_; }
+    // The players the map layer puts on the map: a new array of the list's
+    // elements; none while the list is missing or empty.
+    engine::Array* getCurrentPlayerList() const;
     // The map the player stands on, as its map-info reply gave it; none before the
     // first map. Retained.
     virtual MapInfoVO* getMapInfo() const { return mapInfo_; }
@@ -154,21 +158,76 @@ public:
     // selection fades in with the message "M_ZQPUBLICCTRL_002".
     void onToSelectRoleView(const std::string& title, int code, const std::string& text);
 
-    // ---- push topics and tips of a game entry
-    // The topics of the current map, subscribed once its description is there and
-    // left before a change. They join the library with the push dispatcher; until
-    // then the calls are only counted.
-    void doAddMessageSubscribe() { ++mapSubscribes_; }
-    void doRemoveMessageSubscribe() { ++mapUnsubscribes_; }
-    unsigned getMapSubscribes() const { return mapSubscribes_; }
-    unsigned getMapUnsubscribes() const { return mapUnsubscribes_; }
-    // The notice and fight topics of the player, subscribed once the game is
-    // entered; the tips queue's observers. The topics and the queue join the
-    // library with the push dispatcher; until then the calls are only counted.
-    void doAddNoticeAndFightSubscribe() { ++noticeAndFightSubscribes_; }
-    unsigned getNoticeAndFightSubscribes() const { return noticeAndFightSubscribes_; }
-    void doAddTipsNotification() { ++tipsNotifications_; }
-    unsigned getTipsNotifications() const { return tipsNotifications_; }
+    // ---- push topics (ZQPublicCtrlPushes.cpp)
+    // The topics of the current map, "map.%s" and "notice.%d-%s" (the leading
+    // actor's id and the map id of the map description, not its base map id):
+    // subscribed once the map's description is there, unsubscribed (for the map
+    // the description still names) when a change is accepted.
+    void doAddMessageSubscribe();
+    void doRemoveMessageSubscribe();
+    // The player's own topics, "notice.%d" and "fight.%d", subscribed once the game
+    // is entered and again after each online check; never unsubscribed.
+    void doAddNoticeAndFightSubscribe();
+    // The handlers of the four topics, each given the body of one message (a
+    // JsonValue). A body that is not its topic's record is ignored.
+    // A map push: the player list is kept (enter, leave, move of other players),
+    // the timed event map hears of it ("DTS_Updata_MapRole"), the nearby lists
+    // refresh, and the map layer applies it.
+    void onMapMessageCallBack(engine::Object* body);
+    // A new description of the current map's NPCs: their quest icons.
+    void onNoticeMessageCallBack(engine::Object* body);
+    // A notice about the player: each field present acts, in the record's order of
+    // changes (NoticeVO::Change). Values pushed as "unchanged", or left out, change
+    // nothing; an "additions" key that is no number is skipped with a log line.
+    void onNoticeCallBack(engine::Object* body);
+    // A monster group attacks: the battle opens, unless another member leads the
+    // player's fight group ("M_GAMELAYER_010").
+    void onFightCallBack(engine::Object* body);
+    // The monster groups of the current map description: a group is added, or
+    // replaces the entry of the same id; the first entry of the id is removed.
+    void doAddMonsterToMapInfo(MapMonsterVO* group);
+    void doRemoveMonsterByMapInfo(MapMonsterVO* group);
+    // Until the message helper joins the library, the fight groups whose topic the
+    // notices asked to follow are kept here, the latest last.
+    const std::vector<int>& getListenedFightGroups() const { return listenedFightGroups_; }
+
+    // ---- task texts and the tips queue (ZQPublicCtrlTips.cpp)
+    // A task's text for the player: the highlight tags "{$hl:...$}" become their
+    // inner text between two spaces, and the tags "{$task_monsters$}" and
+    // "{$task_articles$}" the task's targets, "name (done/required)" joined by
+    // ", ": from the monster dictionary when it holds any, else from the article
+    // dictionary. With `kind` 1 the values are the player's progress records,
+    // otherwise arrays of the task's requirements (done 0, and the list begins
+    // with ", "). All tags are replaced in one pass from left to right; what is
+    // put in is never searched again.
+    std::string doFormatTaskTarget(const std::string& text, engine::Dictionary* monsters,
+                                   engine::Dictionary* articles, int kind);
+    std::string doFormatTag_HL(const std::string& text);
+    std::string doFormatTag_Monsters(const std::string& text, const std::string& targets);
+    std::string doFormatTag_Articles(const std::string& text, const std::string& targets);
+    // A tip text: kept for later while a battle view is open or a dig is under way,
+    // otherwise shown at once as a green line of the screen messages.
+    void doAddTipsInfoToArray(const std::string& text);
+    // Starts showing the queue, unless a battle view is open.
+    void scheduleShowTips();
+    // Shows the next tip and, when there was one, arms itself again for 0.8 s
+    // later: "LEVEL_UP", "COMPLETED" and "ACCEPT" as their picture tips, any other
+    // text as a green line.
+    void doShowTipsInfoByArray(float dt = 0);
+    // Plays the picture tip of `kind` (1 level up, 2 task accepted, 3 task
+    // completed, 4 battle won, 5 check-in) on the running scene under tag 7079 +
+    // kind, replacing one shown before. Nothing for another kind or without a
+    // running scene.
+    void doShowTipsViewByType(int kind);
+    // The kinds of picture tips shown so far, in order.
+    const std::vector<int>& getShownTips() const { return shownTips_; }
+    // Observes the leading actor's level-up ("NFN_LEADINGACTOR_LEVEL_UP"), which
+    // queues the "LEVEL_UP" tip and starts the queue.
+    void doAddTipsNotification();
+    void doNotificationCall(engine::Object* object);
+    static constexpr float kTipsInterval = 0.8f;
+    static constexpr int kTipsViewBaseTag = 7079;
+    static constexpr int kTipsViewZOrder = 100;
 
     // ---- the remembered login
     // Stores "DefaultUserName", the password in protected form under
@@ -223,21 +282,18 @@ public:
     virtual bool getIsBattleStart() const { return isBattleStart_; }
     virtual void setIsBattleStart(bool started) { isBattleStart_ = started; }
     // Opens a battle of `kind` (1 a monster group, 2 a player) with the two ids, or
-    // of the ready `report` (may be none), over the running scene: the guide is told,
-    // the music stops, screen messages and dialogs close, and the battle scene is
-    // added. Nothing while a battle layer is open or without a running scene. The
-    // map's part (stopping the walk, hiding its figures, closing the world map)
-    // joins it with the map layer.
+    // of the ready `report` (may be none), over the running scene: picking stops;
+    // then, unless a battle layer is open, the guide is told, the map stops the
+    // walk, counts as in battle and hides its figures, the music stops, screen
+    // messages and dialogs close, the battle scene is added, and a world map that
+    // closes for battles closes. Nothing without a running scene.
     void doStartBattleLayer(int kind, int pvpType, int targetId, BattleReportVO* report);
     // Closes the battle layer: the loading message goes, both battle flags clear, the
-    // guide is told; when the layer is there the map's music plays again, the layer
-    // is removed and screen messages open again; then a map change asked for
-    // meanwhile is made. The map's part and the tips queue join it with the map layer.
+    // guide is told; when the layer is there the map leaves the battle and shows its
+    // figures, the map's music plays again, the layer is removed, screen messages
+    // open again and the next tip shows; then a map change asked for meanwhile is
+    // made.
     void doRemoveBattleLayer();
-    // Plays a tip animation (4: the battle won) on the running scene. Until the tips
-    // join the library the kinds asked for are only kept.
-    void doShowTipsViewByType(int kind) { shownTips_.push_back(kind); }
-    const std::vector<int>& getShownTips() const { return shownTips_; }
 
     ~ZQPublicCtrl() override;
 
@@ -254,8 +310,6 @@ private:
     int tempstPtx_ = 0;
     int tempstPty_ = 0;
     bool isWorldChange_ = false;
-    unsigned mapSubscribes_ = 0;
-    unsigned mapUnsubscribes_ = 0;
     std::string tempCurrentMapId_;
     std::string msgChangeMapId_;
     std::string currentUserName_;
@@ -271,8 +325,6 @@ private:
     int loadingType_ = 0;
     bool isFresh_ = false;
     bool isChangeMusic_ = false;
-    unsigned noticeAndFightSubscribes_ = 0;
-    unsigned tipsNotifications_ = 0;
     std::string currentMapId_;
     std::string currentBgMusic_;
     std::string changeBgMusic_;
@@ -285,4 +337,9 @@ private:
     bool isSkipBattle_ = false;
     bool isBattleStart_ = false;
     std::vector<int> shownTips_;
+    std::vector<int> listenedFightGroups_;
+
+    // The notice's fields, one by one (ZQPublicCtrlPushes.cpp).
+    void applyNotice(NoticeVO* notice);
+    void listenFightGroup(int groupId);
 };

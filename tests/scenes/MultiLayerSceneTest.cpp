@@ -12,6 +12,7 @@
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/FightGroupVO.h"
 #include "Models/model/NPCTaskVO.h"
+#include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "game/controller/MainUIController.h"
@@ -174,7 +175,7 @@ TEST_F(MultiLayerSceneTest, EnteringAMapShowsTheTopMenuOrTheEventHudAndTheNovice
         const unsigned guideCalls = ZQAI::getAI()->hookCalls("maskCall_BattleViewClose");
         MultiLayerScene* scene = startScene();
         EXPECT_EQ(main()->isTopMenuVisible(), c.topMenu);
-        EXPECT_EQ(scene->getDTSViewSetups(), c.dtsHud ? 1u : 0u);
+        EXPECT_EQ(scene->getDTSExitButton()->isVisible(), c.dtsHud);
         ZQDialogView* dialog = scene->ai_doGetDialogView();
         ASSERT_EQ(dialog != nullptr, c.story);
         if (dialog) {

@@ -23,6 +23,8 @@
 #include "support/PostCounter.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/TtfLabel.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/MeditationController.h"
@@ -34,6 +36,7 @@
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "scenes/login/ZQLoadingScene.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "services/MessageManager.h"
 #include "services/MasterService.h"
 #include "session/ZQAI.h"
 
@@ -130,8 +133,6 @@ TEST_F(ZQLoadingSceneTest, TheRoadEntersTheMapThatTheLeadingActorStandsFor) {
 TEST_F(ZQLoadingSceneTest, TheInitialCallFillsTheSessionAndEnteringRemembersTheRole) {
     chooseRole(1);
     ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-    const unsigned subscribes = hub->getNoticeAndFightSubscribes();
-    const unsigned tips = hub->getTipsNotifications();
     startLoading();
     ASSERT_TRUE(waitForTheGameScene());
 
@@ -151,8 +152,11 @@ TEST_F(ZQLoadingSceneTest, TheInitialCallFillsTheSessionAndEnteringRemembersTheR
     EXPECT_EQ(main->getMyTask()->getStatus(), 1);
     ASSERT_NE(main->getTask(), nullptr);
     EXPECT_EQ(main->getTask()->getStatus(), 2);
-    EXPECT_EQ(hub->getNoticeAndFightSubscribes(), subscribes + 1);
-    EXPECT_EQ(hub->getTipsNotifications(), tips + 1);
+    // The player's own topics follow, and a level-up queues its picture tip.
+    EXPECT_TRUE(MessageManager::getInstance()->isSubscribe("notice.1"));
+    EXPECT_TRUE(MessageManager::getInstance()->isSubscribe("fight.1"));
+    engine::NotificationCenter::getInstance()->postNotification("NFN_LEADINGACTOR_LEVEL_UP");
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene()->getChildByTag(7080), nullptr);
 
     // The hub holds the map it entered.
     ASSERT_NE(hub->getMapRoleList(), nullptr);

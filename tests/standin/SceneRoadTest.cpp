@@ -31,7 +31,10 @@
 #include "scenes/login/ZQSelectRoleLayer.h"
 #include "scenes/login/ZQSelectServerLayer.h"
 #include "scenes/login/ZQSeletcImageLayer.h"
+#include "scenes/map/GameLayer.h"
+#include "scenes/map/MapRoleSprite.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "services/MessageManager.h"
 #include "services/GameService.h"
 #include "services/ServiceTesting.h"
 #include "session/ZQPublicCtrl.h"
@@ -268,7 +271,32 @@ TEST_F(SceneRoadTest, TheRememberedRolesPlateLeadsThroughTheRoleList) {
 
 TEST_F(SceneRoadTest, AfterEntryAnotherPlayersMovesReachTheClient) {
     ASSERT_EQ("game", walkIn(kNewDevice).back());
-    expectAnotherPlayersMovesToReachTheClient();
+    // The hub follows the town's topic since the entry: Cato's entry and walk
+    // reach its player list and the map, where his figure walks to the cell.
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    ASSERT_TRUE(MessageManager::getInstance()->isSubscribe("map.chaoge"));
+    ScriptedPlayer cato(*server);
+    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
+    ASSERT_EQ(0, cato.command("enterMap", "baseMapId=chaoge")["status"].asInt());
+    ASSERT_EQ(0, cato.command("mapPosition", "toMapId=chaoge&toX=17&toY=26&taskCheck=false")["status"].asInt());
+
+    auto listedAt = [hub](int x, int y) {
+        engine::Array* list = hub->getMapRoleList();
+        for (unsigned i = 0; list && i < list->count(); ++i) {
+            auto* listed = dynamic_cast<MapPositionVO*>(list->objectAtIndex(i));
+            if (listed && listed->getActorId() == standin_testing::kWorldGuestRole) {
+                return listed->getX() == x && listed->getY() == y;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return listedAt(17, 26); }, service_testing::kMaxFrames));
+    GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
+    auto* figure = dynamic_cast<MapRoleSprite*>(layer->getChildByTag(standin_testing::kWorldGuestRole));
+    ASSERT_NE(nullptr, figure) << "Cato stands on the map";
+    ASSERT_TRUE(testing_support::runFramesUntilReply(
+        [&] { return figure->getMyPosition() == engine::Point(17, 26); }, service_testing::kMaxFrames))
+        << "Cato walks to the cell he was pushed to";
 }
 
 TEST_F(SceneRoadTest, APlayerAlreadyInTheTownSeesTheClientEnter) {

@@ -24,7 +24,12 @@
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapDescriptionFile.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "scenes/map/MapRoleSprite.h"
 #include "session/ZQPublicCtrl.h"
+#include "session/ZQTipsView.h"
+#include "support/FrameSteps.h"
+#include "ces/CEButton/CEButton.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "standin/StandinTesting.h"
 #include "support/EngineFixture.h"
 
@@ -72,33 +77,44 @@ protected:
         VisibleRect::reset();
     }
 
+    // The world's guest enters the town on the servers, as a run does; the client
+    // then stands in it as Cato, with Dora beside him. `serialCode` marks the map.
+    void enterTown(const std::string& serialCode = std::string()) {
+        standin_testing::ScriptedPlayer cato(*server_);
+        ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
+        const Json::Value entered = cato.command("enterMap", "baseMapId=chaoge");
+        Json::Value map = cato.command("mapInfo", "mapId=chaoge&fresh=false");
+        ASSERT_EQ(entered["status"].asInt(), 0);
+        ASSERT_EQ(map["status"].asInt(), 0);
+        if (!serialCode.empty()) map["resultData"]["serialCode"] = serialCode;
+
+        Json::Value bean, players;
+        JsonObject::JsonToValue(R"({"actor":{"id":103,"name":"Cato","originalImage":"2","showMercenary":0}})", bean);
+        JsonObject::JsonToValue(R"([{"actorId":104,"x":17,"y":26,"actor":{"id":104,"name":"Dora","image":"3"}}])",
+                                players);
+        GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(bean));
+        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+        hub->setCurrentMapID("chaoge");
+        hub->setStPtx(16);
+        hub->setStPty(24);
+        hub->setMapInfo(MapInfoVO::createWithJsonValue(map["resultData"]));
+        hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(players));
+
+        engine::Renderer::getInstance()->setDrawingEnabled(true);
+        runScene(MultiLayerScene::scene());
+        stepFrames(2);
+    }
+    static void saveFrame(const char* name) {
+        if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/" + name));
+        }
+    }
+
     std::unique_ptr<standin::StandinServer> server_;
 };
 
 TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
-    // The world's guest enters the town on the servers, as a run does.
-    standin_testing::ScriptedPlayer cato(*server_);
-    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
-    const Json::Value entered = cato.command("enterMap", "baseMapId=chaoge");
-    const Json::Value map = cato.command("mapInfo", "mapId=chaoge&fresh=false");
-    ASSERT_EQ(entered["status"].asInt(), 0);
-    ASSERT_EQ(map["status"].asInt(), 0);
-
-    Json::Value bean, players;
-    JsonObject::JsonToValue(R"({"actor":{"id":103,"name":"Cato","originalImage":"2","showMercenary":0}})", bean);
-    JsonObject::JsonToValue(R"([{"actorId":104,"x":17,"y":26,"actor":{"id":104,"name":"Dora","image":"3"}}])",
-                            players);
-    GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(bean));
-    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-    hub->setCurrentMapID("chaoge");
-    hub->setStPtx(16);
-    hub->setStPty(24);
-    hub->setMapInfo(MapInfoVO::createWithJsonValue(map["resultData"]));
-    hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(players));
-
-    engine::Renderer::getInstance()->setDrawingEnabled(true);
-    runScene(MultiLayerScene::scene());
-    stepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(enterTown());
     GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
     ASSERT_FALSE(layer->isMapRefused());
     EXPECT_EQ(layer->getGridColumns(), 30);
@@ -118,9 +134,56 @@ TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
         black += pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
     }
     EXPECT_EQ(black, 0);
-    if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/town.png"));
+    saveFrame("town.png");
+}
+
+TEST_F(TownMapTest, CatoWalksUnderTheMarkerWhileATipRisesOverTheTown) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
+    MapRoleSprite* cato = layer->getLeadingRole();
+    // A tap a few cells down and to the right of him walks him there.
+    tap(layer->convertToWorldSpace(layer->getPixelPoint(20, 34)));
+    ASSERT_TRUE(cato->isWalking());
+    stepFrames(20);
+    EXPECT_TRUE(cato->isWalking());
+    EXPECT_TRUE(layer->getClickMarker()->isVisible());
+    // The camera keeps him on the screen.
+    const engine::Point seen = cato->getParent()->convertToWorldSpace(cato->getPosition());
+    EXPECT_GT(seen.x, 0);
+    EXPECT_LT(seen.x, 480);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, 320);
+
+    // A level-up tip over the town, its picture rising.
+    ZQPublicCtrl::getInstance()->doShowTipsViewByType(ZQTipsView::kLevelUp);
+    auto* tips = dynamic_cast<ZQTipsView*>(runningScene()->getChildByTag(ZQPublicCtrl::kTipsViewBaseTag + 1));
+    ASSERT_NE(tips, nullptr);
+    tips->doShow("login_button1.png");
+    stepFrames(30);
+    saveFrame("town-walk.png");
+    ASSERT_EQ(tips->getChildrenCount(), 1u);
+    EXPECT_GT(tips->getChildAtIndex(0)->getPositionY(), 160 + 68 - 1) << "risen above the centre";
+
+    // The picture fades out and the view goes once it has risen.
+    stepFrames(150);
+    EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kTipsViewBaseTag + 1), nullptr);
+    ASSERT_TRUE(testing_support::runFramesUntilReply([cato] { return !cato->isWalking(); }, 2000));
+    EXPECT_EQ(layer->getStartCell(), engine::Point(20, 34));
+    EXPECT_FALSE(layer->getClickMarker()->isVisible());
+}
+
+TEST_F(TownMapTest, TheEventMapShowsItsHudInTheTopRightCorner) {
+    ASSERT_NO_FATAL_FAILURE(enterTown("DTS"));
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    ASSERT_TRUE(scene->getDTSExitButton()->isVisible());
+    const engine::Rect title = scene->getDTSTitle()->boundingBox();
+    EXPECT_LE(title.getMaxX(), 480);
+    EXPECT_LE(title.getMaxY(), 320);
+    for (int row = 0; row < 3; ++row) {
+        const engine::Rect caption = scene->getDTSCaption(row)->boundingBox();
+        EXPECT_LT(caption.getMaxX(), scene->getDTSValue(row)->getPositionX()) << "row " << row << " overlaps its value";
     }
+    saveFrame("event-map.png");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/controller/MainUIController.h"
 
 #include "Models/model/ActorArticleVO.h"
+#include "Models/model/InvitationMessage.h"
 #include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameData.h"
 #include "game/view/control/GridTileItem.h"
@@ -43,6 +44,18 @@ void MainUIController::refreshSuggestionButtonState(engine::Array* codes) {
 }
 
 void MainUIController::doReLoadTeamInfo(engine::Object* /*sender*/) { ++teamInfoReloadCount_; }
+
+void MainUIController::doAddInvitationMessage(InvitationMessage* invitation) {
+    if (!invitation) return;
+    for (engine::Object* element : *invitations_.get()) {
+        auto* queued = dynamic_cast<InvitationMessage*>(element);
+        if (queued && queued->getType() == invitation->getType() &&
+            queued->getInviterId() == invitation->getInviterId()) {
+            return;
+        }
+    }
+    invitations_.get()->addObject(invitation);
+}
 
 void MainUIController::addUseableTips(ActorArticleVO* item) {
     MainUIView* view = getView();

@@ -5,6 +5,8 @@
 // and its view join it with the main screen; until then each operation keeps what
 // it was asked, so that its callers can be followed. GL thread only.
 
+#include <vector>
+
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/NPCTaskVO.h"
 #include "common/ce/CEController.h"
@@ -17,6 +19,7 @@ class Object;
 }  // namespace engine
 
 class ActorArticleVO;
+class InvitationMessage;
 class EventNoticeVO;
 class UseableArticleTips;
 
@@ -56,6 +59,15 @@ public:
     void checkEventNoticeStatus() {}
     void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
 
+    // The task panel marks that task completed; until the panel joins the display
+    // the ids are kept in order.
+    void doSetTaskCompleted(int taskId) { completedTasks_.push_back(taskId); }
+    const std::vector<int>& getCompletedTasks() const { return completedTasks_; }
+    // Queues an invitation unless one of the same type from the same inviter is
+    // queued; the bell that shows the queue joins with the display.
+    void doAddInvitationMessage(InvitationMessage* invitation);
+    engine::Array* getInvitations() const { return invitations_.get(); }
+
     // The task panel's two tracked tasks: the player's own (none when none is
     // tracked) and the one an NPC offers. Retained until replaced.
     ActorTaskVO* getMyTask() const { return myTask_.get(); }
@@ -84,6 +96,8 @@ private:
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
     KeptList useableTips_;
+    KeptList invitations_;
+    std::vector<int> completedTasks_;
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;

@@ -5,6 +5,9 @@
 // toasts are kept as they were handed over, for the overlay to play once it joins.
 
 #include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
 
 #include "game/controller/ScreenController.h"
 #include "game/view/ScreenMsgView.h"
@@ -28,6 +31,18 @@ public:
     void showFightFinishedMsg(engine::Array* lines, engine::Array* tiles);
     engine::Array* getFightFinishedLines() const { return fightFinishedLines_.get(); }
     engine::Array* getFightFinishedTiles() const { return fightFinishedTiles_.get(); }
+    // A coloured line of the multi-line message and a picture message of a type (1
+    // level up, 2 accept task, 3 task completed, 4 rank up, 5 battle win, 6
+    // check-in); until their layers join the overlay the lines and the types are
+    // kept in order.
+    struct Line {
+        std::string text;
+        engine::Rgb colour;
+    };
+    void showMultiScreenMsg(const std::string& text, const engine::Rgb& colour) { lines_.push_back({text, colour}); }
+    void showImgScreenMsg(int type) { pictures_.push_back(type); }
+    const std::vector<Line>& getMultiScreenLines() const { return lines_; }
+    const std::vector<int>& getImgScreenTypes() const { return pictures_; }
     // Messages are switched off while a battle layer runs and on again after it;
     // until the queue joins the screen only the switch is kept.
     void closeScreenMsg() { open_ = false; }
@@ -38,4 +53,6 @@ private:
     KeptRecord<engine::Array> fightFinishedLines_;
     KeptRecord<engine::Array> fightFinishedTiles_;
     bool open_ = true;
+    std::vector<Line> lines_;
+    std::vector<int> pictures_;
 };

@@ -4,6 +4,7 @@
 
 #include "Models/JsonAdapter.h"
 #include "Models/JsonObject.h"
+#include "Models/model/ActorBean.h"
 #include "Models/model/ActorInfoVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/EventNoticeVO.h"
@@ -29,6 +30,8 @@
 #include "services/GameService.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/ViewManager.h"
+#include "scenes/map/GameLayer.h"
+#include "scenes/map/MultiLayerScene.h"
 #include "utils/ZQUtils.h"
 #include "ces/CEUtil/CEUtil.h"
 
@@ -100,6 +103,10 @@ void GameData::setFightGroup(FightGroupVO* group) {
     engine::assignRetained(fightGroup_, group);
     // A main screen not made yet fills its panel when it is.
     if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) main->doReLoadTeamInfo(nullptr);
+    // The team-leader flag moves to the group's leader on the map.
+    ActorBean* leader = group ? group->getLeader() : nullptr;
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (leader && scene) scene->getGameLayer()->doSetPlayerTeamInfo(leader->getId());
 }
 void GameData::setCurrentPlayer(MSPlayerVO* player) { engine::assignRetained(currentPlayer_, player); }
 void GameData::setVersion(Version* version) { engine::assignRetained(version_, version); }

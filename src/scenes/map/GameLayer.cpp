@@ -361,8 +361,6 @@ void GameLayer::doRemoveMessageNotification() {
     engine::NotificationCenter::getInstance()->removeObserver(this, kMapPositionNotice);
 }
 
-void GameLayer::doUpdataMapPlayerOrNPC(engine::Object*) {}
-
 void GameLayer::ai_Call(float) {
     ZQAI* ai = ZQAI::getAI();
     if (ai->getIsBattleView_Open()) {
@@ -394,52 +392,8 @@ Point GameLayer::getLogicPoint(int column, int row) { return StaggeredGrid::getL
 
 // ---- the figures' delegate
 
-void GameLayer::roleDelegate_doSetRoleStartPoint(const Point& logic, const Point& cell) {
-    logicPosition_ = logic;
-    startCell_ = cell;
-}
-
-void GameLayer::roleDelegate_doSetMapPosition(float, float) {}
-
-void GameLayer::roleDelegate_doMapReorderChild(MapRoleSprite* role) {
-    if (!role) return;
-    const Point at = role->getPosition();
-    const Size size = role->getContentSize();
-    const Rect area(at.x - size.width * 0.5f, at.y, size.width, size.height);
-    for (engine::Object* element : *bulidList_.get()) {
-        engine::Node* node = static_cast<engine::Node*>(element);
-        if (node == role || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
-        if (dynamic_cast<MapLinkSprite*>(node)) {
-            reorderChild(node, kExitZ);
-        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
-                   dynamic_cast<MapMercenarySprite*>(node)) {
-            if (role->getParent() == this) reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
-        }
-    }
-}
-
-void GameLayer::mercDelegate_doMapReorderChild(MapMercenarySprite* follower) {
-    if (!follower || follower->getParent() != this) return;
-    const int depth = static_cast<int>(follower->getMyPosition().y + 2.0);
-    const Rect area(follower->getPosition(), follower->getContentSize());
-    for (engine::Object* element : *bulidList_.get()) {
-        engine::Node* node = static_cast<engine::Node*>(element);
-        if (node == follower || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
-        if (dynamic_cast<MapLinkSprite*>(node)) {
-            reorderChild(node, kExitZ);
-        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node)) {
-            reorderChild(follower, depth);
-        }
-    }
-    if (Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
-        reorderChild(follower, depth);
-    }
-}
-
-void GameLayer::roleDelegate_doStopMoveCall() {}
-
-void GameLayer::roleDelegate_doSelectOtherRole(int, ActorVO*) {}
-
+// The encounter check joins with the random encounters: no battle starts on the
+// way yet.
 int GameLayer::roleDelegate_isStartBattle() { return 0; }
 
 std::vector<Point> GameLayer::roleDelegate_doFindPathToMercenary(const Point&, const Point&) { return {}; }
@@ -449,8 +403,3 @@ int GameLayer::roleDelegate_mapPointType(int column, int row) { return cellValue
 void GameLayer::onTouchMapLink(MapLinkVO*) {}
 
 void GameLayer::onTouchMapNpc(engine::Object*, int) {}
-
-bool GameLayer::ccTouchBegan(engine::Touch*, engine::Event*) {
-    ZQAI::getAI()->ai_StopAIQueue();
-    return true;
-}

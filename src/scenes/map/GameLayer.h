@@ -16,10 +16,20 @@
 // group by minus its id, an exit by "%d-%d" of its source cell in the link
 // dictionary.
 //
-// Walking, touches and the camera follow (the delegate operations left with empty
-// bodies here), exits, NPC dialogs and picking, encounters and map pushes join the
-// layer with their own work. GL thread only.
+// Walking (GameLayerWalk.cpp): a touch on the ground walks the leading actor along
+// an A* path of the leading actor's grid to the touched cell, under the click
+// marker; the end of the walk reports the cell to the game server and runs the
+// arrival checks; other players walk on their own grid to the cells their pushes
+// give; the camera follows the leading actor inside the map's bounds; a press of
+// one second on another player opens its options (a player fight on the timed
+// event map). Map pushes (GameLayerPushes.cpp) add, change and take away players,
+// followers, exits, articles and monster groups.
+//
+// Exits, NPC dialogs and picking, encounters and auto-play's map hooks join the
+// layer with their own work; until then the arrival checks and the encounter
+// check are least forms. GL thread only.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -185,8 +195,6 @@ public:
     // stops observing it.
     void doAddMessageNotification();
     void doRemoveMessageNotification();
-    // A map push; applied by the map pushes' work, which joins with them.
-    void doUpdataMapPlayerOrNPC(engine::Object* position);
     // Auto-play's hook, once after a build.
     void ai_Call(float dt);
 
@@ -222,6 +230,63 @@ public:
     void doRemoveFollowPlayer(MapRoleSprite* role);
     void doSetRoleTitle();
 
+    // ---- walking (GameLayerWalk.cpp)
+    // The leading actor's path to `cell`: none when he stands on its logic point or
+    // no path leads there. Otherwise the walk starts from where he stands, under
+    // the marker (on `cell` with `trim`, else on the path's last cell), and the
+    // path, not straightened, is returned. `trim` stops two logic steps short;
+    // `flag` has no effect.
+    std::vector<engine::Point> doNewSearchPath(const engine::Point& cell, bool trim, bool flag);
+    // A walk to `cell` for exits and auto-play; with `flag` 1 its end checks the
+    // exit there. Without a path auto-play hears at once that the move ended. `a`
+    // and `b` are not read.
+    void doFindPathToPoint(int a, int b, const engine::Point& cell, int flag);
+    // The empty path.
+    std::vector<engine::Point> doFindPathByPoint(int column, int row) { return {}; }
+    // Walks another player to the cell of `position` on the players' grid; creates
+    // the player when `role` is none or marked removed.
+    void doPlayerMove(MapPositionVO* position, MapRoleSprite* role);
+    // Tells the game server ("mapPosition") that the leading actor stands on the
+    // cell, with the task check exactly for a cell of value 9. The reply is not read.
+    void doSendPlayerPosition(int column, int row);
+    const engine::Point& getCurrentStartPoint() const { return startCell_; }
+    // Stops the leading actor and his follower and hides the marker.
+    void ai_doStopMove();
+    // The long press on another player: its second has passed.
+    void selectRoleTouch(float dt);
+    // Until the option menu joins the library its openings for a pressed player
+    // are counted here.
+    unsigned getRoleOptionOpens() const { return roleOptionOpens_; }
+
+    // ---- the arrival checks, least forms until exits, NPCs and picking join the
+    // layer: each call is counted by the check's name (interactionCalls).
+    // True while a pick request is at the server; otherwise a running gathering
+    // stops (none runs yet) and false.
+    bool doStopPickArticles();
+    // The exit under the leading actor, at the end of a walk to it.
+    void doVerificationMapLink() { countInteraction("doVerificationMapLink"); }
+    // The selected NPC, monster group or article, at the end of a walk to it.
+    void doCheckCurrentSelectItem() { countInteraction("doCheckCurrentSelectItem"); }
+    unsigned interactionCalls(const std::string& name) const;
+
+    // ---- map pushes (GameLayerPushes.cpp)
+    // One push of the map's topic (a MapPositionVO; anything else is ignored):
+    // the battles left, the leading actor's team flag, another player's flags,
+    // title, follower, fight state and presence, an exit, an article, monster
+    // groups, then the leading actor's depth. Cells off the map are skipped with a
+    // log line.
+    void doUpdataMapPlayerOrNPC(engine::Object* position);
+    // Places an exit, or refreshes the one standing on its cell.
+    void doSetMapLinkData(MapLinkVO* link);
+    // A new description of the current map against the hub's: what it adds is
+    // created, then what it no longer holds is removed (links, articles, NPCs,
+    // monster groups).
+    void doAddNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* current);
+    void doRemoveNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* current);
+    // The team-leader flag on the leading actor or on the player who leads.
+    void doSetPlayerTeamInfo(int leaderId);
+    void doChangeRoleName(const std::string& name);
+
     // ---- the figures' delegate
     void roleDelegate_doSetRoleStartPoint(const engine::Point& logic, const engine::Point& cell) override;
     void roleDelegate_doSetMapPosition(float x, float y) override;
@@ -239,7 +304,10 @@ public:
     // The layer claims every touch that no figure claimed.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override {}
+    // A touch on the ground walks the leading actor there, unless it selected a
+    // map item, a pick request is at the server, a battle or a dig is under way,
+    // or the world map is open.
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
     // Hidden while a battle view is open.
@@ -260,6 +328,21 @@ private:
     void removeCrowd();
     void applyDescription(const MapDescriptionFile& file);
     void clearGrid();
+    void countInteraction(const char* name) { ++interactionCalls_[name]; }
+    // Whether a cell that a push names lies on the map; a log line names `what`
+    // when it does not.
+    bool pushedCellInside(int column, int row, const char* what) const;
+    // Whether a location or position text ("column,row", or the random position)
+    // names a cell on the map; a log line names `what` when it does not.
+    bool locationInside(const std::string& location, const char* what) const;
+    // Whether an NPC stands on the map rather than inside a building.
+    static bool standsOnMap(const MapNPCVO* place);
+    // The monster groups of a push, by status.
+    void applyPushedGroup(MapMonsterVO* group);
+    // The article sprite of that article id; none when not there.
+    MapNpcSprite* findArticle(int articleId) const;
+    void removeArticleSprite(int articleId);
+    void removeExitSprite(MapLinkVO* link);
 
     int mapSPtx_ = 0;
     int mapSPty_ = 0;
@@ -312,6 +395,8 @@ private:
     // The refusal's message waits for the layer to be on the screen.
     bool failurePending_ = false;
     bool observing_ = false;
+    unsigned roleOptionOpens_ = 0;
+    std::map<std::string, unsigned> interactionCalls_;
 
     // Children, held by the layer as their parent.
     MapRoleSprite* leadingRole_ = nullptr;

@@ -176,11 +176,22 @@ void GameLayer::doCreatePlayer(MapPositionVO* position) {
     if (role->getMercenary()) role->getMercenary()->setVisible(role->isVisible());
 }
 
+bool GameLayer::standsOnMap(const MapNPCVO* place) {
+    // NPCs inside buildings stand in the building panel.
+    return place->getPosition().find("bld_") == std::string::npos;
+}
+
+bool GameLayer::locationInside(const std::string& location, const char* what) const {
+    if (location == kRandomPosition) return true;
+    int column = 0, row = 0;
+    if (!cellOf(location, column, row)) column = row = 0;
+    return pushedCellInside(column, row, what);
+}
+
 void GameLayer::doCreateMapNpcAndMonster() {
     for (engine::Object* element : *mapNpcArray_.get()) {
         MapNPCVO* npc = dynamic_cast<MapNPCVO*>(element);
-        // NPCs inside buildings stand in the building panel.
-        if (npc && npc->getPosition().find("bld_") == std::string::npos) doCreateNpcView(npc);
+        if (npc && standsOnMap(npc)) doCreateNpcView(npc);
     }
     eachRecord<MapMonsterVO>(mapBossArray_.get(), &GameLayer::doCreateMonsterView, this);
     eachRecord<MapArticleVO>(mapArticleArray_.get(), &GameLayer::doCreateMapArticleView, this);

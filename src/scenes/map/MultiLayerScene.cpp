@@ -7,6 +7,7 @@
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CEToggleBtn.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -163,6 +164,7 @@ bool MultiLayerScene::init() {
     curtainRight_->setPosition(Point(visibleSize_.width, visibleSize_.height));
     addChild(curtainLeft_, kWorldCurtainZ);
     addChild(curtainRight_, kWorldCurtainZ);
+    createDTSView();
 
     onChangeMap();
     return true;
@@ -182,6 +184,8 @@ void MultiLayerScene::onExit() {
     centre->removeObserver(this, kTimedEventPlayers);
     unscheduleUpdate();
     BaseService::removeListenerEverywhere(this);
+    // The event map's exit question asks nobody once the scene is gone.
+    ce::forgetOverlayTarget(this);
     Layer::onExit();
 }
 
@@ -256,6 +260,8 @@ void MultiLayerScene::onCheckUpdataCallBack(engine::Object*) {
 
 void MultiLayerScene::onChangeMap() {
     dtsPhaseEnds_[0] = dtsPhaseEnds_[1] = 0;
+    unschedule(SCHEDULE_FN(MultiLayerScene::doCheckDTS));
+    setDTSViewVisible(false);
     if (ZQMaskView* mask = ViewManager::getInstance()->cachedMaskView()) {
         mask->setIsMask(false);
         mask->setIsMaskOpen(false);

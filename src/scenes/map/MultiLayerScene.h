@@ -30,6 +30,7 @@
 #include "engine/scene/Layer.h"
 
 namespace ce {
+class CEAlertPrompt;
 class CEButton;
 class CELabelTTFStroke;
 }  // namespace ce
@@ -155,16 +156,32 @@ public:
     ce::CELabelTTFStroke* getFightTimeLabel() const { return fightTimeLabel_; }
     engine::Sprite* getWorldMapCurtain(int half) const { return half == 0 ? curtainLeft_ : curtainRight_; }
 
-    // ---- the timed event map: its HUD joins with the event map's own work; until
-    // then setting it up is only counted.
-    void doExitDTS(engine::Object* sender) {}
-    void doExit(engine::Object* sender) {}
-    void doSetDTSPlayerCount(engine::Object* object) {}
-    void doSetDTSMonsterCount(int count) {}
-    void doSetDTSView() { ++dtsViewSetups_; }
-    void getDTSDataResult(engine::Object* reply) {}
-    void doCheckDTS(float dt) {}
-    unsigned getDTSViewSetups() const { return dtsViewSetups_; }
+    // ---- the timed event map (MultiLayerSceneDTS.cpp): a HUD in the top right
+    // corner with a title, an exit button and three rows (players on the map,
+    // battles left, the time left of the event's phase), shown on entering a map
+    // of serial code "DTS" and hidden by every map change.
+    // The exit button: on the event map, asks whether to leave for the home map.
+    void doExitDTS(engine::Object* sender);
+    // The answer: button 1 changes to the home map.
+    void doExit(ce::CEAlertPrompt* alert, int buttonIndex);
+    // The players row, from the hub's player list ("DTS_Updata_MapRole").
+    void doSetDTSPlayerCount(engine::Object* object);
+    // The battles row: `count` left, or the row saying none is left.
+    void doSetDTSMonsterCount(int count);
+    // Shows the HUD and asks the server for the event's times.
+    void doSetDTSView();
+    // The event's times: the countdown starts (and starts again with each reply).
+    void getDTSDataResult(engine::Object* reply);
+    // A lost request for the times leaves the time row unset.
+    void getDTSDataHander(engine::Object* reply) {}
+    // The one-second update of the time row.
+    void doCheckDTS(float dt);
+    // The HUD's nodes: the title, the exit button, and caption and value of rows 0
+    // to 2.
+    engine::Sprite* getDTSTitle() const { return dtsTitle_; }
+    ce::CEButton* getDTSExitButton() const { return dtsExit_; }
+    ce::CELabelTTFStroke* getDTSCaption(int row) const { return row >= 0 && row < 3 ? dtsCaptions_[row] : nullptr; }
+    ce::CELabelTTFStroke* getDTSValue(int row) const { return row >= 0 && row < 3 ? dtsValues_[row] : nullptr; }
 
 private:
     engine::Scene* engineScene() const;
@@ -188,7 +205,6 @@ private:
     float musicVolume_ = 1.0f;
     engine::Size visibleSize_;
     int64_t dtsPhaseEnds_[2] = {0, 0};
-    unsigned dtsViewSetups_ = 0;
 
     // Children, held by the layer as their parent.
     ce::CEButton* digButton_ = nullptr;
@@ -196,4 +212,12 @@ private:
     ce::CELabelTTFStroke* fightTimeLabel_ = nullptr;
     engine::Sprite* curtainLeft_ = nullptr;
     engine::Sprite* curtainRight_ = nullptr;
+
+    // The timed event map's HUD, children of the layer (MultiLayerSceneDTS.cpp).
+    void createDTSView();
+    void setDTSViewVisible(bool visible);
+    engine::Sprite* dtsTitle_ = nullptr;
+    ce::CEButton* dtsExit_ = nullptr;
+    ce::CELabelTTFStroke* dtsCaptions_[3] = {nullptr, nullptr, nullptr};
+    ce::CELabelTTFStroke* dtsValues_[3] = {nullptr, nullptr, nullptr};
 };

@@ -18,6 +18,11 @@ int StaggeredGrid::integerPart(double value) {
     return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
 }
 
+int StaggeredGrid::roundHalfUp(double value) {
+    const int whole = integerPart(value);
+    return value - whole >= 0.5 && whole < INT_MAX ? whole + 1 : whole;
+}
+
 Point StaggeredGrid::getPixelPoint(int tileWidth, int tileHeight, int mapHeight, int column, int row) {
     const long shift = (row % 2 != 0) ? tileWidth : 0;
     const long x = static_cast<long>(tileWidth) * column + tileWidth / 2 + shift / 2;
@@ -65,13 +70,8 @@ Point StaggeredGrid::getCellByLogic(double x, double y) {
 }
 
 Point StaggeredGrid::getWalkPixelPoint(int tileWidth, int tileHeight, int mapHeight, double x, double y) {
-    // Half up on the integer part: a remainder of at least one half adds one.
-    auto roundHalfUp = [](double value) {
-        const long whole = integerPart(value);
-        return value - whole >= 0.5 ? whole + 1 : whole;
-    };
-    return wholePoint(roundHalfUp((x + y + 1) * tileWidth) / 2,
-                      mapHeight - roundHalfUp((y - x + 1) * tileHeight) / 2);
+    return wholePoint(static_cast<long>(roundHalfUp((x + y + 1) * tileWidth)) / 2,
+                      mapHeight - static_cast<long>(roundHalfUp((y - x + 1) * tileHeight)) / 2);
 }
 
 Point StaggeredGrid::getLogicOffset(int columns, int rows) {

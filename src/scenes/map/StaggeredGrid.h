@@ -36,6 +36,9 @@ public:
     // The integer part of a coordinate, held inside the range of int (a NaN counts
     // 0), so that a point from outside never makes an undefined conversion.
     static int integerPart(double value);
+    // The integer part plus one when what is left over is at least one half (so
+    // -2.7 gives -2): how walking rounds a logic coordinate to a whole one.
+    static int roundHalfUp(double value);
 
     StaggeredGrid() = delete;
 };

@@ -93,6 +93,9 @@ TEST_F(BattleSceneTest, TheFieldAndTheCellProjectionFollowTheVisibleArea) {
 }
 
 TEST_F(BattleSceneTest, SetUpBuildsTheFieldTheWaitTheGridAndTheHudAndPlaysTheBattleMusic) {
+    // The battle asked for after a second stays unanswered, so that the scene stands
+    // for the whole fade however soon a reply could come.
+    server.replyWhen("/session/jsoncontr", "cmd", "startPVCBattle", StandInReply::ok("{}").heldUntilReleased());
     GameData::getInstance()->setBackgroundMusicFlag(true);
     BattleScene* scene = openBattle(1, 401, nullptr);
     ASSERT_NE(scene, nullptr);

@@ -46,11 +46,6 @@ public:
     virtual bool getIsBattleClose() const { return isBattleClose_; }
     virtual void setIsBattleClose(bool close) { isBattleClose_ = close; }
 
-    // While set the start of a battle closes the world map; true at first, cleared
-    // once the figure has reached a town and the change is asked for.
-    virtual bool getIsBattleClose() const { return isBattleClose_; }
-    virtual void setIsBattleClose(bool close) { isBattleClose_ = close; }
-
     // The loading dots while the hub changes the map from the world map.
     void doShowLoading();
     // Stops them: the change failed, the player stays on the world map.

@@ -35,7 +35,7 @@ inline const char* const kTexts = R"({
     "M_ZQDIALOGVIEW_007": "Join %s?",
     "M_ZQDIALOGVIEW_010": "Welcome to %s.",
     "M_ZQDIALOGVIEW_015": "Go on to %s?",
-    "M_ZQDIALOGVIEW_BTN_003": "Equipment",
+    "M_ZQDIALOGVIEW_BTN_003": "Arms",
     "M_ZQDIALOGVIEW_BTN_004": "Goods",
     "M_ZQDIALOGVIEW_BTN_013": "Tasks",
     "M_ZQDIALOGVIEW_BTN_014": "Country",

@@ -150,16 +150,26 @@ TEST_F(ZQDialogFunctionsTest, EachFunctionButtonOpensItsScreenAndClosesTheWindow
         EXPECT_EQ(ZQAI::getAI()->hookCalls("aiCallBack_NpcAction"), reports + 1);
         EXPECT_EQ(window(), nullptr);
         ASSERT_EQ(page() != nullptr, c.state != 0);
-        if (c.state) EXPECT_EQ(page()->getTabbar()->getState(), c.state);
-        if (*c.message) EXPECT_TRUE(messageShows(c.message));
+        if (c.state) {
+            EXPECT_EQ(page()->getTabbar()->getState(), c.state);
+        }
+        if (*c.message) {
+            EXPECT_TRUE(messageShows(c.message));
+        }
         if (c.type == 2) {
             EXPECT_EQ(screens->cachedEquipmentShopController()->getCurrentNpcId(), 12);
             EXPECT_EQ(page()->currentLeftView(), viewOf(screens->cachedEquipmentShopController()));
             EXPECT_EQ(page()->currentRightView(), viewOf(screens->cachedShopDetailController()));
         }
-        if (c.type == 3) EXPECT_EQ(screens->cachedPropertyShopController()->getCurrentNpcId(), 12);
-        if (c.type == 18) EXPECT_EQ(page()->getTabbar()->getControl()->getSelectTag(), 1003);
-        if (c.type == 12) EXPECT_EQ(page()->currentCenterView(), viewOf(screens->cachedArenaController()));
+        if (c.type == 3) {
+            EXPECT_EQ(screens->cachedPropertyShopController()->getCurrentNpcId(), 12);
+        }
+        if (c.type == 18) {
+            EXPECT_EQ(page()->getTabbar()->getControl()->getSelectTag(), 1003);
+        }
+        if (c.type == 12) {
+            EXPECT_EQ(page()->currentCenterView(), viewOf(screens->cachedArenaController()));
+        }
         TMView::getInstance()->dismiss();
         ce::removeMsg();
     }
@@ -227,7 +237,9 @@ TEST_F(ZQDialogFunctionsTest, JoiningTheCountryAsksOnlyThoseWhoMayAndSendsFromLe
             EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
             EXPECT_EQ(content(), c.answer);
             ASSERT_EQ(gameRequests("naturalize").size(), sent + (c.sends ? 1 : 0));
-            if (c.sends) EXPECT_EQ(gameRequests("naturalize").back().field("countryId"), "2");
+            if (c.sends) {
+                EXPECT_EQ(gameRequests("naturalize").back().field("countryId"), "2");
+            }
             const bool joinedNow = c.answer == "Welcome to Zhou.";
             EXPECT_EQ(dialog->getOkButton()->isVisible(), !joinedNow);
             const Country* mine = LeadingActorUtil::getLeadingActor()->getCountry();

@@ -197,7 +197,9 @@ TEST_F(ZQDialogViewTest, ThePrivateMapQuestionAsksAgainAndItsAnswers) {
         EXPECT_EQ(gameRequests("refreshPrivateMap").back().field("baseMapId"), "town");
         EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the loading message went";
         EXPECT_EQ(window() == nullptr, c.closes);
-        if (!c.message.empty()) EXPECT_TRUE(messageWithText(c.message)) << c.message;
+        if (!c.message.empty()) {
+            EXPECT_TRUE(messageWithText(c.message)) << c.message;
+        }
         if (window()) {
             // Staying closes the window.
             tap(testing_support::worldCentre(dialog->getStayButton()));
@@ -372,9 +374,12 @@ TEST_F(ZQDialogViewTest, ARecordLineIsReportedAsReadBeforeTheWindowCloses) {
     MainUIController* main = ViewManager::getInstance()->getMainUIController();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        replyGame("readDialog", c.reply);
+        // Held, so that the wait can be seen however fast the reply comes.
+        StandInReply held = c.reply;
+        replyGame("readDialog", held.heldUntilReleased());
         LeadingActorUtil::getLeadingActor()->setNovice(c.novice);
         const unsigned checks = main->getTaskCheckCount();
+        const size_t asked = gameRequests("readDialog").size();
         ZQDialogView* dialog =
             open(lines(R"([{"id":44,"record":true,"dialogDetails":[{"speakerId":0,"content":"Noted."}]}])"),
                  npc(R"({"npc":{"id":12}})"), 1);
@@ -386,6 +391,8 @@ TEST_F(ZQDialogViewTest, ARecordLineIsReportedAsReadBeforeTheWindowCloses) {
         // The loading message takes the touches meanwhile.
         tapWindow();
         ASSERT_NE(window(), nullptr);
+        ASSERT_TRUE(waitFor([this, asked] { return gameRequests("readDialog").size() > asked; }));
+        server_.releaseHeld();
         ASSERT_TRUE(waitForReplies());
         EXPECT_EQ(window(), nullptr);
         EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);

@@ -45,6 +45,9 @@
 //                                     the record reads under the key of this line,
 //                                     attached after every other key of the table
 //   Int64FromInt                      a 64-bit property read as 32 bits, widened
+//   Bits                              a bit mask: the number's low 32 bits, unsigned,
+//                                     so that bit 31 reads as itself whether the
+//                                     server writes it signed or unsigned
 //   IntNotRead, BoolNotRead,          kept out of the reading; set by code
 //   RecordNotRead<T>, ArrayNotRead,
 //   DictionaryNotRead
@@ -61,6 +64,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -147,6 +151,12 @@ struct Int64FromInt : Plain<long long> {
     static constexpr bool kMissingReadsEmpty = true;
     static long long read(const Json::Value& v) { return json::asInt(v); }
     static Json::Value write(long long v) { return Json::Value(static_cast<Json::Int64>(v)); }
+};
+
+struct Bits : Plain<uint32_t> {
+    static constexpr bool kMissingReadsEmpty = true;
+    static uint32_t read(const Json::Value& v) { return static_cast<uint32_t>(json::asInt64(v)); }
+    static Json::Value write(uint32_t v) { return Json::Value(static_cast<Json::UInt>(v)); }
 };
 
 struct Bool : Plain<bool> {

@@ -157,6 +157,21 @@ public:
     static constexpr int kMapStep = 2;
     static constexpr int kBuildingStep = 4;
 
+    // ---- the NPC dialog's part of auto-play. Until auto-play and the guide join the
+    // library the calls are only counted (hookCalls), the latest report's state kept.
+    // The NPC function of the running NPC step, -1 for none. At step type 6 with
+    // function 18 the dialog runs the function without showing its lines.
+    virtual int getMaskNpcAction() const { return maskNpcAction_; }
+    virtual void setMaskNpcAction(int action) { maskNpcAction_ = action; }
+    // The dialog shows an NPC's function buttons (0) or one was chosen (1).
+    void aiCallBack_NpcAction(int state) {
+        count("aiCallBack_NpcAction");
+        lastNpcActionState_ = state;
+    }
+    int getLastNpcActionState() const { return lastNpcActionState_; }
+    // An NPC's page opened the accept-task dialog.
+    void maskCall_TaskAccept() { count("maskCall_TaskAccept"); }
+
     // The task the guide points at (-1 for none), as the main screen's top menu
     // leaves it.
     int MaskTaskID = -1;
@@ -186,4 +201,7 @@ private:
     std::pair<int, bool> lastPackArticleCall_{0, false};
 
     int lastTreasureEvent_ = 0;
+
+    int maskNpcAction_ = -1;
+    int lastNpcActionState_ = -1;
 };

@@ -10,6 +10,9 @@
 
 #include "engine/base/Object.h"
 
+namespace ce {
+class CEAlertPrompt;
+}
 namespace engine {
 class Array;
 class Dictionary;
@@ -295,9 +298,30 @@ public:
     // made.
     void doRemoveBattleLayer();
 
+    // ---- answers to the NPC dialog that come after it closed
+    // The gift-code prompt and the instance alert of the dialog answer here, not
+    // to the window, which has closed by then: nothing is written into a window
+    // that is gone (ZQPublicCtrlDialog.cpp).
+    // Opens the gift-code prompt, answered by doConversionActivation.
+    void doShowActivationView();
+    // Index 0 cancels; 1 sends the typed code ("pickCheckCodeAward") behind the
+    // loading message. An empty code shows "L_ZQDIALOGVIEW_BIN_003" for 1.0 s, after
+    // which the prompt opens again.
+    void doConversionActivation(ce::CEAlertPrompt* prompt, int index);
+    // A passing reply with its awards applies them and says so; 8028 and 9003 have
+    // their own messages; any other refusal, and a passing reply without awards,
+    // shows the generic failure. A lost request shows "S_ABORTED_CONNECTION".
+    void onConversionActivationResult(engine::Object* reply);
+    void onConversionActivationFault(engine::Object* fault);
+    // The instance alert of auto-play's instance action: index 1 changes to the
+    // map and cell of the transmission point the instance screen still holds.
+    void doAction18Call(ce::CEAlertPrompt* prompt, int index);
+
     ~ZQPublicCtrl() override;
 
 private:
+    void reopenActivationView(float dt);
+
     ZQPublicCtrl();
 
     // Shows the failure message and hands the start back to the login scene.

@@ -177,7 +177,7 @@ TEST(MapRecords, MapInfoWithWhatStandsOnIt) {
     NPCVO* npc = placed->getNpc();
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->getName(), "Jiang Ziya");
-    EXPECT_EQ(npc->getBitmap(), 5);
+    EXPECT_EQ(npc->getBitmap(), 5u);
     EXPECT_EQ(npc->getCountry()->getName(), "Zhou");
     NPCTaskVO* offer = at<NPCTaskVO>(npc->getAcceptableTasks(), 0);
     ASSERT_NE(offer, nullptr);

@@ -36,7 +36,7 @@ TEST(NpcRecords, NpcWithItsDialogTreeAndTasks) {
     EXPECT_EQ(npc->getPortrait(), "3");
     EXPECT_EQ(npc->getResource(), "npc_jiang");
     EXPECT_EQ(npc->getWelcomeMsg(), "Welcome, {$playername$}.");
-    EXPECT_EQ(npc->getBitmap(), 6);
+    EXPECT_EQ(npc->getBitmap(), 6u);
     EXPECT_EQ(npc->getType(), 1);
     ASSERT_NE(npc->getCountry(), nullptr);
     EXPECT_EQ(npc->getCountry()->getDescription(), "The west.");
@@ -114,6 +114,27 @@ TEST(NpcRecords, DialogListReplyAndReadDialog) {
     EXPECT_EQ(at<DialogDetailVO>(at<DialogLineVO>(read->getDialogs(), 0)->getDialogDetails(), 0)->getContent(),
               "Go on.");
     EXPECT_EQ(ReadDialogVO::createWithJsonValue(parse("{}"))->getActor(), nullptr);
+}
+
+TEST(NpcRecords, TheFunctionMaskKeepsItsTopBitInEitherSpelling) {
+    // The server may write bit 31 as a signed or an unsigned number; a signed
+    // 32-bit reading would saturate the unsigned spelling into bits 0 to 30.
+    engine::PoolScope pool;
+    const struct {
+        const char* json;
+        uint32_t bits;
+    } cases[] = {
+        {R"({"bitmap": 2147483648})", 0x80000000u},
+        {R"({"bitmap": -2147483648})", 0x80000000u},
+        {R"({"bitmap": 4294967295})", 0xFFFFFFFFu},
+        {R"({"bitmap": -1})", 0xFFFFFFFFu},
+        {R"({"bitmap": 16396})", 0x400Cu},
+        {R"({})", 0u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        EXPECT_EQ(NPCVO::createWithJsonValue(parse(c.json))->getBitmap(), c.bits);
+    }
 }
 
 TEST(NpcRecords, SpokenLineCopyIsOwnedAndIndependent) {

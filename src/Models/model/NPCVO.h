@@ -6,6 +6,7 @@
 #include "Models/model/ModelForward.h"
 
 // `mapName` names the map the NPC stands on; `welcomeMsg` is its greeting.
+// `bitmap` has bit n set for each function type n the NPC offers.
 #define NPC_VO_FIELDS(F)                                      \
     F(Int, Id, "id")                                          \
     F(Text, Name, "name")                                     \
@@ -15,7 +16,7 @@
     F(Text, Portrait, "portrait")                             \
     F(Text, Resource, "resource")                             \
     F(Text, WelcomeMsg, "welcomeMsg")                         \
-    F(Int, Bitmap, "bitmap")                                  \
+    F(Bits, Bitmap, "bitmap")                                 \
     F(Int, Type, "type")                                      \
     F(Record<Country>, Country, "country")                    \
     F(Records<DialogLineVO>, Dialogs, "dialogs")              \

@@ -74,6 +74,11 @@ public:
     void setMyTask(ActorTaskVO* task) { myTask_.set(task); }
     NPCTaskVO* getTask() const { return task_.get(); }
     void setTask(NPCTaskVO* task) { task_.set(task); }
+    // Asks the server for the tracked task's status while it is 2 or lower, to mark
+    // it completed; it joins the display with the task panel, until then the calls
+    // are only counted.
+    void doCheckTaskSynchronous() { ++taskChecks_; }
+    unsigned getTaskCheckCount() const { return taskChecks_; }
 
     // Offers an item the player has just obtained: a new use pop-up with the item as
     // its user object and in its tile (picture, border, label), queued at the bottom
@@ -101,6 +106,7 @@ private:
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;
+    unsigned taskChecks_ = 0;
     bool suggestionButtonShown_ = false;
     bool topMenuVisible_ = true;
 };

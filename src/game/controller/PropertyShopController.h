@@ -9,7 +9,8 @@ class PropertyShopController : public ScreenController<PropertyShopController, P
 public:
     using ScreenController::ScreenController;
 
-    // The NPC whose shop is shown (its id); 0 at first.
+    // The NPC whose property goods the shop shows (0 at first), as the NPC dialog sets
+    // it before opening the shop.
     virtual int getCurrentNpcId() const { return currentNpcId_; }
     virtual void setCurrentNpcId(int npcId) { currentNpcId_ = npcId; }
 

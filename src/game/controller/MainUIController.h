@@ -6,6 +6,7 @@
 // it was asked, so that its callers can be followed. GL thread only.
 
 #include "Models/model/ActorTaskVO.h"
+#include "Models/model/EventNoticeVO.h"
 #include "Models/model/NPCTaskVO.h"
 #include "common/ce/CEController.h"
 #include "game/controller/ScreenController.h"
@@ -17,7 +18,6 @@ class Object;
 }  // namespace engine
 
 class ActorArticleVO;
-class EventNoticeVO;
 class UseableArticleTips;
 
 class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
@@ -52,9 +52,12 @@ public:
     // The one-second tick of the display's count-downs.
     void timerHandler() { countTick(); }
     // Asks for the event notice and sets the activity button from it; both join
-    // with the main screen.
-    void checkEventNoticeStatus() {}
-    void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
+    // with the main screen. Until then the checks are counted and the notice the
+    // button was last set from is kept.
+    void checkEventNoticeStatus() { ++eventNoticeChecks_; }
+    unsigned getEventNoticeChecks() const { return eventNoticeChecks_; }
+    void refreshActivityButtonState(EventNoticeVO* notice) { activityNotice_.set(notice); }
+    EventNoticeVO* getActivityNotice() const { return activityNotice_.get(); }
 
     // The task panel's two tracked tasks: the player's own (none when none is
     // tracked) and the one an NPC offers. Retained until replaced.
@@ -84,6 +87,8 @@ private:
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
     KeptList useableTips_;
+    KeptRecord<EventNoticeVO> activityNotice_;
+    unsigned eventNoticeChecks_ = 0;
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;

@@ -5,6 +5,7 @@
 // toasts are kept as they were handed over, for the overlay to play once it joins.
 
 #include <string>
+#include <vector>
 
 #include "game/controller/ScreenController.h"
 #include "game/view/ScreenMsgView.h"
@@ -18,8 +19,12 @@ class ScreenMsgController : public ScreenController<ScreenMsgController, ScreenM
 public:
     using ScreenController::ScreenController;
 
-    void showScrollInfo(const std::string& /*text*/) {}
-    void showSendFlowerMsg(int /*kind*/) {}
+    // The scrolling bulletin line and the flower effects 1 to 3; until the overlay
+    // plays them they are kept as asked, oldest first.
+    void showScrollInfo(const std::string& text) { scrollInfos_.push_back(text); }
+    const std::vector<std::string>& getScrollInfos() const { return scrollInfos_; }
+    void showSendFlowerMsg(int kind) { flowerEffects_.push_back(kind); }
+    const std::vector<int>& getFlowerEffects() const { return flowerEffects_; }
     // Queues the toast: it is added to the overlay's view, where it stays until it
     // is touched (or the overlay's timing takes it away, once that joins).
     void showAchievementMsg(AchievementNotificationItem* toast);
@@ -38,4 +43,6 @@ private:
     KeptRecord<engine::Array> fightFinishedLines_;
     KeptRecord<engine::Array> fightFinishedTiles_;
     bool open_ = true;
+    std::vector<std::string> scrollInfos_;
+    std::vector<int> flowerEffects_;
 };

@@ -4,6 +4,7 @@
 #include "ces/CEScrollView/CENodeScrollView.h"
 #include "engine/sprite/NineSlice.h"
 #include "game/controller/ArticleDetailDelegate.h"
+#include "game/util/ArticleDetailNode.h"
 #include "game/util/DetailUtil.h"
 #include "game/view/control/DVButtons.h"
 #include "game/view/control/TMView.h"

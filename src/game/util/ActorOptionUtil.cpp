@@ -288,6 +288,13 @@ void ActorOptionUtil::showRoleOptionWithType(int type, engine::Object* record) {
 }
 
 void ActorOptionUtil::_updataWithType(int type, engine::Object* record) {
+    // The record handed over may be the one remembered from the last opening, held
+    // by nothing else: keep it alive while the previous one is forgotten.
+    if (record) record->retain();
+    struct Release {
+        engine::Object* held;
+        ~Release() { engine::safeRelease(held); }
+    } release{record};
     remember(nullptr, -1, "");
     options_.clear();
     auto add = [this](int id) {

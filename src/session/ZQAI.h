@@ -71,6 +71,13 @@ public:
     // Whether auto-play runs a battle step; no step runs until auto-play joins the
     // library.
     bool ai_isAutoBattle() const { return false; }
+    // Whether auto-play is in a fighting step, or with `orWalking` also a walking
+    // one: a battle pushed by the server stops it first, and no attack on another
+    // player is offered meanwhile. Until auto-play joins the library the two states
+    // are only set from outside (IsAutoFighting, IsAutoWalking).
+    bool ai_isAutoFight(bool orWalking) const { return IsAutoFighting || (orWalking && IsAutoWalking); }
+    bool IsAutoFighting = false;
+    bool IsAutoWalking = false;
 
     // ---- hooks of the map scene. Until auto-play and the guide join the library
     // each call is only counted, by the hook's name (hookCalls).
@@ -97,8 +104,13 @@ public:
     void aiCallBack_DialogEnd() { count("aiCallBack_DialogEnd"); }
     // Auto-play asked for an NPC of a building panel while none is open.
     void aiCallBack_ShowCityNpcDialogFault() { count("aiCallBack_ShowCityNpcDialogFault"); }
-    // No timed auto-fight runs (any more): an auto-play fight step ends.
-    void ai_StopFight_Handle() { count("ai_StopFight_Handle"); }
+    // No timed auto-fight runs (any more): an auto-play fight step ends, and the
+    // walk stops.
+    void ai_StopFight_Handle() {
+        count("ai_StopFight_Handle");
+        IsAutoFighting = false;
+        IsAutoWalking = false;
+    }
     // Whether the world map is open, as the game scene tells it.
     void setIsWorldMap_Open(bool open) { isWorldMapOpen_ = open; }
     bool getIsWorldMap_Open() const { return isWorldMapOpen_; }

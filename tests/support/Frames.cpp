@@ -16,6 +16,7 @@ void addFrame(const std::string& name, float width, float height) {
 
 void addScreenFrames() {
     addFrame("bg_rect_004.png", 64, 64);
+    addFrame("bg_rect_001_9scale.png", 64, 64);
     addFrame("button_close_001_normal.png", 32, 32);
     addFrame("tm_return_btn.png", 48, 48);
     addFrame("button_nav_001_normal.png", 80, 30);

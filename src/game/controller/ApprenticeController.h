@@ -11,7 +11,8 @@ class Array;
 
 class ApprenticeController
     : public ScreenController<ApprenticeController, ApprenticeView>,
-      public ScreenRefreshes {
+      public ScreenRefreshes,
+      public ScreenTouchedRow {
 public:
     using ScreenController::ScreenController;
 

@@ -14,8 +14,17 @@ class ChatController : public ScreenController<ChatController, ChatView> {
 public:
     using ScreenController::ScreenController;
 
-    void listenChatMessage() {}
-    void updateTeamMessageListen(int /*oldGroupId*/, int /*newGroupId*/) {}
+    // Subscribes the chat channels of the player in one call; until the channels
+    // join the window the calls are only counted.
+    void listenChatMessage() { ++chatListens_; }
+    unsigned getChatListenCount() const { return chatListens_; }
+    // Moves the fight-group channel from the old group to the new one (0: none);
+    // nothing when the two are the same. Until the channels join, only the group
+    // listened to is kept (0 at first).
+    void updateTeamMessageListen(int oldGroupId, int newGroupId) {
+        if (oldGroupId != newGroupId) teamChannel_ = newGroupId;
+    }
+    int getTeamChannel() const { return teamChannel_; }
     // The private chat partner chosen last (0 and "" before).
     void switchToPrivateChat(int actorId, const std::string& name) {
         privateChatId_ = actorId;
@@ -45,4 +54,6 @@ private:
     std::vector<std::string> systemMessages_;
     unsigned showViewCount_ = 0;
     std::string mapChannel_;
+    unsigned chatListens_ = 0;
+    int teamChannel_ = 0;
 };

@@ -11,7 +11,8 @@ class Array;
 
 class ClanApproveController
     : public ScreenController<ClanApproveController, ClanApproveView>,
-      public ScreenRefreshes {
+      public ScreenRefreshes,
+      public ScreenTouchedRow {
 public:
     using ScreenController::ScreenController;
 

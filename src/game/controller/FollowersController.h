@@ -13,7 +13,8 @@ class BuddyVO;
 
 class FollowersController
     : public ScreenController<FollowersController, FollowersView>,
-      public ScreenRefreshes {
+      public ScreenRefreshes,
+      public ScreenTouchedRow {
 public:
     using ScreenController::ScreenController;
 
@@ -21,8 +22,11 @@ public:
     engine::Array* getBuddyVOs() const { return buddyVOs_.get(); }
     // None until the screen's list joins it.
     BuddyVO* getTouchedBuddyVO() const { return nullptr; }
-    void getFollows() {}
+    // Asks for the list again; counted until the screen's request joins it.
+    void getFollows() { ++followsRequests_; }
+    unsigned getFollowsRequests() const { return followsRequests_; }
 
 private:
     KeptList buddyVOs_;
+    unsigned followsRequests_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Models/model/ActorTaskVO.h"
+#include "Models/model/EventNoticeVO.h"
 #include "Models/model/NPCTaskVO.h"
 #include "common/ce/CEController.h"
 #include "game/controller/ScreenController.h"
@@ -20,7 +21,6 @@ class Object;
 
 class ActorArticleVO;
 class InvitationMessage;
-class EventNoticeVO;
 class UseableArticleTips;
 
 class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
@@ -55,9 +55,12 @@ public:
     // The one-second tick of the display's count-downs.
     void timerHandler() { countTick(); }
     // Asks for the event notice and sets the activity button from it; both join
-    // with the main screen.
-    void checkEventNoticeStatus() {}
-    void refreshActivityButtonState(EventNoticeVO* /*notice*/) {}
+    // with the main screen. Until then the checks are counted and the notice the
+    // button was last set from is kept.
+    void checkEventNoticeStatus() { ++eventNoticeChecks_; }
+    unsigned getEventNoticeChecks() const { return eventNoticeChecks_; }
+    void refreshActivityButtonState(EventNoticeVO* notice) { activityNotice_.set(notice); }
+    EventNoticeVO* getActivityNotice() const { return activityNotice_.get(); }
 
     // The task panel marks that task completed; until the panel joins the display
     // the ids are kept in order.
@@ -103,6 +106,8 @@ private:
     KeptList useableTips_;
     KeptList invitations_;
     std::vector<int> completedTasks_;
+    KeptRecord<EventNoticeVO> activityNotice_;
+    unsigned eventNoticeChecks_ = 0;
     unsigned hideReasons_ = 0;
     unsigned viewRefreshCount_ = 0;
     unsigned teamInfoReloadCount_ = 0;

@@ -9,7 +9,10 @@ namespace engine {
 class Array;
 }
 
-class MasterController : public ScreenController<MasterController, MasterView>, public ScreenRefreshes {
+class MasterController
+    : public ScreenController<MasterController, MasterView>,
+      public ScreenRefreshes,
+      public ScreenTouchedRow {
 public:
     using ScreenController::ScreenController;
 

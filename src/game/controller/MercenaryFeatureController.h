@@ -1,7 +1,8 @@
 #pragma once
 // The mercenary feature dialog, in its smallest form: the controller that the screen
-// cache makes with its view and keeps. Operations with an empty body are those whose
-// requests and effects join with the screen.
+// cache makes with its view and keeps. The follow requests send their commands; what
+// their replies change (the follower on the map, the detail's buttons) joins with the
+// screen, until then a reply only ends the loading message and shows a refusal.
 
 #include "game/controller/ScreenController.h"
 #include "game/view/MercenaryFeatureView.h"
@@ -12,8 +13,10 @@ public:
 
     virtual void setIsMyActor(bool on) { isMyActor_ = on; }
     bool getIsMyActor() const { return isMyActor_; }
-    void mercenaryFollowActor(int /*mercenaryId*/) {}
-    void mercenaryCancelFollow(int /*mercenaryId*/) {}
+    // "showMercenary" with "true": the mercenary follows the player on the map.
+    void mercenaryFollowActor(int mercenaryId);
+    // "showMercenary" with "false".
+    void mercenaryCancelFollow(int mercenaryId);
 
 private:
     bool isMyActor_ = false;

@@ -115,3 +115,14 @@ public:
 private:
     unsigned refreshCount_ = 0;
 };
+
+// The row of a list screen that the player touched last (-1 for none), until the
+// screen's table joins it; read and cleared as on the table.
+class ScreenTouchedRow {
+public:
+    int getTouchedIdx() const { return touchedIdx_; }
+    void setTouchedIdx(int index, bool /*notify*/) { touchedIdx_ = index; }
+
+private:
+    int touchedIdx_ = -1;
+};

@@ -21,8 +21,12 @@ class ScreenMsgController : public ScreenController<ScreenMsgController, ScreenM
 public:
     using ScreenController::ScreenController;
 
-    void showScrollInfo(const std::string& /*text*/) {}
-    void showSendFlowerMsg(int /*kind*/) {}
+    // The scrolling bulletin line and the flower effects 1 to 3; until the overlay
+    // plays them they are kept as asked, oldest first.
+    void showScrollInfo(const std::string& text) { scrollInfos_.push_back(text); }
+    const std::vector<std::string>& getScrollInfos() const { return scrollInfos_; }
+    void showSendFlowerMsg(int kind) { flowerEffects_.push_back(kind); }
+    const std::vector<int>& getFlowerEffects() const { return flowerEffects_; }
     // Queues the toast: it is added to the overlay's view, where it stays until it
     // is touched (or the overlay's timing takes it away, once that joins).
     void showAchievementMsg(AchievementNotificationItem* toast);
@@ -55,4 +59,6 @@ private:
     bool open_ = true;
     std::vector<Line> lines_;
     std::vector<int> pictures_;
+    std::vector<std::string> scrollInfos_;
+    std::vector<int> flowerEffects_;
 };

@@ -7,20 +7,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Settings.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
-#include "libs/libhttp/MyHttpClient.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Transition.h"
 #include "platform/GameLocalize.h"
-#include "scenes/login/ZQCreateRoleScene.h"
 #include "services/GameService.h"
-#include "services/MasterService.h"
-#include "services/MessageManager.h"
-#include "services/MessageService.h"
-#include "services/SimpleService.h"
-#include "services/UserService.h"
 
 namespace {
 
@@ -46,41 +36,6 @@ GameUtil* GameUtil::getInstance() {
     // it must outlive them all.
     static GameUtil* instance = new GameUtil();
     return instance;
-}
-
-// ---- game flow
-
-void GameUtil::initGame() {
-    configInit();
-}
-
-void GameUtil::configInit() {
-    engine::Settings* settings = engine::Settings::getInstance();
-    GameData* data = GameData::getInstance();
-    data->setBackgroundMusicFlag(settings->getBoolForKey("BackgroundMusic", true));
-    data->setSoundEffectFlag(settings->getBoolForKey("SoundEffect", true));
-}
-
-void GameUtil::checkGameUpdate() {}
-
-void GameUtil::switchToSelectRoleView() {
-    removeAllDialogView();
-    GameData::getInstance()->clearData();
-    MessageManager::getInstance()->removeAllTopic();
-    if (engine::Scene* roles = ZQCreateRoleScene::ZQscene("")) {
-        engine::Director::getInstance()->replaceScene(engine::FadeTransition::create(1.0f, roles));
-    }
-}
-
-void GameUtil::removeAllDialogView() {}
-
-void GameUtil::gameRelease() {
-    UserService::destroyInstance();
-    MasterService::destroyInstance();
-    MessageService::destroyInstance();
-    GameService::destroyInstance();
-    SimpleService::destroyInstance();
-    MyHttpClient::destroyInstance();
 }
 
 // ---- status checks and common messages

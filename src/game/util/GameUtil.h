@@ -39,21 +39,57 @@ class GameUtil : public engine::Object {
 public:
     static GameUtil* getInstance();
 
-    // ---- game flow
-    // Once, from the launch handler: the sound settings into the session state.
+    // ---- game flow (GameUtilFlow.cpp)
+    // Once, from the launch handler: the sound settings into the session state, and
+    // the observers of "NFN_GAME_ENTERED" (enterGame) and "NFN_MAP_SCENE_ENTERED"
+    // (enterMap).
     void initGame();
     // The two sound settings from the settings store ("BackgroundMusic",
     // "SoundEffect"; on when never stored) into the session state.
     void configInit();
 
+    // Each entry into the game after a role was chosen: the one-second timer, the
+    // observers of a realm upgrade and a level rise, the game's own push topics and
+    // the local notifications handed to the host. A second entry adds no second
+    // timer or observer.
+    void enterGame(engine::Object* object);
+    // The first map of a login: the fitness, the main screen's suggestion button and
+    // event check, and for a novice the online-event page 0.6 s later. Later maps of
+    // the same login do nothing here.
+    void enterMap(engine::Object* object);
+    // A Realm record: the realm-upgrade dialog with the "levelup" effect; anything
+    // else is ignored.
+    void realmUpgradedNotification(engine::Object* object);
+    void leadingActorLevelUpNotification(engine::Object* object);
+    // One shot: the online-event page when the initial data announces an event.
+    void delayOpenNoticeView(float dt);
+
+    // The one-second game timer: one per process, whatever the number of entries.
+    void startTimer();
+    void stopTimer();
+    // One tick: every count-down loses exactly 1000 ms, whatever `dt` says, and the
+    // screens that show count-downs tick. Nothing without a leading actor. Only
+    // screens already made are ticked; a tick builds none.
+    void timerHandler(float dt);
+
     // Asks the master server for the client's version and offers an update when
-    // the answer calls for one; nothing waits for it. The master-server service is
-    // not part of the library yet, so for now no request goes out.
+    // the answer calls for one; the game goes on meanwhile.
     void checkGameUpdate();
+    void getVersionInfoResult(engine::Object* reply);
+    void getVersionInfoFault(engine::Object* fault);
+    // The required update's one button: opens the download and ends the game.
+    void update1ConfirmHandler(ce::CEAlertPrompt* alert, int index);
+    // The optional update: its second button opens the download.
+    void update2ConfirmHandler(ce::CEAlertPrompt* alert, int index);
+    // Compares two "major.minor.patch" texts: 1 when `b` is newer, -1 when `a` is,
+    // 0 when equal (missing or unreadable parts count 0).
+    static int versionCompare(const std::string& a, const std::string& b);
 
     // Leaves the game for role selection: closes the dialogs, clears the per-login
     // session data, drops every push topic and fades in 1.0 s to role selection.
     void switchToSelectRoleView();
+    // The same way out to the first scene, keeping `flag` as the account-change mark.
+    void switchToHelloView(bool flag);
     // Closes the modal screen stack and every single dialog on the running scene.
     void removeAllDialogView();
     // Destroys the service singletons and the long-poll client.

@@ -17,11 +17,24 @@ constexpr float kTwoRowHeight = 42;
 constexpr float kColumnStep = 66;
 constexpr float kRowGap = 2;
 constexpr unsigned kAllStates = 7;
+// Where a detail page's row hangs from.
+constexpr float kPageRowTop = 48;
 }  // namespace
 
 DVButtons* DVButtons::create(engine::Array* items) {
     auto* row = new DVButtons();
     return engine::autoreleased(row, row->initWithItems(items));
+}
+
+DVButtons* DVButtons::replaceOnPage(engine::Node* page, DVButtons* row, engine::Array* items) {
+    if (row) row->removeFromParentAndCleanup(true);
+    if (!page || !items || items->count() == 0) return nullptr;
+    DVButtons* made = create(items);
+    if (!made) return nullptr;
+    made->setAnchorPoint(Point(0.5f, 1));
+    made->setPosition(Point(page->getContentSize().width / 2, kPageRowTop));
+    page->addChild(made);
+    return made;
 }
 
 DVButtons::~DVButtons() {

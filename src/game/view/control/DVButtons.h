@@ -17,7 +17,8 @@ class CEButton;
 }
 namespace engine {
 class Array;
-}
+class Node;
+}  // namespace engine
 
 class DVButtons : public CENode {
 public:
@@ -25,6 +26,10 @@ public:
     static constexpr unsigned kMaxButtons = 6;
 
     static DVButtons* create(engine::Array* items);
+    // The row of a detail page: takes `row` (a child of `page`, or none) off the
+    // page, then for at least one item adds a new row of `items` to the page at
+    // (half its width, 48) by the row's top centre. The new row, or none.
+    static DVButtons* replaceOnPage(engine::Node* page, DVButtons* row, engine::Array* items);
     ~DVButtons() override;
     virtual bool initWithItems(engine::Array* items);
 

@@ -1,0 +1,41 @@
+#include "game/controller/ScreenCommand.h"
+
+#include "Models/model/GameServiceVO.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Object.h"
+#include "engine/base/Values.h"
+#include "game/util/GameUtil.h"
+#include "services/GameService.h"
+
+namespace {
+
+class ReplyJudge : public engine::Object {
+public:
+    static ReplyJudge* instance() {
+        // Never freed: a reply may arrive at any time while the process runs.
+        static ReplyJudge* judge = new ReplyJudge();
+        return judge;
+    }
+
+    void onResult(engine::Object* reply) {
+        ce::removeMsg();
+        GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
+        GameUtil* util = GameUtil::getInstance();
+        if (util->checkStatus(envelope)) return;
+        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
+    }
+
+    void onFault(engine::Object* error) {
+        const engine::String* text = dynamic_cast<const engine::String*>(error);
+        GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
+    }
+};
+
+}  // namespace
+
+void ScreenCommand::send(const std::function<void()>& send) {
+    ce::showLoadingMsg("");
+    GameService::getInstance()->addCurrentListener(ReplyJudge::instance(), SERVICE_FN(ReplyJudge::onResult),
+                                                   SERVICE_FN(ReplyJudge::onFault));
+    send();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A game-server command sent by a screen whose own reply handling has not joined it
+// yet: the loading message covers the screen while the command is out, and the reply
+// ends that wait whatever it says. A refused status is shown as the operation's
+// failure (8001 while a session is held also leaves for role selection), a transport
+// fault as the network error. The screens that later judge their replies themselves
+// replace this with their own handlers.
+//
+// The listener is one object for the whole process, so a reply never reaches a
+// screen that went away meanwhile. GL thread only.
+
+#include <functional>
+
+namespace ScreenCommand {
+
+// Shows the loading message without a text, registers the shared listener with the
+// game service and runs `send`, which calls one command of GameService.
+void send(const std::function<void()>& send);
+
+}  // namespace ScreenCommand

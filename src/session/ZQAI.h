@@ -58,6 +58,10 @@ public:
     // Whether auto-play runs a battle step; no step runs until auto-play joins the
     // library.
     bool ai_isAutoBattle() const { return false; }
+    // The battle result dialog opened: after a won battle, whether auto-play goes
+    // on with a fighting or walking step (the dialog then closes itself); after a
+    // lost one auto-play ends. No step runs until auto-play joins the library.
+    bool ai_isAutoFight(bool /*won*/) { return false; }
 
     // The type number of the running step, -1 while none runs. Type 25 is the
     // treasure-dig tutorial, during which other players cannot be selected.

@@ -130,8 +130,10 @@ TEST_P(QuickBattleTest, TheServerDecidesAndEveryOutcomeEndsTheWait) {
     EXPECT_EQ(dialogShows, c.stops) << "the lost battle's outcome";
     if (c.stops) {
         EXPECT_EQ(manager()->getState(), BattleManager::kIdle);
+        // Playback went on while the server was asked; from the stop on, nothing more.
+        const size_t stepsAtStop = recorder_->count();
         stepFrames(120);
-        EXPECT_LE(recorder_->count(), stepsBefore + 1) << recorder_->steps();
+        EXPECT_EQ(recorder_->count(), stepsAtStop) << recorder_->steps();
     } else {
         EXPECT_TRUE(hud()->getQuickBattle()->isEnabled());
         EXPECT_TRUE(hud()->getQuickBattle()->isVisible());

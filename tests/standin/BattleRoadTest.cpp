@@ -108,8 +108,9 @@ TEST_F(BattleRoadTest, AWonBattlePlaysEveryStepThenTheOutcomeReachesThePlayerOnc
     const std::string round3 = "round 3: 1000,2000,2001 | action 1 | action 1 | round end 3";
     EXPECT_EQ(recorder.steps(),
               "start Dara-Grey Wolves | " + round0 + " | " + round1 + " | " + round2 + " | " + round3 + " | end");
+    // Each step after the one before; actions wait for their end and a death for its hold.
     for (size_t i = 1; i < recorder.frames().size(); ++i) {
-        EXPECT_EQ(recorder.frames()[i], recorder.frames()[i - 1] + 1) << "step " << i;
+        EXPECT_GT(recorder.frames()[i], recorder.frames()[i - 1]) << "step " << i;
     }
     EXPECT_EQ(watcher.posts, std::vector<std::string>{"true"});
     EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);

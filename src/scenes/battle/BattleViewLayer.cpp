@@ -133,12 +133,10 @@ bool BattleViewLayer::init() {
 }
 
 ce::CEButton* BattleViewLayer::endPlaybackButton(const std::string& title, engine::MenuFn handler) {
-    engine::NineSlice* picture = engine::NineSlice::createWithSpriteFrameName(kButtonFrame);
-    if (!picture) {
-        engine::warn("%s: the frame %s is missing", kUser, kButtonFrame);
-        return nullptr;
-    }
-    picture->setPreferredSize(kButtonSize);
+    // Without its picture the button still stands, unseen but for its title.
+    engine::Node* picture = engine::NineSlice::createWithSpriteFrameName(kButtonFrame);
+    if (!picture) picture = battle_frames::frameSprite(kButtonFrame, kUser);
+    picture->setContentSize(kButtonSize);
     ce::CEButton* button = ce::CEButton::create(picture, this, handler, ce::kCEButtonTypeScale);
     if (!button) return nullptr;
     button->setTitleForState(LOC_TEXT(title), ce::kCEItemStateAll);

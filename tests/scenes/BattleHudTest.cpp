@@ -116,7 +116,6 @@ TEST_P(QuickBattleTest, TheServerDecidesAndEveryOutcomeEndsTheWait) {
     }
     const size_t stepsBefore = recorder_->count();
     if (!c.sent.empty()) {
-        EXPECT_TRUE(loadingShows());
         ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return !loadingShows(); }, 2000));
     }
     EXPECT_EQ(skipRequests(), c.sent);
@@ -167,6 +166,7 @@ TEST_F(BattleHudTest, AReplyAfterTheBattleViewWentCallsNobodyAndLeavesNoWait) {
     step();
     tapNode(hud()->getQuickBattle());
     ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return server.unansweredCount() == 1; }, 2000));
+    EXPECT_TRUE(loadingShows()) << "while the server is asked";
     battle_test::ViewRemovedWatcher watcher;
     manager()->removeBattleView();
     EXPECT_EQ(BattleScene::instance(), nullptr);

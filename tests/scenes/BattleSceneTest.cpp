@@ -17,6 +17,9 @@
 #include "game/controller/ScreenMsgController.h"
 #include "scenes/BattleFixture.h"
 #include "scenes/battle/BattleViewLayer.h"
+#include "ces/CEButton/CEButton.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
+#include "engine/text/TtfLabel.h"
 #include "scenes/battle/FindPath.h"
 #include "session/ZQAI.h"
 #include "support/ClaimingLayer.h"
@@ -326,10 +329,10 @@ TEST_F(BattleSceneTest, ThePlaybackPlacesEachRoundsFightersAndClearsTheFieldForT
     EXPECT_EQ(scene->getGrid()[2][3], 0) << "the first fight's cells are free";
     EXPECT_EQ(scene->getAttackers()->count(), 1u);
     EXPECT_EQ(scene->getDefensers()->count(), 1u);
-    EXPECT_EQ(scene->getBattleView()->getLeftName(), "Ann");
-    EXPECT_EQ(scene->getBattleView()->getRightName(), "Golem");
-    EXPECT_EQ(scene->getBattleView()->getRound(), 1);
-    EXPECT_TRUE(scene->getBattleView()->isQuickBattleShown());
+    EXPECT_EQ(scene->getBattleView()->getLeftName()->getString(), "Ann");
+    EXPECT_EQ(scene->getBattleView()->getRightName()->getString(), "Golem");
+    EXPECT_EQ(scene->getBattleView()->getBoutName()->getString(), "02");
+    EXPECT_TRUE(scene->getBattleView()->getQuickBattle()->isVisible());
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "engine/tilemap/TileLayer.h"
 #include "scenes/BattleActionFixture.h"
 #include "scenes/battle/BattleListView.h"
+#include "scenes/battle/BattleTableViewCell.h"
+#include "ces/CEButton/CEButton.h"
+#include "engine/text/TtfLabel.h"
 #include "scenes/battle/BattleViewLayer.h"
 #include "database/BDBuff.h"
 
@@ -111,10 +114,10 @@ TEST_F(BattleStepsTest, ARoundStartWaitsForTheAppearanceOfNewFightersOnlyAndMove
     const double first = playedFor("round 0");
     EXPECT_GT(first, 0.6);
     EXPECT_LT(first, 1.2);
-    EXPECT_EQ(scene_->getBattleView()->getRound(), 0);
+    EXPECT_EQ(scene_->getBattleView()->getBoutName()->getString(), "01");
     EXPECT_EQ(scene_->getBattleView()->getBattleList1()->getData(), scene_->getAttackers());
     EXPECT_EQ(scene_->getBattleView()->getBattleList2()->getData(), scene_->getDefensers());
-    EXPECT_TRUE(scene_->getBattleView()->isQuickBattleShown()) << "the first action shows the quick battle";
+    EXPECT_TRUE(scene_->getBattleView()->getQuickBattle()->isVisible()) << "the first action shows the quick battle";
     auto loopsOf = [](FightPlayer* fighter) {
         std::vector<std::string> names;
         for (BDBuff* buff : engine::each<BDBuff>(fighter->getStateSfxArray())) names.push_back(buff->getName());
@@ -128,7 +131,7 @@ TEST_F(BattleStepsTest, ARoundStartWaitsForTheAppearanceOfNewFightersOnlyAndMove
     EXPECT_LE(playedFor("round 1"), 2 * kFrame);
     FightPlayer* wolf = fighter(2000);
     EXPECT_EQ(wolf->getPosition(), scene_->getRolePositionByTilePoint(3, 4));
-    EXPECT_EQ(scene_->getBattleView()->getRound(), 1);
+    EXPECT_EQ(scene_->getBattleView()->getBoutName()->getString(), "02");
     EXPECT_EQ(loopsOf(wolf), std::vector<std::string>{"stun"});
 
     // One new fighter in a later round: placed, and waited for again.
@@ -194,13 +197,20 @@ TEST_F(BattleStepsTest, TicksItemsAndDefencesEndAsTheirEffectsAllow) {
 // ---- a move
 
 TEST_F(BattleStepsTest, AMoveWalksItsPathColoursItsTilesAndTheGridFollows) {
+    for (const char* icon : {"battle_state1.png", "battle_state2.png", "battle_state3.png"}) {
+        testing_support::addFrame(icon, 12, 12);
+    }
     play(reportJson(kPair, {pairRound({moveJson(6, 0)})}));
     const int action = untilStep("action");
     FightPlayer* biter = fighter(1000);
     // The path from (6, 3) up to (6, 0): three cells green, the mover's own yellow
     // (the fixture's field has no tiles on (4, 2) and (8, 6)).
     EXPECT_EQ(tiles(), "wwwwwwgww/wwwwwwgww/wwww-wgww/wwwwwwyww/wwwwwwwww/wwwwwwwww/wwwwwwww-");
-    EXPECT_EQ(biter->getBattleRole()->getStatus(), BattleScene::kActingStatus);
+    // The mover is marked acting; the participant list shows it (and clears the mark).
+    auto* row = dynamic_cast<BattleTableViewCell*>(scene_->getBattleView()->getBattleList1()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->getStateFrame1()->isVisible());
+    EXPECT_FALSE(row->getStateFrame2()->isVisible());
     EXPECT_EQ(cellText(biter->getPrvMapx(), biter->getPrvMapy()), cellText(6, 3));
     EXPECT_EQ(cellText(biter->getMapx(), biter->getMapy()), cellText(6, 0));
     EXPECT_EQ(scene_->getGrid()[6][3], 0);

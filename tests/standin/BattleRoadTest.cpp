@@ -18,7 +18,16 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "ces/CEButton/CEButton.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CELayouter/CELayouter.h"
+#include "engine/text/TtfLabel.h"
 #include "game/controller/BattleReportController.h"
+#include "game/util/ViewManagerScreenClasses.h"
+#include "game/view/control/ComplexView.h"
+#include "game/view/control/TMView.h"
+#include "platform/GameLocalize.h"
+#include "scenes/battle/BattleListView.h"
+#include "scenes/battle/BattleViewLayer.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
@@ -241,6 +250,62 @@ TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
     ViewRemovedWatcher watcher;
     ASSERT_TRUE(waitFor([&] { return !watcher.posts.empty(); }));
     EXPECT_NE(recorder.steps().find("round 3:"), std::string::npos);
+}
+
+// Drawn with the resources of a run: the HUD with both lists open mid-battle, then
+// the result dialog of the lost battle, whose suggestion ends the battle and opens
+// its screen. With BATTLE_HUD_SCREENSHOTS set to a folder, both frames are also
+// written there ("hud.png", "dialog.png").
+TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensItsScreen) {
+    standOnTheFields();
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(STANDIN_RESOURCE_ROOT);
+    files->setSearchPaths({"hd"});
+    ASSERT_TRUE(GameLocalize::getInstance()->init());
+    engine::Director::getInstance()->setContentScaleFactor(2);
+    ZQUtils::addSpriteFramesByPlist("ui");
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const char* folder = std::getenv("BATTLE_HUD_SCREENSHOTS");
+
+    StepRecorder recorder;
+    BattleScene* scene = startBattle(402, recorder);
+    recorder.onStep = [&](const std::string& step) {
+        if (step.rfind("round 1:", 0) == 0) scene->setIsSkip(true);
+    };
+    ASSERT_TRUE(waitFor([&] { return scene->getIsSkip(); }));
+    BattleViewLayer* hud = scene->getBattleView();
+    EXPECT_EQ(hud->getLeftName()->getString(), "Dara");
+    EXPECT_EQ(hud->getRightName()->getString(), "Stone Golem");
+    EXPECT_EQ(hud->getBoutName()->getString(), "02");
+    EXPECT_TRUE(hud->getQuickBattle()->isVisible());
+    tap(testing_support::worldCentre(hud->getShowListBt()));
+    stepFrames(80);
+    EXPECT_EQ(hud->getBattleList1()->getPosition().x, 0);
+    EXPECT_EQ(hud->getBattleList1()->getTableView()->numberOfCells(), 1u);
+    EXPECT_EQ(hud->getBattleList2()->getTableView()->numberOfCells(), 1u);
+    if (folder) EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/hud.png"));
+
+    // The battle goes on to its loss and the dialog.
+    scene->setIsSkip(false);
+    manager()->callback();
+    BattleReportView* dialog = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        BattleReportController* result = ViewManager::getInstance()->cachedBattleReportController();
+        dialog = result ? result->getView() : nullptr;
+        return dialog && dialog->getParent();
+    }));
+    stepFrames(20);
+    if (folder) EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/dialog.png"));
+    engine::Node* recruit = dialog->getLayouter()->getChildByTag(1003);
+    ASSERT_NE(recruit, nullptr);
+    ViewRemovedWatcher watcher;
+    tap(testing_support::worldCentre(recruit));
+    EXPECT_EQ(watcher.posts, std::vector<std::string>{"false"});
+    EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+    stepFrames(14);
+    ComplexView* page = TMView::getInstance()->topComplexView();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentCenterView(), viewOf(ViewManager::getInstance()->getMercenaryInnController()));
 }
 
 }  // namespace

@@ -225,6 +225,10 @@ TEST_F(ZQLoadingSceneTest, PackagesOfTheLoadingMapAndOfTheStoredMapAreBroughtUpT
     };
     replyGame("initialCall",
               StandInReply::ok(gameReply(0, initialBean(R"("position":{"baseMapId":"xiqi","x":5,"y":7})"))));
+    // The package is held on purpose until the test lets it go: a loaded machine must
+    // not turn the hold into a stalled download (the fixture's 2 s suits the tests of
+    // failures).
+    ZQAssetsManager::setStallTimeout(60);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Dictionary* downloads = engine::Dictionary::create();

@@ -10,10 +10,6 @@ ZQAI* ZQAI::getAI() {
     return instance;
 }
 
-void ZQAI::maskCall_GameMapLoad() { count("maskCall_GameMapLoad"); }
-
-void ZQAI::maskCall_ShowTaskList() {}
-
 void ZQAI::mask_HidenMask() {
     count("mask_HidenMask");
     // Asking about the mask does not make it.

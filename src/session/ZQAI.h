@@ -14,30 +14,19 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
+namespace engine {
+class Node;
+}
+
 class ZQAI : public engine::Object {
 public:
     static ZQAI* getAI();
 
-    // The map shows again (the main screen's task panel was opened): re-shows the
-    // guide on the map.
-    void maskCall_GameMapLoad();
-    // The main screen's task panel was closed: points the guide at its entry.
-    void maskCall_ShowTaskList();
     // A tabbed screen opens: hides the mask's hole, arrow and tip while it shows.
     void mask_HidenMask();
-    // The last page of the modal screen stack was closed with its return button:
-    // the guide goes on or shows again. Until the guide joins the library the calls
-    // are only counted.
-    void maskCall_ViewClose() { ++viewCloseCalls_; }
+    // How often the modal screen stack's last page was closed (maskCall_ViewClose).
     unsigned getViewCloseCalls() const { return viewCloseCalls_; }
-    // The pack steps of the guide: told after the own character's equipment or
-    // cultivation tab was shown (step 1), after equipment was put on or a property
-    // used (step 4). Until the guide joins the library the calls are only counted,
-    // with the step and flag of the latest.
-    void maskCall_PackArticle(int step, bool flag) {
-        ++packArticleCalls_;
-        lastPackArticleCall_ = {step, flag};
-    }
+    // How often the pack steps were told (maskCall_PackArticle), and the latest.
     unsigned getPackArticleCalls() const { return packArticleCalls_; }
     const std::pair<int, bool>& getLastPackArticleCall() const { return lastPackArticleCall_; }
 
@@ -97,9 +86,6 @@ public:
     engine::Point maskCall_TreasurePoint() const { return engine::Point(-1, -1); }
     // Ends auto-play and the guide's current step (the online check).
     void ai_Exit() { count("ai_Exit"); }
-    // A building panel, the NPC dialog opened.
-    void maskCall_OpenCityBLD() { count("maskCall_OpenCityBLD"); }
-    void maskCall_DialogViewOpen() { count("maskCall_DialogViewOpen"); }
     // The NPC dialog ended.
     void aiCallBack_DialogEnd() { count("aiCallBack_DialogEnd"); }
     // Auto-play asked for an NPC of a building panel while none is open.
@@ -155,7 +141,6 @@ public:
     // closed it; it built an NPC's function icons.
     void aiCallBack_BldMapLink() { count("aiCallBack_BldMapLink"); }
     void aiCallBack_NPCActionEnd() { count("aiCallBack_NPCActionEnd"); }
-    void maskCall_CloseCityBLD() { count("maskCall_CloseCityBLD"); }
     void maskCall_SelectNpcByBLD() { count("maskCall_SelectNpcByBLD"); }
     // The world map opened, or a town of it was tapped: whether auto-play has taken
     // the world map over (running with step type 1 or 2), so that the player's taps
@@ -181,8 +166,6 @@ public:
         lastNpcActionState_ = state;
     }
     int getLastNpcActionState() const { return lastNpcActionState_; }
-    // An NPC's page opened the accept-task dialog.
-    void maskCall_TaskAccept() { count("maskCall_TaskAccept"); }
 
     // The task the guide points at (-1 for none), as the main screen's top menu
     // leaves it.
@@ -195,6 +178,110 @@ public:
 
     // The step machine's own state, set by its steps.
     int StepType = -1;
+
+    // ======== the novice guide and the screens' guide chains
+    // A novice (the leading actor's novice value 1 or more) is shown what to touch
+    // next: the guide mask darkens the screen but for a hole over one node, with a
+    // bouncing label and a tip text. Screens report what the player did through the
+    // hooks below; each chain operation finds its sub-step's node on the open screen
+    // and points the mask at it. No guide shows on the timed event map ("DTS").
+
+    // Points the mask at `target`, a node of `panel` (both kept until the next
+    // pointing): at once the screen goes dark with no hole, swallowing touches,
+    // the label's side is set (ZQMaskView::setDirection) and the mask joins the
+    // game scene; `delay` seconds later, once the screen has laid itself out and
+    // slid in, updateRect cuts the hole 2 points inside the target. `tip` is the
+    // key of the label's text; `block` whether touches outside the hole are
+    // swallowed. A later pointing replaces one still waiting, with its own delay.
+    // Nothing happens while a battle view or the world map is open (the request is
+    // dropped with a log line), nor, once, while an aperiodic event is set for a
+    // player who is no novice (the event is cleared).
+    void convertAnchorToPointZero(engine::Node* panel, engine::Node* target, bool block, const char* tip,
+                                  int direction, float delay);
+    // The deferred half: measures the target in world space and places the hole. A
+    // target that has left the scene meanwhile (no parent, or not running) is not
+    // measured: the hole goes and touches pass (mask_HidenMask).
+    void updateRect(float dt);
+    // For a novice: the hole over the open building panel's close button; without
+    // an open panel the hole goes.
+    void mask_MaskCloseCityBLD();
+
+    // The map guide, shown again after every interruption: for an idle novice the
+    // HUD's task list opens and the guide points at its task button; while
+    // auto-play runs, or for a player who is no novice, the hole goes.
+    void maskCall_GameMapLoad();
+    // The HUD's group view was toggled, the chat shown: the guide points at the
+    // toggle that opens the task list.
+    void maskCall_ShowTaskList();
+    // The accept-task dialog shows a task to accept, or its award.
+    void maskCall_TaskAccept();
+    void maskCall_TaskAward();
+    // A task was awarded: the first usable-item tip of the HUD, else the map guide.
+    void maskCall_EquipmentTips();
+    // A building panel opened (the hole goes), the player closed it (auto-play
+    // ends, the map guide shows).
+    void maskCall_OpenCityBLD();
+    void maskCall_CloseCityBLD();
+    // The NPC dialog joined the scene (the mask's block flag is kept and the hole
+    // goes) and ended (the flag comes back; the guide goes on by the step type).
+    void maskCall_DialogViewOpen();
+    void maskCall_DialogViewClose();
+    // The last page of the modal screen stack was closed with its return button,
+    // an accept-task screen closed: the chain ends (the dig tutorial starts after a
+    // "treasure" step) and the map guide shows.
+    void maskCall_ViewClose();
+    // The chain's screen is done: the stack's return button is pointed at, or,
+    // without a stack open, auto-play goes to its next step.
+    void maskCall_CloseButton();
+    // Steps of the chains. A sub-step whose node is missing ends auto-play.
+    // "learn" (step type 13).
+    void maskCall_LearnStep(int sub);
+    void maskCall_StudySkill(int row, int sub);
+    // "hire" (type 19, sub-step 1 going on for type 26).
+    void maskCall_Hire(int sub);
+    // "mercenarygradeup" (type 26); a sub-step outside 0 to 7 ends auto-play.
+    void maskCall_MercUp(int sub);
+    // "upgrade" (type 30).
+    void maskCall_UpgradeEquipment(int sub);
+    // The pack guides: "learn" 13, "pack" 15, "cultivate" 16, "combine" 21,
+    // "compound" 22, "treasure" 24; -1 (the item is not in the pack) ends auto-play.
+    // The flag is not read.
+    void maskCall_PackArticle(int sub, bool flag);
+    // "mall" (type 17; sub-step 2 closes for "shop" too).
+    void maskCall_MallArticle(int sub);
+    // "shop" (type 18); a list result sends row -1, a non-negative row stops the
+    // chain at its first sub-step.
+    void maskCall_ShopArticle(int sub, int row);
+    // Kept for the screens that call them; they do nothing.
+    void maskCall_HireMerc(int) {}
+    void maskCall_MercLevelUp(int) {}
+    void maskCall_MercLevelUpScheduler(float);
+
+    // The screen and the node pointed at; retained.
+    virtual engine::Node* getConvertView() const { return convertView_; }
+    virtual void setConvertView(engine::Node* view);
+    virtual engine::Node* getConvertCtrl() const { return convertCtrl_; }
+    virtual void setConvertCtrl(engine::Node* ctrl);
+    // The tip key of the current target and its block flag.
+    virtual const std::string& getMask_TipInfo() const { return maskTipInfo_; }
+    virtual void setMask_TipInfo(const std::string& tip) { maskTipInfo_ = tip; }
+    virtual bool getIsNotTouch() const { return isNotTouch_; }
+    virtual void setIsNotTouch(bool block) { isNotTouch_ = block; }
+    // The mask's block flag while the NPC dialog hides it.
+    virtual bool getCurrentMask() const { return currentMask_; }
+    virtual void setCurrentMask(bool block) { currentMask_ = block; }
+    // The skill a "learn" step studies, the pack and item a pack, mall or shop step
+    // is about (0 for none).
+    std::string StudySkillCode;
+    int PackId = 0;
+    int ArticleId = 0;
+    // Whether the leading actor counts as a novice.
+    static bool isNovice();
+
+    // Goes to the step machine's next step. Until the step machine joins the
+    // library the calls are only counted (hookCalls).
+    void ai_doNextStep() { count("ai_doNextStep"); }
+    // ======== end of the novice guide and the screens' guide chains
 
 private:
     ZQAI() = default;
@@ -216,4 +303,17 @@ private:
 
     int maskNpcAction_ = -1;
     int lastNpcActionState_ = -1;
+
+    // The novice guide.
+    // The node pointed at when the chain's sub-step finds it, with block true and
+    // the usual delay; none ends auto-play.
+    void guideTo(engine::Node* panel, engine::Node* target, const char* tip, int direction, float delay = 0.2f);
+    // The chain could not go on: auto-play ends and the map guide shows.
+    void guideFault(const char* chain, int sub);
+    void packStep(int sub);
+    engine::Node* convertView_ = nullptr;  // retained
+    engine::Node* convertCtrl_ = nullptr;  // retained
+    std::string maskTipInfo_;
+    bool isNotTouch_ = false;
+    bool currentMask_ = false;
 };

@@ -11,4 +11,11 @@ public:
 
     // The one-second tick of the game timer.
     void doUpdateTime() { countTick(); }
+
+    // The mall type whose list shows (1 or 2), as the mall list leaves it.
+    int getCurrentMallType() const { return currentMallType_; }
+    void setCurrentMallType(int type) { currentMallType_ = type; }
+
+private:
+    int currentMallType_ = 1;
 };

@@ -8,4 +8,12 @@
 class SingleSelectController : public ScreenController<SingleSelectController, SingleSelectView> {
 public:
     using ScreenController::ScreenController;
+
+    // The rows offered (articles or mercenaries), retained; none before the screen
+    // is given them.
+    engine::Array* getData() const { return data_.get(); }
+    void setData(engine::Array* data) { data_.set(data); }
+
+private:
+    KeptRecord<engine::Array> data_;
 };

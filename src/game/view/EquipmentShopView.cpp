@@ -1,1 +1,10 @@
 #include "game/view/EquipmentShopView.h"
+
+#include "ces/CEScrollView/CETableView.h"
+#include "game/view/control/ControlSlot.h"
+
+bool EquipmentShopView::init() {
+    if (!DialogViewM::init()) return false;
+    tableView_ = control_slot::addTable(this, engine::Size(190, 200), engine::Point(10, 20));
+    return true;
+}

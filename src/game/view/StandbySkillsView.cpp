@@ -1,1 +1,10 @@
 #include "game/view/StandbySkillsView.h"
+
+#include "ces/CEScrollView/CETableView.h"
+#include "game/view/control/ControlSlot.h"
+
+bool StandbySkillsView::init() {
+    if (!DialogViewM::init()) return false;
+    tableView_ = control_slot::addTable(this, engine::Size(190, 190), engine::Point(10, 20));
+    return true;
+}

@@ -199,8 +199,10 @@ public:
     void convertAnchorToPointZero(engine::Node* panel, engine::Node* target, bool block, const char* tip,
                                   int direction, float delay);
     // The deferred half: measures the target in world space and places the hole. A
-    // target that has left the scene meanwhile (no parent, or not running) is not
-    // measured: the hole goes and touches pass (mask_HidenMask).
+    // target that has left the scene meanwhile (no parent, or not running), or one
+    // that a battle view or the world map opened since covers, is not measured: the
+    // hole goes and touches pass (mask_HidenMask). Either way the
+    // panel and the target are released.
     void updateRect(float dt);
     // For a novice: the hole over the open building panel's close button; without
     // an open panel the hole goes.
@@ -257,7 +259,8 @@ public:
     void maskCall_MercLevelUp(int) {}
     void maskCall_MercLevelUpScheduler(float);
 
-    // The screen and the node pointed at; retained.
+    // The screen and the node pointed at, retained from the pointing until the
+    // hole is placed (or the target is found gone).
     virtual engine::Node* getConvertView() const { return convertView_; }
     virtual void setConvertView(engine::Node* view);
     virtual engine::Node* getConvertCtrl() const { return convertCtrl_; }

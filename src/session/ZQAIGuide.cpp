@@ -107,10 +107,12 @@ void ZQAI::convertAnchorToPointZero(engine::Node* panel, engine::Node* target, b
 void ZQAI::updateRect(float) {
     engine::Director::getInstance()->getScheduler()->unscheduleSelector(SCHEDULE_FN(ZQAI::updateRect), this);
     engine::Node* target = getConvertCtrl();
-    if (!target || !target->getParent() || !target->isRunning()) {
-        // The screen went during the delay: a hole over where it stood would block
-        // the player for good, so none is cut and touches pass.
-        engine::log("ZQAI: the guide's target has left the scene; no hole is cut");
+    const bool covered = getIsBattleView_Open() || getIsWorldMap_Open();
+    if (covered || !target || !target->getParent() || !target->isRunning()) {
+        // The screen went during the delay, or a battle view or the world map now
+        // covers it: a hole over where it stood would block the player for good,
+        // so none is cut and touches pass.
+        engine::log("ZQAI: the guide's target has left the scene or is covered; no hole is cut");
         setConvertView(nullptr);
         setConvertCtrl(nullptr);
         mask_HidenMask();
@@ -119,6 +121,10 @@ void ZQAI::updateRect(float) {
     const engine::Rect world = EngineUtil::getNodeWorldRect(target);
     const engine::Rect hole(world.origin.x + kHoleInset, world.origin.y + kHoleInset,
                             world.size.width - 2 * kHoleInset, world.size.height - 2 * kHoleInset);
+    // Measured: the screen is no longer held, so a screen closed later goes with
+    // its nodes.
+    setConvertView(nullptr);
+    setConvertCtrl(nullptr);
     mask_SetView(hole, LOC_TEXT(getMask_TipInfo()), getIsNotTouch(), "");
 }
 

@@ -207,6 +207,27 @@ TEST_F(ZQAIGuideTest, AfterAMapLoadANoviceIsPointedAtTheTaskButtonWithTheTipOfTh
     main->setMyTask(nullptr);
 }
 
+TEST_F(ZQAIGuideTest, TheTrackedTaskCompletedShowsTheMapGuideAgainWithTheTipOfADoneTask) {
+    setLeadingActor(",\"novice\":1");
+    MainUIController* main = ViewManager::getInstance()->getMainUIController();
+    ActorTaskVO* task = ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"status":2,"task":{"id":100001}})"));
+    main->setMyTask(task);
+    startScene();
+    stepSeconds(0.4f);
+    ASSERT_TRUE(maskShows());
+    ZQMaskLabel* label = mask()->getMaskLabel();
+    EXPECT_EQ(label->getPlayerTL()->getString(), LOC_TEXT("U_ZQAI_018"));
+
+    task->setStatus(3);
+    main->doSetTaskCompleted(100002);  // another task: nothing new
+    stepSeconds(0.4f);
+    EXPECT_EQ(label->getPlayerTL()->getString(), LOC_TEXT("U_ZQAI_018"));
+    main->doSetTaskCompleted(100001);
+    stepSeconds(0.4f);
+    EXPECT_EQ(label->getPlayerTL()->getString(), LOC_TEXT("U_ZQAI_019"));
+    main->setMyTask(nullptr);
+}
+
 TEST_F(ZQAIGuideTest, NoMapGuideOnTheTimedEventMapNorForAPlayerWhoIsNoNoviceNorWhileAutoPlayRuns) {
     struct Case {
         const char* name;

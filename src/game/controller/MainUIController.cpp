@@ -2,6 +2,7 @@
 
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/InvitationMessage.h"
+#include "Models/model/TaskVO.h"
 #include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameData.h"
 #include "game/view/control/GridTileItem.h"
@@ -36,6 +37,13 @@ void MainUIController::setTopMenuVisible(bool visible) {
 }
 
 void MainUIController::refreshView() { ++viewRefreshCount_; }
+
+void MainUIController::doSetTaskCompleted(int taskId) {
+    completedTasks_.push_back(taskId);
+    ActorTaskVO* tracked = getMyTask();
+    const TaskVO* task = tracked ? tracked->getTask() : nullptr;
+    if (task && task->getId() == taskId) ZQAI::getAI()->maskCall_GameMapLoad();
+}
 
 void MainUIController::refreshSuggestionButtonState(engine::Array* codes) {
     GameData* data = GameData::getInstance();

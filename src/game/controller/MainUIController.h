@@ -63,8 +63,9 @@ public:
     EventNoticeVO* getActivityNotice() const { return activityNotice_.get(); }
 
     // The task panel marks that task completed; until the panel joins the display
-    // the ids are kept in order.
-    void doSetTaskCompleted(int taskId) { completedTasks_.push_back(taskId); }
+    // the ids are kept in order. The tracked task completed, the novice guide shows
+    // the map guide again (its tip now says the task is done).
+    void doSetTaskCompleted(int taskId);
     const std::vector<int>& getCompletedTasks() const { return completedTasks_; }
     // Queues an invitation unless one of the same type from the same inviter is
     // queued; the bell that shows the queue joins with the display.

@@ -5,8 +5,9 @@
 bool MainMenu::init() {
     if (!Node::init()) return false;
     setContentSize(engine::Size(kSize, kSize));
-    centerBtn_ = control_slot::add(this, engine::Size(60, 60), engine::Point(kSize - 64, 4));
-    control_slot::add(this, engine::Size(50, 50), engine::Point(kSize - 124, 8))->setTag(kStrengthenTag);
+    centerBtn_ = control_slot::add(this, engine::Size(50, 50), engine::Point(kSize - 54, 4));
+    // Left of the centre button while the menu is open.
+    control_slot::add(this, engine::Size(40, 40), engine::Point(kSize - 98, 8))->setTag(kStrengthenTag);
     setOpened(false);
     return true;
 }

@@ -9,7 +9,7 @@
 
 class MainMenu : public engine::Node {
 public:
-    static constexpr float kSize = 140;
+    static constexpr float kSize = 100;
     static constexpr int kStrengthenTag = 7;
 
     ENGINE_CREATE_FUNC(MainMenu)

@@ -7,13 +7,19 @@
 #include "game/view/control/ControlSlot.h"
 #include "platform/EngineUtil.h"
 
+namespace {
+
+const engine::Size kHeaderBtn(50, 50);
+
+}  // namespace
+
 bool MainUIView::init() {
     if (!DialogView::init()) return false;
     mailSmallBtn_ = MainUISmallBtn::createWithFrameName("icon_remind_mail.png", "icon_remind_hl.png");
     if (mailSmallBtn_) EngineUtil::addChildToParent(mailSmallBtn_, this, engine::Point(6, 46));
 
     const engine::Size& size = getContentSize();
-    headerBtn_ = control_slot::add(this, engine::Size(70, 70), engine::Point(4, size.height - 74));
+    headerBtn_ = control_slot::add(this, kHeaderBtn, engine::Point(4, size.height - kHeaderBtn.height - 4));
     mercenaryBtn_ = control_slot::add(this, engine::Size(50, 50), engine::Point(size.width - 60, 130));
     mercenaryBtn_->setVisible(false);
     mainMenu_ = MainMenu::create();
@@ -27,7 +33,10 @@ bool MainUIView::init() {
     ce::CEToggleBtn* toggle = ce::CEToggleBtn::create(off, on, nullptr, nullptr, ce::kCEButtonTypeNormal);
     groupView_ = toggle ? ce::CEToggleBtnWithItem::createWithToggleBtn(toggle, MainUIGroup::create()) : nullptr;
     if (groupView_) {
-        EngineUtil::addChildToParent(groupView_, this, engine::Point(0, size.height - 250));
+        // At the top edge, its toggle right of the header button, its list above the
+        // mini chat strip.
+        EngineUtil::addChildToParent(groupView_, this,
+                                     engine::Point(0, size.height - groupView_->getContentSize().height - 4));
         groupView_->doShowListView(true);
     }
     return true;

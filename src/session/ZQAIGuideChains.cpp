@@ -14,6 +14,7 @@
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/CultivationController.h"
 #include "game/controller/CultivationDetailController.h"
+#include "game/controller/EquipmentController.h"
 #include "game/controller/EquipmentShopController.h"
 #include "game/controller/EquipmentUpgradeController.h"
 #include "game/controller/EvolveController.h"
@@ -36,6 +37,8 @@
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/DVButtons.h"
 #include "game/view/control/GridTile.h"
+#include "game/view/control/GridTileItem.h"
+#include "game/view/control/MountedControl.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
@@ -69,6 +72,8 @@ constexpr int kOwnMercenariesTab = 1002;
 constexpr int kEquipButton = 1002;
 constexpr int kUseButton = 2001;
 constexpr int kCompoundButton = 1004;
+// The first slot of the worn-equipment panel.
+constexpr int kFirstSlot = 1;
 // The property pack; item-detail button 1002 is pointed at for it.
 constexpr int kPropertyPack = 1;
 constexpr int kMallOfTabs = 1;
@@ -305,11 +310,18 @@ void ZQAI::packStep(int sub) {
             } else if (inPack) {
                 packStep(1);
             } else if (StepType == kCompoundStep) {
-                // The worn item that the compound guide starts from: without one
-                // the guide says so and ends.
-                ce::showInfoMsg(LOC_TEXT("U_ZQAI_016"), kInfoSeconds);
-                ai_Exit();
-                mask_HidenMask();
+                // The worn item in the first slot that the compound guide starts
+                // from: without one the guide says so and ends.
+                EquipmentView* view = viewOf(screens()->cachedEquipmentController());
+                MountedControl* slots = view ? view->getMountedControl() : nullptr;
+                auto* first = slots ? dynamic_cast<GridTileItem*>(slots->getChildByTag(kFirstSlot)) : nullptr;
+                if (first && first->getData()) {
+                    guideTo(view, first, "U_ZQAI_045", kDefault);
+                } else {
+                    ce::showInfoMsg(LOC_TEXT("U_ZQAI_016"), kInfoSeconds);
+                    ai_Exit();
+                    mask_HidenMask();
+                }
             }
             break;
         case 1:

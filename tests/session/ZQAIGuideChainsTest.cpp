@@ -14,10 +14,13 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Values.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/ScreenTestSupport.h"
 #include "game/controller/CultivationController.h"
 #include "game/controller/CultivationDetailController.h"
+#include "game/controller/EquipmentController.h"
 #include "game/controller/EquipmentShopController.h"
 #include "game/controller/EquipmentUpgradeController.h"
 #include "game/controller/EvolveController.h"
@@ -40,6 +43,7 @@
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/MountedControl.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
@@ -71,6 +75,9 @@ engine::Node* topTab(int tag) { return TMView::getInstance()->topComplexView()->
 engine::Node* returnButton() { return TMView::getInstance()->getReturnButton(); }
 engine::Node* row(ce::CETableView* table, unsigned index) { return table->cellAtIndex(index); }
 engine::Node* firstTile(GridTile* grid) { return grid->getTile(0); }
+GridTileItem* firstSlot() {
+    return static_cast<GridTileItem*>(viewOf(screens()->cachedEquipmentController())->getMountedControl()->getChildByTag(1));
+}
 
 class ZQAIGuideChainsTest : public screen_test::ScreenFixture {
 protected:
@@ -97,6 +104,7 @@ protected:
         screens()->getMaterialForgeController();
         screens()->getStrengthenController();
         screens()->getShopDetailController();
+        screens()->getEquipmentController();
     }
     void TearDown() override {
         for (ce::CETableView* table : filled_) table->setDataSource(nullptr);
@@ -216,6 +224,13 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
          [=] { return firstTile(view(screens()->cachedRolePackController())->getGridTile()); }, "U_ZQAI_037", 0, 24},
         {"combine 4: the forge button", 21, [=] { guide->maskCall_PackArticle(4, false); },
          [=] { return view(screens()->getMaterialForgeController())->getForgeBtn(); }, "U_ZQAI_045", 0, 21},
+        {"compound 0 with the first slot worn: that slot", 22,
+         [=] {
+             firstSlot()->setData(engine::Integer::create(1));
+             guide->maskCall_PackArticle(0, false);
+             firstSlot()->setData(nullptr);
+         },
+         [] { return static_cast<engine::Node*>(firstSlot()); }, "U_ZQAI_045", 0, 22},
         {"compound 3: the spirit item", 22, [=] { guide->maskCall_PackArticle(3, false); },
          [=] { return view(screens()->getStrengthenController())->getSpiritItem(); }, "U_ZQAI_045", R, 22},
         {"compound 5: the selection's confirm button", 22, [=] { guide->maskCall_PackArticle(5, false); },
@@ -302,6 +317,14 @@ TEST_F(ZQAIGuideChainsTest, SubStepsThatPointAtNothingOrEndAutoPlay) {
          [=] { guide->maskCall_MercUp(2); }, true},
         {"no tab for the own mercenaries without a stack ends", 26, [] { TMView::getInstance()->dismiss(); },
          [=] { guide->maskCall_MercUp(1); }, true},
+        {"compound 0 with nothing worn: the info message, then the end", 22, nullptr,
+         [=] {
+             guide->maskCall_PackArticle(0, false);
+             EXPECT_NE(testing_support::findByText(engine::Director::getInstance()->getRunningScene(),
+                                                   LOC_TEXT("U_ZQAI_016")),
+                       nullptr);
+         },
+         true},
         {"compound 4 with nothing to choose: the info message, then the end", 22, nullptr,
          [=] { guide->maskCall_PackArticle(4, false); }, true},
     };

@@ -1,10 +1,9 @@
 #pragma once
 // The view of the NPC's accept and hand-in task dialog: a whole panel (420 x 256), in
-// its smallest form. Its children join it with the screen; until
-// then the controls that the novice guide points at are places of their size.
+// its smallest form. Its children join it with the screen; until then the controls that
+// the novice guide points at are places of their size.
 
 #include "game/view/control/DialogView.h"
-
 
 class AcceptTaskView : public DialogViewL {
 public:

@@ -1,14 +1,13 @@
 #pragma once
 // The view of the cultivation screen of a figure: a half page (210 x 256), in its
-// smallest form. Its children join it with the screen; until
-// then the controls that the novice guide points at are places of their size.
+// smallest form. Its children join it with the screen; until then the controls that the
+// novice guide points at are places of their size.
 
 #include "game/view/control/DialogView.h"
 
 namespace ce {
 class CETableView;
 }
-
 
 class CultivationView : public DialogViewM {
 public:

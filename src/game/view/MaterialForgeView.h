@@ -1,10 +1,9 @@
 #pragma once
 // The view of forging an article from a formula: a half page (210 x 256), in its
-// smallest form. Its children join it with the screen; until
-// then the controls that the novice guide points at are places of their size.
+// smallest form. Its children join it with the screen; until then the controls that the
+// novice guide points at are places of their size.
 
 #include "game/view/control/DialogView.h"
-
 
 class MaterialForgeView : public DialogViewM {
 public:

@@ -9,7 +9,6 @@ namespace ce {
 class CETableView;
 }
 
-
 class PropertyShopView : public DialogViewM {
 public:
     ENGINE_CREATE_FUNC(PropertyShopView)

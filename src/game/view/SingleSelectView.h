@@ -9,7 +9,6 @@ namespace ce {
 class CETableView;
 }
 
-
 class SingleSelectView : public DialogViewM {
 public:
     ENGINE_CREATE_FUNC(SingleSelectView)

@@ -5,7 +5,6 @@
 
 #include "game/view/control/DialogView.h"
 
-
 class SkillDetailView : public DialogViewM {
 public:
     ENGINE_CREATE_FUNC(SkillDetailView)

@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/ScreenTestSupport.h"
+#include "game/controller/AcceptTaskController.h"
 #include "game/controller/CultivationController.h"
 #include "game/controller/CultivationDetailController.h"
 #include "game/controller/EquipmentController.h"
@@ -344,6 +345,50 @@ TEST_F(ZQAIGuideChainsTest, SubStepsThatPointAtNothingOrEndAutoPlay) {
         stepFrames(1);
     }
     EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_ZQAI_017")), nullptr);
+}
+
+TEST_F(ZQAIGuideChainsTest, TheTaskDialogPointsANoviceAtItsAcceptAndAwardButtonsWithoutBlocking) {
+    ZQAI* guide = ai();
+    AcceptTaskView* view = viewOf(screens()->getAcceptTaskController());
+    struct Case {
+        const char* name;
+        void (ZQAI::*hook)();
+        engine::Node* target;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {"accept", &ZQAI::maskCall_TaskAccept, view->getAcceptTaskBtn(), "U_ZQAI_041"},
+        {"award", &ZQAI::maskCall_TaskAward, view->getReceiveAwardBtn(), "U_ZQAI_020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int novice : {0, 1}) {
+            setLeadingActor(5, 40)->setNovice(novice);
+            guide->setConvertCtrl(nullptr);
+            guide->StepType = -1;
+            (guide->*c.hook)();
+            EXPECT_EQ(guide->getConvertCtrl(), novice ? c.target : nullptr);
+            EXPECT_EQ(guide->StepType, novice ? 10 : -1);
+            if (novice) {
+                EXPECT_EQ(guide->getMask_TipInfo(), c.tip);
+                EXPECT_FALSE(guide->getIsNotTouch());
+                EXPECT_EQ(screens()->getMaskView()->getDirection(), ZQMaskView::kDirectionLeft);
+            }
+        }
+    }
+}
+
+TEST_F(ZQAIGuideChainsTest, WithoutAStackOpenTheCloseStepRunsTheNextStepAndWithoutUseTipsTheMapGuideShows) {
+    ZQAI* guide = ai();
+    guide->StepType = 19;
+    const unsigned nextSteps = guide->hookCalls("ai_doNextStep");
+    guide->maskCall_CloseButton();
+    EXPECT_EQ(guide->hookCalls("ai_doNextStep"), nextSteps + 1);
+    EXPECT_EQ(guide->getConvertCtrl(), nullptr);
+
+    const unsigned mapGuides = guide->hookCalls("maskCall_GameMapLoad");
+    guide->maskCall_EquipmentTips();
+    EXPECT_EQ(guide->hookCalls("maskCall_GameMapLoad"), mapGuides + 1);
 }
 
 TEST_F(ZQAIGuideChainsTest, ClosingThePackAfterATreasureStepStartsTheDigTutorialInsteadOfEndingAutoPlay) {

@@ -228,6 +228,52 @@ TEST_F(ZQAIGuideTest, TheTrackedTaskCompletedShowsTheMapGuideAgainWithTheTipOfAD
     main->setMyTask(nullptr);
 }
 
+TEST_F(ZQAIGuideTest, TheNpcDialogHidesTheHoleAndItsCloseGoesOnByTheStepTypeAndWhetherThePlayerIsANovice) {
+    startScene();
+    engine::Node* target = addTarget();
+    struct Case {
+        const char* name;
+        int novice;
+        int type;
+        bool exits;     // auto-play ends and the map guide shows
+        bool nextStep;  // auto-play runs its next step
+    };
+    const Case cases[] = {
+        {"a novice's talk step", 1, 5, true, false},
+        {"a talk step of a player who is no novice", 0, 5, false, true},
+        {"a novice's task step", 1, 10, false, false},
+        {"a novice's shop step", 1, 18, false, false},
+        {"a novice's walking step", 1, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLeadingActor(c.novice ? ",\"novice\":1" : ",\"novice\":0");
+        ai()->setIsAIStart(true);
+        ai()->StepType = c.type;
+        ai()->convertAnchorToPointZero(panel_, target, true, "U_ZQAI_045", 2, 0.2f);
+        stepSeconds(0.3f);
+        ASSERT_TRUE(mask()->getIsMask());
+
+        // The dialog opens: the hole goes, every touch passes, the flag is kept.
+        ai()->maskCall_DialogViewOpen();
+        EXPECT_TRUE(ai()->getCurrentMask());
+        EXPECT_FALSE(mask()->getIsMask());
+        EXPECT_TRUE(passes(Point(20, 20)));
+
+        const unsigned exits = ai()->hookCalls("ai_Exit");
+        const unsigned mapGuides = ai()->hookCalls("maskCall_GameMapLoad");
+        const unsigned nextSteps = ai()->hookCalls("ai_doNextStep");
+        ai()->maskCall_DialogViewClose();
+        EXPECT_EQ(ai()->hookCalls("ai_Exit"), exits + (c.exits ? 1 : 0));
+        EXPECT_EQ(ai()->hookCalls("maskCall_GameMapLoad"), mapGuides + (c.exits ? 1 : 0));
+        EXPECT_EQ(ai()->hookCalls("ai_doNextStep"), nextSteps + (c.nextStep ? 1 : 0));
+        // A novice's mask gets its flag back, unless the map guide took over.
+        EXPECT_EQ(mask()->getIsMask(), c.novice == 1 && !c.exits);
+        EXPECT_FALSE(ai()->getCurrentMask() && c.novice == 1);
+        mask()->setIsMask(false);
+    }
+}
+
 TEST_F(ZQAIGuideTest, NoMapGuideOnTheTimedEventMapNorForAPlayerWhoIsNoNoviceNorWhileAutoPlayRuns) {
     struct Case {
         const char* name;

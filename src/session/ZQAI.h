@@ -308,11 +308,11 @@ private:
     int lastNpcActionState_ = -1;
 
     // The novice guide.
-    // The node pointed at when the chain's sub-step finds it, with block true and
-    // the usual delay; none ends auto-play.
+    // Points at the node that the chain's sub-step found, blocking touches outside
+    // the hole; none found ends auto-play.
     void guideTo(engine::Node* panel, engine::Node* target, const char* tip, int direction, float delay = 0.2f);
-    // The chain could not go on: auto-play ends and the map guide shows.
-    void guideFault(const char* chain, int sub);
+    // The chain cannot go on (`why` for the log): auto-play ends and the hole goes.
+    void guideFault(const char* why);
     void packStep(int sub);
     engine::Node* convertView_ = nullptr;  // retained
     engine::Node* convertCtrl_ = nullptr;  // retained

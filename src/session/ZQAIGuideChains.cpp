@@ -74,8 +74,8 @@ constexpr int kUseButton = 2001;
 constexpr int kCompoundButton = 1004;
 // The first slot of the worn-equipment panel.
 constexpr int kFirstSlot = 1;
-// The property pack; item-detail button 1002 is pointed at for it.
-constexpr int kPropertyPack = 1;
+// The equipment pack; item-detail button 1002 (equip) is pointed at for it.
+constexpr int kEquipmentPack = 1;
 constexpr int kMallOfTabs = 1;
 constexpr int kMallOfRows = 2;
 constexpr float kSelectionDelay = 0.8f;
@@ -124,8 +124,8 @@ engine::Node* purchaseButton() {
     return view ? view->getPurchaseBtn() : nullptr;
 }
 
-// The role pack's tab of a pack id: 1 (properties) the first, 3 the second, 2 the
-// third, 4 the fourth; any other the first.
+// The role pack's tab of a pack id: 1 (equipment) the first, 3 (properties) the
+// second, 2 the third, 4 the fourth; any other the first.
 int packTab(int packId) {
     switch (packId) {
         case 3: return 1;
@@ -146,15 +146,14 @@ bool oneOf(int type, std::initializer_list<int> types) {
 
 void ZQAI::guideTo(engine::Node* panel, engine::Node* target, const char* tip, int direction, float delay) {
     if (!target) {
-        guideFault("a sub-step", StepType);
+        guideFault("its node is not on the screen");
         return;
     }
     convertAnchorToPointZero(panel, target, true, tip, direction, delay);
 }
 
-void ZQAI::guideFault(const char* chain, int sub) {
-    engine::warn("ZQAI: %s of step type %d cannot go on (no node to point at, or sub-step %d); auto-play ends",
-                 chain, StepType, sub);
+void ZQAI::guideFault(const char* why) {
+    engine::warn("ZQAI: the guide of step type %d cannot go on (%s); auto-play ends", StepType, why);
     ai_Exit();
     mask_HidenMask();
 }
@@ -256,7 +255,7 @@ void ZQAI::maskCall_MercUp(int sub) {
             break;
         default:
             // A failed request or a refused tile.
-            guideFault("\"mercenarygradeup\"", sub);
+            guideFault("the screen sent a sub-step outside 0 to 7");
             break;
     }
 }
@@ -287,8 +286,7 @@ void ZQAI::maskCall_PackArticle(int sub, bool flag) {
     ++packArticleCalls_;
     lastPackArticleCall_ = {sub, flag};
     if (sub == -1) {
-        // The item is not in the pack.
-        guideFault("the pack guide", sub);
+        guideFault("the item is not in the pack");
         return;
     }
     packStep(sub);
@@ -319,8 +317,7 @@ void ZQAI::packStep(int sub) {
                     guideTo(view, first, "U_ZQAI_045", kDefault);
                 } else {
                     ce::showInfoMsg(LOC_TEXT("U_ZQAI_016"), kInfoSeconds);
-                    ai_Exit();
-                    mask_HidenMask();
+                    guideFault("nothing is worn in the first slot");
                 }
             }
             break;
@@ -354,7 +351,7 @@ void ZQAI::packStep(int sub) {
             break;
         case 3:
             if (packOrTreasure) {
-                const bool equip = PackId == kPropertyPack;
+                const bool equip = PackId == kEquipmentPack;
                 guideTo(viewOf(screens()->cachedArticleDetailController()),
                         articleDetailButton(equip ? kEquipButton : kUseButton), equip ? "U_ZQAI_045" : "U_ZQAI_038",
                         kRight);
@@ -379,8 +376,7 @@ void ZQAI::packStep(int sub) {
                 engine::Array* data = select ? select->getData() : nullptr;
                 if (!data || data->count() == 0) {
                     ce::showInfoMsg(LOC_TEXT("U_ZQAI_017"), kInfoSeconds);
-                    ai_Exit();
-                    mask_HidenMask();
+                    guideFault("nothing to choose");
                     return;
                 }
                 SingleSelectView* view = viewOf(select);

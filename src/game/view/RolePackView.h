@@ -1,8 +1,8 @@
 #pragma once
 // The view of the inventory: a half page (210 x 256), in its smallest form: the places
-// of the pack tabs (child tags 0 to 3 of the tab bar: equipment, property, material,
-// quest pack) and the grid of the pack's items (four rows of five empty tiles). The
-// rest joins it with the screen.
+// of the four pack tabs (child tags 0 to 3 of the tab bar, the equipment pack's first,
+// the properties' second) and the grid of the pack's items (four rows of five empty
+// tiles). The rest joins it with the screen.
 
 #include "game/view/control/DialogView.h"
 

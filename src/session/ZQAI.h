@@ -186,8 +186,8 @@ public:
     // hooks below; each chain operation finds its sub-step's node on the open screen
     // and points the mask at it. No guide shows on the timed event map ("DTS").
 
-    // Points the mask at `target`, a node of `panel` (both kept until the next
-    // pointing): at once the screen goes dark with no hole, swallowing touches,
+    // Points the mask at `target`, a node of `panel` (both held until the hole is
+    // placed): at once the screen goes dark with no hole, swallowing touches,
     // the label's side is set (ZQMaskView::setDirection) and the mask joins the
     // game scene; `delay` seconds later, once the screen has laid itself out and
     // slid in, updateRect cuts the hole 2 points inside the target. `tip` is the

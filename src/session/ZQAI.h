@@ -3,8 +3,8 @@
 // use. Screens and widgets tell it what the player just did through its hooks, and
 // it points the guide mask at the next thing to touch.
 //
-// The guide's steps, its mask and auto-play are not part of the library yet, so no
-// step is ever running and the hooks have nothing to point at.
+// The guide's steps and auto-play are not part of the library yet, so no step is
+// ever running; what stands is the guide's hand on the mask (below).
 // GL thread only.
 
 #include <map>
@@ -102,6 +102,25 @@ public:
     // Whether the world map is open, as the game scene tells it.
     void setIsWorldMap_Open(bool open) { isWorldMapOpen_ = open; }
     bool getIsWorldMap_Open() const { return isWorldMapOpen_; }
+    // ---- the guide mask (ZQMaskView, on the game scene)
+    // The hole over a world rectangle (origin at its lower-left corner), the
+    // label's text beside it, touches outside it swallowed with `block`, the tip
+    // text above it; the mask joins the game scene.
+    void mask_SetView(const engine::Rect& rect, const std::string& arrowText, bool block, const std::string& info);
+    // Adds the mask to the game scene unless it stands there; the mask stays for the
+    // scene's life, so false asks nothing.
+    void mask_ShowMask(bool show);
+    // (mask_HidenMask, above: while the mask stands on the scene its hole, arrow
+    // and tips go and every touch passes; the view stays.)
+    // A touch began inside the mask's hole (event 10) and other events of the
+    // treasure-dig tutorial. Until the tutorial joins the library the calls are
+    // only counted (hookCalls), with the latest event.
+    void maskCall_TreasureStep(int event) {
+        count("maskCall_TreasureStep");
+        lastTreasureEvent_ = event;
+    }
+    int getLastTreasureEvent() const { return lastTreasureEvent_; }
+
     unsigned hookCalls(const std::string& hook) const {
         auto found = hookCalls_.find(hook);
         return found == hookCalls_.end() ? 0 : found->second;
@@ -132,4 +151,6 @@ private:
     unsigned viewCloseCalls_ = 0;
     unsigned packArticleCalls_ = 0;
     std::pair<int, bool> lastPackArticleCall_{0, false};
+
+    int lastTreasureEvent_ = 0;
 };

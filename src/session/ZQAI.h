@@ -121,6 +121,35 @@ public:
     }
     int getLastTreasureEvent() const { return lastTreasureEvent_; }
 
+    // ---- what the map layer's interactions ask of auto-play. Until auto-play
+    // joins the library the callbacks are only counted (hookCalls), with the
+    // latest argument; tests set the state directly.
+    // The NPC function of the running NPC step; -1 for none.
+    virtual int getMaskNpcAction() const { return maskNpcAction_; }
+    virtual void setMaskNpcAction(int action) { maskNpcAction_ = action; }
+    // The accepted task that the map prefers among an NPC's offered tasks.
+    virtual int getAcceptTaskId() const { return acceptTaskId_; }
+    virtual void setAcceptTaskId(int taskId) { acceptTaskId_ = taskId; }
+    // Auto-play runs.
+    virtual bool getIsAIStart() const { return isAIStart_; }
+    virtual void setIsAIStart(bool on) { isAIStart_ = on; }
+    // False only while the treasure tutorial (type 25) runs: no random encounter.
+    bool ai_isStartFight() const { return !(isAIStart_ && StepType == 25); }
+    // The leading actor reached the NPC or monster group auto-play walked to.
+    void ai_ClearAutoFindNpcAndMonster() { count("ai_ClearAutoFindNpcAndMonster"); }
+    // The map article that was picked (its id).
+    void aiCallBack_PickArticle(int articleId) {
+        count("aiCallBack_PickArticle");
+        lastPickedArticle_ = articleId;
+    }
+    int getLastPickedArticle() const { return lastPickedArticle_; }
+    // A battle of a random encounter or a selected monster group ended.
+    void aiCallBack_BattleEnd(bool won) {
+        count("aiCallBack_BattleEnd");
+        lastBattleWon_ = won;
+    }
+    bool getLastBattleWon() const { return lastBattleWon_; }
+
     unsigned hookCalls(const std::string& hook) const {
         auto found = hookCalls_.find(hook);
         return found == hookCalls_.end() ? 0 : found->second;
@@ -153,4 +182,11 @@ private:
     std::pair<int, bool> lastPackArticleCall_{0, false};
 
     int lastTreasureEvent_ = 0;
+
+    // What the map layer's interactions ask of auto-play.
+    int maskNpcAction_ = -1;
+    int acceptTaskId_ = 0;
+    bool isAIStart_ = false;
+    int lastPickedArticle_ = 0;
+    bool lastBattleWon_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "MapInteractionFixture.h"
@@ -14,6 +15,7 @@
 #include "Models/model/NPCTaskVO.h"
 #include "Models/model/TaskVO.h"
 #include "database/TestGameDatabase.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/ViewManager.h"
@@ -349,6 +351,42 @@ TEST_F(MapGatherTest, AFullBagEndsTheGatheringBeforeItBegins) {
     EXPECT_TRUE(gameRequests("pickArticles").empty());
     tapCell(3, 3);
     EXPECT_TRUE(hero()->isWalking());
+}
+
+}  // namespace
+
+namespace {
+
+// The touched NPC lights up under the finger (its additive copy shows) while he
+// walks to it under the marker; with ZELK_SCREENSHOT_DIR set the drawn frame is
+// saved there as "picked-npc.png".
+TEST_F(MapItemTest, ATouchedNpcLightsUpUnderTheFingerWhileHeWalksThere) {
+    setMapInfo(town());
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    startScene();
+    stepFrames(2);
+    MapNpcSprite* elder = item(FDPixelSprite::kNpc, 11);
+    ASSERT_NE(elder, nullptr);
+    auto lit = [elder] {
+        int shown = 0;
+        for (engine::Object* child : *elder->getChildren()) {
+            auto* copy = dynamic_cast<engine::Sprite*>(child);
+            shown += copy && copy->isVisible() && copy->getBlendFunc().dst == engine::gl_blend::ONE;
+        }
+        return shown > 0;
+    };
+    EXPECT_FALSE(lit());
+    const Point at = elder->convertToWorldSpaceAR(Point(0, 0));
+    touchDown(at);
+    stepFrames(2);
+    EXPECT_TRUE(lit());
+    EXPECT_TRUE(hero()->isWalking());
+    EXPECT_TRUE(layer()->getClickMarker()->isVisible());
+    if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/picked-npc.png"));
+    }
+    touchUp(at);
+    engine::Renderer::getInstance()->setDrawingEnabled(false);
 }
 
 }  // namespace

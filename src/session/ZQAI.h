@@ -133,6 +133,31 @@ public:
     }
     int getLastTreasureEvent() const { return lastTreasureEvent_; }
 
+    // ---- what the map layer's interactions ask of auto-play. Until auto-play
+    // joins the library the callbacks are only counted (hookCalls), with the
+    // latest argument; tests set the state directly.
+    // (MaskNpcAction: with the NPC dialog's part below.)
+    // The accepted task that the map prefers among an NPC's offered tasks.
+    virtual int getAcceptTaskId() const { return acceptTaskId_; }
+    virtual void setAcceptTaskId(int taskId) { acceptTaskId_ = taskId; }
+    // (IsAIStart: with the building panel's hooks below.)
+    // False only while the treasure tutorial (type 25) runs: no random encounter.
+    bool ai_isStartFight() const { return !(isAIStart_ && StepType == 25); }
+    // The leading actor reached the NPC or monster group auto-play walked to.
+    void ai_ClearAutoFindNpcAndMonster() { count("ai_ClearAutoFindNpcAndMonster"); }
+    // The map article that was picked (its id).
+    void aiCallBack_PickArticle(int articleId) {
+        count("aiCallBack_PickArticle");
+        lastPickedArticle_ = articleId;
+    }
+    int getLastPickedArticle() const { return lastPickedArticle_; }
+    // A battle of a random encounter or a selected monster group ended.
+    void aiCallBack_BattleEnd(bool won) {
+        count("aiCallBack_BattleEnd");
+        lastBattleWon_ = won;
+    }
+    bool getLastBattleWon() const { return lastBattleWon_; }
+
     unsigned hookCalls(const std::string& hook) const {
         auto found = hookCalls_.find(hook);
         return found == hookCalls_.end() ? 0 : found->second;
@@ -216,4 +241,8 @@ private:
 
     int maskNpcAction_ = -1;
     int lastNpcActionState_ = -1;
+    // What the map layer's interactions ask of auto-play.
+    int acceptTaskId_ = 0;
+    int lastPickedArticle_ = 0;
+    bool lastBattleWon_ = false;
 };

@@ -5,6 +5,7 @@
 // and its view join it with the main screen; until then each operation keeps what
 // it was asked, so that its callers can be followed. GL thread only.
 
+#include <string>
 #include <vector>
 
 #include "Models/model/ActorTaskVO.h"
@@ -100,6 +101,18 @@ public:
     // Whether the suggestion button shows, as of the last suggestion refresh.
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
+    // ---- the pick and dig progress bar (percent of 100) under its caption; it
+    // joins the display with the main screen, until then its state is kept.
+    void doSetPickArticlesProgress(float percent, const std::string& caption) {
+        if (!pickProgressShown_) pickProgressCaption_ = caption;
+        pickProgressShown_ = true;
+        pickProgress_ = percent;
+    }
+    void closePickArticlesProgress() { pickProgressShown_ = false; }
+    bool isPickProgressShown() const { return pickProgressShown_; }
+    float getPickProgress() const { return pickProgress_; }
+    const std::string& getPickProgressCaption() const { return pickProgressCaption_; }
+
 private:
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
@@ -114,4 +127,8 @@ private:
     unsigned taskChecks_ = 0;
     bool suggestionButtonShown_ = false;
     bool topMenuVisible_ = true;
+    // The pick and dig progress bar.
+    bool pickProgressShown_ = false;
+    float pickProgress_ = 0;
+    std::string pickProgressCaption_;
 };

@@ -132,7 +132,11 @@ void GameLayer::onEnterTransitionDidFinish() {
 void GameLayer::onExit() {
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
     doRemoveMessageNotification();
+    stopObservingBattleEnd();
+    unschedule(SCHEDULE_FN(GameLayer::onUpdataPickArticlesStatus));
     BaseService::removeListenerEverywhere(this);
+    // An alert answered after the layer left calls nobody.
+    ce::forgetOverlayTarget(this);
     Layer::onExit();
 }
 
@@ -392,14 +396,6 @@ Point GameLayer::getLogicPoint(int column, int row) { return StaggeredGrid::getL
 
 // ---- the figures' delegate
 
-// The encounter check joins with the random encounters: no battle starts on the
-// way yet.
-int GameLayer::roleDelegate_isStartBattle() { return 0; }
-
 std::vector<Point> GameLayer::roleDelegate_doFindPathToMercenary(const Point&, const Point&) { return {}; }
 
 int GameLayer::roleDelegate_mapPointType(int column, int row) { return cellValue(column, row); }
-
-void GameLayer::onTouchMapLink(MapLinkVO*) {}
-
-void GameLayer::onTouchMapNpc(engine::Object*, int) {}

@@ -14,3 +14,13 @@ BDRoleAction* BDRoleAction::create(const std::string& model) {
     action->setIdle(1);
     return engine::autoreleased(action, true);
 }
+
+int BDRoleAction::getValueByAction(const std::string& action) const {
+    if (action == "normal") return getNormal();
+    if (action == "cast") return getCast();
+    if (action == "special") return getSpecial();
+    if (action == "move") return getMove();
+    if (action == "struck") return getStruck();
+    if (action == "die") return getDie();
+    return getIdle();
+}

@@ -11,6 +11,11 @@ public:
     // The default for `model`, autoreleased.
     static BDRoleAction* create(const std::string& model);
 
+    // The action number (the row of the fighter's sheet) of a skill's or an item's
+    // action name: "normal", "cast", "special", "move", "struck", "die"; any other
+    // name gives the idle number.
+    int getValueByAction(const std::string& action) const;
+
     BD_TEXT_PROPERTY(Model)
     BD_INT_PROPERTY(Normal)
     BD_INT_PROPERTY(Cast)

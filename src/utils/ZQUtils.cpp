@@ -157,3 +157,11 @@ int32_t ZQUtils::getCCTime() {
         static_cast<uint32_t>(now.tv_sec) * 1000u + static_cast<uint32_t>(now.tv_usec / 1000);
     return static_cast<int32_t>(milliseconds);
 }
+
+int32_t ZQUtils::takeElapsedMs(int32_t& last) {
+    const int32_t now = getCCTime();
+    // The difference of two wrapping readings, taken without overflow.
+    const int32_t elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(last));
+    last = now;
+    return elapsed > 0 ? elapsed : 0;
+}

@@ -66,6 +66,9 @@ public:
     // microseconds / 1000) in 32-bit arithmetic that wraps: only the difference of
     // two readings means anything.
     static int32_t getCCTime();
+    // The milliseconds from the reading `last` to now, which becomes `last`; a
+    // clock set back counts 0.
+    static int32_t takeElapsedMs(int32_t& last);
 
     ZQUtils() = delete;
 

@@ -204,6 +204,23 @@ TEST_F(BattleDBTest, EffectsSoundsAndRoleActions) {
     }
 }
 
+TEST_F(BattleDBTest, AnActionNameGivesItsRowAndAnyOtherNameTheIdleRow) {
+    BattleDB& db = open();
+    BDRoleAction* m01 = db.getBDRoleActionByModel("m01");
+    BDRoleAction* fallback = db.getBDRoleActionByModel("m99");
+    const struct {
+        const char* name;
+        int m01, fallback;
+    } names[] = {
+        {"normal", 3, 2}, {"cast", 4, 2},    {"special", 5, 2}, {"move", 7, 6}, {"struck", 2, 4},
+        {"die", 6, 5},    {"attack", 8, 1},  {"", 8, 1},        {"Normal", 8, 1},
+    };
+    for (const auto& n : names) {
+        EXPECT_EQ(m01->getValueByAction(n.name), n.m01) << n.name;
+        EXPECT_EQ(fallback->getValueByAction(n.name), n.fallback) << n.name;
+    }
+}
+
 TEST_F(BattleDBTest, ItemsCarryTheirEffectOrTheDefault) {
     BattleDB& db = open();
     BDEquipment* potion = db.getBDEquipmentById(2001);

@@ -64,8 +64,10 @@ TEST_F(BattleRequestTest, EachKindOfBattleAsksForItsOwnSecondAfterTheLayerOpens)
                                                          service_testing::kMaxFrames));
         const testing_support::ReceivedRequest request = heard(c.cmd).front();
         for (const auto& field : c.fields) EXPECT_EQ(request.field(field.first), field.second) << field.first;
-        // Unanswered (404): the layer goes again before the next case.
-        ASSERT_TRUE(runUntil([&] { return battleLayer() == nullptr; }, 2000));
+        // Unanswered (404): the layer goes again before the next case (the reply
+        // comes from the transfer's thread, however fast the frames run).
+        ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return battleLayer() == nullptr; },
+                                                         service_testing::kMaxFrames));
     }
     // The base map id travels encoded, so it cannot add a field.
     EXPECT_NE(heard("startPVCBattle").front().body.find("mapId=field%2601&"), std::string::npos);

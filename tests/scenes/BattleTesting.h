@@ -74,6 +74,7 @@ public:
         return all;
     }
     size_t count() const { return steps_.size(); }
+    const std::string& step(size_t i) const { return steps_.at(i); }
     const std::vector<unsigned long>& frames() const { return frames_; }
     void clear() {
         steps_.clear();

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
@@ -19,6 +20,7 @@
 #include "ces/CEButton/CEButton.h"
 #include "game/controller/BattleReportController.h"
 #include "game/util/GameData.h"
+#include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "scenes/BattleTesting.h"
@@ -89,7 +91,17 @@ TEST_F(BattleRoadTest, AWonBattlePlaysEveryStepThenTheOutcomeReachesThePlayerOnc
     engine::LogSink::clear();
     ViewRemovedWatcher watcher;
     StepRecorder recorder;
-    startBattle(401, recorder);
+    BattleScene* scene = startBattle(401, recorder);
+    // The field as the fight ends: who lies dead, and Dara's wounds.
+    std::vector<std::string> fallen;
+    int daraHp = -1;
+    recorder.onStep = [&](const std::string& step) {
+        if (step.rfind("end", 0) != 0) return;
+        for (FightPlayer* fighter : engine::each<FightPlayer>(scene->getPlayList())) {
+            if (fighter->getBattleRole()->getCurrentHp() < 1) fallen.push_back(std::to_string(fighter->getTag()));
+            if (fighter->getTag() == 1000) daraHp = fighter->getBattleRole()->getCurrentHp();
+        }
+    };
     ASSERT_TRUE(waitFor([&] { return !watcher.posts.empty(); }));
 
     // Two wolves (speed 12) strike before Dara (10), who fells one in two blows.
@@ -99,9 +111,21 @@ TEST_F(BattleRoadTest, AWonBattlePlaysEveryStepThenTheOutcomeReachesThePlayerOnc
     const std::string round3 = "round 3: 1000,2000,2001 | action 1 | action 1 | round end 3";
     EXPECT_EQ(recorder.steps(),
               "start Dara-Grey Wolves | " + round0 + " | " + round1 + " | " + round2 + " | " + round3 + " | end");
-    for (size_t i = 1; i < recorder.frames().size(); ++i) {
-        EXPECT_EQ(recorder.frames()[i], recorder.frames()[i - 1] + 1) << "step " << i;
+    // Each step answered once, through the manager's next frame: nobody answered
+    // twice, none was left open. (The run's fighters have no sheets and its skill no
+    // presentation: each blow lands at once.)
+    const std::vector<unsigned long>& frames = recorder.frames();
+    for (size_t i = 0; i + 1 < frames.size(); ++i) {
+        EXPECT_GT(frames[i + 1], frames[i]) << "step " << i << " answered in the frame it came";
     }
+    for (const engine::LogLine& line : engine::LogSink::lines()) {
+        for (const char* stray : {"is ignored", "answered already", "unanswered"}) {
+            EXPECT_EQ(line.text.find(stray), std::string::npos) << line.text;
+        }
+    }
+    // The hits landed: both wolves fell, Dara took six bites.
+    EXPECT_EQ(fallen, (std::vector<std::string>{"2000", "2001"}));
+    EXPECT_EQ(daraHp, 420 - 18 * 6);
     EXPECT_EQ(watcher.posts, std::vector<std::string>{"true"});
     EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
 
@@ -112,6 +136,10 @@ TEST_F(BattleRoadTest, AWonBattlePlaysEveryStepThenTheOutcomeReachesThePlayerOnc
     EXPECT_EQ(actor()->getHP(), 420 - 18 * 6);
     EXPECT_EQ(LeadingActorUtil::getPropertyCountByPropertyId(2001, 1), 6);
     EXPECT_EQ(ZQPublicCtrl::getInstance()->getShownTips(), std::vector<int>{4});
+    // The award pop-up, once.
+    EXPECT_EQ(GameUtil::getInstance()->getScreenAwardEffects(), 1u);
+    ASSERT_NE(GameUtil::getInstance()->getLastScreenAwards(), nullptr);
+    EXPECT_GT(GameUtil::getInstance()->getLastScreenAwards()->count(), 0u);
 
     // The server let go of the fight when the client said so.
     ASSERT_TRUE(waitFor([&] {

@@ -46,16 +46,15 @@ constexpr float kWaitGrowSeconds = 1.5f;
 constexpr float kWaitGrowPeriod = 1.5f;
 constexpr float kWaitStartScale = 0.1f;
 // The waiting animation loops its frames 0 to 5 while the battle is awaited; from
-// a fight's start it plays on to frame 8 and disappears.
+// a fight's start it plays on to frame kWaitLastFrame and disappears.
 constexpr int kWaitLoopLastFrame = 5;
-constexpr int kWaitLastFrame = 8;
 // The path finder's orthogonal layout.
 constexpr int kFinderMode = 9;
 // The design width the field's place is reckoned from.
 constexpr float kDesignWidth = 480;
 
-// The field's offset in the visible area: x is cut toward zero, y keeps its fraction
-// for the map and is cut toward zero for the fighters.
+// The field map's place in the visible area: x is cut toward zero, y keeps its
+// fraction (the fighters' projection cuts both, FightPlayer::fieldPosition).
 float fieldLeft(float width) { return std::trunc((width - kDesignWidth) * 0.5f - 58); }
 float fieldBottom(float height, float mapHeight) { return (height - mapHeight) * 0.5f - 15; }
 
@@ -70,14 +69,6 @@ bool holdsName(const Array* names, const std::string& name) {
         if (held->str() == name) return true;
     }
     return false;
-}
-
-// The side of a role type at a round start: 1 for 1 and 2, 2 for 3 and 4; any
-// other keeps the side of the role before it.
-int sideOf(int roleType, int previous) {
-    if (roleType == 1 || roleType == 2) return 1;
-    if (roleType == 3 || roleType == 4) return 2;
-    return previous;
 }
 
 }  // namespace
@@ -114,6 +105,7 @@ BattleScene::~BattleScene() {
         if (fighter->getDelegate() == this) fighter->setDelegate(nullptr);
     }
     engine::safeRelease(pp_);
+    engine::safeRelease(attacker_);
     engine::safeRelease(attPlayer_);
     engine::safeRelease(difPlayer_);
     engine::safeRelease(battle_);
@@ -201,11 +193,7 @@ void BattleScene::layOutField() {
 }
 
 Point BattleScene::getRolePositionByTilePoint(int x, int y) const {
-    const float halfWidth = kTileWidth / 2;
-    const float halfHeight = kTileHeight / 2;
-    const float left = fieldLeft(visible_.width);
-    const float bottom = std::trunc(fieldBottom(visible_.height, kRows * kTileHeight));
-    return Point(halfWidth * (kColumns + x - y) + left, halfHeight * (2 * kRows - x - y - 1) + bottom);
+    return FightPlayer::fieldPosition(Point(static_cast<float>(x), static_cast<float>(y)), visible_);
 }
 
 Point BattleScene::getRolePositionByTilePoint(const Point& cell) const {
@@ -272,23 +260,24 @@ void BattleScene::doReorderChild(FightPlayer* fighter, int z) {
     if (fighter && fighter->getParent() == this) reorderChild(fighter, z);
 }
 
-void BattleScene::doStopMoveCall() {
-    if (battle_) battle_->callback();
-}
+void BattleScene::doStopMoveCall() { answerStep(); }
 
 // ---- sheets
 
-void BattleScene::doAddSpriteFrames(const std::string& name) {
-    if (name.empty() || holdsName(prvSrc_, name)) return;
-    prvSrc_->addObject(engine::String::create(name));
+void BattleScene::addSheetOnce(Array* loaded, const std::string& name, const char* what) {
+    if (name.empty() || holdsName(loaded, name)) return;
+    // Sheet names come from reports and the battle database.
+    if (!RoleVO::isPlainName(name)) {
+        engine::warn("BattleScene: refused the %s sheet name \"%s\"", what, name.c_str());
+        return;
+    }
+    loaded->addObject(engine::String::create(name));
     ZQUtils::addSpriteFramesByPlist(name);
 }
 
-void BattleScene::doAddSFXSpriteFrames(const std::string& name) {
-    if (name.empty() || holdsName(prvSfxSrc_, name)) return;
-    prvSfxSrc_->addObject(engine::String::create(name));
-    ZQUtils::addSpriteFramesByPlist(name);
-}
+void BattleScene::doAddSpriteFrames(const std::string& name) { addSheetOnce(prvSrc_, name, "figure"); }
+
+void BattleScene::doAddSFXSpriteFrames(const std::string& name) { addSheetOnce(prvSfxSrc_, name, "effect"); }
 
 void BattleScene::unloadSheets(Array* names) {
     for (const engine::String* name : engine::each<engine::String>(names)) {
@@ -323,69 +312,6 @@ void BattleScene::doEndBattle() {
     // Last: the hub takes the scene off the map, which may be its end.
     ZQPublicCtrl::getInstance()->doRemoveBattleLayer();
 }
-
-// ---- the manager's delegate
-
-void BattleScene::bm_battleStart(BattleManager* manager, const std::string& attackerName,
-                                 const std::string& defenderName) {
-    playDeath_ = false;
-    isSkip_ = false;
-    sfxCount_ = 0;
-    if (grid_.empty()) {
-        // The battle has ended already: nothing to play on.
-        removeFromParent();
-        return;
-    }
-    doSetMapPoint();
-    for (FightPlayer* fighter : engine::each<FightPlayer>(playList_)) {
-        fighter->unscheduleAllSelectors();
-        fighter->removeFromParent();
-    }
-    playList_->removeAllObjects();
-    lastWaitFrame_ = kWaitLastFrame;
-    attackers_->removeAllObjects();
-    defensers_->removeAllObjects();
-    if (battleView_) battleView_->doSetName(attackerName, defenderName);
-    manager->callback();
-}
-
-void BattleScene::bm_roundStart(BattleManager* manager, Array* roles, int round) {
-    firstActionMarker_ = round;
-    int side = 0;
-    for (RoleVO* role : engine::each<RoleVO>(roles)) {
-        side = sideOf(role->getRoleType(), side);
-        auto* fighter = dynamic_cast<FightPlayer*>(getChildByTag(role->getZQId()));
-        if (fighter) {
-            fighter->setBattleRole(role);
-            fighter->setPosition(getRolePositionByTilePoint(role->getMapX(), role->getMapY()));
-            fighter->updateHpValue();
-        } else {
-            const int type = role->getRoleType();
-            // A new fighter shows through its appearance effect (at once when the
-            // effect has no frames); the round does not wait for it yet.
-            if (FightPlayer* added = doAddRoleToMap(type == 1 || type == 3, side, role, true)) added->doPlaySFX(0);
-        }
-    }
-    if (battleView_) battleView_->doSetBoutName(round);
-    manager->callback();
-}
-
-void BattleScene::bm_action(BattleManager* manager, FightActionVO*) {
-    playDeath_ = false;
-    if (firstActionMarker_ < 1) {
-        if (battleView_) battleView_->doSetQuickBattle();
-        firstActionMarker_ = 1;
-    }
-    manager->callback();
-}
-
-void BattleScene::bm_roundEnd(BattleManager* manager, int) { manager->callback(); }
-
-void BattleScene::bm_battleEnd(BattleManager* manager, bool) { manager->callback(); }
-
-void BattleScene::attackPlayerNotification(engine::Object*) {}
-
-void BattleScene::doAttackFramesNotification(engine::Object*) {}
 
 // ---- the layer
 

@@ -102,14 +102,6 @@ bool acceptName(const char* what, const std::string& name) {
     return false;
 }
 
-// The milliseconds since `last`, which becomes now; a clock set back counts 0.
-int32_t takeElapsed(int32_t& last) {
-    const int32_t now = ZQUtils::getCCTime();
-    const int32_t elapsed = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(last));
-    last = now;
-    return elapsed > 0 ? elapsed : 0;
-}
-
 // The frame that `elapsed` ms have reached at `interval` ms a frame: the number
 // of whole intervals passed (a frame starts once its time is exceeded), at most
 // `frames`; never below `current`, so frames a slow tick skipped stay skipped.
@@ -456,7 +448,7 @@ bool FightPlayer::hitLandsAt(int frame) {
 
 void FightPlayer::onPlayAttackAction(float) {
     Hold hold(this);
-    const int32_t dt = takeElapsed(attackLastTick_);
+    const int32_t dt = ZQUtils::takeElapsedMs(attackLastTick_);
     attackElapsedMs_ += dt;
     if (dt > 0 && attackFrame_ < frameCount_) {
         attackFrame_ = framesReached(attackElapsedMs_, kAttackFrameMs, frameCount_, attackFrame_);
@@ -609,7 +601,7 @@ void FightPlayer::doMoveToPoint(int, int) {
 
 void FightPlayer::moveScheduleCall(float) {
     Hold hold(this);
-    double budget = takeElapsed(walkLastTick_) / 1000.0 * kWalkSpeed;
+    double budget = ZQUtils::takeElapsedMs(walkLastTick_) / 1000.0 * kWalkSpeed;
     while (budget > 0 && !path_.empty()) {
         moving_ = true;
         const Point cell = path_.front();
@@ -699,7 +691,7 @@ void FightPlayer::playerEffect(float) {
         effectEnd();
         return;
     }
-    const int32_t dt = takeElapsed(effectLastTick_);
+    const int32_t dt = ZQUtils::takeElapsedMs(effectLastTick_);
     effectElapsedMs_ += dt;
     if (dt > 0) effectFrame_ = framesReached(effectElapsedMs_, effectIntervalMs_, effectFrames_, effectFrame_);
     if (effectFrame_ >= effectFrames_) {

@@ -23,10 +23,19 @@ public:
     engine::Array* getLines() const { return lines_.get(); }
     engine::Object* getObject() const { return object_.get(); }
 
+    // ---- the NPC's functions, for auto-play: runs function `action` as its button
+    // would, and the button of a function (none without one). The buttons and what
+    // they run join with the dialog's functions; until then the last action asked
+    // is kept (0 for none).
+    virtual void doAction(int action) { lastAction_ = action; }
+    int getLastAction() const { return lastAction_; }
+    virtual engine::Node* mask_getFunItemSpriteById(int /*action*/) { return nullptr; }
+
 private:
     ZQDialogView() = default;
 
     int objType_ = 0;
+    int lastAction_ = 0;
     KeptRecord<engine::Array> lines_;
     KeptRecord<engine::Object> object_;
 };

@@ -62,7 +62,8 @@ TEST_F(ZQPublicCtrlMapTest, AMapChangeTakesEffectOnlyWhenTheServerAcceptsIt) {
         engine::Array* players = hub()->getMapRoleList();
         MultiLayerScene* scene = startScene();
         replyGame("enterMap", c.reply);
-        const unsigned faults = ZQAI::getAI()->getEnterMapFaults();
+        // Auto-play waits on a screen step; a failed entry ends it.
+        ZQAI::getAI()->ai_doStartByCode("chat");
         scene->getGameLayer()->setCheckLink(true);
 
         hub()->doChangeMapByMapID("field", 2, 3, false);
@@ -78,7 +79,7 @@ TEST_F(ZQPublicCtrlMapTest, AMapChangeTakesEffectOnlyWhenTheServerAcceptsIt) {
         EXPECT_EQ(scene->getChildByTag(MultiLayerScene::kCurtainTag) != nullptr, accepted);
         if (!accepted) {
             EXPECT_TRUE(messageShows(c.message));
-            EXPECT_EQ(ZQAI::getAI()->getEnterMapFaults(), faults + 1);
+            EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "auto-play hears of the failure";
             EXPECT_FALSE(scene->getGameLayer()->getCheckLink()) << "the exit can be used again";
             EXPECT_EQ(scene->getGameLayer()->getGridColumns(), 10) << "the player stays on the map";
         }

@@ -23,7 +23,9 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
 #include "game/util/GameData.h"
+#include "engine/base/Values.h"
 #include "platform/GameLocalize.h"
+#include "platform/MyUtilities.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/AStarPath.h"
 #include "scenes/map/MapDescriptionFile.h"
@@ -324,22 +326,7 @@ void GameLayer::doSetMoveRect() {
     minY_ = StaggeredGrid::integerPart(-(mapHeight_ - kPieceCut - visibleSize_.height));
 }
 
-void GameLayer::doSetMapPositionByStartPoint(const Point& cell) {
-    const Point pixel = getPixelPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
-    const float px = static_cast<float>(StaggeredGrid::integerPart(pixel.x));
-    const float py = static_cast<float>(StaggeredGrid::integerPart(pixel.y));
-    Point wanted(-(px - visibleSize_.width * 0.5f), -(py - visibleSize_.height * 0.5f));
-    const Point current = getPosition();
-    auto bounded = [](float value, float now, int minimum) {
-        if (value > 0) return now;
-        if (value < minimum) return static_cast<float>(minimum);
-        return value;
-    };
-    wanted.x = bounded(wanted.x, current.x, minX_);
-    wanted.y = bounded(wanted.y, current.y, minY_);
-    setPosition(Point(static_cast<float>(StaggeredGrid::integerPart(wanted.x)),
-                      static_cast<float>(StaggeredGrid::integerPart(wanted.y))));
-}
+void GameLayer::doSetMapPositionByStartPoint(const Point& cell) { setPosition(ZQCG_doGetMapPositionByPoint(cell)); }
 
 void GameLayer::doReleaseMapData() {
     if (!leadingRole_) return;
@@ -440,6 +427,60 @@ std::vector<Point> GameLayer::roleDelegate_doFindPathToMercenary(const Point&, c
 
 int GameLayer::roleDelegate_mapPointType(int column, int row) { return cellValue(column, row); }
 
-void GameLayer::onTouchMapLink(MapLinkVO*) {}
+// The walks to an exit and to a map item; what the exit or the item then does is
+// the arrival checks' work.
+void GameLayer::onTouchMapLink(MapLinkVO* link) {
+    if (!link) return;
+    doStopPickArticles();
+    if (link->getSourceX() == StaggeredGrid::integerPart(startCell_.x) &&
+        link->getSourceY() == StaggeredGrid::integerPart(startCell_.y)) {
+        doVerificationMapLink();
+        return;
+    }
+    linkCellNumber_ = link->getSourceX() * gridRows_ + link->getSourceY() + 1;
+    currentCellNumber_ = StaggeredGrid::integerPart(startCell_.x * gridRows_ + startCell_.y + 1.0f);
+    doFindPathToPoint(0, 0, Point(static_cast<float>(link->getSourceX()), static_cast<float>(link->getSourceY())), 1);
+}
 
-void GameLayer::onTouchMapNpc(engine::Object*, int) {}
+void GameLayer::onTouchMapNpc(engine::Object* data, int itemType) {
+    itemTouchPending_ = false;
+    setCurrentSelectArticle(nullptr);
+    setCurrentSelectMonster(nullptr);
+    setCurrentSelectNPC(nullptr);
+    if (!data) return;
+    int column = 0, row = 0;
+    std::string place;
+    if (MapNPCVO* npc = itemType == FDPixelSprite::kNpc ? dynamic_cast<MapNPCVO*>(data) : nullptr) {
+        setCurrentSelectNPC(npc);
+        column = npc->getPtX();
+        row = npc->getPtY();
+        place = npc->getPosition();
+    } else if (MapMonsterVO* group = itemType == FDPixelSprite::kMonster ? dynamic_cast<MapMonsterVO*>(data) : nullptr) {
+        setCurrentSelectMonster(group);
+        column = group->getPtX();
+        row = group->getPtY();
+        place = group->getLocation();
+    } else if (MapArticleVO* article = itemType == FDPixelSprite::kArticle ? dynamic_cast<MapArticleVO*>(data) : nullptr) {
+        setCurrentSelectArticle(article);
+        column = article->getPtX();
+        row = article->getPtY();
+        place = article->getLocation();
+    } else {
+        return;
+    }
+    engine::Array* parts = MyUtilities::split(place, ",");
+    if (parts->count() >= 2) {
+        column = MyUtilities::string2int(static_cast<engine::String*>(parts->objectAtIndex(0))->str());
+        row = MyUtilities::string2int(static_cast<engine::String*>(parts->objectAtIndex(1))->str());
+    }
+    checkItemOnArrival_ = true;
+    itemTouchPending_ = true;
+    checkLinkOnArrival_ = false;
+    const std::vector<Point> path =
+        doNewSearchPath(Point(static_cast<float>(column), static_cast<float>(row)), true, false);
+    doStopPickArticles();
+    if (path.empty()) {
+        clickMarker_->setVisible(false);
+        doCheckCurrentSelectItem();
+    }
+}

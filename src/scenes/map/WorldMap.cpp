@@ -1,6 +1,8 @@
 #include "scenes/map/WorldMap.h"
 
+#include "Models/model/MapInfoVO.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "session/ZQPublicCtrl.h"
 
 WorldMap* WorldMap::instance_ = nullptr;
 
@@ -24,4 +26,13 @@ void WorldMap::doCloseWorldMap(bool newLoadMap) {
     retain();
     autorelease();
     if (MultiLayerScene* scene = MultiLayerScene::instance()) scene->onCloseWorldMap();
+}
+
+void WorldMap::ai_doOpengMapByLink(MapLinkVO* link) {
+    MapInfoVO* target = link ? link->getTargetMapInfo() : nullptr;
+    if (!target) return;
+    // The figure's walk to the link's town joins with the towns; the change is
+    // asked for as its arrival asks for it.
+    isBattleClose_ = false;
+    ZQPublicCtrl::getInstance()->doChangeMapByMapID(target->getBaseMapId(), link->getTargetX(), link->getTargetY(), true);
 }

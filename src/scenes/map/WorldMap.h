@@ -7,6 +7,8 @@
 #include "engine/base/Create.h"
 #include "engine/scene/Layer.h"
 
+class MapLinkVO;
+
 class WorldMap : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(WorldMap)
@@ -32,6 +34,10 @@ public:
     bool isLoading() const { return loading_; }
     // Closes the world map: the game scene removes it.
     void doCloseWorldMap(bool newLoadMap);
+    // Auto-play travels on from the world map through `link`: the hub changes to
+    // the link's target map, the world map showing its loading dots meanwhile.
+    // The figure's walk to the town joins with the towns.
+    void ai_doOpengMapByLink(MapLinkVO* link);
 
 private:
     static WorldMap* instance_;

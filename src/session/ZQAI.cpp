@@ -213,6 +213,7 @@ void ZQAI::runStep(const std::string& step) {
          [](ZQAI*, const std::string&) {
              // Auto-play stays marked running with no step until something ends it.
              InstanceController* instances = ViewManager::getInstance()->getInstanceController();
+             if (!instances) return;
              instances->setState(kInstanceListState);
              if (DialogView* view = instances->getView()) TMView::getInstance()->pushView(view, kRightSide);
          }},
@@ -646,8 +647,9 @@ void ZQAI::ai_GatherCode_Handle(const std::string& step) {
 void ZQAI::ai_ItemCode_Handle(const std::string& step) {
     keepArgs(step);
     ActorArticleVO* owned = LeadingActorUtil::getActorArticleByArticleId(MyUtilities::string2int(stepArgs_));
-    if (auto* property = dynamic_cast<ActorPropertyVO*>(owned)) {
-        ViewManager::getInstance()->getRoleInfoController()->useProperty(property, 0);
+    auto* property = dynamic_cast<ActorPropertyVO*>(owned);
+    if (RoleInfoController* roles = property ? ViewManager::getInstance()->getRoleInfoController() : nullptr) {
+        roles->useProperty(property, 0);
     }
     ai_Exit();
 }

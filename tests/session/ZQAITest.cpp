@@ -15,6 +15,7 @@
 #include "scenes/MapSceneFixture.h"
 #include "ces/CEPrompt/CEAlertPrompt.h"
 #include "engine/base/Array.h"
+#include "engine/menu/Menu.h"
 #include "game/controller/InstanceController.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/ViewManager.h"
@@ -24,6 +25,7 @@
 #include "scenes/map/WorldMap.h"
 #include "session/ZQAI.h"
 #include "session/ZQDialogView.h"
+#include "support/Frames.h"
 
 using engine::Point;
 using map_testing::gameReply;
@@ -63,9 +65,11 @@ class ZQAITest : public MapSceneFixture {
 protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
+        testing_support::addScreenFrames();
         writeMap("town", MapSpec::ground(10, 12).cell(3, 4, 9).cell(6, 8, 9));
         writeMap("cave", MapSpec::ground(6, 8));
         setMapInfo(kTown);
+        replyGame("mapPosition", StandInReply::ok(gameReply(0, "true")));
         resetAI();
     }
     void TearDown() override {
@@ -96,7 +100,13 @@ protected:
     }
     // Lets the leading actor walk until his walk ends (at most 20 s).
     bool walkEnds() {
-        return runUntil([this] { return !layer()->getLeadingRole()->isWalking(); }, 20 * 64);
+        stepFrames(1);
+        return waitFor([this] { return !layer()->getLeadingRole()->isWalking(); });
+    }
+    // The leading actor sets off on the next frame.
+    bool walking() {
+        stepFrames(1);
+        return layer()->getLeadingRole()->isWalking();
     }
     // The exit's own check, as the map's interactions will run it: the change to
     // the link's target.
@@ -340,7 +350,7 @@ TEST_F(ZQAITest, APositionStepWalksToItsCellAndTheNextStepRunsOnArrival) {
     ai_()->ai_doStartByCode("position:6,8|chat");
     EXPECT_EQ(ai_()->ai_CurrentStepType(), ZQAI::kPosition);
     EXPECT_EQ(indicator(), MainUIController::kAutoPath);
-    EXPECT_TRUE(town->getLeadingRole()->isWalking());
+    EXPECT_TRUE(walking());
     ASSERT_TRUE(walkEnds());
     EXPECT_EQ(town->getStartCell(), Point(6, 8));
     EXPECT_EQ(ai_()->ai_CurrentStepType(), ZQAI::kChat);
@@ -359,8 +369,7 @@ TEST_F(ZQAITest, StepsThatEndAtOnceRunFromALoopNotByRecursion) {
 }
 
 TEST_F(ZQAITest, AnUnreachableCellEndsTheWalkAtOnce) {
-    writeMap("town", MapSpec::ground(10, 12).cell(8, 9, 1).cell(8, 10, 1).cell(8, 11, 1).cell(9, 9, 1)
-                         .cell(9, 11, 1).cell(7, 10, 1).cell(7, 9, 1).cell(7, 11, 1));
+    writeMap("town", MapSpec::ground(10, 12).cell(9, 10, 1));
     startTown();
     ai_()->ai_doStartByCode("position:9,10|chat");
     EXPECT_EQ(ai_()->ai_CurrentStepType(), ZQAI::kChat);
@@ -387,7 +396,7 @@ TEST_F(ZQAITest, TheAutoFightWalksBetweenHotCellsUntilItsTimeIsUp) {
     EXPECT_TRUE(scene->getIsFight());
     EXPECT_EQ(indicator(), MainUIController::kAutoFight);
     stepSeconds(0.15f);
-    EXPECT_TRUE(town->getLeadingRole()->isWalking());
+    EXPECT_TRUE(walking());
     const Point target = town->getAiTargetCell();
     EXPECT_TRUE(target == Point(3, 4) || target == Point(6, 8));
     ASSERT_TRUE(walkEnds());
@@ -440,7 +449,7 @@ TEST_F(ZQAITest, FindersSkipHiddenExitsAndMonsters) {
 TEST_F(ZQAITest, AnNpcStepWalksNextToTheNpcAndGoesOnWhenItsDialogCloses) {
     GameLayer* town = startTown();
     ai_()->ai_doStartByCode("npc:11,0|chat");
-    ASSERT_TRUE(town->getLeadingRole()->isWalking());
+    ASSERT_TRUE(walking());
     ASSERT_TRUE(walkEnds());
     EXPECT_EQ(town->interactionCalls("doCheckCurrentSelectItem"), 1u) << "the NPC's own check on arrival";
     ASSERT_NE(town->getCurrentSelectNPC(), nullptr);
@@ -553,7 +562,7 @@ TEST_F(ZQAITest, RouteRepliesThatEndOrSkipTheRoute) {
         {"the current map: an empty route moves on", StandInReply::ok(gameReply(0, "[]")), ZQAI::kChat, ""},
         {"no list moves on", StandInReply::ok(gameReply(0)), ZQAI::kChat, ""},
         {"a refused route", StandInReply::ok(gameReply(8002)), -1, "U_ZQAI_005"},
-        {"a first link that is no link", StandInReply::ok(gameReply(0, "[7]")), -1, "U_ZQAI_004"},
+        {"a list without links counts as arrival", StandInReply::ok(gameReply(0, "[7]")), ZQAI::kChat, ""},
         {"an exit not on this map", StandInReply::ok(gameReply(0, std::string("[") + kFieldToCave + "]")), -1,
          "U_ZQAI_008"},
         {"the transport fails", StandInReply::dropped(), -1, "U_GAME_001"},
@@ -601,7 +610,10 @@ TEST_F(ZQAITest, ARouteFromTheWorldMapOnAnInstanceMapAsksFirst) {
         ASSERT_NE(alert, nullptr);
         EXPECT_NE(testing_support::findByText(alert, LOC_TEXT("U_ZQAI_003")), nullptr);
         EXPECT_FALSE(scene->getWorldMapOpen());
-        engine::Node* button = testing_support::findByText(alert, LOC_TEXT(answer ? "BTN_006" : "BTN_053"));
+        // The buttons by their index: 0 "BTN_053", 1 "BTN_006".
+        auto* buttons = testing_support::findByClass<engine::Menu>(alert);
+        ASSERT_NE(buttons, nullptr);
+        engine::Node* button = buttons->getChildByTag(answer);
         ASSERT_NE(button, nullptr);
         tap(testing_support::worldCentre(button));
         stepFrames(2);

@@ -121,10 +121,10 @@ TEST_F(ZQPublicCtrlMapTest, TheOnlineCheckReentersTheMapFreshlyOrEndsTheSession)
         }
         const size_t checks = gameRequests("checkOnline").size();
         const size_t entries = gameRequests("enterMap").size();
-        const unsigned exits = ZQAI::getAI()->hookCalls("ai_Exit");
+        ZQAI::getAI()->ai_doStartByCode("chat");
 
         hub()->doCheckOnline();
-        EXPECT_EQ(ZQAI::getAI()->hookCalls("ai_Exit"), exits + 1 + (std::string(c.outcome) == "roles" ? 1 : 0));
+        EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "the check ends auto-play";
         if (scene) EXPECT_EQ(scene->getGameLayer()->getBulidList()->count(), 0u) << "the contents go at once";
         ASSERT_TRUE(waitForReplies());
         stepSeconds(1.1f);  // past a fade

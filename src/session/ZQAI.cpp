@@ -132,6 +132,7 @@ void ZQAI::setTransmissionRoute(engine::Array* route) { transmissionRoute_.set(r
 void ZQAI::ai_doStartByCode(const std::string& code) {
     if (code.empty()) return;
     startedSteps_ = code;
+    forgetRoute();
     targetCell_ = Point(0, 0);
     treasureCell_ = Point(0, 0);
     stepQueue_.clear();
@@ -268,6 +269,14 @@ void ZQAI::ai_Exit() {
     transmissionRoute_.get()->removeAllObjects();
     pickedArticles_.clear();
     nextStepWanted_ = false;
+    forgetRoute();
+}
+
+void ZQAI::forgetRoute() {
+    if (!routePending_) return;
+    routePending_ = false;
+    GameService::getInstance()->removeListener(this);
+    ce::removeLoading();
 }
 
 void ZQAI::exitWithMessage(const char* key, float seconds) {
@@ -771,6 +780,8 @@ void ZQAI::ai_UpgradeCode_handle() {
 // ---- the route of a "map" step
 
 void ZQAI::doTransmissionRoute() {
+    forgetRoute();
+    routePending_ = true;
     ce::showLoadingMsg("");
     GameService* service = GameService::getInstance();
     service->addCurrentListener(this, SERVICE_FN(ZQAI::doTransmissionRouteResult),
@@ -779,6 +790,7 @@ void ZQAI::doTransmissionRoute() {
 }
 
 void ZQAI::doTransmissionRouteResult(engine::Object* reply) {
+    routePending_ = false;
     ce::removeLoading();
     GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
     if (!GameUtil::getInstance()->checkStatus(envelope)) {
@@ -820,6 +832,7 @@ void ZQAI::doTransmissionRouteResult(engine::Object* reply) {
 }
 
 void ZQAI::doTransmissionRouteFault(engine::Object*) {
+    routePending_ = false;
     ce::removeLoading();
     ai_Exit();
     GameUtil::getInstance()->alertViewForNetworkError(LOC_TEXT("U_ZQAI_006").c_str());

@@ -330,6 +330,9 @@ private:
     // The pointing at a HUD button, with the modal screen stack closed.
     void pointAtHeader(int stepType);
     void walkToAutoMapLink(GameLayer* layer);
+    // A route asked for and not answered yet is forgotten, with its loading
+    // message: its reply belongs to a string that has ended or been replaced.
+    void forgetRoute();
     void dropWalkedLink();
 
     int aperiodicityEvent_ = 0;
@@ -363,6 +366,7 @@ private:
     std::string startedSteps_;
     // The article ids a "gather" step has picked.
     std::vector<int> pickedArticles_;
+    bool routePending_ = false;
     // The loop that runs steps: a step that finishes at once asks for the next
     // one while the loop is still in it.
     bool runningSteps_ = false;

@@ -580,6 +580,29 @@ TEST_F(ZQAITest, RouteRepliesThatEndOrSkipTheRoute) {
     }
 }
 
+TEST_F(ZQAITest, ARouteAskedForByAStringThatEndedIsForgotten) {
+    startTown();
+    replyGame("transmissionRoute", StandInReply::ok(gameReply(0, std::string("[") + kTownToField + "]")).heldUntilReleased());
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced by another string" : "ended by a touch");
+        ai_()->ai_doStartByCode("map:field");
+        EXPECT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+        if (replaced) {
+            ai_()->ai_doStartByCode("chat");
+        } else {
+            ai_()->setIsAIStart(true);
+            ai_()->StepType = ZQAI::kRoute;
+            ai_()->ai_StopAIQueue();
+        }
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "its wait ends with it";
+        server_.releaseHeld();
+        stepFrames(30);
+        EXPECT_EQ(ai_()->getAutoMapLink(), nullptr) << "the late route walks nowhere";
+        EXPECT_EQ(ai_()->ai_CurrentStepType(), replaced ? ZQAI::kChat : -1);
+        resetAI();
+    }
+}
+
 TEST_F(ZQAITest, ARouteFromTheWorldMapOpensItAndTravelsOnFromIt) {
     replyRoute(kWorldToField);
     MultiLayerScene* scene = startScene();

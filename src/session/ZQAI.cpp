@@ -865,16 +865,17 @@ void ZQAI::doFindPathByMapInfo() {
     StepType = kRoute;
     MapLinkVO* link = getAutoMapLink();
     GameLayer* layer = mapLayer();
-    // A link whose exit does not stand on this map would be walked to for ever.
-    if (!link || !layer || !exitStandsFor(layer, link)) {
+    const bool instance = onInstanceMap();
+    // Outside instances a link whose exit does not stand on this map would be
+    // walked to for ever; an instance's exit comes once its monsters are beaten.
+    if (!link || !layer || (!instance && !exitStandsFor(layer, link))) {
         exitWithMessage("U_ZQAI_008", kMessageSeconds);
         return;
     }
-    if (!onInstanceMap() || layer->ai_doFindLinkSprite(link->getSourceX(), link->getSourceY())) {
+    if (!instance || layer->ai_doFindLinkSprite(link->getSourceX(), link->getSourceY())) {
         walkToAutoMapLink(layer);
         return;
     }
-    // The exit of an instance map shows once its monsters are beaten.
     MapMonsterVO* monster = layer->ai_doFindMonster();
     if (!monster) {
         exitWithMessage("U_ZQAI_007", kMessageSeconds);

@@ -667,6 +667,23 @@ TEST_F(ZQAITest, OnAnInstanceMapAHiddenExitIsFoughtTowardsAndALostBattleEnds) {
     EXPECT_TRUE(messageShows("U_ZQAI_011"));
 }
 
+TEST_F(ZQAITest, OnAnInstanceMapWithoutItsExitYetTheMonstersAreFoughtOrTheRouteEnds) {
+    for (bool monsters : {true, false}) {
+        SCOPED_TRACE(monsters ? "monsters stand" : "no monster stands");
+        setMapInfo(std::string(R"({"mapId":"town","baseMapId":"town","type":6,"open":false)") +
+                   (monsters ? R"(,"monsters":[{"id":21,"name":"Wolves","image":"wolf","location":"6,6"}])" : "") + "}");
+        replyRoute(kTownToField);
+        GameLayer* town = startTown();
+        ASSERT_EQ(town->getMapLinkDictionary()->count(), 0u);
+        ai_()->ai_doStartByCode("map:field|chat");
+        ASSERT_TRUE(waitForReplies());
+        EXPECT_EQ(ai_()->getIsAIStart(), monsters);
+        EXPECT_EQ(town->getCurrentSelectMonster() != nullptr, monsters);
+        if (!monsters) EXPECT_TRUE(messageShows("U_ZQAI_007"));
+        resetAI();
+    }
+}
+
 // ---- the map's other hooks
 
 TEST_F(ZQAITest, TheGuidesRectangleIsCentredOnTheCellsPoint) {

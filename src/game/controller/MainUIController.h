@@ -39,9 +39,18 @@ public:
     void setTopMenuVisible(bool visible);
     bool isTopMenuVisible() const { return topMenuVisible_; }
 
-    // Hides the auto-walk and auto-fight indicator; it joins the display with
-    // auto-play.
-    void ai_doCloseAtuo() {}
+    // The auto-walk and auto-fight indicator: shown while auto-play walks a route
+    // or a cell, or fights; hidden again. Its picture joins the display; until
+    // then the display keeps which one shows.
+    enum AutoIndicator { kAutoNone = 0, kAutoPath = 1, kAutoFight = 2 };
+    void ai_doCloseAtuo() { autoIndicator_ = kAutoNone; }
+    void ai_doShowAutoPath() { autoIndicator_ = kAutoPath; }
+    void ai_doShowAutoFight() { autoIndicator_ = kAutoFight; }
+    AutoIndicator getAutoIndicator() const { return autoIndicator_; }
+    // Reloads the task panel's tasks; the panel joins the display, until then the
+    // reloads are counted.
+    void doGetTaskList() { ++taskListReloads_; }
+    unsigned getTaskListReloads() const { return taskListReloads_; }
 
     // Rebuilds the menus and the header from the current leading actor.
     void refreshView();
@@ -131,4 +140,6 @@ private:
     bool pickProgressShown_ = false;
     float pickProgress_ = 0;
     std::string pickProgressCaption_;
+    AutoIndicator autoIndicator_ = kAutoNone;
+    unsigned taskListReloads_ = 0;
 };

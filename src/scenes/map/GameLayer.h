@@ -266,6 +266,44 @@ public:
     // are counted here.
     unsigned getRoleOptionOpens() const { return roleOptionOpens_; }
 
+    // ---- auto-play's, the guide's and the story's hooks (GameLayerAI.cpp).
+    // Walks answer auto-play through ZQAI::aiCallBack_RoleMoveEnd: at once when the
+    // actor already stands on the target cell or no path leads there, else at the
+    // walk's end. Finders answer none (false, an empty list) on an empty map.
+    // Treats the exit as touched: the actor walks to it.
+    void ai_doMoveToPoint(MapLinkVO* link);
+    // Keeps the target cell and walks there 0.1 s later.
+    void ai_doFightMove(const engine::Point& cell);
+    // Walks to the cell at once.
+    void ai_doPositionByPoint(const engine::Point& cell);
+    // The cell ai_doFightMove walks to.
+    const engine::Point& getAiTargetCell() const { return aiTargetCell_; }
+    // A cell of value 9 other than the actor's, drawn from the engine's random
+    // source; (-1, -1) when there is none.
+    engine::Point ai_doGetHotPointByRandom();
+    // The map articles whose first article is `articleId`, in list order, in a new
+    // array; the gathering state goes back to idle.
+    engine::Array* ai_doGetMapArticles(int articleId);
+    // The link of the first exit whose target map's base map id is `baseMapId`.
+    MapLinkVO* ai_doFindLinkByBli_MapID(const std::string& baseMapId);
+    // Whether a visible exit stands on the cell.
+    bool ai_doFindLinkSprite(int column, int row);
+    // The monster group of that id on the layer; the first visible one.
+    MapMonsterVO* ai_doFindMonsterById(int groupId);
+    MapMonsterVO* ai_doFindMonster();
+    // The link of the first exit.
+    MapLinkVO* ai_doFindMapLink();
+    // Shows the marker on the cell; the 30 x 30 rectangle around its point, in
+    // world coordinates.
+    engine::Rect mask_doGetPositionByPoint(const engine::Point& cell);
+    // The story's cut scene: the camera to the cell (1.5 s), the story NPC on its
+    // way (1.0 s, then 2.0 s while the camera comes back to the actor), then
+    // "NANJIXIANWEN_CALL". Without a story NPC it ends after the first scroll.
+    void ZQCG_doMoveMapToPoint(const engine::Point& cell);
+    // The layer position that centres the cell inside the bounds.
+    engine::Point ZQCG_doGetMapPositionByPoint(const engine::Point& cell);
+
+
     // ---- exits (GameLayerInteractions.cpp). One exit, NPC, monster or article
     // action runs at a time (CheckLink); a second is refused silently.
     // An exit was touched, or auto-play walks to one: checked at once when he
@@ -450,6 +488,13 @@ private:
     engine::Size visibleSize_;
     int minX_ = 0;
     int minY_ = 0;
+    engine::Point aiTargetCell_;
+    // The delayed step of ai_doFightMove and the cut scene's last part.
+    void ai_doFightMoveStep(float dt);
+    void walkForAutoPlay(const engine::Point& cell, bool keepLinkCell);
+    void ZQCG_doMoveNpcOn();
+    void ZQCG_doMoveBack();
+    void ZQCG_doPostCall();
     int encounterSteps_ = 0;
     int pickTicks_ = 0;
     int pickState_ = 0;

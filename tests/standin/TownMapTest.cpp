@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Models/model/InitialBean.h"
 #include "Models/model/MapInfoVO.h"
@@ -140,6 +141,26 @@ TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
         EXPECT_EQ(black, 0) << "row " << y;
     }
     saveFrame("town.png");
+}
+
+TEST_F(TownMapTest, ThePlayersNamesStandJustOverTheirFiguresWhoseFeetAreOnTheirCells) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
+    std::vector<MapRoleSprite*> roles{layer->getLeadingRole()};
+    for (engine::Object* item : *layer->getBulidList()) {
+        if (auto* role = dynamic_cast<MapRoleSprite*>(item)) roles.push_back(role);
+    }
+    ASSERT_EQ(roles.size(), 2u) << "Cato and Dora";
+    for (MapRoleSprite* role : roles) {
+        SCOPED_TRACE(role->getRoleName());
+        const engine::Rect body = role->getBody()->boundingBox();
+        const float feet = role->getContentSize().height / 2;  // the role's position, on its cell
+        EXPECT_GT(feet, body.getMinY());
+        EXPECT_LT(feet, body.getMidY());
+        const float gap = role->getNameHolder()->boundingBox().getMinY() - body.getMaxY();
+        EXPECT_GE(gap, 0) << "the name over the figure";
+        EXPECT_LE(gap, 8) << "the name just over the figure";
+    }
 }
 
 TEST_F(TownMapTest, CatoWalksUnderTheMarkerWhileATipRisesOverTheTown) {

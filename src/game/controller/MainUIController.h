@@ -5,6 +5,7 @@
 // and its view join it with the main screen; until then each operation keeps what
 // it was asked, so that its callers can be followed. GL thread only.
 
+#include <string>
 #include <vector>
 
 #include "Models/model/ActorTaskVO.h"
@@ -100,7 +101,22 @@ public:
     // Whether the suggestion button shows, as of the last suggestion refresh.
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
+    // ---- the pick and dig progress bar: a meter at the bottom centre of the
+    // display at `percent` of 100 with `caption` on it, made on the first call;
+    // closing hides it. Without a view only the values are kept.
+    void doSetPickArticlesProgress(float percent, const std::string& caption);
+    void closePickArticlesProgress();
+    bool isPickProgressShown() const { return pickProgressShown_; }
+    float getPickProgressPercent() const { return pickProgressPercent_; }
+    const std::string& getPickProgressCaption() const { return pickProgressCaption_; }
+    // The meter's tag on the view.
+    static constexpr int kPickProgressTag = 4105;
+
 private:
+    bool pickProgressShown_ = false;
+    float pickProgressPercent_ = 0;
+    std::string pickProgressCaption_;
+
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
     KeptList useableTips_;

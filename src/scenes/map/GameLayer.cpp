@@ -131,6 +131,7 @@ void GameLayer::onEnterTransitionDidFinish() {
 
 void GameLayer::onExit() {
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    doForgetDigTreasuer();
     doRemoveMessageNotification();
     BaseService::removeListenerEverywhere(this);
     Layer::onExit();
@@ -303,6 +304,7 @@ void GameLayer::doSetMapPositionByStartPoint(const Point& cell) {
 
 void GameLayer::doReleaseMapData() {
     if (!leadingRole_) return;
+    doForgetDigTreasuer();
     leadingRole_->doStopRoleMove();
     doReLoadMapInfo();
     doRemoveMapBg();

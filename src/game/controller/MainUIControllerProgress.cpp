@@ -1,0 +1,41 @@
+// The display's pick and dig progress bar.
+
+#include "ces/CEProgress/CEProgress.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "game/controller/MainUIController.h"
+#include "platform/VisibleRect.h"
+
+namespace {
+
+constexpr float kBarLength = 160;
+constexpr float kBarAboveBottom = 110;
+const engine::Rgb kBarColour{255, 200, 0};
+
+}  // namespace
+
+void MainUIController::doSetPickArticlesProgress(float percent, const std::string& caption) {
+    pickProgressShown_ = true;
+    pickProgressPercent_ = percent;
+    pickProgressCaption_ = caption;
+    MainUIView* view = getView();
+    if (!view) return;
+    auto* bar = dynamic_cast<ce::CEProgress*>(view->getChildByTag(kPickProgressTag));
+    if (!bar) {
+        bar = ce::createProgressWithColor(kBarColour);
+        if (!bar) return;
+        bar->setTotalLength(kBarLength);
+        const engine::Rect visible = VisibleRect::getVisibleRect();
+        bar->setPosition(engine::Point(visible.origin.x + (visible.size.width - kBarLength) / 2,
+                                       visible.origin.y + kBarAboveBottom));
+        view->addChild(bar, 0, kPickProgressTag);
+    }
+    bar->setVisible(true);
+    bar->setProgressWithPercent(percent);
+    bar->setTitle(caption);
+}
+
+void MainUIController::closePickArticlesProgress() {
+    pickProgressShown_ = false;
+    MainUIView* view = getView();
+    if (engine::Node* bar = view ? view->getChildByTag(kPickProgressTag) : nullptr) bar->setVisible(false);
+}

@@ -92,9 +92,6 @@ public:
         count("aiCallBack_RoleMoveEnd");
         return false;
     }
-    // The cell that the treasure-dig tutorial sends a touch on the map to; (-1, -1)
-    // while the tutorial does not run, which is always until it joins.
-    engine::Point maskCall_TreasurePoint() const { return engine::Point(-1, -1); }
     // Ends auto-play and the guide's current step (the online check).
     void ai_Exit() { count("ai_Exit"); }
     // A building panel, the NPC dialog opened.
@@ -124,14 +121,22 @@ public:
     void mask_ShowMask(bool show);
     // (mask_HidenMask, above: while the mask stands on the scene its hole, arrow
     // and tips go and every touch passes; the view stays.)
-    // A touch began inside the mask's hole (event 10) and other events of the
-    // treasure-dig tutorial. Until the tutorial joins the library the calls are
-    // only counted (hookCalls), with the latest event.
-    void maskCall_TreasureStep(int event) {
-        count("maskCall_TreasureStep");
-        lastTreasureEvent_ = event;
-    }
+    // ---- the treasure-dig tutorial (ZQAITreasure.cpp), step type 25: the mask
+    // points in turn at the dig button and at three cells of the map, and every
+    // touch on the map walks to the cell pointed at.
+    // One event of the tutorial (counted by hookCalls, the latest kept): 0 moves
+    // it on, -1 and 9 end it (auto-play ends), 10 is a touch inside the mask's
+    // hole. Nothing unless step type 25 runs.
+    void maskCall_TreasureStep(int event);
     int getLastTreasureEvent() const { return lastTreasureEvent_; }
+    // The cell a touch on the map is replaced with while the tutorial runs; (0, 0)
+    // for none.
+    engine::Point maskCall_TreasurePoint();
+    static constexpr int kTreasureTutorialStep = 25;
+    // The tutorial's sub-step (0 to 15, beyond that nothing moves) and the cell it
+    // points at ((0, 0) for none); both return to 0 when it ends.
+    int TreasureSubStep = 0;
+    engine::Point TreasureCell;
 
     unsigned hookCalls(const std::string& hook) const {
         auto found = hookCalls_.find(hook);

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr float kBarLength = 160;
-constexpr float kBarAboveBottom = 110;
+constexpr float kBarAboveBottom = 100;
 const engine::Rgb kBarColour{255, 200, 0};
 
 }  // namespace
@@ -24,9 +24,11 @@ void MainUIController::doSetPickArticlesProgress(float percent, const std::strin
         bar = ce::createProgressWithColor(kBarColour);
         if (!bar) return;
         bar->setTotalLength(kBarLength);
+        // The meter stands by its centre, placed on the screen wherever the
+        // display's own origin lies.
         const engine::Rect visible = VisibleRect::getVisibleRect();
-        bar->setPosition(engine::Point(visible.origin.x + (visible.size.width - kBarLength) / 2,
-                                       visible.origin.y + kBarAboveBottom));
+        bar->setPosition(view->convertToNodeSpace(
+            engine::Point(visible.origin.x + visible.size.width / 2, visible.origin.y + kBarAboveBottom)));
         view->addChild(bar, 0, kPickProgressTag);
     }
     bar->setVisible(true);

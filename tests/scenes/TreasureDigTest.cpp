@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "MapSceneFixture.h"
 #include "Models/model/ActorTreasureMapVO.h"
@@ -113,12 +115,20 @@ TEST_F(TreasureDigTest, AReplyAtHalfASecondWaitsForTheBarToReachItsEnd) {
     EXPECT_EQ(sent[0].field("y"), std::to_string(static_cast<int>(cell.y)));
     EXPECT_EQ(sent[0].field("gold"), "false");
 
-    stepSeconds(0.5f);
-    EXPECT_NEAR(layer_->getPickTicks(), 25, 2) << "one tick each 0.02 s";
+    const auto sinceTap = [tapped] { return engine::Clock::getInstance().monotonic() - tapped; };
+    ASSERT_TRUE(runUntil([&] { return sinceTap() >= 0.5; }));
+    EXPECT_NEAR(layer_->getPickTicks(), sinceTap() / 0.02, 1.5) << "one tick each 0.02 s";
     EXPECT_TRUE(hud()->isPickProgressShown());
     EXPECT_EQ(hud()->getPickProgressCaption(), "digging");
     server_.releaseHeld();
+    // The reply travels on the wall clock, so that it meets the bar at 0.5 s and
+    // not some frames later.
+    for (int i = 0; i < 2000 && server_.unansweredCount() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     ASSERT_TRUE(waitForReplies());
+    EXPECT_LT(sinceTap(), 1.0);
     EXPECT_TRUE(layer_->getDigReplyArrived());
     EXPECT_TRUE(layer_->getIsTreasuer()) << "the reply waits for the bar";
     EXPECT_FALSE(layer_->getDirectionArrow()->isVisible());
@@ -127,7 +137,7 @@ TEST_F(TreasureDigTest, AReplyAtHalfASecondWaitsForTheBarToReachItsEnd) {
     EXPECT_TRUE(layer_->getIsTreasuer()) << "tick " << layer_->getPickTicks();
     stepToTick(kTicksOfTheBar);
     EXPECT_FALSE(layer_->getIsTreasuer());
-    EXPECT_NEAR(engine::Clock::getInstance().monotonic() - tapped, 2.0, 0.05) << "the bar runs 2 s";
+    EXPECT_NEAR(sinceTap(), 2.0, 0.05) << "the bar runs 2 s";
     EXPECT_FALSE(layer_->getDigReplyArrived());
     EXPECT_FALSE(layer_->getDigProgressDone());
     EXPECT_FALSE(hud()->isPickProgressShown());

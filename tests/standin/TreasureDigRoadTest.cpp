@@ -75,7 +75,8 @@ TEST_F(TreasureDigRoadTest, APaidDigCostsTheServersPriceOnBothSides) {
     ZQPublicCtrl::getInstance()->setStPty(-1);
     // The server's three free digs, spent before the client's own.
     server->inspect([&](standin::State& state) { state.role(role)->treasureDigs = 3; });
-    actor()->setActorTreasuerMap(ActorTreasureMapVO::createWithJsonValue(game_test::parsed(R"({"count":3,"freeTimes":3})")));
+    actor()->setActorTreasuerMap(
+        ActorTreasureMapVO::createWithJsonValue(game_test::parsed(R"({"count":3,"freeTimes":3})")));
     const long long gold = actor()->getGold();
     ASSERT_EQ(serverGold(), gold);
 

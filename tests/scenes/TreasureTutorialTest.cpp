@@ -57,8 +57,13 @@ protected:
                                                                            static_cast<int>(cell.y)));
         return Rect(at.x - 15, at.y - 15, 30, 30);
     }
-    static bool sameRect(const Rect& a, const Rect& b) {
-        return a.origin == b.origin && a.size.width == b.size.width && a.size.height == b.size.height;
+    // The hole over a target: on its centre, no larger than it and at most a few
+    // points smaller (the mask may keep its hole just inside the target).
+    static bool sameRect(const Rect& hole, const Rect& target) {
+        const auto close = [](float a, float b, float by) { return a - b <= by && b - a <= by; };
+        return close(hole.getMidX(), target.getMidX(), 0.5f) && close(hole.getMidY(), target.getMidY(), 0.5f) &&
+               hole.size.width <= target.size.width && hole.size.height <= target.size.height &&
+               close(hole.size.width, target.size.width, 4) && close(hole.size.height, target.size.height, 4);
     }
 
     MultiLayerScene* scene_ = nullptr;

@@ -58,7 +58,7 @@ void pointAtCell(ZQAI* ai, const Point& cell) {
     GameLayer* layer = scene ? scene->getGameLayer() : nullptr;
     if (!layer) return;
     const engine::Rect rect = layer->mask_doGetPositionByPoint(cell);
-    ai->TreasureCell = cell;
+    ai->setTreasureCell(cell);
     setMaskDirection(ZQMaskView::kDirectionRight);
     ai->mask_SetView(rect, LOC_TEXT("U_ZQAI_040"), true, "");
 }
@@ -76,20 +76,16 @@ bool tutorialCell(int subStep, Point& cell) {
 }  // namespace
 
 void ZQAI::maskCall_TreasureStep(int event) {
-    count("maskCall_TreasureStep");
-    lastTreasureEvent_ = event;
-    if (StepType != kTreasureTutorialStep) return;
+    guideStep("maskCall_TreasureStep", event);
+    if (StepType != kTreasureTutorial) return;
+    // The exit also returns the sub-step and the cell to 0.
     if (event == kEventEnd || event == kEventFound) {
         ai_Exit();
-        // The step machine's exit resets these as well; the tutorial does not rely
-        // on it.
-        TreasureSubStep = 0;
-        TreasureCell = kNoCell;
         return;
     }
     switch (TreasureSubStep) {
         case 0:
-            TreasureCell = kNoCell;
+            treasureCell_ = kNoCell;
             foldTaskList();
             if (ChatController* chat = ViewManager::getInstance()->cachedChatController()) chat->hideView();
             pointAtDigButton(this);
@@ -112,9 +108,9 @@ void ZQAI::maskCall_TreasureStep(int event) {
 }
 
 Point ZQAI::maskCall_TreasurePoint() {
-    if (StepType != kTreasureTutorialStep) return kNoCell;
+    if (StepType != kTreasureTutorial) return kNoCell;
     Point chosen;
-    if (!tutorialCell(TreasureSubStep, chosen)) return TreasureCell;
-    if (TreasureCell.x != chosen.x && TreasureCell.y != chosen.y) TreasureCell = chosen;
-    return TreasureCell;
+    if (!tutorialCell(TreasureSubStep, chosen)) return treasureCell_;
+    if (treasureCell_.x != chosen.x && treasureCell_.y != chosen.y) treasureCell_ = chosen;
+    return treasureCell_;
 }

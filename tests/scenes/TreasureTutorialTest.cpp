@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         ai_->StepType = -1;
         ai_->TreasureSubStep = 0;
-        ai_->TreasureCell = Point();
+        ai_->setTreasureCell(Point());
         MapSceneFixture::TearDown();
     }
 
@@ -71,7 +71,8 @@ protected:
     ZQAI* ai_ = nullptr;
 };
 
-enum class Pointing { Nothing, Hidden, DigButton, Cell };
+// Released: auto-play ended, the mask lets every touch through.
+enum class Pointing { Nothing, Hidden, DigButton, Cell, Released };
 
 TEST_F(TreasureTutorialTest, EachEventMeetsItsSubStep) {
     struct Case {
@@ -105,9 +106,9 @@ TEST_F(TreasureTutorialTest, EachEventMeetsItsSubStep) {
         {16, 0, Pointing::Nothing, none, 17},
         {17, 0, Pointing::Nothing, none, 18},
         // The end: the chest found, a cancel or a failure, at any sub-step.
-        {17, 9, Pointing::Nothing, none, 0},
-        {3, 9, Pointing::Nothing, none, 0},
-        {12, -1, Pointing::Nothing, none, 0},
+        {17, 9, Pointing::Released, none, 0},
+        {3, 9, Pointing::Released, none, 0},
+        {12, -1, Pointing::Released, none, 0},
         // Only the tutorial's own step type listens.
         {3, 0, Pointing::Nothing, none, 3, 24},
         {0, 9, Pointing::Nothing, none, 0, 24},
@@ -119,18 +120,23 @@ TEST_F(TreasureTutorialTest, EachEventMeetsItsSubStep) {
         ai_->mask_SetView(kEarlierHole, "earlier", true, "");
         mask()->setDirection(0);
         ai_->TreasureSubStep = c.subStep;
-        ai_->TreasureCell = none;
+        ai_->setTreasureCell(none);
         const unsigned exits = ai_->hookCalls("ai_Exit");
 
         ai_->maskCall_TreasureStep(c.event);
 
         EXPECT_EQ(ai_->TreasureSubStep, c.next);
-        EXPECT_EQ(ai_->TreasureCell, c.cell);
+        EXPECT_EQ(ai_->getTreasureCell(), c.cell);
         const bool ends = c.stepType == kTutorial && (c.event == 9 || c.event == -1);
         EXPECT_EQ(ai_->hookCalls("ai_Exit"), exits + (ends ? 1 : 0));
+        if (ends) EXPECT_EQ(ai_->StepType, -1);
         const Rect hole = mask()->getHoleRect();
         switch (c.pointing) {
             case Pointing::Nothing: EXPECT_TRUE(sameRect(hole, kEarlierHole)); break;
+            case Pointing::Released:
+                EXPECT_EQ(hole.size.width, 0);
+                EXPECT_FALSE(mask()->getIsMask());
+                break;
             case Pointing::Hidden:
                 EXPECT_EQ(hole.size.width, 0);
                 EXPECT_TRUE(mask()->getIsMask()) << "touches stay blocked";
@@ -173,7 +179,7 @@ TEST_F(TreasureTutorialTest, TheTouchedCellIsTheOneTheTutorialPointsAt) {
         SCOPED_TRACE(c.subStep);
         ai_->StepType = c.stepType;
         ai_->TreasureSubStep = c.subStep;
-        ai_->TreasureCell = c.stored;
+        ai_->setTreasureCell(c.stored);
         EXPECT_EQ(ai_->maskCall_TreasurePoint(), c.answer);
     }
 }
@@ -184,7 +190,7 @@ TEST_F(TreasureTutorialTest, ATouchOnTheMapAtSubStepTenWalksToTheSecondCell) {
     tap(Point(100, 100));
     EXPECT_TRUE(layer_->getClickMarker()->isVisible());
     EXPECT_EQ(layer_->getClickMarker()->getPosition(), layer_->getPixelPoint(4, 47));
-    EXPECT_EQ(ai_->TreasureCell, Point(4, 47));
+    EXPECT_EQ(ai_->getTreasureCell(), Point(4, 47));
 }
 
 TEST_F(TreasureTutorialTest, TheFirstRoundAsThePlayerPlaysIt) {

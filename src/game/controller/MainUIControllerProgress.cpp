@@ -14,9 +14,9 @@ const engine::Rgb kBarColour{255, 200, 0};
 }  // namespace
 
 void MainUIController::doSetPickArticlesProgress(float percent, const std::string& caption) {
+    if (!pickProgressShown_) pickProgressCaption_ = caption;
     pickProgressShown_ = true;
-    pickProgressPercent_ = percent;
-    pickProgressCaption_ = caption;
+    pickProgress_ = percent;
     MainUIView* view = getView();
     if (!view) return;
     auto* bar = dynamic_cast<ce::CEProgress*>(view->getChildByTag(kPickProgressTag));
@@ -33,7 +33,7 @@ void MainUIController::doSetPickArticlesProgress(float percent, const std::strin
     }
     bar->setVisible(true);
     bar->setProgressWithPercent(percent);
-    bar->setTitle(caption);
+    bar->setTitle(pickProgressCaption_);
 }
 
 void MainUIController::closePickArticlesProgress() {

@@ -20,6 +20,11 @@ public:
     virtual MainUISmallBtn* getMailSmallBtn() const { return mailSmallBtn_; }
     // The task and team panel; none until it joins the display.
     ce::CEToggleBtnWithItem* getGroupView() const { return groupView_; }
+    // The header (the character's head), the mall and the mercenary buttons, at
+    // which the guide points; none until they join the display.
+    engine::Node* getHeaderBtn() const { return nullptr; }
+    engine::Node* getMallBtn() const { return nullptr; }
+    engine::Node* getMercenaryBtn() const { return nullptr; }
 
 private:
     MainUISmallBtn* mailSmallBtn_ = nullptr;

@@ -27,12 +27,9 @@
 #include "utils/ZQUtils.h"
 
 using engine::Point;
-using engine::Rect;
 
 namespace {
 
-constexpr float kTickSeconds = 0.02f;
-constexpr int kFullBar = 100;
 constexpr float kMessageSeconds = 1.5f;
 constexpr const char* kDigSound = "digging";
 // A paid dig needs this much gold; it is also what the local balance loses when
@@ -56,8 +53,6 @@ constexpr int kStatusDigTooMuch = 8028;
 constexpr int kStatusDigOther = 8057;
 constexpr int kStatusNoTreasureMap = 8020;
 constexpr int kStatusNoGold = 8043;
-// The guide's rectangle around a cell.
-constexpr float kCellRectSide = 30;
 const engine::Rgb kHintGreen{0, 255, 0};
 
 ActorTreasureMapVO* treasureMap() {
@@ -112,7 +107,7 @@ void GameLayer::doStartDigTreasuer() {
     digReplyArrived_ = digProgressDone_ = false;
     pickTicks_ = 0;
     if (freeDigsLeft(map) >= 1) {
-        schedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress), kTickSeconds);
+        schedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress), kPickTickSeconds);
         doDigTreasuer(false);
         ZQUtils::doPlayEffectMusicLoop(kDigSound);
         return;
@@ -134,7 +129,7 @@ void GameLayer::onDigTreasuerAlert(ce::CEAlertPrompt*, int index) {
         ce::showInfoMsg(LOC_TEXT("M_GAMELAYER_017"), kMessageSeconds);
         return;
     }
-    schedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress), kTickSeconds);
+    schedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress), kPickTickSeconds);
     doDigTreasuer(true);
 }
 
@@ -150,7 +145,7 @@ void GameLayer::doDigTreasuer(bool gold) {
 
 void GameLayer::onUpdataDigTreasuerProgress(float) {
     ++pickTicks_;
-    if (pickTicks_ < kFullBar) {
+    if (pickTicks_ < kPickTicks) {
         if (MainUIController* main = hud()) {
             main->doSetPickArticlesProgress(static_cast<float>(pickTicks_), LOC_TEXT("M_GAMELAYER_018"));
         }
@@ -283,14 +278,4 @@ void GameLayer::doForgetDigTreasuer() {
     unschedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress));
     ZQUtils::doStopEffectMusicLoop();
     closeBar();
-}
-
-// ---- the guide
-
-Rect GameLayer::mask_doGetPositionByPoint(const Point& cell) {
-    const Point at = getPixelPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
-    clickMarker_->setPosition(at);
-    clickMarker_->setVisible(true);
-    const Point world = convertToWorldSpace(at);
-    return Rect(world.x - kCellRectSide / 2, world.y - kCellRectSide / 2, kCellRectSide, kCellRectSide);
 }

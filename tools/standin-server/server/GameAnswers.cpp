@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "server/Answers.h"
 #include "server/Battle.h"
@@ -151,6 +154,38 @@ GameReply mapPosition(Context& c) {
     if (!map || !map->description.walkable(x, y)) return refused("toX, toY: no walkable cell of the map");
     c.state.moveOnMap(role, x, y);
     return GameReply::ok(true);
+}
+
+// The exits from the role's map to `targetMapId`, fewest first (each map visited
+// once); none when the role stands there. A map that no exit reaches is refused.
+GameReply transmissionRoute(Context& c) {
+    const std::string targetId = c.in.text("targetMapId");
+    if (!c.in.ok()) return badFields(c);
+    const World& world = c.world();
+    if (!world.map(targetId)) return refused("targetMapId: no such map");
+    const std::string& startId = c.role->map;
+    // Breadth first: for each map reached, the map and exit it was reached by.
+    std::map<std::string, std::pair<std::string, const MapLink*>> reachedBy{{startId, {"", nullptr}}};
+    std::vector<std::string> frontier{startId};
+    for (size_t next = 0; next < frontier.size() && !reachedBy.count(targetId); ++next) {
+        const GameMap* map = world.map(frontier[next]);
+        if (!map) continue;
+        for (const MapLink& link : map->links) {
+            if (reachedBy.count(link.to)) continue;
+            reachedBy[link.to] = {map->id, &link};
+            frontier.push_back(link.to);
+        }
+    }
+    if (!reachedBy.count(targetId)) return refused("targetMapId: no way leads there");
+    std::vector<Json::Value> backwards;
+    for (std::string at = targetId; at != startId;) {
+        const auto& step = reachedBy.at(at);
+        backwards.push_back(records::mapLink(world, *world.map(step.first), *step.second));
+        at = step.first;
+    }
+    Json::Value route(Json::arrayValue);
+    for (auto link = backwards.rbegin(); link != backwards.rend(); ++link) route.append(*link);
+    return GameReply::ok(route);
 }
 
 // ---- NPCs and tasks
@@ -427,6 +462,7 @@ const Command kCommands[] = {
     {"enterMap", enterMap},
     {"mapInfo", mapInfo},
     {"mapPosition", mapPosition},
+    {"transmissionRoute", transmissionRoute},
     {"getNPC", getNpc},
     {"npcDialogs", npcDialogs},
     {"getNPCTasks", getNpcTasks},

@@ -288,17 +288,24 @@ public:
     void maskCall_MercUp(int step) { guideStep("maskCall_MercUp", step); }
     void maskCall_UpgradeEquipment(int step) { guideStep("maskCall_UpgradeEquipment", step); }
     void maskCall_LearnStep(int step) { guideStep("maskCall_LearnStep", step); }
-    // A touch began inside the mask's hole (event 10) and other events of the
-    // treasure-dig tutorial.
-    void maskCall_TreasureStep(int step) { guideStep("maskCall_TreasureStep", step); }
-    int getLastTreasureEvent() const { return lastGuideStep("maskCall_TreasureStep"); }
     int lastGuideStep(const std::string& hook) const;
     // A battle view opened (the guide keeps away meanwhile) and closed again.
     void maskCall_BattleViewOpen();
     void maskCall_BattleViewClose();
-    // The cell that the treasure-dig tutorial sends a touch on the map to; (-1, -1)
-    // while the tutorial does not run, which is always until it joins.
-    engine::Point maskCall_TreasurePoint() const { return engine::Point(-1, -1); }
+    // ---- the treasure-dig tutorial (ZQAITreasure.cpp), step type 25: the mask
+    // points in turn at the dig button and at three cells of the map, and every
+    // touch on the map walks to the cell pointed at (TreasureSubStep and the
+    // treasure cell are its state).
+    // One event of the tutorial (counted, the latest kept): 0 moves it on, -1 and
+    // 9 end it (auto-play ends), 10 is a touch inside the mask's hole. Nothing
+    // unless step type 25 runs.
+    void maskCall_TreasureStep(int event);
+    int getLastTreasureEvent() const { return lastGuideStep("maskCall_TreasureStep"); }
+    // The cell a touch on the map is replaced with while the tutorial runs; (0, 0)
+    // for none.
+    engine::Point maskCall_TreasurePoint();
+    // The cell the tutorial points at, as a test or the tutorial leaves it.
+    void setTreasureCell(const engine::Point& cell) { treasureCell_ = cell; }
     // A building panel, the NPC dialog opened.
     void maskCall_OpenCityBLD() { count("maskCall_OpenCityBLD"); }
     void maskCall_DialogViewOpen() { count("maskCall_DialogViewOpen"); }

@@ -110,17 +110,17 @@ public:
     // Whether the suggestion button shows, as of the last suggestion refresh.
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
-    // ---- the pick and dig progress bar (percent of 100) under its caption; it
-    // joins the display with the main screen, until then its state is kept.
-    void doSetPickArticlesProgress(float percent, const std::string& caption) {
-        if (!pickProgressShown_) pickProgressCaption_ = caption;
-        pickProgressShown_ = true;
-        pickProgress_ = percent;
-    }
-    void closePickArticlesProgress() { pickProgressShown_ = false; }
+    // ---- the pick and dig progress bar: a meter at the bottom centre of the
+    // display at `percent` of 100 under its caption (the first one given while it
+    // shows), made on the first call; closing hides it. Without a view only the
+    // values are kept.
+    void doSetPickArticlesProgress(float percent, const std::string& caption);
+    void closePickArticlesProgress();
     bool isPickProgressShown() const { return pickProgressShown_; }
     float getPickProgress() const { return pickProgress_; }
     const std::string& getPickProgressCaption() const { return pickProgressCaption_; }
+    // The meter's tag on the view.
+    static constexpr int kPickProgressTag = 4105;
 
 private:
     KeptRecord<ActorTaskVO> myTask_;

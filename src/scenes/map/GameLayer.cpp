@@ -133,6 +133,7 @@ void GameLayer::onEnterTransitionDidFinish() {
 
 void GameLayer::onExit() {
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    doForgetDigTreasuer();
     doRemoveMessageNotification();
     stopObservingBattleEnd();
     unschedule(SCHEDULE_FN(GameLayer::onUpdataPickArticlesStatus));
@@ -294,6 +295,7 @@ void GameLayer::doSetMapPositionByStartPoint(const Point& cell) { setPosition(ZQ
 
 void GameLayer::doReleaseMapData() {
     if (!leadingRole_) return;
+    doForgetDigTreasuer();
     leadingRole_->doStopRoleMove();
     doReLoadMapInfo();
     doRemoveMapBg();

@@ -33,6 +33,7 @@
 // onBattleEndCallBack. Auto-play's map hooks join the layer with auto-play.
 // GL thread only.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -397,6 +398,31 @@ public:
                                                                   const engine::Point& to) override;
     int roleDelegate_mapPointType(int column, int row) override;
 
+    // ---- the treasure dig (GameLayerDig.cpp): a tap on the game scene's dig
+    // button digs at the leading actor's cell. A 2 s bar (the picking's ticks) runs
+    // while "digTreasuer" is at the server; the dig ends once both the bar and the
+    // reply are done, with the chest or an arrow pointing where the treasure lies.
+    // Free digs go at once; a paid dig asks first and needs 2 gold.
+    void doStartDigTreasuer();
+    // The pay prompt's answer: index 1 pays, anything else declines.
+    void onDigTreasuerAlert(ce::CEAlertPrompt* alert, int index);
+    void doDigTreasuer(bool gold);
+    void onUpdataDigTreasuerProgress(float dt);
+    void onDigTreasuerResult(engine::Object* reply);
+    void onDigTreasuerFault(engine::Object* reply);
+    // Ends the dig when both halves are done; otherwise nothing.
+    void doCompletedDigTreasuer();
+    // Ends a dig without a result: sound, tick and bar stop, the guide hears -1.
+    void doDigTreasuerErrorInfo();
+    // A map change or the layer leaving the scene withdraws a running dig: its
+    // request and its pay prompt call nobody afterwards.
+    void doForgetDigTreasuer();
+    bool getDigReplyArrived() const { return digReplyArrived_; }
+    bool getDigProgressDone() const { return digProgressDone_; }
+    // The price of a paid dig as the last result named it, shown in the pay prompt.
+    int64_t getDigGoldFigure() const { return digGoldFigure_; }
+    void setDigGoldFigure(int64_t gold) { digGoldFigure_ = gold; }
+
     // The layer claims every touch that no figure claimed.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
@@ -510,6 +536,11 @@ private:
     bool observing_ = false;
     unsigned roleOptionOpens_ = 0;
     bool observingBattleEnd_ = false;
+
+    // The running dig's two halves and the last price (GameLayerDig.cpp).
+    bool digReplyArrived_ = false;
+    bool digProgressDone_ = false;
+    int64_t digGoldFigure_ = 0;
 
     // Children, held by the layer as their parent.
     MapRoleSprite* leadingRole_ = nullptr;

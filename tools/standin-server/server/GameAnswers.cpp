@@ -4,6 +4,7 @@
 // an unknown or expired token is answered with status 8001.
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -304,6 +305,51 @@ GameReply removeActorFightStatus(Context& c) {
     return GameReply::ok();
 }
 
+// ---- the treasure dig
+
+// The direction from the dug cell to the treasure as the client reads "tips": 0
+// here, 10 right, 20 down, 30 left, 40 up; the larger distance decides.
+int treasureTips(const Treasure& t, int x, int y) {
+    const int dx = t.x - x, dy = t.y - y;
+    if (dx == 0 && dy == 0) return 0;
+    if (std::abs(dx) >= std::abs(dy)) return dx > 0 ? 10 : 30;
+    return dy > 0 ? 20 : 40;
+}
+
+// Digs on the role's cell: free while the role has free digs, else for the price
+// in gold when the client says it pays. The chest is found once.
+GameReply digTreasuer(Context& c) {
+    const int x = c.in.integer("x");
+    const int y = c.in.integer("y");
+    const bool paying = c.in.flag("gold");
+    if (!c.in.ok()) return badFields(c);
+    const Treasure& treasure = c.world().treasure;
+    Role& role = *c.role;
+    if (role.treasureFound) return GameReply::refused(status::kTreasureMapUsed, "the chest was found already");
+    if (treasure.map.empty() || !role.onMap || role.map != treasure.map) {
+        return GameReply::refused(status::kNothingToDig, "no treasure lies on the role's map");
+    }
+    const GameMap* map = c.world().map(role.map);
+    if (!map || !map->description.walkable(x, y)) return refused("x, y: no walkable cell of the map");
+    const bool free = role.treasureDigs < treasure.freeTimes;
+    if (!free && !paying) return GameReply::refused(status::kNoFreeDig, "no free dig left");
+    if (!free && role.gold < treasure.price) return GameReply::refused(status::kDigGoldShort, "too little gold");
+
+    if (!free) role.gold -= treasure.price;
+    ++role.treasureDigs;
+    Json::Value result;
+    result["count"] = role.treasureDigs;
+    result["freeTimes"] = treasure.freeTimes;
+    result["gold"] = Json::Int64(treasure.price);
+    const int tips = treasureTips(treasure, x, y);
+    result["tips"] = tips;
+    if (tips == 0) {
+        role.treasureFound = true;
+        result["chest"] = giveAwards(c.state, role, treasure.chest);
+    }
+    return GameReply::ok(result);
+}
+
 // ---- bag, mail and clans
 
 GameReply tidyupPack(Context& c) {
@@ -427,6 +473,7 @@ const Command kCommands[] = {
     {"monsterInfo", monsterInfo},
     {"startPVCBattle", startPVCBattle},
     {"removeActorFightStatus", removeActorFightStatus},
+    {"digTreasuer", digTreasuer},
     {"tidyupPack", tidyupPack},
     {"myEmailList", myEmailList},
     {"readEmail", readEmail},

@@ -70,14 +70,12 @@ bool ZQAI::isNovice() {
     return noviceValue(novice) && novice >= 1;
 }
 
-void ZQAI::setConvertView(engine::Node* view) { engine::assignRetained(convertView_, view); }
-
-void ZQAI::setConvertCtrl(engine::Node* ctrl) { engine::assignRetained(convertCtrl_, ctrl); }
-
 // ---- the pointer
 
-void ZQAI::convertAnchorToPointZero(engine::Node* panel, engine::Node* target, bool block, const char* tip,
+void ZQAI::convertAnchorToPointZero(engine::Node* panel, engine::Node* target, bool block, const std::string& tip,
                                     int direction, float delay) {
+    count("convertAnchorToPointZero");
+    lastPointing_ = {tip, direction};
     if (getIsBattleView_Open() || getIsWorldMap_Open()) {
         engine::log("\n\nZQAI ---> BattleView Or WorldMap Is Open");
         return;
@@ -86,7 +84,7 @@ void ZQAI::convertAnchorToPointZero(engine::Node* panel, engine::Node* target, b
         aperiodicityEvent_ = 0;
         return;
     }
-    setMask_TipInfo(tip ? tip : "");
+    setMask_TipInfo(tip);
     setIsNotTouch(block);
     // Dark and closed to touches until the hole is cut.
     if (ZQMaskView* mask = ViewManager::getInstance()->getMaskView()) {

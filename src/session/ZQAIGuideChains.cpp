@@ -161,6 +161,7 @@ void ZQAI::guideFault(const char* why) {
 // ---- "learn"
 
 void ZQAI::maskCall_LearnStep(int sub) {
+    guideStep("maskCall_LearnStep", sub);
     if (StepType != kLearnStep || sub != 0) return;
     TMView* stack = TMView::getInstance();
     if (stack->topComplexView()) stack->dismiss();
@@ -174,7 +175,7 @@ void ZQAI::maskCall_StudySkill(int row, int sub) {
         StandbySkillsView* view = viewOf(screens()->cachedStandbySkillsController());
         guideTo(view, tableRow(view ? view->getTableView() : nullptr, row), "U_ZQAI_024", kLeft);
     } else if (sub == 1) {
-        StudySkillCode.clear();
+        studySkillCode_.clear();
         SkillDetailView* view = viewOf(screens()->cachedSkillDetailController());
         guideTo(view, view ? view->getRightButton() : nullptr, "U_ZQAI_025", kDefault);
     } else if (sub == 2) {
@@ -186,6 +187,7 @@ void ZQAI::maskCall_StudySkill(int row, int sub) {
 // ---- "hire" and "mercenarygradeup"
 
 void ZQAI::maskCall_Hire(int sub) {
+    guideStep("maskCall_Hire", sub);
     if (sub == 1 && StepType == kMercUpStep) {
         maskCall_MercUp(1);
         return;
@@ -212,6 +214,7 @@ void ZQAI::maskCall_Hire(int sub) {
 }
 
 void ZQAI::maskCall_MercUp(int sub) {
+    guideStep("maskCall_MercUp", sub);
     if (StepType != kMercUpStep) return;
     switch (sub) {
         case 0:
@@ -263,6 +266,7 @@ void ZQAI::maskCall_MercUp(int sub) {
 // ---- "upgrade"
 
 void ZQAI::maskCall_UpgradeEquipment(int sub) {
+    guideStep("maskCall_UpgradeEquipment", sub);
     if (StepType != kUpgradeStep) return;
     if (sub == 0) {
         MainUIView* view = hudView();
@@ -296,8 +300,8 @@ void ZQAI::packStep(int sub) {
     const bool packOrTreasure = oneOf(StepType, {kPackStep, kTreasureStep});
     const bool inPack = oneOf(StepType, {kPackStep, kCombineStep, kTreasureStep});
     auto forgetItem = [this] {
-        PackId = 0;
-        ArticleId = 0;
+        packId_ = 0;
+        articleId_ = 0;
     };
     switch (sub) {
         case 0:
@@ -325,13 +329,13 @@ void ZQAI::packStep(int sub) {
             if (inPack) {
                 RolePackController* pack = screens()->cachedRolePackController();
                 ActorPackVO* shown = pack ? pack->currentActorPack() : nullptr;
-                if (shown && shown->getType() == PackId) {
+                if (shown && shown->getType() == packId_) {
                     packStep(2);
                     return;
                 }
                 RolePackView* view = viewOf(pack);
                 engine::Node* tabs = view ? view->getTabBar() : nullptr;
-                guideTo(view, tabs ? tabs->getChildByTag(packTab(PackId)) : nullptr, "U_ZQAI_036", kLeft);
+                guideTo(view, tabs ? tabs->getChildByTag(packTab(packId_)) : nullptr, "U_ZQAI_036", kLeft);
             } else if (StepType == kCultivateStep) {
                 CultivationView* view = viewOf(screens()->cachedCultivationController());
                 guideTo(view, tableRow(view ? view->getTableView() : nullptr, 0), "U_ZQAI_045", kLeft);
@@ -351,7 +355,7 @@ void ZQAI::packStep(int sub) {
             break;
         case 3:
             if (packOrTreasure) {
-                const bool equip = PackId == kEquipmentPack;
+                const bool equip = packId_ == kEquipmentPack;
                 guideTo(viewOf(screens()->cachedArticleDetailController()),
                         articleDetailButton(equip ? kEquipButton : kUseButton), equip ? "U_ZQAI_045" : "U_ZQAI_038",
                         kRight);
@@ -414,7 +418,7 @@ void ZQAI::packStep(int sub) {
 void ZQAI::maskCall_MallArticle(int sub) {
     if (sub == 2 && (StepType == kMallStep || StepType == kShopStep)) {
         maskCall_CloseButton();
-        ArticleId = 0;
+        articleId_ = 0;
         return;
     }
     if (StepType != kMallStep) return;
@@ -459,7 +463,7 @@ void ZQAI::maskCall_ShopArticle(int sub, int row) {
         StepType = kShopStep;
     } else if (sub == 4) {
         maskCall_CloseButton();
-        ArticleId = 0;
+        articleId_ = 0;
     }
 }
 

@@ -125,10 +125,11 @@ TEST_F(MessageUtilTest, BulletinsShowByTheirTypeAndPlayTheirFlowerEffect) {
 TEST_F(MessageUtilTest, APushedBattleStopsAutoPlayFirstThenOpensTheBattle) {
     subscribeAll();
     ZQAI* ai = ZQAI::getAI();
-    ai->IsAutoWalking = true;
+    ai->setIsAIStart(true);
+    ai->StepType = ZQAI::kAutoFight;
     ASSERT_FALSE(ai->getIsBattleView_Open());
     push({message("battle.start-7", R"({"id": 5})")});
-    EXPECT_EQ(ai->hookCalls("ai_StopFight_Handle"), 1u);
+    EXPECT_FALSE(ai->getIsAIStart()) << "the timed auto-fight ended";
     EXPECT_FALSE(ai->ai_isAutoFight(true));
     EXPECT_TRUE(ai->getIsBattleView_Open());
 }

@@ -223,7 +223,7 @@ TEST_F(GameCityMapTest, AutoPlaysBuildingStepHoldsTheCloseButtonAndTheIcons) {
     EXPECT_EQ(ai->hookCalls("aiCallBack_BldMapLink"), 1u) << "0.3 s after the panel came";
 
     ai->setIsAIStart(true);
-    ai->StepType = ZQAI::kBuildingStep;
+    ai->StepType = ZQAI::kBuilding;
     tap(testing_support::worldCentre(panel->mask_getNpcSpriteById(1)));
     EXPECT_EQ(panel->getCurrentNpc(), nullptr) << "the player's choice waits for auto-play";
     const Point close = testing_support::worldCentre(panel->getCloseButton());

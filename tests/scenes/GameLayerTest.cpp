@@ -180,7 +180,9 @@ TEST_F(GameLayerTest, ABadDescriptionFileIsRefusedWholeAndLeavesAnEmptyMap) {
         SCOPED_TRACE(c.name);
         writeMap("town", c.spec);
         LogSink::clear();
-        const unsigned aiCalls = ZQAI::getAI()->hookCalls("aiCallBack_GameMap");
+        // Auto-play waits on a route with nothing left to walk.
+        ZQAI::getAI()->ai_doStartByCode("chat");
+        ZQAI::getAI()->StepType = ZQAI::kRoute;
         GameLayer* layer = buildLayer();
         EXPECT_TRUE(layer->isMapRefused());
         EXPECT_EQ(LogSink::count("GameLayer: the map description"), 1u);
@@ -194,7 +196,7 @@ TEST_F(GameLayerTest, ABadDescriptionFileIsRefusedWholeAndLeavesAnEmptyMap) {
         EXPECT_FALSE(layer->getLeadingRole()->isVisible());
         // Auto-play still hears of the build, so that it does not wait for ever.
         stepFrames(33);
-        EXPECT_EQ(ZQAI::getAI()->hookCalls("aiCallBack_GameMap"), aiCalls + 1);
+        EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "the route arrived: its wait ended";
         layer->removeFromParent();
     }
 
@@ -242,16 +244,25 @@ TEST_F(GameLayerTest, AutoPlayIsCalledHalfASecondAfterABuildUnlessABattleViewIsO
     for (bool battle : {false, true}) {
         SCOPED_TRACE(battle ? "battle view open" : "no battle view");
         ai->setIsBattleView_Open(battle);
-        const unsigned calls = ai->hookCalls("aiCallBack_GameMap");
-        const unsigned stops = ai->hookCalls("ai_StopAIQueue");
+        // Auto-play waits on a route with nothing left to walk: the map's call
+        // ends it as arrived, the stop under a battle view as stopped (and shows
+        // the map guide again).
+        ai->ai_doStartByCode("chat");
+        ai->StepType = ZQAI::kRoute;
+        const unsigned guides = ai->hookCalls("maskCall_GameMapLoad");
+        LogSink::clear();
         GameLayer* layer = buildLayer();
         stepFrames(30);  // 0.47 s
-        EXPECT_EQ(ai->hookCalls("aiCallBack_GameMap"), calls);
+        EXPECT_TRUE(ai->getIsAIStart());
         stepFrames(4);
-        EXPECT_EQ(ai->hookCalls("aiCallBack_GameMap"), calls + (battle ? 0 : 1));
-        EXPECT_EQ(ai->hookCalls("ai_StopAIQueue"), stops + (battle ? 1 : 0));
+        EXPECT_FALSE(ai->getIsAIStart());
+        EXPECT_EQ(LogSink::count("自动步骤全部完成"), battle ? 0u : 1u);
+        EXPECT_EQ(ai->hookCalls("maskCall_GameMapLoad"), guides + (battle ? 1 : 0));
+        ai->ai_doStartByCode("chat");
+        ai->StepType = ZQAI::kRoute;
         stepFrames(64);
-        EXPECT_EQ(ai->hookCalls("aiCallBack_GameMap"), calls + (battle ? 0 : 1)) << "once";
+        EXPECT_TRUE(ai->getIsAIStart()) << "once";
+        ai->ai_Exit();
         layer->removeFromParent();
     }
 }

@@ -73,7 +73,11 @@ TEST_F(GameLayerWalkTest, ATapWalksThereUnderTheMarkerAndTheStopIsReportedWithTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t before = reports().size();
+        // Auto-play walks a route; the touch ends it.
+        ZQAI::getAI()->setIsAIStart(true);
+        ZQAI::getAI()->StepType = ZQAI::kRoute;
         tapCell(c.column, c.row);
+        EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "every touch stops auto-play";
         ASSERT_TRUE(hero()->isWalking());
         EXPECT_TRUE(layer()->getClickMarker()->isVisible());
         EXPECT_EQ(layer()->getClickMarker()->getPosition(), layer()->getPixelPoint(c.column, c.row));
@@ -83,7 +87,6 @@ TEST_F(GameLayerWalkTest, ATapWalksThereUnderTheMarkerAndTheStopIsReportedWithTh
         ASSERT_TRUE(waitFor([&] { return reports().size() == before + 1; }));
         EXPECT_EQ(reports().back(), c.report);
     }
-    EXPECT_GE(ZQAI::getAI()->hookCalls("ai_StopAIQueue"), 3u) << "every touch stops auto-play";
 }
 
 TEST_F(GameLayerWalkTest, ATapOnHisOwnCellOrOnAWallWalksNowhereAndReportsNothing) {

@@ -130,7 +130,7 @@ protected:
 
     // The process-wide state that the figures read, as a fresh session has it.
     static void resetSession() {
-        ZQAI::getAI()->StepType = -1;
+        ZQAI::getAI()->ai_Exit();
         ZQAI::getAI()->setIsBattleView_Open(false);
         ZQPublicCtrl::getInstance()->clearPvrCount();
         ZQPublicCtrl::getInstance()->setMapInfo(nullptr);

@@ -234,11 +234,13 @@ TEST_F(MultiLayerSceneTest, TheAutoFightCountdownTicksHidesDuringBattlesAndEnds)
     EXPECT_FALSE(label->isVisible()) << "hidden during a battle";
     EXPECT_EQ(label->getString(), "auto-fight 00:00:00");
     scene->getGameLayer()->setIsBattle(false);
-    const unsigned stops = ai->hookCalls("ai_StopFight_Handle");
+    // An auto-fight of auto-play ends with the time.
+    ai->ai_doStartByCode("chat");
+    ai->StepType = ZQAI::kAutoFight;
     scene->timerHandler();
     EXPECT_FALSE(label->isVisible());
     EXPECT_FALSE(scene->getIsFight());
-    EXPECT_EQ(ai->hookCalls("ai_StopFight_Handle"), stops + 1);
+    EXPECT_FALSE(ai->getIsAIStart());
 
     // One second left shows a zero time for one tick; the next ends the fight.
     scene->setIsFight(true);
@@ -259,9 +261,11 @@ TEST_F(MultiLayerSceneTest, ThePanelTheDialogAndTheOverlaysStandOnceEach) {
     ASSERT_NE(other, nullptr);
 
     EXPECT_FALSE(scene->ai_doGetBuilding(nullptr, 1));
-    const unsigned faults = ai->hookCalls("aiCallBack_ShowCityNpcDialogFault");
+    // Auto-play's talk to a building's NPC ends when no panel stands.
+    ai->ai_doStartByCode("chat");
+    ai->StepType = ZQAI::kNpcTalk;
     scene->ai_doShowCityNpcDialog(nullptr);
-    EXPECT_EQ(ai->hookCalls("aiCallBack_ShowCityNpcDialogFault"), faults + 1);
+    EXPECT_FALSE(ai->getIsAIStart());
     scene->doShowBuildingViewByID("bld_smith");
     scene->doShowBuildingViewByID("bld_inn");
     ASSERT_NE(scene->ai_doGetCityMap(), nullptr);
@@ -276,16 +280,20 @@ TEST_F(MultiLayerSceneTest, ThePanelTheDialogAndTheOverlaysStandOnceEach) {
     ASSERT_NE(scene->ai_doGetDialogView(), nullptr);
     EXPECT_EQ(scene->ai_doGetDialogView()->getObjType(), 1);
     EXPECT_FALSE(other->isVisible());
-    const unsigned ends = ai->hookCalls("aiCallBack_DialogEnd");
+    // Auto-play's talk goes on to its next step when the dialog ends.
+    ai->ai_doStartByCode("chat|chat");
+    ai->StepType = ZQAI::kNpcTalk;
     scene->doRemoveDialogsView();
     EXPECT_EQ(scene->ai_doGetDialogView(), nullptr);
     EXPECT_TRUE(other->isVisible());
     EXPECT_EQ(main()->getHideReasons() & 8u, 0u);
-    EXPECT_EQ(ai->hookCalls("aiCallBack_DialogEnd"), ends + 1);
+    EXPECT_EQ(ai->ai_CurrentStepType(), ZQAI::kChat);
+    ai->StepType = ZQAI::kNpcTalk;
     scene->doShowDialogsView(nullptr, nullptr, 1);
     scene->doRemoveDialogsViewByFunction();
     EXPECT_EQ(scene->ai_doGetDialogView(), nullptr);
-    EXPECT_EQ(ai->hookCalls("aiCallBack_DialogEnd"), ends + 1) << "a function of the dialog goes on elsewhere";
+    EXPECT_EQ(ai->ai_CurrentStepType(), ZQAI::kNpcTalk) << "a function of the dialog goes on elsewhere";
+    ai->ai_Exit();
 
     scene->mask_doShowMaskView();
     scene->mask_doShowMaskView();

@@ -236,9 +236,13 @@ TEST_F(WorldMapTest, ARefusedChangeGivesTheTownsAndTheTapsBack) {
 }
 
 TEST_F(WorldMapTest, UnderAutoPlayTheMapIsAutoPlaysAlone) {
+    // A route walked over the world map, set once the map has settled (its own
+    // call to auto-play 0.5 s after the build would end a route that has no links).
+    startScene();
+    stepSeconds(0.6f);
     ZQAI* ai = ZQAI::getAI();
     ai->setIsAIStart(true);
-    ai->StepType = ZQAI::kWorldMapStep;
+    ai->StepType = ZQAI::kRoute;
     WorldMapLayer* layer = openWorldMap();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(WorldMap::instance()->getCloseButton(), nullptr);

@@ -312,10 +312,10 @@ TEST_F(ZQLoadingSceneTest, EveryFailureOfTheRoadReturnsToRoleSelection) {
         MSGameUserInitDataVO* account = GameData::getInstance()->getGameUserData();
         GameData::getInstance()->setInitialBean(nullptr);
         engine::LogSink::clear();
-        const unsigned faults = ZQAI::getAI()->getEnterMapFaults();
+        ZQAI::getAI()->ai_doStartByCode("chat");
         startLoading();
         expectRoleSelection(c.title);
-        EXPECT_EQ(ZQAI::getAI()->getEnterMapFaults(), faults + 1);
+        EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "auto-play hears of the failure";
         if (c.master) {
             EXPECT_EQ(GameData::getInstance()->getGameUserData(), account) << "the old account stays";
             EXPECT_EQ(gameCalls("initialCall"), 0u);

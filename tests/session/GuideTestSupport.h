@@ -20,9 +20,9 @@ inline void resetGuide() {
     ai->setIsCityNpc(false);
     ai->setAperiodicityEvent(0);
     ai->setCurrentMask(false);
-    ai->PackId = 0;
-    ai->ArticleId = 0;
-    ai->StudySkillCode.clear();
+    ai->setPackId(0);
+    ai->setArticleId(0);
+    ai->setStudySkillCode("");
 }
 
 }  // namespace guide_testing

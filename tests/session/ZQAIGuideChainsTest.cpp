@@ -209,14 +209,14 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
          [=] { return view(screens()->getCultivationDetailController())->getCultivationBtn(); }, "U_ZQAI_045", 0, 16},
         {"pack 0 for pack 3 while none shows: its tab, the second", 15,
          [=] {
-             guide->PackId = 3;
+             guide->setPackId(3);
              guide->maskCall_PackArticle(0, false);
          },
          [=] { return view(screens()->cachedRolePackController())->getTabBar()->getChildByTag(1); }, "U_ZQAI_036", L,
          15},
         {"treasure 1 while pack 4 shows: the first tile", 24,
          [=] {
-             guide->PackId = 4;
+             guide->setPackId(4);
              screens()->cachedRolePackController()->setCurrentActorPack(
                  ActorPackVO::createWithJsonValue(game_test::parsed(R"({"type":4})")));
              guide->maskCall_PackArticle(1, false);
@@ -266,7 +266,7 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
         guide->setConvertCtrl(nullptr);
         guide->setIsAIStart(true);
         guide->StepType = c.type;
-        guide->ArticleId = 9;
+        guide->setArticleId(9);
         const unsigned exitsBefore = exits();
         c.send();
         engine::Node* expected = c.target();
@@ -280,7 +280,7 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
     }
     // The learn button clears the skill studied; the mercenary button shows for the
     // hire chain and hides again once the inn is pointed at.
-    EXPECT_TRUE(guide->StudySkillCode.empty());
+    EXPECT_TRUE(guide->getStudySkillCode().empty());
     EXPECT_FALSE(hud()->getMercenaryBtn()->isVisible());
 }
 
@@ -306,8 +306,8 @@ TEST_F(ZQAIGuideChainsTest, SubStepsThatPointAtNothingOrEndAutoPlay) {
         {"pack 4 of a pack step forgets the item", 15, nullptr,
          [=] {
              guide->maskCall_PackArticle(4, false);
-             EXPECT_EQ(guide->PackId, 0);
-             EXPECT_EQ(guide->ArticleId, 0);
+             EXPECT_EQ(guide->getPackId(), 0);
+             EXPECT_EQ(guide->getArticleId(), 0);
          },
          false},
         {"pack -1 ends whatever the type", 13, nullptr, [=] { guide->maskCall_PackArticle(-1, false); }, true},
@@ -336,8 +336,8 @@ TEST_F(ZQAIGuideChainsTest, SubStepsThatPointAtNothingOrEndAutoPlay) {
         guide->setConvertCtrl(nullptr);
         guide->setIsAIStart(true);
         guide->StepType = c.type;
-        guide->PackId = 1;
-        guide->ArticleId = 9;
+        guide->setPackId(1);
+        guide->setArticleId(9);
         const unsigned exitsBefore = exits();
         c.send();
         EXPECT_EQ(guide->getConvertCtrl(), nullptr);

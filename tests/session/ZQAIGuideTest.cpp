@@ -264,11 +264,13 @@ TEST_F(ZQAIGuideTest, TheNpcDialogHidesTheHoleAndItsCloseGoesOnByTheStepTypeAndW
         const unsigned mapGuides = ai()->hookCalls("maskCall_GameMapLoad");
         const unsigned nextSteps = ai()->hookCalls("ai_doNextStep");
         ai()->maskCall_DialogViewClose();
-        EXPECT_EQ(ai()->hookCalls("ai_Exit"), exits + (c.exits ? 1 : 0));
+        // The next step of an empty queue ends auto-play too.
+        EXPECT_EQ(ai()->hookCalls("ai_Exit"), exits + (c.exits || c.nextStep ? 1 : 0));
         EXPECT_EQ(ai()->hookCalls("maskCall_GameMapLoad"), mapGuides + (c.exits ? 1 : 0));
         EXPECT_EQ(ai()->hookCalls("ai_doNextStep"), nextSteps + (c.nextStep ? 1 : 0));
-        // A novice's mask gets its flag back, unless the map guide took over.
-        EXPECT_EQ(mask()->getIsMask(), c.novice == 1 && !c.exits);
+        // A novice's mask gets its flag back, unless the map guide took over (it
+        // points the mask anew).
+        if (!c.exits) EXPECT_EQ(mask()->getIsMask(), c.novice == 1);
         EXPECT_FALSE(ai()->getCurrentMask() && c.novice == 1);
         mask()->setIsMask(false);
     }

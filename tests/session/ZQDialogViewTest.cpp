@@ -271,7 +271,7 @@ TEST_F(ZQDialogViewTest, TheNoviceStoryStartsAutoPlayOnTheTrackedTask) {
         main->setMyTask(tracked ? ActorTaskVO::createWithJsonValue(
                                       game_test::parsed(R"({"status":1,"task":{"id":100000,"path":"npc:12,7"}})"))
                                 : nullptr);
-        ZQAI::getAI()->ai_doStartByCode("");
+        ZQAI::getAI()->ai_Exit();
         const unsigned ends = ZQAI::getAI()->hookCalls("aiCallBack_DialogEnd");
         ZQDialogView* dialog = open(nullptr, nullptr, 4);
         ASSERT_NE(dialog, nullptr);
@@ -282,7 +282,8 @@ TEST_F(ZQDialogViewTest, TheNoviceStoryStartsAutoPlayOnTheTrackedTask) {
         EXPECT_EQ(content(), LOC_TEXT("M_ZQDIALOGVIEW_013"));
         tapWindow();
         EXPECT_EQ(window(), nullptr);
-        EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), tracked ? "npc:12,7" : "");
+        // Started on the tracked task's path (here it ends at once: no such NPC).
+        if (tracked) EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "npc:12,7");
         // Auto-play taking over is no dialog end.
         EXPECT_EQ(ZQAI::getAI()->hookCalls("aiCallBack_DialogEnd"), ends + (tracked ? 0 : 1));
     }

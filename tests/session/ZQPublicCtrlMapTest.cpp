@@ -62,7 +62,8 @@ TEST_F(ZQPublicCtrlMapTest, AMapChangeTakesEffectOnlyWhenTheServerAcceptsIt) {
         engine::Array* players = hub()->getMapRoleList();
         MultiLayerScene* scene = startScene();
         replyGame("enterMap", c.reply);
-        const unsigned faults = ZQAI::getAI()->getEnterMapFaults();
+        // Auto-play waits on a screen step; a failed entry ends it.
+        ZQAI::getAI()->ai_doStartByCode("chat");
         scene->getGameLayer()->setCheckLink(true);
 
         hub()->doChangeMapByMapID("field", 2, 3, false);
@@ -78,7 +79,7 @@ TEST_F(ZQPublicCtrlMapTest, AMapChangeTakesEffectOnlyWhenTheServerAcceptsIt) {
         EXPECT_EQ(scene->getChildByTag(MultiLayerScene::kCurtainTag) != nullptr, accepted);
         if (!accepted) {
             EXPECT_TRUE(messageShows(c.message));
-            EXPECT_EQ(ZQAI::getAI()->getEnterMapFaults(), faults + 1);
+            EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "auto-play hears of the failure";
             EXPECT_FALSE(scene->getGameLayer()->getCheckLink()) << "the exit can be used again";
             EXPECT_EQ(scene->getGameLayer()->getGridColumns(), 10) << "the player stays on the map";
         }
@@ -120,10 +121,10 @@ TEST_F(ZQPublicCtrlMapTest, TheOnlineCheckReentersTheMapFreshlyOrEndsTheSession)
         }
         const size_t checks = gameRequests("checkOnline").size();
         const size_t entries = gameRequests("enterMap").size();
-        const unsigned exits = ZQAI::getAI()->hookCalls("ai_Exit");
+        ZQAI::getAI()->ai_doStartByCode("chat");
 
         hub()->doCheckOnline();
-        EXPECT_EQ(ZQAI::getAI()->hookCalls("ai_Exit"), exits + 1 + (std::string(c.outcome) == "roles" ? 1 : 0));
+        EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "the check ends auto-play";
         if (scene) EXPECT_EQ(scene->getGameLayer()->getBulidList()->count(), 0u) << "the contents go at once";
         ASSERT_TRUE(waitForReplies());
         stepSeconds(1.1f);  // past a fade

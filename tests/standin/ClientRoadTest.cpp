@@ -106,9 +106,17 @@ TEST_F(ClientRoadTest, AnEndedSessionStopsTheClientsLongPoll) {
     const std::string token = GameService::getInstance()->getToken();
     server->inspect([&](standin::State& state) { state.endGameSession(token); });
 
-    // The next poll is answered with 8001: the channel forgets its topics and stops.
+    // The next poll, or a command in flight, is answered with 8001: the channel
+    // forgets its topics and polls no more. Which comes first decides the state it
+    // rests in: stopped by the poll's 8001, or idle without topics when the
+    // command's 8001 sent the player back to role selection first.
+    using LoopState = MessageManager::LoopState;
     ASSERT_TRUE(testing_support::runFramesUntilReply(
-        [] { return MessageManager::getInstance()->getLoopState() == MessageManager::LoopState::kStopped; },
+        [] {
+            MessageManager* channel = MessageManager::getInstance();
+            const LoopState state = channel->getLoopState();
+            return (state == LoopState::kStopped || state == LoopState::kIdle) && !channel->isSubscribe("map.chaoge");
+        },
         service_testing::kMaxFrames));
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("map.chaoge"));
 }

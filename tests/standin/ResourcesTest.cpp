@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/sprite/ImageSize.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -144,15 +145,17 @@ TEST_F(GeneratedResourcesTest, TheLocalizationHasATextForEveryKeyAndPatternsFitT
 }
 
 TEST_F(GeneratedResourcesTest, AMapsBackgroundPiecesMakeUpItsDescribedSize) {
+    // Read as an HD device reads them: two pixels a point.
+    engine::Director::getInstance()->setContentScaleFactor(2);
     engine::Files::getInstance()->addSearchPath(std::string(STANDIN_PACKAGE_DIR) + "/map_chaoge");
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(frames->addSheet("chaoge_bg.plist"));
     for (const char* piece : {"chaoge_01.png", "chaoge_02.png", "chaoge_03.png", "chaoge_04.png"}) {
         engine::SpriteFrame* frame = frames->spriteFrameByName(piece);
         ASSERT_NE(nullptr, frame) << piece;
-        // Two pieces side by side, each losing 10 pixels where they meet, start 10 pixels out.
-        EXPECT_EQ(1952, 2 * static_cast<int>(frame->getOriginalSizeInPixels().width) - 30);
-        EXPECT_EQ(816, 2 * static_cast<int>(frame->getOriginalSizeInPixels().height) - 30);
+        // Two pieces side by side, each losing 10 points where they meet, start 10 points out.
+        EXPECT_EQ(1952, 2 * static_cast<int>(frame->getOriginalSize().width) - 30);
+        EXPECT_EQ(816, 2 * static_cast<int>(frame->getOriginalSize().height) - 30);
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -13,8 +15,10 @@
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
+#include "Models/model/NPCVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "engine/base/Array.h"
+#include "engine/render/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/control/EditBox.h"
 #include "engine/platform/Device.h"
@@ -23,6 +27,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/util/GameData.h"
+#include "game/util/LeadingActorUtil.h"
 #include "platform/NativeEntry.h"
 #include "scenes/login/CheckUpdataView.h"
 #include "scenes/login/HelloViewScene.h"
@@ -37,6 +42,7 @@
 #include "services/MessageManager.h"
 #include "services/GameService.h"
 #include "services/ServiceTesting.h"
+#include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
@@ -316,3 +322,50 @@ TEST_F(SceneRoadTest, APlayerAlreadyInTheTownSeesTheClientEnter) {
 }
 
 }  // namespace
+
+// A task row's path, as the HUD starts it on the town map: the route asked of the
+// game server (none: the role stands in the town), then the walk to the task's
+// NPC, the leading actor going there on the engine clock; then a route to the
+// fields, walked to the town's exit, over which the map changes, and the step
+// after it. With ZELK_SCREENSHOT_DIR set the walk is saved as "autoplay.png".
+TEST_F(SceneRoadTest, ATasksPathWalksTheLeadingActorToItsNpcAndOverTheTownsExit) {
+    ASSERT_EQ("game", walkIn(standin_testing::kWorldGuestMac).back());
+    ZQAI* ai = ZQAI::getAI();
+    GameLayer* town = MultiLayerScene::instance()->getGameLayer();
+    auto settle = [](const std::function<bool()>& done) {
+        return testing_support::runFramesUntilReply(done, service_testing::kMaxFrames);
+    };
+    ASSERT_TRUE(settle([] { return GameService::getInstance()->getParkedCount() == 0; }));
+
+    LeadingActorUtil::gotoNearestCityNpc("chaoge", 201, 0);
+    ASSERT_TRUE(settle([ai] { return ai->ai_CurrentStepType() == ZQAI::kNpcTalk; }));
+    ASSERT_NE(ai->getAiToMapNpc(), nullptr);
+    EXPECT_EQ(ai->getAiToMapNpc()->getNpc()->getId(), 201);
+    ASSERT_TRUE(settle([town] { return town->getLeadingRole()->isWalking(); }));
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    testing_support::runFramesUntilReply([] { return false; }, 40);
+    if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/autoplay.png"));
+    }
+    engine::Renderer::getInstance()->setDrawingEnabled(false);
+    ASSERT_TRUE(settle([town] { return !town->getLeadingRole()->isWalking(); }));
+    const engine::Point stood = town->getStartCell();
+    EXPECT_LE(std::abs(stood.x - 14) + std::abs(stood.y - 18), 4) << "next to Elder Wen on (14, 18)";
+    // The NPC's own check on arrival opens his dialog; closed, the path is done.
+    ASSERT_TRUE(settle([] { return MultiLayerScene::instance()->ai_doGetDialogView() != nullptr; }));
+    ai->aiCallBack_DialogEnd();
+    EXPECT_FALSE(ai->getIsAIStart());
+
+    ai->ai_doStartByCode("map:field01|position:5,20");
+    ASSERT_TRUE(settle([ai] { return ai->getAutoMapLink() != nullptr; }));
+    EXPECT_EQ(ai->ai_CurrentStepType(), ZQAI::kRoute);
+    EXPECT_EQ(ai->getAutoMapLink()->getSourceX(), 27);
+    ASSERT_TRUE(settle([town] { return town->getStartCell() == engine::Point(27, 25); }));
+    ASSERT_TRUE(settle([town] { return !town->getLeadingRole()->isWalking(); }));
+    // The exit's own check on arrival changes the map.
+    ASSERT_TRUE(settle([ai] { return ai->ai_CurrentStepType() == ZQAI::kPosition; }))
+        << "on the fields the route is done: the next step";
+    EXPECT_EQ("field01", roleOnTheServers().map);
+    ASSERT_TRUE(settle([ai] { return !ai->getIsAIStart(); }));
+    EXPECT_EQ(MultiLayerScene::instance()->getGameLayer()->getStartCell(), engine::Point(5, 20));
+}

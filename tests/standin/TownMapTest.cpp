@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Models/model/InitialBean.h"
 #include "Models/model/MapInfoVO.h"
@@ -16,6 +17,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -58,7 +60,9 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
+        // The run's screen: a 960 x 640 frame showing 480 x 320 points of HD pictures.
         engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+        engine::Director::getInstance()->setContentScaleFactor(2);
         VisibleRect::reset();
         server_.reset(new standin::StandinServer(standin_testing::testOptions()));
         engine::Files::getInstance()->addSearchPath(std::string(STANDIN_PACKAGE_DIR) + "/map_chaoge");
@@ -125,16 +129,38 @@ TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
     EXPECT_EQ(layer->getMapLinkDictionary()->count(), 1u);
     EXPECT_TRUE(layer->getLeadingRole()->isVisible());
 
-    // The background covers the screen: no pixel of the middle row stays black.
+    // The background covers the screen: no pixel of a row near its top, its
+    // middle or its bottom stays black.
     const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
-    const int y = frame.height() / 2;
-    int black = 0;
-    for (int x = 0; x < frame.width(); x += 8) {
-        const engine::Rgba pixel = frame.pixel(x, y);
-        black += pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+    for (const int y : {4, frame.height() / 2, frame.height() - 4}) {
+        int black = 0;
+        for (int x = 0; x < frame.width(); x += 8) {
+            const engine::Rgba pixel = frame.pixel(x, y);
+            black += pixel.r == 0 && pixel.g == 0 && pixel.b == 0;
+        }
+        EXPECT_EQ(black, 0) << "row " << y;
     }
-    EXPECT_EQ(black, 0);
     saveFrame("town.png");
+}
+
+TEST_F(TownMapTest, ThePlayersNamesStandJustOverTheirFiguresWhoseFeetAreOnTheirCells) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
+    std::vector<MapRoleSprite*> roles{layer->getLeadingRole()};
+    for (engine::Object* item : *layer->getBulidList()) {
+        if (auto* role = dynamic_cast<MapRoleSprite*>(item)) roles.push_back(role);
+    }
+    ASSERT_EQ(roles.size(), 2u) << "Cato and Dora";
+    for (MapRoleSprite* role : roles) {
+        SCOPED_TRACE(role->getRoleName());
+        const engine::Rect body = role->getBody()->boundingBox();
+        const float feet = role->getContentSize().height / 2;  // the role's position, on its cell
+        EXPECT_GT(feet, body.getMinY());
+        EXPECT_LT(feet, body.getMidY());
+        const float gap = role->getNameHolder()->boundingBox().getMinY() - body.getMaxY();
+        EXPECT_GE(gap, 0) << "the name over the figure";
+        EXPECT_LE(gap, 8) << "the name just over the figure";
+    }
 }
 
 TEST_F(TownMapTest, CatoWalksUnderTheMarkerWhileATipRisesOverTheTown) {

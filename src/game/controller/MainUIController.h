@@ -5,6 +5,7 @@
 // and its view join it with the main screen; until then each operation keeps what
 // it was asked, so that its callers can be followed. GL thread only.
 
+#include <string>
 #include <vector>
 
 #include "Models/model/ActorTaskVO.h"
@@ -38,9 +39,18 @@ public:
     void setTopMenuVisible(bool visible);
     bool isTopMenuVisible() const { return topMenuVisible_; }
 
-    // Hides the auto-walk and auto-fight indicator; it joins the display with
-    // auto-play.
-    void ai_doCloseAtuo() {}
+    // The auto-walk and auto-fight indicator: shown while auto-play walks a route
+    // or a cell, or fights; hidden again. Its picture joins the display; until
+    // then the display keeps which one shows.
+    enum AutoIndicator { kAutoNone = 0, kAutoPath = 1, kAutoFight = 2 };
+    void ai_doCloseAtuo() { autoIndicator_ = kAutoNone; }
+    void ai_doShowAutoPath() { autoIndicator_ = kAutoPath; }
+    void ai_doShowAutoFight() { autoIndicator_ = kAutoFight; }
+    AutoIndicator getAutoIndicator() const { return autoIndicator_; }
+    // Reloads the task panel's tasks; the panel joins the display, until then the
+    // reloads are counted.
+    void doGetTaskList() { ++taskListReloads_; }
+    unsigned getTaskListReloads() const { return taskListReloads_; }
 
     // Rebuilds the menus and the header from the current leading actor.
     void refreshView();
@@ -101,6 +111,18 @@ public:
     // Whether the suggestion button shows, as of the last suggestion refresh.
     bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
 
+    // ---- the pick and dig progress bar: a meter at the bottom centre of the
+    // display at `percent` of 100 under its caption (the first one given while it
+    // shows), made on the first call; closing hides it. Without a view only the
+    // values are kept.
+    void doSetPickArticlesProgress(float percent, const std::string& caption);
+    void closePickArticlesProgress();
+    bool isPickProgressShown() const { return pickProgressShown_; }
+    float getPickProgress() const { return pickProgress_; }
+    const std::string& getPickProgressCaption() const { return pickProgressCaption_; }
+    // The meter's tag on the view.
+    static constexpr int kPickProgressTag = 4105;
+
 private:
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
@@ -115,4 +137,10 @@ private:
     unsigned taskChecks_ = 0;
     bool suggestionButtonShown_ = false;
     bool topMenuVisible_ = true;
+    // The pick and dig progress bar.
+    bool pickProgressShown_ = false;
+    float pickProgress_ = 0;
+    std::string pickProgressCaption_;
+    AutoIndicator autoIndicator_ = kAutoNone;
+    unsigned taskListReloads_ = 0;
 };

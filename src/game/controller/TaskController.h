@@ -8,4 +8,12 @@
 class TaskController : public ScreenController<TaskController, TaskView> {
 public:
     using ScreenController::ScreenController;
+
+    // Asks for the task list again; the list joins the screen, until then the
+    // requests are counted.
+    void doGetTaskList() { ++taskListRequests_; }
+    unsigned getTaskListRequests() const { return taskListRequests_; }
+
+private:
+    unsigned taskListRequests_ = 0;
 };

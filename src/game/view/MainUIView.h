@@ -30,6 +30,8 @@ public:
     engine::Node* getMercenaryBtn() const { return mercenaryBtn_; }
     // The main menu at the bottom right; a child.
     MainMenu* getMainMenu() const { return mainMenu_; }
+    // The mall button; none until it joins the display.
+    engine::Node* getMallBtn() const { return nullptr; }
 
 private:
     engine::Node* headerBtn_ = nullptr;

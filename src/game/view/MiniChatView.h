@@ -10,6 +10,9 @@ public:
     static constexpr float kWidth = 240;
     static constexpr float kHeight = 40;
 
+    // The button that opens and closes the chat; none until the lines join.
+    engine::Node* getToggleButton() const { return nullptr; }
+
     bool init() override {
         if (!CEView::init()) return false;
         setContentSize(engine::Size(kWidth, kHeight));

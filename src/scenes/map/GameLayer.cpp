@@ -23,7 +23,9 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
 #include "game/util/GameData.h"
+#include "engine/base/Values.h"
 #include "platform/GameLocalize.h"
+#include "platform/MyUtilities.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/AStarPath.h"
 #include "scenes/map/MapDescriptionFile.h"
@@ -131,8 +133,13 @@ void GameLayer::onEnterTransitionDidFinish() {
 
 void GameLayer::onExit() {
     engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+    doForgetDigTreasuer();
     doRemoveMessageNotification();
+    stopObservingBattleEnd();
+    unschedule(SCHEDULE_FN(GameLayer::onUpdataPickArticlesStatus));
     BaseService::removeListenerEverywhere(this);
+    // An alert answered after the layer left calls nobody.
+    ce::forgetOverlayTarget(this);
     Layer::onExit();
 }
 
@@ -284,25 +291,11 @@ void GameLayer::doSetMoveRect() {
     minY_ = StaggeredGrid::integerPart(-(mapHeight_ - kPieceCut - visibleSize_.height));
 }
 
-void GameLayer::doSetMapPositionByStartPoint(const Point& cell) {
-    const Point pixel = getPixelPoint(static_cast<int>(cell.x), static_cast<int>(cell.y));
-    const float px = static_cast<float>(StaggeredGrid::integerPart(pixel.x));
-    const float py = static_cast<float>(StaggeredGrid::integerPart(pixel.y));
-    Point wanted(-(px - visibleSize_.width * 0.5f), -(py - visibleSize_.height * 0.5f));
-    const Point current = getPosition();
-    auto bounded = [](float value, float now, int minimum) {
-        if (value > 0) return now;
-        if (value < minimum) return static_cast<float>(minimum);
-        return value;
-    };
-    wanted.x = bounded(wanted.x, current.x, minX_);
-    wanted.y = bounded(wanted.y, current.y, minY_);
-    setPosition(Point(static_cast<float>(StaggeredGrid::integerPart(wanted.x)),
-                      static_cast<float>(StaggeredGrid::integerPart(wanted.y))));
-}
+void GameLayer::doSetMapPositionByStartPoint(const Point& cell) { setPosition(ZQCG_doGetMapPositionByPoint(cell)); }
 
 void GameLayer::doReleaseMapData() {
     if (!leadingRole_) return;
+    doForgetDigTreasuer();
     leadingRole_->doStopRoleMove();
     doReLoadMapInfo();
     doRemoveMapBg();
@@ -392,14 +385,6 @@ Point GameLayer::getLogicPoint(int column, int row) { return StaggeredGrid::getL
 
 // ---- the figures' delegate
 
-// The encounter check joins with the random encounters: no battle starts on the
-// way yet.
-int GameLayer::roleDelegate_isStartBattle() { return 0; }
-
 std::vector<Point> GameLayer::roleDelegate_doFindPathToMercenary(const Point&, const Point&) { return {}; }
 
 int GameLayer::roleDelegate_mapPointType(int column, int row) { return cellValue(column, row); }
-
-void GameLayer::onTouchMapLink(MapLinkVO*) {}
-
-void GameLayer::onTouchMapNpc(engine::Object*, int) {}

@@ -25,10 +25,16 @@
 // event map). Map pushes (GameLayerPushes.cpp) add, change and take away players,
 // followers, exits, articles and monster groups.
 //
-// Exits, NPC dialogs and picking, encounters and auto-play's map hooks join the
-// layer with their own work; until then the arrival checks and the encounter
-// check are least forms. GL thread only.
+// Interactions (GameLayerInteractions.cpp): exits lead into building panels, the
+// arena, the world map or other maps; NPCs open their dialogs, monster groups
+// their dialog or a battle, articles are gathered. Encounters
+// (GameLayerEncounters.cpp): after 50 cells walked on a map that allows fights,
+// each new cell may start a battle; both kinds of monster battle end in
+// onBattleEndCallBack. Auto-play's map hooks join the layer with auto-play.
+// GL thread only.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +51,9 @@
 #include "scenes/map/MapMercenarySprite.h"
 #include "scenes/map/MapRoleSprite.h"
 
+namespace ce {
+class CEAlertPrompt;
+}
 namespace engine {
 class Array;
 class Dictionary;
@@ -258,16 +267,106 @@ public:
     // are counted here.
     unsigned getRoleOptionOpens() const { return roleOptionOpens_; }
 
-    // ---- the arrival checks, least forms until exits, NPCs and picking join the
-    // layer: each call is counted by the check's name (interactionCalls).
-    // True while a pick request is at the server; otherwise a running gathering
-    // stops (none runs yet) and false.
+    // ---- auto-play's, the guide's and the story's hooks (GameLayerAI.cpp).
+    // Walks answer auto-play through ZQAI::aiCallBack_RoleMoveEnd: at once when the
+    // actor already stands on the target cell or no path leads there, else at the
+    // walk's end. Finders answer none (false, an empty list) on an empty map.
+    // Treats the exit as touched: the actor walks to it.
+    void ai_doMoveToPoint(MapLinkVO* link);
+    // Keeps the target cell and walks there 0.1 s later.
+    void ai_doFightMove(const engine::Point& cell);
+    // Walks to the cell at once.
+    void ai_doPositionByPoint(const engine::Point& cell);
+    // The cell ai_doFightMove walks to.
+    const engine::Point& getAiTargetCell() const { return aiTargetCell_; }
+    // A cell of value 9 other than the actor's, drawn from the engine's random
+    // source; (-1, -1) when there is none.
+    engine::Point ai_doGetHotPointByRandom();
+    // The map articles whose first article is `articleId`, in list order, in a new
+    // array; the gathering state goes back to idle.
+    engine::Array* ai_doGetMapArticles(int articleId);
+    // The link of the first exit whose target map's base map id is `baseMapId`.
+    MapLinkVO* ai_doFindLinkByBli_MapID(const std::string& baseMapId);
+    // Whether a visible exit stands on the cell.
+    bool ai_doFindLinkSprite(int column, int row);
+    // The monster group of that id on the layer; the first visible one.
+    MapMonsterVO* ai_doFindMonsterById(int groupId);
+    MapMonsterVO* ai_doFindMonster();
+    // The link of the first exit.
+    MapLinkVO* ai_doFindMapLink();
+    // Shows the marker on the cell; the 30 x 30 rectangle around its point, in
+    // world coordinates.
+    engine::Rect mask_doGetPositionByPoint(const engine::Point& cell);
+    // The story's cut scene: the camera to the cell (1.5 s), the story NPC on its
+    // way (1.0 s, then 2.0 s while the camera comes back to the actor), then
+    // "NANJIXIANWEN_CALL". Without a story NPC it ends after the first scroll.
+    void ZQCG_doMoveMapToPoint(const engine::Point& cell);
+    // The layer position that centres the cell inside the bounds.
+    engine::Point ZQCG_doGetMapPositionByPoint(const engine::Point& cell);
+
+
+    // ---- exits (GameLayerInteractions.cpp). One exit, NPC, monster or article
+    // action runs at a time (CheckLink); a second is refused silently.
+    // An exit was touched, or auto-play walks to one: checked at once when he
+    // stands on its cell, else at the end of the walk there.
+    void onTouchMapLink(MapLinkVO* link) override;
+    // The exit under the leading actor.
+    void doVerificationMapLink();
+    // What the exit does: a team block, a building, the arena, the world map, a
+    // confirmation, a map change, or a closed map's message or entry purchase.
+    void doCheckMapLink(MapLinkVO* link);
+    // The confirmation's answer (1 changes the map) and the purchase offer's
+    // answer (1 buys when the gold and today's purchases allow it).
+    void onAlert8058CallBack(ce::CEAlertPrompt* prompt, int index);
+    void onAlert8059CallBack(ce::CEAlertPrompt* prompt, int index);
+    void doBuyFbzby();
+    void onBuyFbzbyResult(engine::Object* reply);
+    void onBuyFbzbyFault(engine::Object* fault);
+
+    // ---- NPCs, monster groups and articles (GameLayerInteractions.cpp)
+    // An item was touched (1 NPC, 2 monster group, 3 article): it is selected and
+    // the leading actor walks next to it (two logic steps short); the walk's end,
+    // or at once when he stands there, acts on it.
+    void onTouchMapNpc(engine::Object* data, int itemType) override;
+    // Acts on the selected item: the NPC's dialogs, the group's opening dialog or
+    // battle, the article's gathering. Nothing while an action runs or the world
+    // map is open; a selected item whose figure left the map meanwhile is dropped.
+    void doCheckCurrentSelectItem();
+    void doGetNpcDialogs();
+    void getNpcDialogsResult(engine::Object* reply);
+    void getNpcDialogsFault(engine::Object* fault);
+    // Gathering: 100 ticks of 0.02 s under the main screen's progress bar, then
+    // the pick request. pickState: 0 idle, 1 gathering, 2 the request is out.
+    void doStartPickArticles();
+    void onUpdataPickArticlesStatus(float dt);
+    void pickArticlesResult(engine::Object* reply);
+    void pickArticlesFault(engine::Object* fault);
+    // True while a pick request is at the server (nothing is stopped then);
+    // otherwise stops a running gathering and returns false.
     bool doStopPickArticles();
-    // The exit under the leading actor, at the end of a walk to it.
-    void doVerificationMapLink() { countInteraction("doVerificationMapLink"); }
-    // The selected NPC, monster group or article, at the end of a walk to it.
-    void doCheckCurrentSelectItem() { countInteraction("doCheckCurrentSelectItem"); }
-    unsigned interactionCalls(const std::string& name) const;
+    int getPickState() const { return pickState_; }
+    int getPickTicks() const { return pickTicks_; }
+    static constexpr int kPickTicks = 100;
+    static constexpr float kPickTickSeconds = 0.02f;
+
+    // ---- random encounters and the battle hand-off (GameLayerEncounters.cpp)
+    // Cells walked since the last build or the last winning roll.
+    int getEncounterSteps() const { return encounterSteps_; }
+    // Cells walked before the first roll, and the lowest roll that fights.
+    static constexpr int kEncounterFreeCells = 50;
+    static constexpr int kEncounterRollFights = 71;
+    // Where the rolls (0 to 99) come from: the engine's one random source, or
+    // what a test gives.
+    using EncounterRoll = std::function<int()>;
+    static void setEncounterRoll(EncounterRoll roll);
+    // Opens a battle against `monster` (none: a group of the server's choice)
+    // through the hub and waits for the battle view's end. Refused, with every
+    // wait ended, while a battle layer stands.
+    void doStartPVCBattle(MapMonsterVO* monster);
+    // "NFN_BATTLE_VIEW_REMOVED" (its object true when the player won): the map
+    // goes on; a selected group's success or failure dialog opens; auto-play hears
+    // the outcome.
+    void onBattleEndCallBack(engine::Object* won);
 
     // ---- map pushes (GameLayerPushes.cpp)
     // One push of the map's topic (a MapPositionVO; anything else is ignored):
@@ -298,8 +397,31 @@ public:
     std::vector<engine::Point> roleDelegate_doFindPathToMercenary(const engine::Point& from,
                                                                   const engine::Point& to) override;
     int roleDelegate_mapPointType(int column, int row) override;
-    void onTouchMapLink(MapLinkVO* link) override;
-    void onTouchMapNpc(engine::Object* data, int itemType) override;
+
+    // ---- the treasure dig (GameLayerDig.cpp): a tap on the game scene's dig
+    // button digs at the leading actor's cell. A 2 s bar (the picking's ticks) runs
+    // while "digTreasuer" is at the server; the dig ends once both the bar and the
+    // reply are done, with the chest or an arrow pointing where the treasure lies.
+    // Free digs go at once; a paid dig asks first and needs 2 gold.
+    void doStartDigTreasuer();
+    // The pay prompt's answer: index 1 pays, anything else declines.
+    void onDigTreasuerAlert(ce::CEAlertPrompt* alert, int index);
+    void doDigTreasuer(bool gold);
+    void onUpdataDigTreasuerProgress(float dt);
+    void onDigTreasuerResult(engine::Object* reply);
+    void onDigTreasuerFault(engine::Object* reply);
+    // Ends the dig when both halves are done; otherwise nothing.
+    void doCompletedDigTreasuer();
+    // Ends a dig without a result: sound, tick and bar stop, the guide hears -1.
+    void doDigTreasuerErrorInfo();
+    // A map change or the layer leaving the scene withdraws a running dig: its
+    // request and its pay prompt call nobody afterwards.
+    void doForgetDigTreasuer();
+    bool getDigReplyArrived() const { return digReplyArrived_; }
+    bool getDigProgressDone() const { return digProgressDone_; }
+    // The price of a paid dig as the last result named it, shown in the pay prompt.
+    int64_t getDigGoldFigure() const { return digGoldFigure_; }
+    void setDigGoldFigure(int64_t gold) { digGoldFigure_ = gold; }
 
     // The layer claims every touch that no figure claimed.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -328,7 +450,15 @@ private:
     void removeCrowd();
     void applyDescription(const MapDescriptionFile& file);
     void clearGrid();
-    void countInteraction(const char* name) { ++interactionCalls_[name]; }
+    // The whole numbers of a "column,row" text; false unless it has two parts.
+    static bool cellOfText(const std::string& text, int& column, int& row);
+    // Whether the selected item's figure still stands on the map.
+    bool selectionStands() const;
+    void clearSelection();
+    // A battle layer stands over the running scene.
+    static bool battleLayerOpen();
+    // The map leaves the battle's wait (the observer goes).
+    void stopObservingBattleEnd();
     // Whether a cell that a push names lies on the map; a log line names `what`
     // when it does not.
     bool pushedCellInside(int column, int row, const char* what) const;
@@ -384,9 +514,18 @@ private:
     engine::Size visibleSize_;
     int minX_ = 0;
     int minY_ = 0;
+    engine::Point aiTargetCell_;
+    // The delayed step of ai_doFightMove and the cut scene's last part.
+    void ai_doFightMoveStep(float dt);
+    void walkForAutoPlay(const engine::Point& cell, bool keepLinkCell);
+    void ZQCG_doMoveNpcOn();
+    void ZQCG_doMoveBack();
+    void ZQCG_doPostCall();
     int encounterSteps_ = 0;
     int pickTicks_ = 0;
     int pickState_ = 0;
+    // The map article whose pick request is out, kept for its reply.
+    int pickingArticleId_ = 0;
     int selectedActorId_ = 0;
     bool checkLinkOnArrival_ = false;
     bool checkItemOnArrival_ = false;
@@ -396,7 +535,12 @@ private:
     bool failurePending_ = false;
     bool observing_ = false;
     unsigned roleOptionOpens_ = 0;
-    std::map<std::string, unsigned> interactionCalls_;
+    bool observingBattleEnd_ = false;
+
+    // The running dig's two halves and the last price (GameLayerDig.cpp).
+    bool digReplyArrived_ = false;
+    bool digProgressDone_ = false;
+    int64_t digGoldFigure_ = 0;
 
     // Children, held by the layer as their parent.
     MapRoleSprite* leadingRole_ = nullptr;

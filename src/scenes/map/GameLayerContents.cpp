@@ -52,16 +52,6 @@ constexpr int kStoryNextTask = 100005;
 constexpr int kTaskOffered = 2;
 constexpr int kTaskTaken = 1;
 
-// The whole numbers of a "column,row" text; false unless it has two parts or more.
-bool cellOf(const std::string& text, int& column, int& row) {
-    const size_t comma = text.find(',');
-    if (comma == std::string::npos) return false;
-    const size_t next = text.find(',', comma + 1);
-    column = std::atoi(text.substr(0, comma).c_str());
-    row = std::atoi(text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1).c_str());
-    return true;
-}
-
 template <class Record>
 void eachRecord(engine::Array* list, void (GameLayer::*make)(Record*), GameLayer* layer) {
     if (!list) return;
@@ -176,6 +166,15 @@ void GameLayer::doCreatePlayer(MapPositionVO* position) {
     if (role->getMercenary()) role->getMercenary()->setVisible(role->isVisible());
 }
 
+bool GameLayer::cellOfText(const std::string& text, int& column, int& row) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    const size_t next = text.find(',', comma + 1);
+    column = std::atoi(text.substr(0, comma).c_str());
+    row = std::atoi(text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1).c_str());
+    return true;
+}
+
 bool GameLayer::standsOnMap(const MapNPCVO* place) {
     // NPCs inside buildings stand in the building panel.
     return place->getPosition().find("bld_") == std::string::npos;
@@ -184,7 +183,7 @@ bool GameLayer::standsOnMap(const MapNPCVO* place) {
 bool GameLayer::locationInside(const std::string& location, const char* what) const {
     if (location == kRandomPosition) return true;
     int column = 0, row = 0;
-    if (!cellOf(location, column, row)) column = row = 0;
+    if (!cellOfText(location, column, row)) column = row = 0;
     return pushedCellInside(column, row, what);
 }
 
@@ -210,7 +209,7 @@ Point GameLayer::locationCell(const std::string& location) const {
         engine::warn("GameLayer: no hot cell for a random position; the start cell instead");
         return Point(static_cast<float>(mapSPtx_), static_cast<float>(mapSPty_));
     }
-    if (!cellOf(location, column, row)) column = row = 0;
+    if (!cellOfText(location, column, row)) column = row = 0;
     return Point(static_cast<float>(column), static_cast<float>(row));
 }
 
@@ -229,7 +228,7 @@ void GameLayer::doCreateNpcView(MapNPCVO* place) {
         return;
     }
     int column = 0, row = 0;
-    if (!cellOf(place->getPosition(), column, row)) column = row = 0;
+    if (!cellOfText(place->getPosition(), column, row)) column = row = 0;
     place->setPtX(column);
     place->setPtY(row);
     MapNpcSprite* sprite = MapNpcSprite::create(engine::formatString("mapnpc.bundle/%s", npc->getResource().c_str()),

@@ -131,24 +131,6 @@ void GameLayer::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     doNewSearchPath(cell, false, true);
 }
 
-// ---- the arrival checks' least forms
-
-bool GameLayer::doStopPickArticles() {
-    countInteraction("doStopPickArticles");
-    if (pickState_ == 2) return true;
-    if (pickState_ == 1) {
-        pickTicks_ = 0;
-        pickState_ = 0;
-        checkLink_ = false;
-    }
-    return false;
-}
-
-unsigned GameLayer::interactionCalls(const std::string& name) const {
-    auto found = interactionCalls_.find(name);
-    return found == interactionCalls_.end() ? 0 : found->second;
-}
-
 // ---- other players
 
 void GameLayer::doPlayerMove(MapPositionVO* position, MapRoleSprite* role) {

@@ -488,10 +488,3 @@ void MultiLayerScene::mask_doAddScreenMsgView() {
 void MultiLayerScene::setMiniChatVisible(bool visible) {
     if (MiniChatView* chat = ViewManager::getInstance()->cachedMiniChatView()) chat->setVisible(visible);
 }
-
-// ---- the treasure dig
-
-void MultiLayerScene::doShowDigTreasuer(bool visible) {
-    if (digButton_) digButton_->setVisible(visible);
-    digCountLabel_->setVisible(visible);
-}

@@ -145,12 +145,18 @@ public:
     void mask_doAddChatView();
     void mask_doAddScreenMsgView();
 
-    // ---- the treasure dig: the button and its count only show or hide until the
-    // dig joins.
+    // ---- the treasure dig (MultiLayerSceneDig.cpp): the dig button and the count
+    // of free digs left below it; the dig itself is the map layer's.
+    // Shows or hides both, emptying and refreshing the count.
     void doShowDigTreasuer(bool visible);
-    void doSetTipArrow(int direction) {}
-    void mask_doTreasuerButton() {}
-    void onDigTreasuerButtonHandle(engine::Object* sender) {}
+    // The count of free digs left; hidden from 101 on (still updated). Nothing
+    // without a treasure map.
+    void doSetTreasuerCount();
+    // Refreshes the count; the direction is not read.
+    void doSetTipArrow(int direction);
+    // The dig button's world rectangle, for the guide; empty without the button.
+    engine::Rect mask_doTreasuerButton() const;
+    void onDigTreasuerButtonHandle(engine::Object* sender);
     ce::CEButton* getDigButton() const { return digButton_; }
     ce::CELabelTTFStroke* getDigCountLabel() const { return digCountLabel_; }
     ce::CELabelTTFStroke* getFightTimeLabel() const { return fightTimeLabel_; }

@@ -324,11 +324,12 @@ private:
                 error_ = "cannot copy " + map.descriptionFile + ": " + failed.message();
                 return false;
             }
-            // Four pieces that meet edge to edge, each losing 10 pixels along the
-            // edges it shares, make up the whole map.
+            // Four pieces that meet edge to edge, each losing 10 points along the
+            // edges it shares, make up the whole map: (size + 30) / 2 points a
+            // piece, drawn at twice that in pixels like every HD picture.
             const standin::MapDescription& d = map.description;
-            const unsigned width = static_cast<unsigned>(d.width + 30) / 2;
-            const unsigned height = static_cast<unsigned>(d.height + 30) / 2;
+            const unsigned width = static_cast<unsigned>(d.width + 30);
+            const unsigned height = static_cast<unsigned>(d.height + 30);
             std::vector<Frame> pieces;
             for (int piece = 1; piece <= 4; ++piece) {
                 pieces.push_back({d.pieces + "_0" + std::to_string(piece) + ".png", width, height});

@@ -240,6 +240,13 @@ void settle(State& state, Role& role, const BattleStakes& stakes, bool won, Json
 
 }  // namespace
 
+Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes) {
+    Json::Value entries;
+    Json::Value changes;
+    settle(state, role, stakes, true, entries, changes);
+    return changes;
+}
+
 Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group) {
     const World& world = state.world();
     std::vector<Fighter> fighters{roleFighter(world, role)};

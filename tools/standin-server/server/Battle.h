@@ -28,4 +28,8 @@ namespace standin {
 // the client plays.
 Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group);
 
+// Gives `role` what `stakes` award (as a won battle does) and answers the change
+// record (ActorAcquisitionVO) the client applies.
+Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes);
+
 }  // namespace standin

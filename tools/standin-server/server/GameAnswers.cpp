@@ -4,6 +4,10 @@
 // an unknown or expired token is answered with status 8001.
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "server/Answers.h"
 #include "server/Battle.h"
@@ -152,6 +156,38 @@ GameReply mapPosition(Context& c) {
     return GameReply::ok(true);
 }
 
+// The exits from the role's map to `targetMapId`, fewest first (each map visited
+// once); none when the role stands there. A map that no exit reaches is refused.
+GameReply transmissionRoute(Context& c) {
+    const std::string targetId = c.in.text("targetMapId");
+    if (!c.in.ok()) return badFields(c);
+    const World& world = c.world();
+    if (!world.map(targetId)) return refused("targetMapId: no such map");
+    const std::string& startId = c.role->map;
+    // Breadth first: for each map reached, the map and exit it was reached by.
+    std::map<std::string, std::pair<std::string, const MapLink*>> reachedBy{{startId, {"", nullptr}}};
+    std::vector<std::string> frontier{startId};
+    for (size_t next = 0; next < frontier.size() && !reachedBy.count(targetId); ++next) {
+        const GameMap* map = world.map(frontier[next]);
+        if (!map) continue;
+        for (const MapLink& link : map->links) {
+            if (reachedBy.count(link.to)) continue;
+            reachedBy[link.to] = {map->id, &link};
+            frontier.push_back(link.to);
+        }
+    }
+    if (!reachedBy.count(targetId)) return refused("targetMapId: no way leads there");
+    std::vector<Json::Value> backwards;
+    for (std::string at = targetId; at != startId;) {
+        const auto& step = reachedBy.at(at);
+        backwards.push_back(records::mapLink(world, *world.map(step.first), *step.second));
+        at = step.first;
+    }
+    Json::Value route(Json::arrayValue);
+    for (auto link = backwards.rbegin(); link != backwards.rend(); ++link) route.append(*link);
+    return GameReply::ok(route);
+}
+
 // ---- NPCs and tasks
 
 const Npc* npcOf(Context& c) {
@@ -269,6 +305,51 @@ GameReply removeActorFightStatus(Context& c) {
     return GameReply::ok();
 }
 
+// ---- the treasure dig
+
+// The direction from the dug cell to the treasure as the client reads "tips": 0
+// here, 10 right, 20 down, 30 left, 40 up; the larger distance decides.
+int treasureTips(const Treasure& t, int x, int y) {
+    const int dx = t.x - x, dy = t.y - y;
+    if (dx == 0 && dy == 0) return 0;
+    if (std::abs(dx) >= std::abs(dy)) return dx > 0 ? 10 : 30;
+    return dy > 0 ? 20 : 40;
+}
+
+// Digs on the role's cell: free while the role has free digs, else for the price
+// in gold when the client says it pays. The chest is found once.
+GameReply digTreasuer(Context& c) {
+    const int x = c.in.integer("x");
+    const int y = c.in.integer("y");
+    const bool paying = c.in.flag("gold");
+    if (!c.in.ok()) return badFields(c);
+    const Treasure& treasure = c.world().treasure;
+    Role& role = *c.role;
+    if (role.treasureFound) return GameReply::refused(status::kTreasureMapUsed, "the chest was found already");
+    if (treasure.map.empty() || !role.onMap || role.map != treasure.map) {
+        return GameReply::refused(status::kNothingToDig, "no treasure lies on the role's map");
+    }
+    const GameMap* map = c.world().map(role.map);
+    if (!map || !map->description.walkable(x, y)) return refused("x, y: no walkable cell of the map");
+    const bool free = role.treasureDigs < treasure.freeTimes;
+    if (!free && !paying) return GameReply::refused(status::kNoFreeDig, "no free dig left");
+    if (!free && role.gold < treasure.price) return GameReply::refused(status::kDigGoldShort, "too little gold");
+
+    if (!free) role.gold -= treasure.price;
+    ++role.treasureDigs;
+    Json::Value result;
+    result["count"] = role.treasureDigs;
+    result["freeTimes"] = treasure.freeTimes;
+    result["gold"] = Json::Int64(treasure.price);
+    const int tips = treasureTips(treasure, x, y);
+    result["tips"] = tips;
+    if (tips == 0) {
+        role.treasureFound = true;
+        result["chest"] = giveAwards(c.state, role, treasure.chest);
+    }
+    return GameReply::ok(result);
+}
+
 // ---- bag, mail and clans
 
 GameReply tidyupPack(Context& c) {
@@ -381,6 +462,7 @@ const Command kCommands[] = {
     {"enterMap", enterMap},
     {"mapInfo", mapInfo},
     {"mapPosition", mapPosition},
+    {"transmissionRoute", transmissionRoute},
     {"getNPC", getNpc},
     {"npcDialogs", npcDialogs},
     {"getNPCTasks", getNpcTasks},
@@ -391,6 +473,7 @@ const Command kCommands[] = {
     {"monsterInfo", monsterInfo},
     {"startPVCBattle", startPVCBattle},
     {"removeActorFightStatus", removeActorFightStatus},
+    {"digTreasuer", digTreasuer},
     {"tidyupPack", tidyupPack},
     {"myEmailList", myEmailList},
     {"readEmail", readEmail},

@@ -21,6 +21,13 @@ constexpr int kSessionEnded = 8001;
 // The world does not allow it: a map, role, NPC or task that is not there, a cell
 // that cannot be walked on, a task not offered.
 constexpr int kRefused = 8002;
+// The treasure dig: no free dig left and none paid for; nothing to dig on this
+// map; the treasure map is used up (the chest was found); too little gold for a
+// paid dig.
+constexpr int kNoFreeDig = 8028;
+constexpr int kNothingToDig = 8057;
+constexpr int kTreasureMapUsed = 8020;
+constexpr int kDigGoldShort = 8043;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop
 // the client's long poll, as a malformed poll should.
 constexpr int kBadRequest = 9400;

@@ -135,6 +135,27 @@ Json::Value mapPosition(const World& world, const Role& role, int action) {
     return record;
 }
 
+Json::Value mapLink(const World& world, const GameMap& map, const MapLink& link) {
+    Json::Value l;
+    l["id"] = link.id;
+    l["name"] = link.name;
+    l["type"] = 1;
+    l["sourceMapId"] = map.id;
+    l["sourceX"] = link.x;
+    l["sourceY"] = link.y;
+    if (const GameMap* target = world.map(link.to)) {
+        l["targetMapInfo"]["mapId"] = target->id;
+        l["targetMapInfo"]["baseMapId"] = target->id;
+        l["targetMapInfo"]["name"] = target->name;
+        l["targetMapInfo"]["type"] = target->type;
+        // Every map of the small world is open to everybody.
+        l["targetMapInfo"]["open"] = true;
+    }
+    l["targetX"] = link.toX;
+    l["targetY"] = link.toY;
+    return l;
+}
+
 Json::Value mapInfo(const World& world, const GameMap& map, const Role& role) {
     Json::Value record;
     record["mapId"] = map.id;
@@ -146,24 +167,7 @@ Json::Value mapInfo(const World& world, const GameMap& map, const Role& role) {
     record["shared"] = true;
     Json::Value& links = record["links"];
     links = Json::Value(Json::arrayValue);
-    for (const MapLink& link : map.links) {
-        Json::Value l;
-        l["id"] = link.id;
-        l["name"] = link.name;
-        l["type"] = 1;
-        l["sourceMapId"] = map.id;
-        l["sourceX"] = link.x;
-        l["sourceY"] = link.y;
-        if (const GameMap* target = world.map(link.to)) {
-            l["targetMapInfo"]["mapId"] = target->id;
-            l["targetMapInfo"]["baseMapId"] = target->id;
-            l["targetMapInfo"]["name"] = target->name;
-            l["targetMapInfo"]["type"] = target->type;
-        }
-        l["targetX"] = link.toX;
-        l["targetY"] = link.toY;
-        links.append(l);
-    }
+    for (const MapLink& link : map.links) links.append(mapLink(world, map, link));
     Json::Value& npcs = record["npcs"];
     npcs = Json::Value(Json::arrayValue);
     for (const MapNpc& place : map.npcs) {

@@ -38,6 +38,8 @@ Json::Value actor(const World& world, const Role& role);
 Json::Value leadingActor(const World& world, const Role& role);
 // MapPositionVO of a role's move on its map.
 Json::Value mapPosition(const World& world, const Role& role, int action);
+// An exit of `map` (MapLinkVO) with its target's short description.
+Json::Value mapLink(const World& world, const GameMap& map, const MapLink& link);
 // MapInfoVO of a map as `role` sees it (the NPCs' tasks follow the role's).
 Json::Value mapInfo(const World& world, const GameMap& map, const Role& role);
 // NPCVO with the tasks it offers `role` and takes back from it.

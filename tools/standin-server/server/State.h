@@ -45,6 +45,10 @@ struct Role : RoleSeed {
     int64_t money = 0;
     int64_t gold = 0;
     int openFight = 0;
+    // The treasure dig: digs made, and whether the chest was found (the treasure
+    // map is then used up).
+    int treasureDigs = 0;
+    bool treasureFound = false;
 };
 
 struct LiveAccount {

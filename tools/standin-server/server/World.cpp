@@ -93,6 +93,18 @@ private:
         topup.integer("status");
         topup.object("options");
         world_.topupOptions = topup.value();
+        if (game.has("treasure")) {
+            const size_t before = mark();
+            const Node t = game.object("treasure");
+            Treasure& treasure = world_.treasure;
+            treasure.map = t.text("map");
+            treasure.x = t.integer("x", 0);
+            treasure.y = t.integer("y", 0);
+            treasure.freeTimes = t.integer("freeTimes", 0);
+            treasure.price = t.integer("price", 1);
+            treasure.chest = stakes(t, "chest");
+            if (sound(before)) cells_.push_back({t, treasure.map, treasure.x, treasure.y});
+        }
     }
 
     void readAccounts() {

@@ -8,7 +8,8 @@
 //
 // The files are in the folder given to `World::load`, each a JSON object:
 //
-//   game.json         game, source, channel, client version, version record, default map, top-up options
+//   game.json         game, source, channel, client version, version record, default map, top-up options,
+//                     the treasure (optional)
 //   accounts.json     own accounts (email, password) and guest accounts (guest name, password)
 //   servers.json      the game servers of the master server's list
 //   professions.json  the professions a role may have, each with the leading actor it starts as
@@ -137,6 +138,18 @@ struct BattleStakes {
     std::vector<std::pair<int, int>> articles;  // article id, count
 };
 
+// The treasure every role digs for with its treasure map: the cell it lies on,
+// the digs a role has free, the gold a dig costs after those, and the chest it
+// finds (as battle awards are given).
+struct Treasure {
+    std::string map;  // empty: no treasure in this world
+    int x = 0;
+    int y = 0;
+    int freeTimes = 0;
+    int64_t price = 0;
+    BattleStakes chest;
+};
+
 struct MonsterGroup {
     int id = 0;
     std::string name;
@@ -180,6 +193,7 @@ public:
     Json::Value version;    // the Version record
     std::string defaultMap;
     Json::Value topupOptions;
+    Treasure treasure;
 
     std::vector<Account> accounts;
     std::vector<GameServer> servers;

@@ -1,0 +1,82 @@
+// The treasure dig drawn on the game scene, with drawing on: the dig button and
+// its count in the bottom right corner, the bar running at the bottom centre, the
+// arrow of the last miss beside the leading actor. With ZELK_SCREENSHOT_DIR set,
+// the frame is also written there as "treasure_dig.png", to be looked at.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MapSceneFixture.h"
+#include "ces/CEButton/CEButton.h"
+#include "game/PictureTestSupport.h"
+#include "game/controller/MainUIController.h"
+#include "game/util/ViewManager.h"
+#include "engine/sprite/Sprite.h"
+
+using engine::Point;
+using engine::Rgba;
+using map_testing::gameReply;
+using testing_support::PngPixels;
+using testing_support::StandInReply;
+
+namespace {
+
+// Frame pixels per design point (a 960 x 640 frame over 480 x 320 points).
+constexpr int kScale = 2;
+
+class TreasureDigPictureTest : public map_testing::MapSceneFixture {
+protected:
+    void SetUp() override {
+        MapSceneFixture::SetUp();
+        writeFile("data/LANGUAGE_sc", R"({"M_GAMELAYER_018":"Digging","M_GAMELAYER_023":"to the right",)"
+                                      R"("M_MULTILAYERSCENE_004":"Free digs: %d"})");
+        GameLocalize::getInstance()->init();
+        frame("xbbutton1.png", 48, 48, Rgba(200, 150, 40, 255));
+        frame("xbbutton2.png", 48, 48, Rgba(150, 110, 30, 255));
+        frame("xb_direction_right.png", 36, 14, Rgba(230, 40, 40, 255));
+        frame("xb_direction_down.png", 14, 36, Rgba(230, 40, 40, 255));
+        frame("progress_bg_001.png", 40, 14, Rgba(40, 40, 40, 255));
+        frame("progress_fg_001.png", 40, 14, Rgba(255, 255, 255, 255));
+        frame("progress_hl_001.png", 40, 14, Rgba(255, 255, 255, 60));
+        setLeadingActor(R"(,"gold":10,"actorTreasuerMap":{"count":0,"freeTimes":3})");
+        engine::Renderer::getInstance()->setDrawingEnabled(true);
+    }
+    void frame(const std::string& name, int width, int height, Rgba fill) {
+        const Rgba edge(fill.r / 2, fill.g / 2, fill.b / 2, fill.a);
+        picture_test::addPictureFrame(writablePath(), name, picture_test::picture(width, height, fill, edge, 2));
+    }
+    static Rgba at(const PngPixels& pixels, const Point& design) {
+        return pixels.at(static_cast<int>(design.x * kScale), pixels.height - 1 - static_cast<int>(design.y * kScale));
+    }
+    static bool near(const Rgba& a, const Rgba& b) {
+        auto close = [](int x, int y) { return x - y < 12 && y - x < 12; };
+        return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
+    }
+};
+
+TEST_F(TreasureDigPictureTest, TheButtonTheCountTheBarAndTheArrow) {
+    replyGame("digTreasuer", StandInReply::ok(gameReply(0, R"({"count":1,"freeTimes":3,"gold":2,"tips":10})")));
+    MultiLayerScene* scene = startScene();
+    scene->doShowDigTreasuer(true);
+    GameLayer* layer = scene->getGameLayer();
+    // A first dig misses: the arrow points right; the second runs half way.
+    tap(testing_support::worldCentre(scene->getDigButton()));
+    ASSERT_TRUE(waitForReplies());
+    ASSERT_TRUE(runUntil([layer] { return !layer->getIsTreasuer(); }, 400));
+    tap(testing_support::worldCentre(scene->getDigButton()));
+    ASSERT_TRUE(runUntil([layer] { return layer->getPickTicks() >= 50; }, 400));
+    step();
+    const PngPixels pixels = picture_test::savedFrame(writablePath(), "treasure_dig.png");
+
+    const Point button = scene->getDigButton()->convertToWorldSpaceAR(Point());
+    EXPECT_TRUE(near(at(pixels, button), Rgba(200, 150, 40, 255))) << "the dig button";
+    const Point arrow = layer->getDirectionArrow()->convertToWorldSpaceAR(Point(18, 0));
+    EXPECT_TRUE(near(at(pixels, arrow), Rgba(230, 40, 40, 255))) << "the arrow, right of the actor";
+    // The bar: filled on its left half, the trough on its right.
+    const float barLeft = (480 - 160) / 2.0f;
+    EXPECT_FALSE(near(at(pixels, Point(barLeft + 40, 100)), Rgba(40, 40, 40, 255))) << "the filled half";
+    EXPECT_TRUE(near(at(pixels, Point(barLeft + 140, 100)), Rgba(40, 40, 40, 255))) << "the empty half";
+}
+
+}  // namespace

@@ -702,7 +702,9 @@ void ZQAI::pointAtHeader(int stepType) {
     closeScreenStack();
 }
 
-void ZQAI::ai_PackCode_handle(const std::string& step) {
+// The pack's steps ("pack", "combine", "treasure"): the pack and the item, then
+// the guide points at the header that opens the pack.
+void ZQAI::packStepByCode(const std::string& step, int stepType) {
     int numbers[2] = {0, 0};
     if (!stepNumbers(step, 2, numbers)) {
         exitWithMessage("U_ZQAI_007", kMessageSeconds);
@@ -710,30 +712,14 @@ void ZQAI::ai_PackCode_handle(const std::string& step) {
     }
     packId_ = numbers[0];
     articleId_ = numbers[1];
-    pointAtHeader(kPack);
+    pointAtHeader(stepType);
 }
 
-void ZQAI::ai_CombineCode_handle(const std::string& step) {
-    int numbers[2] = {0, 0};
-    if (!stepNumbers(step, 2, numbers)) {
-        exitWithMessage("U_ZQAI_007", kMessageSeconds);
-        return;
-    }
-    packId_ = numbers[0];
-    articleId_ = numbers[1];
-    pointAtHeader(kCombine);
-}
+void ZQAI::ai_PackCode_handle(const std::string& step) { packStepByCode(step, kPack); }
 
-void ZQAI::ai_TreasureCode_handle(const std::string& step) {
-    int numbers[2] = {0, 0};
-    if (!stepNumbers(step, 2, numbers)) {
-        exitWithMessage("U_ZQAI_007", kMessageSeconds);
-        return;
-    }
-    packId_ = numbers[0];
-    articleId_ = numbers[1];
-    pointAtHeader(kTreasure);
-}
+void ZQAI::ai_CombineCode_handle(const std::string& step) { packStepByCode(step, kCombine); }
+
+void ZQAI::ai_TreasureCode_handle(const std::string& step) { packStepByCode(step, kTreasure); }
 
 void ZQAI::ai_CultivateCode_handle() { pointAtHeader(kCultivate); }
 

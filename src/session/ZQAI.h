@@ -398,6 +398,8 @@ private:
     void keepArgs(const std::string& step);
     // The pointing at a HUD button, with the modal screen stack closed.
     void pointAtHeader(int stepType);
+    // A pack step's numbers, then the pointing at the header.
+    void packStepByCode(const std::string& step, int stepType);
     void walkToAutoMapLink(GameLayer* layer);
     // A route asked for and not answered yet is forgotten, with its loading
     // message: its reply belongs to a string that has ended or been replaced.

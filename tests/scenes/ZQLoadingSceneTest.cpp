@@ -213,7 +213,17 @@ TEST_F(ZQLoadingSceneTest, AnotherRoleThanTheLastIsSwitchedToFirst) {
     EXPECT_EQ(gameCalls("initialCall"), 1u);
 }
 
+// How many requests for the package file reached the resource server.
+size_t packageRequests(const testing_support::StandInServer& server, const std::string& file) {
+    size_t count = 0;
+    for (const testing_support::ReceivedRequest& request : server.requests()) {
+        if (request.path == "/res/" + file) ++count;
+    }
+    return count;
+}
+
 TEST_F(ZQLoadingSceneTest, PackagesOfTheLoadingMapAndOfTheStoredMapAreBroughtUpToDateFirst) {
+    const auto packageRequests = [this](const std::string& file) { return ::packageRequests(server_, file); };
     struct Case {
         const char* name;
         const char* map;  // the one the download table names
@@ -242,8 +252,11 @@ TEST_F(ZQLoadingSceneTest, PackagesOfTheLoadingMapAndOfTheStoredMapAreBroughtUpT
                                           .heldUntilReleased());
         chooseRole(1);
         const size_t calls = gameCalls(c.before);
+        const size_t asked = packageRequests(file);
         ZQLoadingScene* scene = startLoading();
-        ASSERT_TRUE(waitFor([this] { return server_.unansweredCount() == 1; }));
+        // The package's own request, held at the server (another request of the
+        // game may be in flight at the same time).
+        ASSERT_TRUE(waitFor([&] { return packageRequests(file) == asked + 1; }));
         EXPECT_NE(findByClass<CheckUpdataView>(scene), nullptr);
         stepSeconds(0.5f);
         EXPECT_EQ(gameCalls(c.before), calls) << "it waits for the package";

@@ -4,11 +4,14 @@
 // parse of the same text. The owned articles take their definitions from a local
 // game database built from the test fixture, its cache warmed by one read before
 // timing. BM_ReadInitialCall reports its time per reply and, as the counter
-// "ratio_to_raw_parse", how many raw parses that time would buy.
+// "ratio_to_raw_parse", how many raw parses that time would buy;
+// BM_ReadInitialCallPhases shows which phases of the read that time goes to.
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
 
+#include <chrono>
+#include <iterator>
 #include <string>
 
 #include "../tests/Models/InitialCallReply.h"
@@ -30,13 +33,28 @@ const std::string& reply() {
 }
 
 // As the game service's convertor reads it, the pool drain that frees it included.
+// `mark()` is called after each phase: the parse, the records, the value's
+// teardown and the drain.
+template <class Mark>
+void readInitialCallInPhases(const std::string& text, Mark&& mark) {
+    {
+        engine::PoolScope pool;
+        {
+            Json::Value value;
+            JsonObject::JsonToValue(text.c_str(), value);
+            mark();
+            GameServiceVO* envelope = GameServiceVO::createWithJsonValue(value);
+            envelope->setResultData(InitialBean::createWithJsonValue(json::member(value, "resultData")));
+            benchmark::DoNotOptimize(envelope);
+            mark();
+        }
+        mark();
+    }
+    mark();
+}
+
 void readInitialCall(const std::string& text) {
-    engine::PoolScope pool;
-    Json::Value value;
-    JsonObject::JsonToValue(text.c_str(), value);
-    GameServiceVO* envelope = GameServiceVO::createWithJsonValue(value);
-    envelope->setResultData(InitialBean::createWithJsonValue(json::member(value, "resultData")));
-    benchmark::DoNotOptimize(envelope);
+    readInitialCallInPhases(text, [] {});
 }
 
 void BM_RawJsoncppParseInitialCall(benchmark::State& state) {
@@ -56,5 +74,49 @@ void BM_ReadInitialCall(benchmark::State& state) {
     state.SetLabel("warm cache");
 }
 BENCHMARK(BM_ReadInitialCall)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Where the read's time goes: each iteration times a raw parse and the read's
+// phases. Every counter is a time over the raw parses' whole time, so that the
+// read's four phases add up to BM_ReadInitialCall's ratio; "raw_teardown" is the
+// raw parse's own share spent freeing its value, to set beside the read's
+// "value_teardown". The records and the drain are what the raw parse does not do.
+void BM_ReadInitialCallPhases(benchmark::State& state) {
+    static bench_support::TempGameDB database(&fillFromFixture);
+    const std::string& text = reply();
+    readInitialCall(text);
+    using Clock = std::chrono::steady_clock;
+    auto seconds = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    };
+    const char* const names[] = {"parse", "records", "value_teardown", "drain"};
+    double raw = 0;
+    double rawTeardown = 0;
+    double phases[std::size(names)] = {};
+    for (auto _ : state) {
+        const Clock::time_point rawStart = Clock::now();
+        Clock::time_point parsed;
+        {
+            // As bench_support::parseRaw parses.
+            Json::Value value;
+            Json::Reader reader;
+            benchmark::DoNotOptimize(reader.parse(text, value, true));
+            parsed = Clock::now();
+        }
+        Clock::time_point last = Clock::now();
+        raw += seconds(rawStart, last);
+        rawTeardown += seconds(parsed, last);
+        size_t phase = 0;
+        readInitialCallInPhases(text, [&] {
+            const Clock::time_point now = Clock::now();
+            phases[phase++] += seconds(last, now);
+            last = now;
+        });
+    }
+    if (raw <= 0) return;
+    for (size_t i = 0; i < std::size(names); ++i) state.counters[names[i]] = phases[i] / raw;
+    state.counters["raw_teardown"] = rawTeardown / raw;
+    state.SetLabel("shares of the raw parse");
+}
+BENCHMARK(BM_ReadInitialCallPhases)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,7 +16,15 @@ void AutoreleasePool::drain() {
     std::vector<Object*> objects;
     objects.swap(objects_);
     objects_.swap(spare_);
-    for (Object* object : objects) object->release();
+    // The objects lie wherever they were made and have long left the cache: each
+    // is fetched a few releases ahead, so that its count is at hand when its turn
+    // comes. A pool entry holds a reference, so the object is still there.
+    constexpr size_t kAhead = 8;
+    const size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(objects[i + kAhead], 1);
+        objects[i]->release();
+    }
     objects.clear();
     if (objects_.empty()) objects_.swap(objects);
     spare_ = std::move(objects);

@@ -13,6 +13,7 @@
 
 #include <json/value.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,30 +36,47 @@ unsigned size(const Json::Value& value);
 const Json::Value& member(const Json::Value& object, const char* key);
 // The element at `index`; null when out of range or when the value is not an array.
 const Json::Value& element(const Json::Value& array, unsigned index);
+// A parsed value's members and elements, their names and what they hold lie one
+// after the other in memory, in the order in which a walk over the value meets
+// them. A walk calls this with where it stands (a member's name or value): the
+// lines a little way ahead are fetched while it works, so that it finds them at
+// hand rather than waiting for each in turn. Only addresses are formed; nothing
+// is read there, and a value laid out otherwise merely fetches in vain.
+inline void fetchAhead(const void* at) {
+    constexpr std::uintptr_t kAhead = 2048;
+    const std::uintptr_t ahead = reinterpret_cast<std::uintptr_t>(at) + kAhead;
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead));
+    __builtin_prefetch(reinterpret_cast<const void*>(ahead + 64));
+}
+
 // Calls `visit(name, value)` for each member, in ascending byte order of the names.
 template <class Visit>
 void forEachMember(const Json::Value& object, Visit&& visit) {
     if (!object.isObject()) return;
-    for (auto it = object.begin(); it != object.end(); ++it) visit(it.name(), *it);
+    auto it = object.begin();
+    for (Json::ArrayIndex left = object.size(); left > 0; --left, ++it) {
+        const Json::Value& member = *it;
+        fetchAhead(&member);
+        visit(it.name(), member);
+    }
 }
 // Calls `visit(value)` for each element of an array in order, as `element` gives
 // them (a null for an index the array holds no value at), in one walk: jsoncpp
 // keeps an array's elements in a map, which each look-up by index descends. An
-// array read from text holds every index; one built in code may skip some.
+// array read from text holds every index; one built in code may skip some. The
+// array's size is one past its last element's index, so the walk ends with it.
 template <class Visit>
 void forEachElement(const Json::Value& array, Visit&& visit) {
     if (!array.isArray()) return;
-    const auto end = array.end();
-    Json::ArrayIndex held = 0;
-    for (auto it = array.begin(); it != end; ++it) ++held;
-    if (held == array.size()) {
-        for (auto it = array.begin(); it != end; ++it) visit(*it);
-        return;
-    }
+    const Json::ArrayIndex size = array.size();
     Json::ArrayIndex next = 0;
-    for (auto it = array.begin(); it != end; ++it, ++next) {
-        for (const Json::ArrayIndex index = it.index(); next < index; ++next) visit(Json::Value::nullSingleton());
-        visit(*it);
+    for (auto it = array.begin(); next < size; ++it) {
+        const Json::Value& element = *it;
+        fetchAhead(&element);
+        const Json::ArrayIndex index = it.index();
+        for (; next < index; ++next) visit(Json::Value::nullSingleton());
+        visit(element);
+        next = index + 1;
     }
 }
 

@@ -81,6 +81,7 @@ void MemberTable::find(const Json::Value& object, const Json::Value** found) con
         const char* nameEnd = nullptr;
         const char* name = it.memberName(&nameEnd);
         if (!name) continue;
+        json::fetchAhead(name);
         const unsigned length = static_cast<unsigned>(nameEnd - name);
         const unsigned long long head = headOf(name, length);
         auto compare = [&](const Key& k) {

@@ -317,22 +317,12 @@ void GameLayer::doReLoadMapInfo() {
             } else if (MapNpcSprite* item = dynamic_cast<MapNpcSprite*>(node)) {
                 item->doClear();
                 leaving.push_back(node);
-            } else if (MapRoleSprite* role = dynamic_cast<MapRoleSprite*>(node)) {
-                if (role->getRoleType() == MapRoleSprite::kOwnRole) continue;
-                role->doStopRoleMove();
-                role->setTag(0);
-                role->doDeleteRole();
-                leaving.push_back(node);
-            } else if (MapMercenarySprite* follower = dynamic_cast<MapMercenarySprite*>(node)) {
-                follower->doStopRoleMove();
+            } else if (releaseCrowdMember(node)) {
                 leaving.push_back(node);
             }
         }
     }
-    for (engine::Node* node : leaving) {
-        forget(node);
-        node->removeFromParent();
-    }
+    removeNodes(leaving);
     if (leadingRole_) leadingRole_->setMercenary(nullptr);
     setZQCG_NPC(nullptr);
     mapNpcArray_.get()->removeAllObjects();

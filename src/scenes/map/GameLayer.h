@@ -448,6 +448,11 @@ private:
     // Takes the other players and followers off the layer, as a reload and a
     // battle do.
     void removeCrowd();
+    // Stops another player or a follower and lets its role go; true when the
+    // node is one of them and must leave the layer. Our own role stays.
+    static bool releaseCrowdMember(engine::Node* node);
+    // Forgets the nodes and takes them off the layer.
+    void removeNodes(const std::vector<engine::Node*>& nodes);
     void applyDescription(const MapDescriptionFile& file);
     void clearGrid();
     // The whole numbers of a "column,row" text; false unless it has two parts.

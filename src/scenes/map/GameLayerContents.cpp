@@ -321,22 +321,32 @@ void GameLayer::removeCrowd() {
     std::vector<engine::Node*> leaving;
     for (engine::Object* child : *getChildren()) {
         engine::Node* node = static_cast<engine::Node*>(child);
-        if (MapRoleSprite* role = dynamic_cast<MapRoleSprite*>(node)) {
-            if (role->getRoleType() == MapRoleSprite::kOwnRole) continue;
-            role->doStopRoleMove();
-            role->setTag(0);
-            role->doDeleteRole();
-            leaving.push_back(node);
-        } else if (MapMercenarySprite* follower = dynamic_cast<MapMercenarySprite*>(node)) {
-            follower->doStopRoleMove();
-            leaving.push_back(node);
-        }
+        if (releaseCrowdMember(node)) leaving.push_back(node);
     }
-    for (engine::Node* node : leaving) {
+    removeNodes(leaving);
+    leadingRole_->setMercenary(nullptr);
+}
+
+bool GameLayer::releaseCrowdMember(engine::Node* node) {
+    if (MapRoleSprite* role = dynamic_cast<MapRoleSprite*>(node)) {
+        if (role->getRoleType() == MapRoleSprite::kOwnRole) return false;
+        role->doStopRoleMove();
+        role->setTag(0);
+        role->doDeleteRole();
+        return true;
+    }
+    if (MapMercenarySprite* follower = dynamic_cast<MapMercenarySprite*>(node)) {
+        follower->doStopRoleMove();
+        return true;
+    }
+    return false;
+}
+
+void GameLayer::removeNodes(const std::vector<engine::Node*>& nodes) {
+    for (engine::Node* node : nodes) {
         forget(node);
         node->removeFromParent();
     }
-    leadingRole_->setMercenary(nullptr);
 }
 
 void GameLayer::doRemoveRoleBy512() {

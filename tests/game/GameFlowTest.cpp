@@ -101,7 +101,7 @@ TEST_F(GameFlowTest, TheVersionCheckOffersAnUpdateOnlyWhenTheServerHasANewerOne)
         SCOPED_TRACE(c.name);
         answerVersion(c.body);
         EXPECT_EQ(alert() != nullptr, c.alertText != nullptr);
-        if (c.alertText) EXPECT_TRUE(alertShows(c.alertText));
+        if (c.alertText) { EXPECT_TRUE(alertShows(c.alertText)); }
         ce::removeAlert();
         step();
     }

@@ -180,7 +180,7 @@ TEST_F(RTLabelTest, MarkupThatDoesNotParseShowsItsWordsPlainly) {
         EXPECT_EQ(text->getColor(), Rgb(255, 255, 255));
         EXPECT_EQ(label->getContentSize(), text->getContentSize());
         EXPECT_TRUE(LogSink::contains("does not parse"));
-        if (words.size() > 3) EXPECT_FALSE(LogSink::contains(words)) << "the text itself stays out of the log";
+        if (words.size() > 3) { EXPECT_FALSE(LogSink::contains(words)) << "the text itself stays out of the log"; }
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(BattleResultTest, EachSuggestionEndsTheBattleAndOpensItsScreenAFifthOfASe
         stepFrames(4);  // past 0.2 s
         ASSERT_NE(top(), nullptr);
         EXPECT_EQ(top()->getTabbar()->getState(), c.state);
-        if (c.tab) EXPECT_EQ(top()->getTabbar()->getControl()->getSelectTag(), c.tab);
+        if (c.tab) { EXPECT_EQ(top()->getTabbar()->getControl()->getSelectTag(), c.tab); }
         if (c.right) {
             EXPECT_EQ(top()->currentLeftView(), c.left());
             EXPECT_EQ(top()->currentRightView(), c.right());

@@ -84,7 +84,7 @@ TEST_F(GameCityMapTest, TheBuildingTypeChoosesTheSheetAndTheBannerAndTheOldSheet
         EXPECT_EQ(ZQPublicCtrl::getInstance()->getCurrentCitySrc(), c.sheet);
         EXPECT_EQ(dumpLines("frame=\"" + std::string(c.sheet) + ".jpg\"").size(), 1u) << dump();
         EXPECT_EQ(dumpLines("frame=\"city").size(), *c.banner ? 1u : 0u);
-        if (*c.banner) EXPECT_EQ(dumpLines(std::string("frame=\"") + c.banner + "\"").size(), 1u);
+        if (*c.banner) { EXPECT_EQ(dumpLines(std::string("frame=\"") + c.banner + "\"").size(), 1u); }
         if (!previous.empty() && previous != c.sheet) {
             EXPECT_FALSE(hasFrame(previous + ".jpg")) << "the previous building's sheet is unloaded";
         }

@@ -275,7 +275,7 @@ TEST_F(GameLayerContentsTest, TheFollowerFollowsTheShownMercenary) {
         layer->doFollowPlayer(c.oldId, c.newId);
         MapMercenarySprite* follower = leader->getMercenary();
         EXPECT_EQ(follower ? follower->doGetCutMercName() : std::string(), c.after);
-        if (before && follower) EXPECT_EQ(before, follower) << "the same follower changes its picture";
+        if (before && follower) { EXPECT_EQ(before, follower) << "the same follower changes its picture"; }
         EXPECT_EQ(listed<MapMercenarySprite>(layer).size(), follower ? 1u : 0u);
         layer->removeFromParent();
     }

@@ -171,7 +171,7 @@ TEST_F(TreasureDigTest, AFailureDuringTheBarEndsTheDigAtOnceAndAFaultWaitsForThe
         ASSERT_TRUE(waitForReplies());
         EXPECT_LT(layer_->getPickTicks(), kTicksOfTheBar);
         EXPECT_EQ(layer_->getIsTreasuer(), !c.endsAtOnce);
-        if (*c.messageKey) EXPECT_TRUE(messageShows(c.messageKey));
+        if (*c.messageKey) { EXPECT_TRUE(messageShows(c.messageKey)); }
         if (c.endsAtOnce) {
             const int ticks = layer_->getPickTicks();
             stepSeconds(0.5f);
@@ -233,7 +233,7 @@ TEST_F(TreasureDigTest, WithoutFreeDigsTheTapAsksToPayAndThePaidDigLowersTheBala
             EXPECT_EQ(messageShows("M_GAMELAYER_017"), c.gold < 2 && std::string(c.answer) == "pay");
             stepFrames(4);
             EXPECT_EQ(gameRequests("digTreasuer").size(), before);
-            if (std::string(c.answer) == "no") EXPECT_EQ(ZQAI::getAI()->getLastTreasureEvent(), -1);
+            if (std::string(c.answer) == "no") { EXPECT_EQ(ZQAI::getAI()->getLastTreasureEvent(), -1); }
             continue;
         }
         EXPECT_FALSE(digSoundPlays()) << "a paid dig digs silently";

@@ -129,7 +129,7 @@ TEST_F(TreasureTutorialTest, EachEventMeetsItsSubStep) {
         EXPECT_EQ(ai_->getTreasureCell(), c.cell);
         const bool ends = c.stepType == kTutorial && (c.event == 9 || c.event == -1);
         EXPECT_EQ(ai_->hookCalls("ai_Exit"), exits + (ends ? 1 : 0));
-        if (ends) EXPECT_EQ(ai_->StepType, -1);
+        if (ends) { EXPECT_EQ(ai_->StepType, -1); }
         const Rect hole = mask()->getHoleRect();
         switch (c.pointing) {
             case Pointing::Nothing: EXPECT_TRUE(sameRect(hole, kEarlierHole)); break;

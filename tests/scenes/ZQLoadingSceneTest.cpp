@@ -187,7 +187,7 @@ TEST_F(ZQLoadingSceneTest, OtherMusicOfTheEnteredMapStopsTheMusicThatPlays) {
         startLoading();
         ASSERT_TRUE(waitForTheGameScene());
         EXPECT_EQ(ZQPublicCtrl::getInstance()->getIsChangeMusic(), c.change);
-        if (c.change) EXPECT_EQ(ZQPublicCtrl::getInstance()->getChangeBGMusic(), "town");
+        if (c.change) { EXPECT_EQ(ZQPublicCtrl::getInstance()->getChangeBGMusic(), "town"); }
         const std::vector<std::string> journal = engine::Audio::getInstance()->getJournal();
         // The loading scene stops the music that plays; the game scene stops it too
         // as it starts the map's own music for its fade-in.
@@ -333,7 +333,7 @@ TEST_F(ZQLoadingSceneTest, EveryFailureOfTheRoadReturnsToRoleSelection) {
             EXPECT_EQ(GameData::getInstance()->getGameUserData(), account) << "the old account stays";
             EXPECT_EQ(gameCalls("initialCall"), 0u);
         }
-        if (std::string(c.cmd) == "initialCall") EXPECT_EQ(GameData::getInstance()->getInitialBean(), nullptr);
+        if (std::string(c.cmd) == "initialCall") { EXPECT_EQ(GameData::getInstance()->getInitialBean(), nullptr); }
         // Put the good answer back for the next case.
         answer(StandInReply::ok(std::string(c.cmd) == "initialCall" ? gameReply(0, initialBean(""))
                              : std::string(c.cmd) == "enterMap" ? gameReply(0, "[]")

@@ -188,7 +188,7 @@ TEST_F(ZQSelectRoleLayerTest, JoinEntersOnlyARoleWithAnOpenServer) {
         tapButton(page()->getJoinButton());
         EXPECT_EQ(loadingSceneFollows(), c.enters);
         EXPECT_EQ(GameData::getInstance()->getCurrentPlayer() != nullptr, c.enters) << "nothing stored otherwise";
-        if (!c.enters) EXPECT_EQ(messageShows("U_GAME_OPERATE_FAIL"), c.failure);
+        if (!c.enters) { EXPECT_EQ(messageShows("U_GAME_OPERATE_FAIL"), c.failure); }
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(ZQSelectRoleLayerTest, DeletingAsksForTheWordDeleteInAnyCase) {
         waitForTheMasterServer();
         EXPECT_EQ(masterCalls("deletePlayer"), before + (c.sent ? 1 : 0));
         EXPECT_EQ(accountRoleIds().size(), c.sent ? 1u : 2u);
-        if (c.message) EXPECT_TRUE(messageShows(c.message));
+        if (c.message) { EXPECT_TRUE(messageShows(c.message)); }
         EXPECT_TRUE(page()->getDeleteButton()->getMenuItem()->isEnabled());
         if (!c.sent) continue;
         const testing_support::ReceivedRequest request = requestsWith(role_testing::kMasterPath, "deletePlayer").back();

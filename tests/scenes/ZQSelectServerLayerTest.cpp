@@ -167,7 +167,7 @@ TEST_F(ZQSelectServerLayerTest, ServersFillTheGridWithGreyPlaceholdersAndTheFirs
         EXPECT_EQ(grid[2]->getPosition(), Point(40, 144));
         EXPECT_EQ(grid[7]->getPosition(), Point(210, 52));
         // The rows of a second page lie one page lower.
-        if (c.tiles > 8) EXPECT_EQ(grid[8]->getPosition(), Point(40, -10));
+        if (c.tiles > 8) { EXPECT_EQ(grid[8]->getPosition(), Point(40, -10)); }
     }
 }
 

@@ -191,8 +191,8 @@ TEST_F(ZQSeletcImageLayerTest, OnlyNamesThreeToTwelveWideAreSent) {
         typeName(c.text);
         create();
         EXPECT_EQ(masterCalls("createPlayer"), before + (c.sent ? 1 : 0));
-        if (c.message) EXPECT_TRUE(messageShows(c.message));
-        if (c.sent) EXPECT_EQ(requestsWith(role_testing::kMasterPath, "createPlayer").back().field("name"), c.text);
+        if (c.message) { EXPECT_TRUE(messageShows(c.message)); }
+        if (c.sent) { EXPECT_EQ(requestsWith(role_testing::kMasterPath, "createPlayer").back().field("name"), c.text); }
     }
 }
 

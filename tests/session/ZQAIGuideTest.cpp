@@ -270,7 +270,7 @@ TEST_F(ZQAIGuideTest, TheNpcDialogHidesTheHoleAndItsCloseGoesOnByTheStepTypeAndW
         EXPECT_EQ(ai()->hookCalls("ai_doNextStep"), nextSteps + (c.nextStep ? 1 : 0));
         // A novice's mask gets its flag back, unless the map guide took over (it
         // points the mask anew).
-        if (!c.exits) EXPECT_EQ(mask()->getIsMask(), c.novice == 1);
+        if (!c.exits) { EXPECT_EQ(mask()->getIsMask(), c.novice == 1); }
         EXPECT_FALSE(ai()->getCurrentMask() && c.novice == 1);
         mask()->setIsMask(false);
     }

@@ -250,7 +250,7 @@ TEST_P(ZQAICallbackTest, OnlyTheCallbackTheStepWaitsForMovesItOn) {
     c.callback(ai_());
     EXPECT_EQ(ai_()->ai_CurrentStepType(), c.stepType);
     EXPECT_EQ(ai_()->getIsAIStart(), c.running);
-    if (*c.message) EXPECT_TRUE(messageShows(c.message)) << c.message;
+    if (*c.message) { EXPECT_TRUE(messageShows(c.message)) << c.message; }
 }
 
 const CallbackCase kCallbackCases[] = {
@@ -576,7 +576,7 @@ TEST_F(ZQAITest, RouteRepliesThatEndOrSkipTheRoute) {
         ASSERT_TRUE(waitForReplies());
         EXPECT_EQ(ai_()->ai_CurrentStepType(), c.stepType);
         EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the loading message goes";
-        if (*c.message) EXPECT_TRUE(messageShows(c.message));
+        if (*c.message) { EXPECT_TRUE(messageShows(c.message)); }
         resetAI();
     }
 }
@@ -680,7 +680,7 @@ TEST_F(ZQAITest, OnAnInstanceMapWithoutItsExitYetTheMonstersAreFoughtOrTheRouteE
         ASSERT_TRUE(waitForReplies());
         EXPECT_EQ(ai_()->getIsAIStart(), monsters);
         EXPECT_EQ(town->getCurrentSelectMonster() != nullptr, monsters);
-        if (!monsters) EXPECT_TRUE(messageShows("U_ZQAI_007"));
+        if (!monsters) { EXPECT_TRUE(messageShows("U_ZQAI_007")); }
         resetAI();
     }
 }

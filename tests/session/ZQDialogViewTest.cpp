@@ -283,7 +283,7 @@ TEST_F(ZQDialogViewTest, TheNoviceStoryStartsAutoPlayOnTheTrackedTask) {
         tapWindow();
         EXPECT_EQ(window(), nullptr);
         // Started on the tracked task's path (here it ends at once: no such NPC).
-        if (tracked) EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "npc:12,7");
+        if (tracked) { EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "npc:12,7"); }
         // Auto-play taking over is no dialog end.
         EXPECT_EQ(ZQAI::getAI()->hookCalls("aiCallBack_DialogEnd"), ends + (tracked ? 0 : 1));
     }

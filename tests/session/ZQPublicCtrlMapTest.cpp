@@ -125,7 +125,7 @@ TEST_F(ZQPublicCtrlMapTest, TheOnlineCheckReentersTheMapFreshlyOrEndsTheSession)
 
         hub()->doCheckOnline();
         EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "the check ends auto-play";
-        if (scene) EXPECT_EQ(scene->getGameLayer()->getBulidList()->count(), 0u) << "the contents go at once";
+        if (scene) { EXPECT_EQ(scene->getGameLayer()->getBulidList()->count(), 0u) << "the contents go at once"; }
         ASSERT_TRUE(waitForReplies());
         stepSeconds(1.1f);  // past a fade
         const std::string outcome = c.outcome;

@@ -283,7 +283,7 @@ TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensIt
     EXPECT_EQ(hud->getBattleList1()->getPosition().x, 0);
     EXPECT_EQ(hud->getBattleList1()->getTableView()->numberOfCells(), 1u);
     EXPECT_EQ(hud->getBattleList2()->getTableView()->numberOfCells(), 1u);
-    if (folder) EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/hud.png"));
+    if (folder) { EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/hud.png")); }
 
     // The battle goes on to its loss and the dialog.
     scene->setIsSkip(false);
@@ -295,7 +295,7 @@ TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensIt
         return dialog && dialog->getParent();
     }));
     stepFrames(20);
-    if (folder) EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/dialog.png"));
+    if (folder) { EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/dialog.png")); }
     engine::Node* recruit = dialog->getLayouter()->getChildByTag(1003);
     ASSERT_NE(recruit, nullptr);
     ViewRemovedWatcher watcher;

@@ -4,18 +4,8 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
-#include "engine/sprite/SpriteFrameCache.h"
 
 using engine::Point;
-
-namespace {
-
-engine::Sprite* spriteOf(const std::string& frame) {
-    engine::SpriteFrame* found = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame);
-    return found ? engine::Sprite::createWithSpriteFrame(found) : nullptr;
-}
-
-}  // namespace
 
 MainUISmallBtn* MainUISmallBtn::createWithFrameName(const std::string& iconFrame, const std::string& highlightFrame) {
     auto* button = new MainUISmallBtn();
@@ -39,14 +29,14 @@ void MainUISmallBtn::updateItem() {
     auto* item = dynamic_cast<engine::SpriteMenuItem*>(getItem());
     if (!item) return;
     engine::Node* picture = engine::Node::create();
-    if (engine::Sprite* icon = spriteOf(iconFrameName_)) {
+    if (engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(iconFrameName_)) {
         picture->setContentSize(icon->getContentSize());
         icon->setAnchorPoint(Point(0.5f, 0.5f));
         icon->setPosition(Point(icon->getContentSize().width / 2, icon->getContentSize().height / 2));
         picture->addChild(icon);
     }
     if (isAnimate()) {
-        if (engine::Sprite* highlight = spriteOf(highlightFrameName_)) {
+        if (engine::Sprite* highlight = engine::Sprite::createWithSpriteFrameName(highlightFrameName_)) {
             const engine::Size& size = picture->getContentSize();
             highlight->setPosition(Point(size.width / 2, size.height / 2));
             picture->addChild(highlight);

@@ -33,11 +33,6 @@ void addCaption(engine::Node* panel, const char* key, const Point& at) {
     EngineUtil::addChildToParent(caption, panel, at);
 }
 
-template <class Part>
-void keep(Part*& field, Part* part) {
-    engine::assignRetained(field, part);
-}
-
 std::string percent(int value) { return std::to_string(value) + "%"; }
 
 void showPoints(ce::CEProgress* bar, int current, int maximum) {
@@ -60,16 +55,16 @@ RIControl::~RIControl() {
     }
 }
 
-void RIControl::setHPBar(ce::CEProgress* bar) { keep(hpBar_, bar); }
-void RIControl::setMPBar(ce::CEProgress* bar) { keep(mpBar_, bar); }
-void RIControl::setAttackVL(ItemLabel* box) { keep(attackVL_, box); }
-void RIControl::setDefenseVL(ItemLabel* box) { keep(defenseVL_, box); }
-void RIControl::setCriticalVL(ItemLabel* box) { keep(criticalVL_, box); }
-void RIControl::setSpeedVL(ItemLabel* box) { keep(speedVL_, box); }
-void RIControl::setHitVL(ItemLabel* box) { keep(hitVL_, box); }
-void RIControl::setJoukVL(ItemLabel* box) { keep(joukVL_, box); }
-void RIControl::setItdVL(ItemLabel* box) { keep(itdVL_, box); }
-void RIControl::setMoveVL(ItemLabel* box) { keep(moveVL_, box); }
+void RIControl::setHPBar(ce::CEProgress* bar) { engine::assignRetained(hpBar_, bar); }
+void RIControl::setMPBar(ce::CEProgress* bar) { engine::assignRetained(mpBar_, bar); }
+void RIControl::setAttackVL(ItemLabel* box) { engine::assignRetained(attackVL_, box); }
+void RIControl::setDefenseVL(ItemLabel* box) { engine::assignRetained(defenseVL_, box); }
+void RIControl::setCriticalVL(ItemLabel* box) { engine::assignRetained(criticalVL_, box); }
+void RIControl::setSpeedVL(ItemLabel* box) { engine::assignRetained(speedVL_, box); }
+void RIControl::setHitVL(ItemLabel* box) { engine::assignRetained(hitVL_, box); }
+void RIControl::setJoukVL(ItemLabel* box) { engine::assignRetained(joukVL_, box); }
+void RIControl::setItdVL(ItemLabel* box) { engine::assignRetained(itdVL_, box); }
+void RIControl::setMoveVL(ItemLabel* box) { engine::assignRetained(moveVL_, box); }
 
 bool RIControl::init() {
     if (!CEView::init()) return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/controller/EquipmentController.h"
 #include "game/view/control/MountedControl.h"
 #include "game/view/control/RoleBar.h"
 #include "platform/EngineUtil.h"

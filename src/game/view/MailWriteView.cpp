@@ -2,7 +2,6 @@
 
 #include "engine/control/EditBox.h"
 #include "engine/sprite/NineSlice.h"
-#include "game/controller/MailWriteController.h"
 #include "platform/EngineUtil.h"
 
 namespace {

@@ -199,6 +199,16 @@ TEST_F(TabHandlersTest, CharacterScreensAreSetUpForTheirFigureAndTheGuideHearsOf
     EXPECT_EQ(screens->cachedEquipmentController()->getViewState(), 1);
 }
 
+TEST_F(TabHandlersTest, AnotherPlayersTabsMakeTheArticleDetailOnlyWhereItShows) {
+    ViewManager* screens = ViewManager::getInstance();
+    MyTabbar* bar = openPage(kTabbarOtherActor);
+    for (int tab : {1003, 1004, 1005}) choose(bar, tab);
+    EXPECT_EQ(screens->cachedArticleDetailController(), nullptr);
+    choose(bar, 1002);
+    ASSERT_NE(screens->cachedArticleDetailController(), nullptr);
+    EXPECT_EQ(page()->currentRightView(), viewOf(screens->cachedArticleDetailController()));
+}
+
 TEST_F(TabHandlersTest, EveryTabChangeEmptiesTheCentreOfThePage) {
     usePlayer(Player{29, false});
     MyTabbar* bar = openPage(kTabbarSocial);

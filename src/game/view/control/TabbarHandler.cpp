@@ -68,47 +68,51 @@ LeadingActorVO* leadingActor() { return GameData::getInstance()->getLeadingActor
 DialogView* ownEquipment() { return viewOf(screens()->actorEquipmentController(leadingActor(), 1)); }
 
 // The character tabs of a figure: the own character (state 1) and another
-// player's (state 2) differ in the right half of most tabs.
+// player's (state 2) differ in the right half of most tabs. As with showTab, the
+// left screen is set up first and both before the page changes.
 void characterTab(int tag, FigureVO* figure, int state) {
     const bool own = state == 1;
-    DialogView* detail = own ? nullptr : viewOf(screens()->getArticleDetailController());
+    // Beside what a figure wears: the own pack, or the detail of the other's piece.
+    auto packOrDetail = [own]() -> DialogView* {
+        if (own) return viewOf(screens()->getRolePackController());
+        return viewOf(screens()->getArticleDetailController());
+    };
+    DialogView* left = nullptr;
+    DialogView* right = nullptr;
     switch (tag) {
         case 1001:
-            showPair(viewOf(screens()->actorEquipmentController(figure, state)),
-                     own ? viewOf(screens()->getRolePackController()) : detail);
-            if (own) ZQAI::getAI()->maskCall_PackArticle(1, false);
+            left = viewOf(screens()->actorEquipmentController(figure, state));
+            right = packOrDetail();
             break;
         case 1002:
-            showPair(viewOf(screens()->actorTrumpController(figure)),
-                     own ? viewOf(screens()->getRolePackController()) : detail);
+            left = viewOf(screens()->actorTrumpController(figure));
+            right = packOrDetail();
             break;
-        case 1003: {
+        case 1003:
             if (MercenaryFeatureController* feature = screens()->getMercenaryFeatureController()) {
                 feature->setIsMyActor(own);
             }
-            DialogView* left = viewOf(screens()->actorInfoController(figure, state));
-            DialogView* right = GameUtil::getRoleBarIndex() == 0
-                                    ? static_cast<DialogView*>(viewOf(screens()->actorExtInfoController(figure)))
-                                    : viewOf(screens()->getMercenaryFeatureController());
-            showPair(left, right);
+            left = viewOf(screens()->actorInfoController(figure, state));
+            right = GameUtil::getRoleBarIndex() == 0
+                        ? static_cast<DialogView*>(viewOf(screens()->actorExtInfoController(figure)))
+                        : viewOf(screens()->getMercenaryFeatureController());
             break;
-        }
-        case 1004: {
-            DialogView* left = viewOf(screens()->actorOnFightSkillsController(figure, state));
-            DialogView* right = own && GameUtil::getRoleBarIndex() == 0
-                                    ? static_cast<DialogView*>(viewOf(screens()->getStandbySkillsController()))
-                                    : viewOf(screens()->getSkillDetailController());
-            showPair(left, right);
+        case 1004:
+            left = viewOf(screens()->actorOnFightSkillsController(figure, state));
+            right = own && GameUtil::getRoleBarIndex() == 0
+                        ? static_cast<DialogView*>(viewOf(screens()->getStandbySkillsController()))
+                        : viewOf(screens()->getSkillDetailController());
             break;
-        }
         case 1005:
-            showPair(viewOf(screens()->actorCultivationController(figure)),
-                     viewOf(screens()->getCultivationDetailController()));
-            if (own) ZQAI::getAI()->maskCall_PackArticle(1, false);
+            left = viewOf(screens()->actorCultivationController(figure));
+            right = viewOf(screens()->getCultivationDetailController());
             break;
         default:
-            break;
+            return;
     }
+    showPair(left, right);
+    // The guide hears of the own equipment and cultivation.
+    if (own && (tag == 1001 || tag == 1005)) ZQAI::getAI()->maskCall_PackArticle(1, false);
 }
 
 }  // namespace

@@ -90,12 +90,6 @@ bool hasRight(const ClanRole* role, unsigned bit) {
     return role && (static_cast<unsigned>(role->getRights()) & bit) != 0;
 }
 
-template <class Controller>
-bool isOpen(Controller* controller) {
-    const CEView* view = controller ? controller->getView() : nullptr;
-    return view && view->getParent();
-}
-
 // A screen's controller when it is made and its view stands in the scene.
 template <class Controller>
 Controller* openScreen(Controller* controller) {

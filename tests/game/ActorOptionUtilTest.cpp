@@ -44,10 +44,6 @@ protected:
     }
 
     ActorOptionUtil* menu() { return ActorOptionUtil::getInstance(); }
-    template <class Record>
-    static Record* record(const std::string& json) {
-        return Record::createWithJsonValue(game_test::parsed(json));
-    }
     // The player of the realm and level, with a clan membership (JSON) or none.
     LeadingActorVO* player(int realm, int level, const std::string& membership = "") {
         LeadingActorVO* actor = setLeadingActor(realm, level);

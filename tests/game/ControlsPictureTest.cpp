@@ -60,11 +60,10 @@ public:
     }
 };
 
-class ControlsPictureTest : public item_test::ItemFixture {
+class ControlsPictureTest : public picture_test::Drawing<item_test::ItemFixture> {
 protected:
     void SetUp() override {
-        ItemFixture::SetUp();
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
+        Drawing::SetUp();
         // Every frame the controls use, as a coloured picture in points (content
         // scale 1 here: pixels are points).
         frame("tile_bg_001.png", picture(36, 36, kTileBg, kTileEdge, 2));
@@ -82,15 +81,6 @@ protected:
         frame("icon_gold.png", picture(14, 14, kGold, Rgba(180, 140, 0, 255), 2));
         frame("button_001_normal.png", picture(60, 20, Rgba(80, 80, 140, 255), Rgba(150, 150, 210, 255), 2));
         runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
-    }
-
-    void frame(const std::string& name, const PngPixels& pixels) {
-        picture_test::addPictureFrame(writablePath(), name, pixels);
-    }
-    // The frame drawn, as a picture (row 0 at the top).
-    PngPixels shot() {
-        step();
-        return picture_test::savedFrame(writablePath(), "controls.png");
     }
 
     Shelf shelf;
@@ -152,7 +142,7 @@ TEST_F(ControlsPictureTest, GridCellsButtonsAndRichTextDrawWhereTheyAreLaidOut) 
         runningScene()->addChild(label);
     }
 
-    const PngPixels pixels = shot();
+    const PngPixels pixels = shot("controls.png");
     // Tile 1 (top row, middle) is selected: the selected frame's edge sits 2 points
     // outside the 36-point tile, above its border.
     EXPECT_EQ(at(pixels, Point(40 + 40 + 18, 480 + 80 + 1)), kSelected);

@@ -76,10 +76,6 @@ protected:
         database_.reset();
     }
 
-    template <class Record>
-    static Record* item(const std::string& json) {
-        return Record::createWithJsonValue(game_test::parsed(json));
-    }
     // The codes of the buttons the delegate gives the item.
     std::vector<int> codesFor(ActorArticleVO* article) {
         std::vector<int> codes;
@@ -155,14 +151,14 @@ TEST_F(DetailActionsTest, ButtonListsFollowWhereTheItemLiesAndWhichScreenIsOpen)
         SCOPED_TRACE(c.name);
         setOpen(screens->getWarehouseController(), c.warehouseOpen);
         setOpen(screens->getEquipmentController(), c.equipmentOpen);
-        ActorArticleVO* article = c.property ? static_cast<ActorArticleVO*>(item<ActorPropertyVO>(c.json))
-                                             : item<ActorEquipmentVO>(c.json);
+        ActorArticleVO* article = c.property ? static_cast<ActorArticleVO*>(record<ActorPropertyVO>(c.json))
+                                             : record<ActorEquipmentVO>(c.json);
         EXPECT_EQ(codesFor(article), c.codes);
     }
 }
 
 TEST_F(DetailActionsTest, SellingATalismanAsksFirstAndSellsThePieceAskedForAfterAPackUpdate) {
-    ActorEquipmentVO* talisman = item<ActorEquipmentVO>(R"({"id": 64, "articleId": 1202, "actorPackId": 80})");
+    ActorEquipmentVO* talisman = record<ActorEquipmentVO>(R"({"id": 64, "articleId": 1202, "actorPackId": 80})");
     talisman->retain();
     ArticleDetailView* view = openDetail(talisman);
     ASSERT_NE(view->getButtons(), nullptr);
@@ -180,7 +176,7 @@ TEST_F(DetailActionsTest, SellingATalismanAsksFirstAndSellsThePieceAskedForAfter
     ASSERT_NE(alert(), nullptr);
     // The pack changes while the question is open: the screens let the old record go.
     ViewManager::getInstance()->getArticleDetailController()->setActorArticle(
-        item<ActorEquipmentVO>(R"({"id": 65, "articleId": 1001, "actorPackId": 80})"));
+        record<ActorEquipmentVO>(R"({"id": 65, "articleId": 1001, "actorPackId": 80})"));
     talisman->release();
     engine::PoolManager::getInstance().drainAll();
     tapAlertButton(1);
@@ -190,7 +186,7 @@ TEST_F(DetailActionsTest, SellingATalismanAsksFirstAndSellsThePieceAskedForAfter
 
 TEST_F(DetailActionsTest, TakingOffAWornPieceSendsTheMountWithItsSlot) {
     LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    ActorEquipmentVO* worn = item<ActorEquipmentVO>(R"({"id": 50, "articleId": 1201})");
+    ActorEquipmentVO* worn = record<ActorEquipmentVO>(R"({"id": 50, "articleId": 1201})");
     ArticleDetailView* view = openDetail(worn, actor);
     tapCode(view, ActorArticleDetailDelegateImpl::kTakeOff);
     ASSERT_TRUE(untilGameRequests("mountEquipment", 1));
@@ -199,7 +195,7 @@ TEST_F(DetailActionsTest, TakingOffAWornPieceSendsTheMountWithItsSlot) {
 }
 
 TEST_F(DetailActionsTest, AChestThatCostsGoldIsOpenedOnlyWhenHeldAndConfirmed) {
-    ActorPropertyVO* chest = item<ActorPropertyVO>(R"({"id": 71, "articleId": 703, "actorPackId": 80, "count": 1})");
+    ActorPropertyVO* chest = record<ActorPropertyVO>(R"({"id": 71, "articleId": 703, "actorPackId": 80, "count": 1})");
     LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
 
     actor->setGold(49);
@@ -222,7 +218,7 @@ TEST_F(DetailActionsTest, AChestThatCostsGoldIsOpenedOnlyWhenHeldAndConfirmed) {
 
 TEST_F(DetailActionsTest, ADraughtAsksBeforeItCoversAWeakerEffectOfItsGroup) {
     ActorPropertyVO* draught =
-        item<ActorPropertyVO>(R"({"id": 72, "articleId": 705, "actorPackId": 80, "count": 1})");
+        record<ActorPropertyVO>(R"({"id": 72, "articleId": 705, "actorPackId": 80, "count": 1})");
     tapCode(openDetail(draught), ActorArticleDetailDelegateImpl::kUse);
     EXPECT_TRUE(alertShows("U_ACTORARTICLEDETAILDELEGATEIMPL_006"));
     tapAlertButton(1);
@@ -259,7 +255,7 @@ TEST_F(DetailActionsTest, MercenaryButtonsFollowItsStatusItsEquipmentAndWhetherI
     MercenaryDetailController* detail = ViewManager::getInstance()->getMercenaryDetailController();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* mercenary = item<ActorMercenaryVO>(c.json);
+        auto* mercenary = record<ActorMercenaryVO>(c.json);
         detail->setFigure(mercenary);
         std::vector<int> codes;
         for (DVButtonItem* entry :
@@ -276,13 +272,13 @@ TEST_F(DetailActionsTest, ReleasingAMercenaryIsCheckedAndConfirmedAndFollowingIs
     TMView::getInstance()->showView(screens->createTabbar(kTabbarMercenaryManage), detail->getView());
     stepFrames(40);
 
-    detail->setFigure(item<ActorMercenaryVO>(
+    detail->setFigure(record<ActorMercenaryVO>(
         R"({"id": 30, "status": 1, "mountedEquipments": {"1": {"id": 5, "articleId": 1001, "enhancementLevel": 2}}})"));
     tapCode(detail->getView(), MercenaryDetailDelegateImpl::kRelease);
     EXPECT_TRUE(alertShows("VC_EVOLVE_025"));
     tapAlertButton(0);
 
-    detail->setFigure(item<ActorMercenaryVO>(R"({"id": 32, "status": 1})"));
+    detail->setFigure(record<ActorMercenaryVO>(R"({"id": 32, "status": 1})"));
     tapCode(detail->getView(), MercenaryDetailDelegateImpl::kRelease);
     EXPECT_TRUE(alertShows("U_MERCENARYDETAILDELEGATEIML_002"));
     tapAlertButton(0);

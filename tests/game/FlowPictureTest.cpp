@@ -36,10 +36,10 @@ const Rgba kButtonEdge(150, 150, 210, 255);
 
 // The role option menu and an item's detail with its buttons, drawn as the player
 // sees them (content scale 1: pixels are points).
-class FlowPictureTest : public item_test::ItemFixture {
+class FlowPictureTest : public picture_test::Drawing<item_test::ItemFixture> {
 protected:
     void SetUp() override {
-        ItemFixture::SetUp();
+        Drawing::SetUp();
         // Titles of the length the game gives them.
         writeFile("root/data/LANGUAGE_sc",
                   R"({"OPTION_BTN_001": "View", "OPTION_BTN_029": "Feats", "OPTION_BTN_002": "Whisper",)"
@@ -47,7 +47,6 @@ protected:
                   R"("OPTION_BTN_019": "Attack", "OPTION_BTN_012": "Admire", "OPTION_BTN_013": "Flowers",)"
                   R"("BTN_096": "Split", "BTN_044": "Sell"})");
         ASSERT_TRUE(GameLocalize::getInstance()->init());
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
         frame("bg_rect_004.png", picture(24, 24, kPanel, kPanelEdge, 3));
         frame("bg_rect_001_9scale.png", picture(24, 24, kPanel, kPanelEdge, 3));
         frame("button_003_normal.png", picture(96, 26, kButton, kButtonEdge, 2));
@@ -59,13 +58,6 @@ protected:
     void TearDown() override {
         TMView::getInstance()->dismiss();
         ItemFixture::TearDown();
-    }
-    void frame(const std::string& name, const PngPixels& pixels) {
-        picture_test::addPictureFrame(writablePath(), name, pixels);
-    }
-    PngPixels shot(const std::string& name) {
-        step();
-        return picture_test::savedFrame(writablePath(), name);
     }
 };
 

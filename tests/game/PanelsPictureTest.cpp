@@ -40,11 +40,10 @@ const Rgba kMoney(255, 215, 0, 255);
 const Rgba kStar(255, 240, 80, 255);
 const Rgba kHP(200, 20, 20, 255);
 
-class PanelsPictureTest : public detail_test::DetailFixture {
+class PanelsPictureTest : public picture_test::Drawing<detail_test::DetailFixture> {
 protected:
     void SetUp() override {
-        DetailFixture::SetUp();
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
+        Drawing::SetUp();
         frame("tile_bg_001.png", picture(36, 36, kTile, Rgba(110, 110, 120, 255), 2));
         frame("tile_bg_mercenary.png", picture(36, 36, kTile, Rgba(90, 120, 90, 255), 2));
         frame("tile_bg_zs.png", picture(36, 36, kTile, Rgba(110, 110, 120, 255), 2));
@@ -84,19 +83,12 @@ protected:
             "U_WEAPON_MEL": "Blade", "U_GAME_PT_MEL": "Melee", "U_GAME_FE_MATAL": "Metal"})json");
     }
 
-    void frame(const std::string& name, const PngPixels& pixels) {
-        picture_test::addPictureFrame(writablePath(), name, pixels);
-    }
     // A panel background under a column, 6 points around it.
     void backdrop(engine::Node* column) {
         const engine::Size size = column->getContentSize();
         engine::ColorLayer* back = engine::ColorLayer::create(kPanel, size.width + 12, size.height + 12);
         back->setPosition(column->getPosition() - Point(6, 6));
         runningScene()->addChild(back);
-    }
-    PngPixels shot() {
-        step();
-        return picture_test::savedFrame(writablePath(), "panels.png");
     }
 };
 
@@ -149,7 +141,7 @@ TEST_F(PanelsPictureTest, DetailColumnsAndCharacterPanelsDrawWhereTheyAreLaidOut
     skills->setPosition(Point(540, 180));
     runningScene()->addChild(skills);
 
-    const PngPixels pixels = shot();
+    const PngPixels pixels = shot("panels.png");
     // The role bar: its frame behind the heads, the lock of place 3 over its tile.
     EXPECT_EQ(at(pixels, Point(420 + 195, 560 + 1)), Rgba(120, 100, 70, 255));
     EXPECT_EQ(at(pixels, Point(420 + 4 + 38 * 3 + 18, 560 + 6 + 18)), kLock);

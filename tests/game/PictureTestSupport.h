@@ -3,6 +3,7 @@
 // an edge, put into the frame cache under a name, and the frame drawn as a picture
 // whose pixels are read at design points (content scale 1: pixels are points).
 // With ZELK_SCREENSHOT_DIR set, each shot is also copied there to be looked at.
+// `Drawing<Fixture>` turns drawing on for a fixture and gives it `frame` and `shot`.
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,5 +65,23 @@ inline PngPixels savedFrame(const std::string& folder, const std::string& name) 
 inline engine::Rgba at(const PngPixels& pixels, const engine::Point& design) {
     return pixels.at(static_cast<int>(design.x), pixels.height - 1 - static_cast<int>(design.y));
 }
+
+// An engine fixture that draws: drawing is on once its set-up ran, pictures become
+// frames in its writable folder, and a shot is the next frame drawn, saved there.
+template <class Fixture>
+class Drawing : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        engine::Renderer::getInstance()->setDrawingEnabled(true);
+    }
+    void frame(const std::string& name, const PngPixels& pixels) {
+        addPictureFrame(this->writablePath(), name, pixels);
+    }
+    PngPixels shot(const std::string& name) {
+        this->step();
+        return savedFrame(this->writablePath(), name);
+    }
+};
 
 }  // namespace picture_test

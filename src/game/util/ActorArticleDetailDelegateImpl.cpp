@@ -10,7 +10,6 @@
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEUtil/CEUtil.h"
-#include "common/ce/CEView.h"
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
 #include "game/controller/ArticleDetailController.h"
@@ -55,13 +54,6 @@ constexpr int kGuidePackStep = 4;
 
 void addButton(engine::Array* items, const char* titleKey, int code) {
     items->addObject(DVButtonItem::create(LOC_TEXT(titleKey), code));
-}
-
-// A screen counts as open while the view of its kept controller stands in the scene.
-template <class Controller>
-bool isOpen(Controller* controller) {
-    const CEView* view = controller ? controller->getView() : nullptr;
-    return view && view->getParent();
 }
 
 bool warehouseOpen() { return isOpen(ViewManager::getInstance()->cachedWarehouseController()); }

@@ -90,12 +90,6 @@ bool hasRight(const ClanRole* role, unsigned bit) {
     return role && (static_cast<unsigned>(role->getRights()) & bit) != 0;
 }
 
-template <class Controller>
-bool isOpen(Controller* controller) {
-    const CEView* view = controller ? controller->getView() : nullptr;
-    return view && view->getParent();
-}
-
 // A screen's controller when it is made and its view stands in the scene.
 template <class Controller>
 Controller* openScreen(Controller* controller) {
@@ -449,22 +443,19 @@ void ActorOptionUtil::onOptionItemTouched(engine::Object* sender) {
             inviteFightGroup(id);
             break;
         case kApplyApprentice:
-        case kExpelApprentice:
-        case kDesertMaster: {
             if (id == -1) return;
-            const int option = item->getTag();
-            if (option == kApplyApprentice) {
-                sendCommand(&ActorOptionUtil::applyApprenticeResult, true,
-                            [id](GameService* game) { game->applyApprentice(id); });
-            } else if (option == kExpelApprentice) {
-                sendCommand(&ActorOptionUtil::expelApprenticeResult, true,
-                            [id](GameService* game) { game->expelApprentice(id); });
-            } else {
-                sendCommand(&ActorOptionUtil::desertMasterResult, true,
-                            [id](GameService* game) { game->desertMaster(id); });
-            }
+            sendCommand(&ActorOptionUtil::applyApprenticeResult, true,
+                        [id](GameService* game) { game->applyApprentice(id); });
             break;
-        }
+        case kExpelApprentice:
+            if (id == -1) return;
+            sendCommand(&ActorOptionUtil::expelApprenticeResult, true,
+                        [id](GameService* game) { game->expelApprentice(id); });
+            break;
+        case kDesertMaster:
+            if (id == -1) return;
+            sendCommand(&ActorOptionUtil::desertMasterResult, true, [id](GameService* game) { game->desertMaster(id); });
+            break;
         case kFollow:
             if (id == -1) return;
             sendCommand(&ActorOptionUtil::followResult, false, [id](GameService* game) { game->follow(id); });

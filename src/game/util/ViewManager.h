@@ -43,6 +43,12 @@ template <class Controller>
 auto viewOf(Controller* controller) -> decltype(controller->getView()) {
     return controller ? controller->getView() : nullptr;
 }
+// Whether a screen from the cache is open: its view stands in the scene.
+template <class Controller>
+bool isOpen(Controller* controller) {
+    const auto* view = viewOf(controller);
+    return view && view->getParent();
+}
 
 class ViewManager : public Singleton<ViewManager> {
 public:

@@ -79,6 +79,8 @@ public:
     static constexpr int kTreasure = 24;
     static constexpr int kTreasureTutorial = 25;
     static constexpr int kMercenaryGradeUp = 26;
+    // The grade-up guide at its end, pointing at the close button.
+    static constexpr int kMercenaryGradeUpDone = 27;
     static constexpr int kInstanceBoss = 28;
     static constexpr int kUpgrade = 30;
     // The seconds of a timed auto-fight.

@@ -884,7 +884,6 @@ void ZQAI::doFindPathByMapInfo() {
         exitWithMessage("U_ZQAI_007", kMessageSeconds);
         return;
     }
-    StepType = kRoute;
     layer->onTouchMapNpc(monster, FDPixelSprite::kMonster);
 }
 

@@ -363,6 +363,7 @@ public:
     // 9 end it (auto-play ends), 10 is a touch inside the mask's hole. Nothing
     // unless step type 25 runs.
     void maskCall_TreasureStep(int event);
+    static constexpr int kTreasureTouchInHole = 10;
     int getLastTreasureEvent() const { return lastGuideStep("maskCall_TreasureStep"); }
     // The cell a touch on the map is replaced with while the tutorial runs; (0, 0)
     // for none.

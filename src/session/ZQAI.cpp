@@ -46,10 +46,6 @@ constexpr float kShortMessageSeconds = 1.5f;
 constexpr float kPointingDelay = 0.2f;
 // The route's source map of a link that starts on the world map.
 constexpr const char* kWorldMapId = "world";
-// NPC functions with a tip of their own when the guide points at them.
-constexpr int kDirectAction = 18;
-constexpr int kTipAction10 = 10;
-constexpr int kTipAction15 = 15;
 // The HUD's tab-bar state and side of the modal screen stack.
 constexpr TabbarState kMercenaryTabs = kTabbarMercenaryManage;
 constexpr int kInstanceListState = 1;
@@ -524,8 +520,10 @@ void ZQAI::aiCallBack_NpcAction(int state) {
         ai_Exit();
         return;
     }
-    if (maskNpcAction_ == kDirectAction) {
-        dialog->doAction(kDirectAction);
+    // The instances run at once; the warehouse and the country have a tip of their
+    // own when the guide points at them.
+    if (maskNpcAction_ == ZQDialogView::kInstances) {
+        dialog->doAction(ZQDialogView::kInstances);
         maskNpcAction_ = -1;
         ai_Exit();
         return;
@@ -536,7 +534,9 @@ void ZQAI::aiCallBack_NpcAction(int state) {
         return;
     }
     closeScreenStack();
-    const char* tip = maskNpcAction_ == kTipAction10 ? "U_ZQAI_043" : maskNpcAction_ == kTipAction15 ? "U_ZQAI_044" : "";
+    const char* tip = maskNpcAction_ == ZQDialogView::kWarehouse     ? "U_ZQAI_043"
+                      : maskNpcAction_ == ZQDialogView::kJoinCountry ? "U_ZQAI_044"
+                                                                     : "";
     convertAnchorToPointZero(dialog, button, false, tip, 0, kPointingDelay);
 }
 
@@ -884,7 +884,6 @@ void ZQAI::doFindPathByMapInfo() {
         exitWithMessage("U_ZQAI_007", kMessageSeconds);
         return;
     }
-    StepType = kRoute;
     layer->onTouchMapNpc(monster, FDPixelSprite::kMonster);
 }
 
@@ -909,8 +908,7 @@ void ZQAI::mask_SetView(const engine::Rect& rect, const std::string& arrowText, 
 }
 
 void ZQAI::mask_ShowMask(bool show) {
-    count("mask_ShowMask");
-    guideSteps_["mask_ShowMask"] = show ? 1 : 0;
+    guideStep("mask_ShowMask", show ? 1 : 0);
     if (!show) return;
     ZQMaskView* mask = ViewManager::getInstance()->getMaskView();
     if (!mask || mask->getIsMaskOpen()) return;

@@ -79,6 +79,8 @@ public:
     static constexpr int kTreasure = 24;
     static constexpr int kTreasureTutorial = 25;
     static constexpr int kMercenaryGradeUp = 26;
+    // The grade-up guide at its end, pointing at the close button.
+    static constexpr int kMercenaryGradeUpDone = 27;
     static constexpr int kInstanceBoss = 28;
     static constexpr int kUpgrade = 30;
     // The seconds of a timed auto-fight.
@@ -361,6 +363,7 @@ public:
     // 9 end it (auto-play ends), 10 is a touch inside the mask's hole. Nothing
     // unless step type 25 runs.
     void maskCall_TreasureStep(int event);
+    static constexpr int kTreasureTouchInHole = 10;
     int getLastTreasureEvent() const { return lastGuideStep("maskCall_TreasureStep"); }
     // The cell a touch on the map is replaced with while the tutorial runs; (0, 0)
     // for none.

@@ -32,14 +32,6 @@ namespace {
 // The hole lies this far inside its target on every side.
 constexpr float kHoleInset = 2;
 constexpr const char* kTimedEventMap = "DTS";
-// Step types the guide's hooks know.
-constexpr int kNpcTalkStep = 5;
-constexpr int kTaskStep = 10;
-constexpr int kLearnStep = 13;
-constexpr int kShopStep = 18;
-constexpr int kHireStep = 19;
-constexpr int kTreasureStep = 24;
-constexpr int kTreasureTutorialStep = 25;
 // The tracked task is complete from this status on.
 constexpr int kTaskCompleteStatus = 3;
 
@@ -182,7 +174,7 @@ void ZQAI::maskCall_TaskAccept() {
     if (engine::Node* button = view ? view->getAcceptTaskBtn() : nullptr) {
         convertAnchorToPointZero(view, button, false, "U_ZQAI_041", ZQMaskView::kDirectionLeft, 0.2f);
     }
-    StepType = kTaskStep;
+    StepType = kTaskPanelGuide;
 }
 
 void ZQAI::maskCall_TaskAward() {
@@ -191,7 +183,7 @@ void ZQAI::maskCall_TaskAward() {
     if (engine::Node* button = view ? view->getReceiveAwardBtn() : nullptr) {
         convertAnchorToPointZero(view, button, false, "U_ZQAI_020", ZQMaskView::kDirectionLeft, 0.2f);
     }
-    StepType = kTaskStep;
+    StepType = kTaskPanelGuide;
 }
 
 void ZQAI::maskCall_EquipmentTips() {
@@ -234,13 +226,13 @@ void ZQAI::maskCall_DialogViewClose() {
             mask_MaskCloseCityBLD();
             return;
         }
-        if (StepType != kTaskStep && StepType != kShopStep) {
+        if (StepType != kTaskPanelGuide && StepType != kShop) {
             ai_Exit();
             maskCall_GameMapLoad();
             return;
         }
     }
-    if (getIsAIStart() && StepType == kNpcTalkStep) ai_doNextStep();
+    if (getIsAIStart() && StepType == kNpcTalk) ai_doNextStep();
 }
 
 void ZQAI::maskCall_ViewClose() {
@@ -248,10 +240,10 @@ void ZQAI::maskCall_ViewClose() {
     if (isNovice()) {
         if (MainUIController* main = hud()) main->doCheckTaskSynchronous();
     }
-    if (StepType != kLearnStep && StepType != kHireStep) {
-        if (StepType == kTreasureStep) {
+    if (StepType != kLearn && StepType != kHire) {
+        if (StepType == kTreasure) {
             // The pack closed after a "treasure" step: the dig tutorial takes over.
-            StepType = kTreasureTutorialStep;
+            StepType = kTreasureTutorial;
             maskCall_TreasureStep(0);
             return;
         }

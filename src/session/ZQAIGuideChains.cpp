@@ -47,19 +47,6 @@
 
 namespace {
 
-constexpr int kLearnStep = 13;
-constexpr int kPackStep = 15;
-constexpr int kCultivateStep = 16;
-constexpr int kMallStep = 17;
-constexpr int kShopStep = 18;
-constexpr int kHireStep = 19;
-constexpr int kCombineStep = 21;
-constexpr int kCompoundStep = 22;
-constexpr int kTreasureStep = 24;
-constexpr int kMercUpStep = 26;
-constexpr int kMercUpDoneStep = 27;
-constexpr int kUpgradeStep = 30;
-
 constexpr int kRight = ZQMaskView::kDirectionRight;
 constexpr int kLeft = ZQMaskView::kDirectionLeft;
 constexpr int kDefault = 0;  // the mask's default side (left)
@@ -162,7 +149,7 @@ void ZQAI::guideFault(const char* why) {
 
 void ZQAI::maskCall_LearnStep(int sub) {
     guideStep("maskCall_LearnStep", sub);
-    if (StepType != kLearnStep || sub != 0) return;
+    if (StepType != kLearn || sub != 0) return;
     TMView* stack = TMView::getInstance();
     if (stack->topComplexView()) stack->dismiss();
     MainUIView* view = hudView();
@@ -170,7 +157,7 @@ void ZQAI::maskCall_LearnStep(int sub) {
 }
 
 void ZQAI::maskCall_StudySkill(int row, int sub) {
-    if (StepType != kLearnStep) return;
+    if (StepType != kLearn) return;
     if (sub == 0 && row != -1) {
         StandbySkillsView* view = viewOf(screens()->cachedStandbySkillsController());
         guideTo(view, tableRow(view ? view->getTableView() : nullptr, row), "U_ZQAI_024", kLeft);
@@ -181,18 +168,18 @@ void ZQAI::maskCall_StudySkill(int row, int sub) {
     } else if (sub == 2) {
         maskCall_CloseButton();
     }
-    StepType = kLearnStep;
+    StepType = kLearn;
 }
 
 // ---- "hire" and "mercenarygradeup"
 
 void ZQAI::maskCall_Hire(int sub) {
     guideStep("maskCall_Hire", sub);
-    if (sub == 1 && StepType == kMercUpStep) {
+    if (sub == 1 && StepType == kMercenaryGradeUp) {
         maskCall_MercUp(1);
         return;
     }
-    if (StepType != kHireStep) return;
+    if (StepType != kHire) return;
     switch (sub) {
         case 0:
             setHudMercenaryButtonVisible(true);
@@ -215,7 +202,7 @@ void ZQAI::maskCall_Hire(int sub) {
 
 void ZQAI::maskCall_MercUp(int sub) {
     guideStep("maskCall_MercUp", sub);
-    if (StepType != kMercUpStep) return;
+    if (StepType != kMercenaryGradeUp) return;
     switch (sub) {
         case 0:
             setHudMercenaryButtonVisible(true);
@@ -253,7 +240,7 @@ void ZQAI::maskCall_MercUp(int sub) {
             break;
         }
         case 7:
-            StepType = kMercUpDoneStep;
+            StepType = kMercenaryGradeUpDone;
             maskCall_CloseButton();
             break;
         default:
@@ -267,7 +254,7 @@ void ZQAI::maskCall_MercUp(int sub) {
 
 void ZQAI::maskCall_UpgradeEquipment(int sub) {
     guideStep("maskCall_UpgradeEquipment", sub);
-    if (StepType != kUpgradeStep) return;
+    if (StepType != kUpgrade) return;
     if (sub == 0) {
         MainUIView* view = hudView();
         MainMenu* menu = view ? view->getMainMenu() : nullptr;
@@ -297,21 +284,21 @@ void ZQAI::maskCall_PackArticle(int sub, bool flag) {
 }
 
 void ZQAI::packStep(int sub) {
-    const bool packOrTreasure = oneOf(StepType, {kPackStep, kTreasureStep});
-    const bool inPack = oneOf(StepType, {kPackStep, kCombineStep, kTreasureStep});
+    const bool packOrTreasure = oneOf(StepType, {kPack, kTreasure});
+    const bool inPack = oneOf(StepType, {kPack, kCombine, kTreasure});
     auto forgetItem = [this] {
         packId_ = 0;
         articleId_ = 0;
     };
     switch (sub) {
         case 0:
-            if (StepType == kLearnStep) {
+            if (StepType == kLearn) {
                 guideTo(TMView::getInstance(), topTab(kSkillsTab), "U_ZQAI_023", kDefault);
-            } else if (StepType == kCultivateStep) {
+            } else if (StepType == kCultivate) {
                 guideTo(TMView::getInstance(), topTab(kCultivationTab), "U_ZQAI_023", kDefault);
             } else if (inPack) {
                 packStep(1);
-            } else if (StepType == kCompoundStep) {
+            } else if (StepType == kCompound) {
                 // The worn item in the first slot that the compound guide starts
                 // from: without one the guide says so and ends.
                 EquipmentView* view = viewOf(screens()->cachedEquipmentController());
@@ -336,7 +323,7 @@ void ZQAI::packStep(int sub) {
                 RolePackView* view = viewOf(pack);
                 engine::Node* tabs = view ? view->getTabBar() : nullptr;
                 guideTo(view, tabs ? tabs->getChildByTag(packTab(packId_)) : nullptr, "U_ZQAI_036", kLeft);
-            } else if (StepType == kCultivateStep) {
+            } else if (StepType == kCultivate) {
                 CultivationView* view = viewOf(screens()->cachedCultivationController());
                 guideTo(view, tableRow(view ? view->getTableView() : nullptr, 0), "U_ZQAI_045", kLeft);
             }
@@ -345,10 +332,10 @@ void ZQAI::packStep(int sub) {
             if (inPack) {
                 RolePackView* view = viewOf(screens()->cachedRolePackController());
                 guideTo(view, firstGridTile(view ? view->getGridTile() : nullptr), "U_ZQAI_037", kDefault);
-            } else if (StepType == kCompoundStep) {
+            } else if (StepType == kCompound) {
                 guideTo(viewOf(screens()->cachedArticleDetailController()), articleDetailButton(kCompoundButton),
                         "U_ZQAI_045", kDefault);
-            } else if (StepType == kCultivateStep) {
+            } else if (StepType == kCultivate) {
                 CultivationDetailView* view = viewOf(screens()->cachedCultivationDetailController());
                 guideTo(view, view ? view->getCultivationBtn() : nullptr, "U_ZQAI_045", kDefault);
             }
@@ -359,23 +346,23 @@ void ZQAI::packStep(int sub) {
                 guideTo(viewOf(screens()->cachedArticleDetailController()),
                         articleDetailButton(equip ? kEquipButton : kUseButton), equip ? "U_ZQAI_045" : "U_ZQAI_038",
                         kRight);
-            } else if (StepType == kCombineStep) {
+            } else if (StepType == kCombine) {
                 guideTo(viewOf(screens()->cachedArticleDetailController()), articleDetailButton(kUseButton),
                         "U_ZQAI_045", kRight);
-            } else if (StepType == kCompoundStep) {
+            } else if (StepType == kCompound) {
                 StrengthenView* view = viewOf(screens()->cachedStrengthenController());
                 guideTo(view, view ? view->getSpiritItem() : nullptr, "U_ZQAI_045", kRight);
-            } else if (StepType == kCultivateStep) {
+            } else if (StepType == kCultivate) {
                 maskCall_CloseButton();
             }
             break;
         case 4:
             if (packOrTreasure) {
                 forgetItem();
-            } else if (StepType == kCombineStep) {
+            } else if (StepType == kCombine) {
                 MaterialForgeView* view = viewOf(screens()->cachedMaterialForgeController());
                 guideTo(view, view ? view->getForgeBtn() : nullptr, "U_ZQAI_045", kDefault);
-            } else if (StepType == kCompoundStep) {
+            } else if (StepType == kCompound) {
                 SingleSelectController* select = screens()->cachedSingleSelectController();
                 engine::Array* data = select ? select->getData() : nullptr;
                 if (!data || data->count() == 0) {
@@ -388,22 +375,22 @@ void ZQAI::packStep(int sub) {
             }
             break;
         case 5:
-            if (StepType == kCombineStep) {
+            if (StepType == kCombine) {
                 maskCall_CloseButton();
                 forgetItem();
-            } else if (StepType == kCompoundStep) {
+            } else if (StepType == kCompound) {
                 SingleSelectView* view = viewOf(screens()->cachedSingleSelectController());
                 guideTo(view, view ? view->getSureBtn() : nullptr, "U_ZQAI_045", kDefault);
             }
             break;
         case 6:
-            if (StepType == kCompoundStep) {
+            if (StepType == kCompound) {
                 StrengthenView* view = viewOf(screens()->cachedStrengthenController());
                 guideTo(view, view ? view->getSingleBtn() : nullptr, "U_ZQAI_045", kDefault);
             }
             break;
         case 7:
-            if (StepType == kCompoundStep) {
+            if (StepType == kCompound) {
                 maskCall_CloseButton();
                 forgetItem();
             }
@@ -416,12 +403,12 @@ void ZQAI::packStep(int sub) {
 // ---- "mall" and "shop"
 
 void ZQAI::maskCall_MallArticle(int sub) {
-    if (sub == 2 && (StepType == kMallStep || StepType == kShopStep)) {
+    if (sub == 2 && (StepType == kMall || StepType == kShop)) {
         maskCall_CloseButton();
         articleId_ = 0;
         return;
     }
-    if (StepType != kMallStep) return;
+    if (StepType != kMall) return;
     if (sub == 0) {
         MallController* mall = screens()->cachedMallController();
         MallView* view = viewOf(mall);
@@ -437,7 +424,7 @@ void ZQAI::maskCall_MallArticle(int sub) {
 }
 
 void ZQAI::maskCall_ShopArticle(int sub, int row) {
-    if (StepType != kShopStep) return;
+    if (StepType != kShop) return;
     // A list result (row -1) walks on to the list's first row; a row of the list
     // stops the chain here.
     if (sub == 0 || sub == 1) {
@@ -457,10 +444,10 @@ void ZQAI::maskCall_ShopArticle(int sub, int row) {
             table = view ? view->getTableView() : nullptr;
         }
         guideTo(panel, tableRow(table, 0), "U_ZQAI_045", kLeft);
-        StepType = kShopStep;
+        StepType = kShop;
     } else if (sub == 3) {
         guideTo(shopDetail(), purchaseButton(), "U_ZQAI_045", kDefault);
-        StepType = kShopStep;
+        StepType = kShop;
     } else if (sub == 4) {
         maskCall_CloseButton();
         articleId_ = 0;

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kEventEnd = -1;
 constexpr int kEventFound = 9;
-constexpr int kEventTouchInHole = 10;
 
 const Point kFirstCell(5, 58);
 const Point kSecondCell(4, 47);
@@ -103,7 +102,7 @@ void ZQAI::maskCall_TreasureStep(int event) {
             break;
         default: break;
     }
-    if (event == kEventTouchInHole) hideHole();
+    if (event == kTreasureTouchInHole) hideHole();
     ++TreasureSubStep;
 }
 

@@ -1,5 +1,7 @@
 #include "session/ZQDialogView.h"
 
+#include <initializer_list>
+
 #include "Models/model/ActorLevel.h"
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/Country.h"
@@ -119,8 +121,6 @@ constexpr int kZFunction = 1;
 
 // The main screen's hiding reason of the dialog.
 constexpr unsigned kHideReason = 8;
-// Auto-play's NPC-action step, and the instance function it may run directly.
-constexpr int kNpcActionStep = 6;
 // Pages of this speaker are the player's role; below it, nobody's.
 constexpr int kRoleSpeaker = 0;
 // A typed page passes at most this limit.
@@ -390,7 +390,7 @@ void ZQDialogView::onEnter() {
     engine::NotificationCenter::getInstance()->addObserver(this, OBSERVER_FN(ZQDialogView::onNanJiXianWenCall),
                                                            kCutSceneEnded);
     ZQAI* ai = ZQAI::getAI();
-    if (ai->ai_CurrentStepType() == kNpcActionStep && ai->getMaskNpcAction() == kInstances) {
+    if (ai->ai_CurrentStepType() == ZQAI::kNpcFunction && ai->getMaskNpcAction() == kInstances) {
         // Auto-play runs the instances at once (doAction); the window stays closed.
         ai->aiCallBack_NpcAction(0);
         return;
@@ -407,12 +407,9 @@ void ZQDialogView::onExit() {
     BaseService::removeListenerEverywhere(this);
     ce::forgetOverlayTarget(this);
     stopTyping();
-    for (engine::Node* node : {upperBar_, lowerBox_, static_cast<engine::Node*>(npcPortrait_),
-                               static_cast<engine::Node*>(rolePortrait_), static_cast<engine::Node*>(contentLabel_),
-                               static_cast<engine::Node*>(nameLabel_), static_cast<engine::Node*>(guideArrow_),
-                               static_cast<engine::Node*>(touchIndicator_)}) {
-        stopActions(node);
-    }
+    const std::initializer_list<engine::Node*> parts = {upperBar_,    lowerBox_,  npcPortrait_, rolePortrait_,
+                                                        contentLabel_, nameLabel_, guideArrow_,  touchIndicator_};
+    for (engine::Node* node : parts) stopActions(node);
     doClearNpcFunction();
     Layer::onExit();
 }
@@ -445,13 +442,7 @@ void ZQDialogView::doShowNextDialog() {
             return;
         }
         // An NPC with nothing to say greets the player and offers its functions.
-        const NPCVO* record = npc->getNpc();
-        const uint32_t mask = record ? record->getBitmap() : 0;
-        nameLabel_->setString("");
-        doCreateNpcFunction(mask);
-        doShowDialogContent(1, portraitNumber(record), static_cast<int>(mask), record ? record->getWelcomeMsg() : "",
-                            record ? record->getMapName() : "", false);
-        objType_ = kModeGreeting;
+        showGreeting(npc->getNpc());
         ZQAI::getAI()->aiCallBack_NpcAction(0);
         return;
     }
@@ -805,6 +796,15 @@ void ZQDialogView::doCreateNpcFunction(uint32_t mask) {
     }
 }
 
+void ZQDialogView::showGreeting(const NPCVO* record) {
+    contentLabel_->setColor(kWhite);
+    // Made before the portrait slides in, so that they fade in with it.
+    doCreateNpcFunction(record ? record->getBitmap() : 0);
+    doShowDialogContent(1, portraitNumber(record), 0, record ? record->getWelcomeMsg() : "",
+                        record ? record->getMapName() : "", false);
+    objType_ = kModeGreeting;
+}
+
 void ZQDialogView::doClearNpcFunction() {
     setConfirmButtonsVisible(false);
     for (ce::CEButton* button : engine::each<ce::CEButton>(getFunctionButton())) button->removeFromParent();
@@ -947,18 +947,15 @@ void ZQDialogView::doFunctionOkCallback(engine::Object*) {
 }
 
 void ZQDialogView::doFunctionCeCallback(engine::Object*) {
-    doClearNpcFunction();
-    nameLabel_->setString("");
     if (MapNPCVO* npc = dialogNpc()) {
-        const NPCVO* record = npc->getNpc();
-        contentLabel_->setColor(kWhite);
-        doShowDialogContent(1, portraitNumber(record), 0, record ? record->getWelcomeMsg() : "",
-                            record ? record->getMapName() : "", false);
+        showGreeting(npc->getNpc());
         // The portrait stands already and does not slide in again.
-        doCreateNpcFunction(record ? record->getBitmap() : 0);
         showFunctionButtons(false);
+    } else {
+        doClearNpcFunction();
+        nameLabel_->setString("");
+        objType_ = kModeGreeting;
     }
-    objType_ = kModeGreeting;
     forgetPages();
 }
 

@@ -211,6 +211,9 @@ private:
     // Empties line and pages and closes by function, as a function that opens a
     // screen does.
     void closeForFunction();
+    // The NPC's greeting (its name and welcome, whole) with its function buttons;
+    // the mode becomes kModeGreeting.
+    void showGreeting(const NPCVO* record);
     void showFunctionButtons(bool fadeIn);
     void setConfirmButtonsVisible(bool visible);
     void setPrivateMapButtonsVisible(bool visible);

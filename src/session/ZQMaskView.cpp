@@ -37,8 +37,6 @@ constexpr float kBounceSeconds = 0.3f;  // each way
 constexpr int kTipRise = 25;          // above the target's centre
 constexpr float kArrowPointingLeft = -90;
 constexpr float kArrowPointingRight = -270;
-// The guide tutorial's event for a touch inside the hole.
-constexpr int kTouchInHoleEvent = 10;
 
 // The picture `name` as a 9-slice of `size`, anchor (0, 0); a plain node of that
 // size when there is no such picture (frame or file).
@@ -209,7 +207,7 @@ bool ZQMaskView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     // A hole of no size lets nothing through, not even at its corner point.
     const Rect hole = getHoleRect();
     if (hole.size.width > 0 && hole.size.height > 0 && hole.containsPoint(convertToNodeSpace(touch->getLocation()))) {
-        ZQAI::getAI()->maskCall_TreasureStep(kTouchInHoleEvent);
+        ZQAI::getAI()->maskCall_TreasureStep(ZQAI::kTreasureTouchInHole);
         return false;
     }
     return true;

@@ -60,8 +60,6 @@ constexpr const char* kTimedEventMap = "DTS";
 constexpr const char* kTimedEventPlayers = "DTS_Updata_MapRole";
 constexpr const char* kInfoSound = "info";
 constexpr float kFailureSeconds = 1.5f;
-// GameUtil::isStartBattle: another member leads the player's fight group.
-constexpr int kLedByAnother = 6003;
 constexpr int kEnter = 1;
 constexpr int kLeave = 3;
 constexpr int kMonsterBattle = 1;
@@ -94,14 +92,25 @@ bool decimalKey(const std::string& text, long long& value) {
     return errno == 0 && end && *end == '\0';
 }
 
-// The first element of `list` whose actor id is `actorId`; its index or -1.
-long indexOfPlayer(engine::Array* list, int actorId) {
+// The index of the first element of `list` that is a `Record` and `matches`; -1
+// for none.
+template <class Record, class Matches>
+long indexWhere(engine::Array* list, Matches matches) {
     if (!list) return -1;
     for (unsigned i = 0; i < list->count(); ++i) {
-        MapPositionVO* listed = dynamic_cast<MapPositionVO*>(list->objectAtIndex(i));
-        if (listed && listed->getActorId() == actorId) return static_cast<long>(i);
+        Record* listed = dynamic_cast<Record*>(list->objectAtIndex(i));
+        if (listed && matches(listed)) return static_cast<long>(i);
     }
     return -1;
+}
+
+long indexOfPlayer(engine::Array* list, int actorId) {
+    return indexWhere<MapPositionVO>(list,
+                                     [actorId](MapPositionVO* listed) { return listed->getActorId() == actorId; });
+}
+
+long indexOfGroup(engine::Array* list, int groupId) {
+    return indexWhere<MapMonsterVO>(list, [groupId](MapMonsterVO* listed) { return listed->getId() == groupId; });
 }
 
 void restoreToFull(FigureVO* figure, bool hp, bool mp) {
@@ -206,27 +215,19 @@ void ZQPublicCtrl::doAddMonsterToMapInfo(MapMonsterVO* group) {
         monsters = mapInfo_->getMonsters();
     }
     // A group pushed again takes the place of its entry.
-    for (unsigned i = 0; i < monsters->count(); ++i) {
-        MapMonsterVO* listed = dynamic_cast<MapMonsterVO*>(monsters->objectAtIndex(i));
-        if (listed && listed->getId() == group->getId()) {
-            monsters->removeObjectAtIndex(i);
-            monsters->insertObject(group, i);
-            return;
-        }
+    const long listed = indexOfGroup(monsters, group->getId());
+    if (listed >= 0) {
+        monsters->replaceObjectAtIndex(static_cast<unsigned>(listed), group);
+    } else {
+        monsters->addObject(group);
     }
-    monsters->addObject(group);
 }
 
 void ZQPublicCtrl::doRemoveMonsterByMapInfo(MapMonsterVO* group) {
     engine::Array* monsters = mapInfo_ && group ? mapInfo_->getMonsters() : nullptr;
     if (!monsters) return;
-    for (unsigned i = 0; i < monsters->count(); ++i) {
-        MapMonsterVO* listed = dynamic_cast<MapMonsterVO*>(monsters->objectAtIndex(i));
-        if (listed && listed->getId() == group->getId()) {
-            monsters->removeObjectAtIndex(i);
-            return;
-        }
-    }
+    const long listed = indexOfGroup(monsters, group->getId());
+    if (listed >= 0) monsters->removeObjectAtIndex(static_cast<unsigned>(listed));
 }
 
 // ---- notices
@@ -413,7 +414,7 @@ void ZQPublicCtrl::onFightCallBack(engine::Object* body) {
         engine::warn("ZQPublicCtrl: a fight notice without its monster group is ignored");
         return;
     }
-    if (GameUtil::isStartBattle() == kLedByAnother) {
+    if (GameUtil::isStartBattle() == GameUtil::kGroupMember) {
         ce::showFailMsg(LOC_TEXT("M_GAMELAYER_010"), kFailureSeconds);
         return;
     }

@@ -27,12 +27,11 @@ const Rgba kPortrait(200, 120, 60, 255);
 const Rgba kButton(120, 70, 30, 255);
 const Rgba kEdge(230, 200, 120, 255);
 
-class ZQDialogPictureTest : public DialogFixture {
+class ZQDialogPictureTest : public picture_test::Drawing<DialogFixture> {
 protected:
     engine::Size frameSize() const override { return {480, 320}; }
     void SetUp() override {
-        DialogFixture::SetUp();
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
+        Drawing::SetUp();
         frame("dialogBg1.png", picture(24, 24, kLowerBox, kEdge, 2));
         frame("dialogBg2.png", picture(24, 24, kUpperBar, kEdge, 2));
         frame("zq_dialog_defimg.png", picture(110, 130, kPortrait, Rgba(120, 60, 30, 255), 3));
@@ -42,9 +41,6 @@ protected:
     void TearDown() override {
         engine::Renderer::getInstance()->setDrawingEnabled(false);
         DialogFixture::TearDown();
-    }
-    void frame(const std::string& name, const PngPixels& pixels) {
-        picture_test::addPictureFrame(writablePath(), name, pixels);
     }
 };
 
@@ -56,17 +52,16 @@ TEST_F(ZQDialogPictureTest, TheGreetingWithItsFunctionRowsDrawsOnTheLowerBox) {
                                 1);
     ASSERT_NE(dialog, nullptr);
     stepSeconds(1.0f);  // the portrait's slide and the buttons' fade are over
-    step();
-    const PngPixels shot = picture_test::savedFrame(writablePath(), "npc_dialog.png");
-    ASSERT_EQ(shot.width, 480);
+    const PngPixels drawn = shot("npc_dialog.png");
+    ASSERT_EQ(drawn.width, 480);
 
     // The lower box stands open from 0 to 80 over the whole width, the upper bar
     // from 285 to the top.
-    EXPECT_EQ(at(shot, Point(240, 70)), kLowerBox);
-    EXPECT_EQ(at(shot, Point(240, 300)), kUpperBar);
-    EXPECT_NE(at(shot, Point(240, 200)), kLowerBox) << "the map shows between the bars";
+    EXPECT_EQ(at(drawn, Point(240, 70)), kLowerBox);
+    EXPECT_EQ(at(drawn, Point(240, 300)), kUpperBar);
+    EXPECT_NE(at(drawn, Point(240, 200)), kLowerBox) << "the map shows between the bars";
     // The portrait at (0, 10), the buttons from x 380 leftwards at y 5.
-    EXPECT_EQ(at(shot, Point(50, 60)), kPortrait);
+    EXPECT_EQ(at(drawn, Point(50, 60)), kPortrait);
     for (int type : {18, 14, 3, 2}) {
         SCOPED_TRACE(type);
         engine::Node* button = dialog->mask_getFunItemSpriteById(type);
@@ -74,7 +69,7 @@ TEST_F(ZQDialogPictureTest, TheGreetingWithItsFunctionRowsDrawsOnTheLowerBox) {
         const Point corner = button->getPosition();
         EXPECT_GE(corner.x, 110) << "right of the portrait";
         EXPECT_LE(corner.x + button->getContentSize().width, 480) << "inside the screen";
-        EXPECT_EQ(at(shot, corner + Point(4, 4)), kButton);
+        EXPECT_EQ(at(drawn, corner + Point(4, 4)), kButton);
     }
 }
 

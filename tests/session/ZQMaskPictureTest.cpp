@@ -58,11 +58,10 @@ Rgba darkened(const Rgba& colour) {
     return Rgba(dark(colour.r), dark(colour.g), dark(colour.b), 255);
 }
 
-class ZQMaskPictureTest : public testing_support::EngineFixture {
+class ZQMaskPictureTest : public picture_test::Drawing<testing_support::EngineFixture> {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
+        Drawing::SetUp();
         // The dark layer as the packages have it: flat black at alpha 150; the hole
         // a white box; the label's arrow.
         frame("maska.png", picture(64, 64, Rgba(0, 0, 0, 150), Rgba(0, 0, 0, 150), 0));
@@ -82,14 +81,6 @@ protected:
         mask_ = ZQMaskView::create();
         ASSERT_NE(mask_, nullptr);
         runningScene()->addChild(mask_, 1000, 9000);
-    }
-
-    void frame(const std::string& name, const PngPixels& pixels) {
-        picture_test::addPictureFrame(writablePath(), name, pixels);
-    }
-    PngPixels shot(const std::string& name) {
-        step();
-        return picture_test::savedFrame(writablePath(), name);
     }
 
     // The button with the guide's 2-point inset.

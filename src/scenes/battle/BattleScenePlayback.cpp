@@ -78,15 +78,13 @@ const engine::Rgb kMoverColour(255, 255, 0);
 // An attack's action number below this plays no attack animation.
 constexpr int kFirstAttackAction = 2;
 
-// The side of a role type at a round start: 1 for 1 and 2, 2 for 3 and 4; any
-// other keeps the side of the role before it.
+// The side of a role type at a round start: 1 for the attacking types, 2 for the
+// defending ones; any other keeps the side of the role before it.
 int sideOf(int roleType, int previous) {
-    if (roleType == 1 || roleType == 2) return 1;
-    if (roleType == 3 || roleType == 4) return 2;
+    if (RoleVO::isAttackingType(roleType)) return 1;
+    if (RoleVO::isDefendingType(roleType)) return 2;
     return previous;
 }
-
-bool isPlayerCharacter(int roleType) { return roleType == 1 || roleType == 3; }
 
 // A pending change and a report's value added without overflow.
 int plus(int pending, int value) {
@@ -205,7 +203,7 @@ void BattleScene::bm_roundStart(BattleManager* manager, Array* roles, int round)
             fighter->setBattleRole(role);
             fighter->setPosition(getRolePositionByTilePoint(role->getMapX(), role->getMapY()));
             fighter->updateHpValue();
-        } else if (FightPlayer* added = doAddRoleToMap(isPlayerCharacter(type), side, role, true)) {
+        } else if (FightPlayer* added = doAddRoleToMap(RoleVO::isPlayerCharacterType(type), side, role, true)) {
             appearing.push_back(added);
         }
     }
@@ -285,7 +283,7 @@ void BattleScene::bm_BattleEndCall(float) {
 
 int BattleScene::actionNumberOf(FightPlayer* actor, const std::string& action) const {
     const RoleVO* role = actor->getBattleRole();
-    const std::string model = role && isPlayerCharacter(role->getRoleType())
+    const std::string model = role && RoleVO::isPlayerCharacterType(role->getRoleType())
                                   ? GameUtil::getFiveElementCode(role->getProfessionId())
                                   : actor->getPlayerName();
     const BDRoleAction* actions = BattleDB::getInstance()->getBDRoleActionByModel(model);

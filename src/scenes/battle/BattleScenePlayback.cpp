@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "Models/BattleLookups.h"
 #include "Models/model/FightActionVO.h"
 #include "Models/model/FightEffectVO.h"
 #include "Models/model/FightRoleStatusVO.h"
@@ -455,6 +456,9 @@ void BattleScene::bm_action_skill_effect(FightPlayer* actor, FightPlayer* target
 }
 
 void BattleScene::bm_action_skill_taker(FightPlayer* actor, Array* effects, BDSfx* takerEffect) {
+    // The takers of one action mostly change the same few buffs: each is asked of
+    // the database once.
+    BattleLookups::Scope lookups;
     for (FightEffectVO* effect : engine::each<FightEffectVO>(effects)) {
         if (FightRoleStatusVO* summon = effect->getSummon()) {
             RoleVO* role = stepManager_ ? stepManager_->getBattlingRole(summon) : nullptr;
@@ -476,7 +480,7 @@ void BattleScene::bm_action_skill_taker(FightPlayer* actor, Array* effects, BDSf
         bm_action_skill_data(taker, effect->getData());
         if (const engine::Dictionary* changes = effect->getBuffChanges()) {
             for (const auto& change : *changes) {
-                BDBuff* buff = BattleDB::getInstance()->getBDBuffByName(change.key);
+                BDBuff* buff = BattleLookups::buff(change.key);
                 if (!buff) continue;
                 const auto* flag = dynamic_cast<const engine::String*>(change.object);
                 BDSfx* loop = buff->getLoopSfx();

@@ -31,8 +31,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Files.h"
-#include "engine/sprite/SpriteFrame.h"
-#include "engine/sprite/SpriteFrameCache.h"
 #include "game/util/ViewManager.h"
 #include "scenes/battle/BattleManager.h"
 #include "scenes/battle/BattleScene.h"
@@ -41,6 +39,7 @@
 
 namespace {
 
+using bench_support::addFrame;
 using WallClock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
@@ -129,11 +128,6 @@ BattleReportVO* makeReport(int rounds) {
     BattleReportVO* made = BattleReportVO::createWithJsonValue(report);
     made->retain();
     return made;
-}
-
-void addFrame(const std::string& name, float width, float height) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height)), name);
 }
 
 // Forwards the manager's steps to the scene and holds the fight's end back, so

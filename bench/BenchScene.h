@@ -1,11 +1,16 @@
 #pragma once
 // Shared by the screen benchmarks: the director on the 960x640 view the game
-// runs in, and a scene run on it with its first frame stepped, so that timing
-// starts on a scene already entered.
+// runs in, a scene run on it with its first frame stepped, so that timing
+// starts on a scene already entered, and frames without pictures for what
+// nothing draws.
+
+#include <string>
 
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "engine/sprite/SpriteFrame.h"
+#include "engine/sprite/SpriteFrameCache.h"
 
 namespace bench_support {
 
@@ -23,6 +28,12 @@ inline engine::Scene* runScene(engine::Scene* scene) {
     director->runWithScene(scene);
     director->mainLoop(0);
     return scene;
+}
+
+// A frame of that size, without a texture, cached under `name`.
+inline void addFrame(const std::string& name, float width, float height) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, width, height)), name);
 }
 
 }  // namespace bench_support

@@ -16,24 +16,18 @@
 #include "database/BDSfx.h"
 #include "engine/Engine.h"
 #include "engine/base/Clock.h"
-#include "engine/sprite/SpriteFrame.h"
-#include "engine/sprite/SpriteFrameCache.h"
 #include "scenes/battle/FightPlayer.h"
 #include "scenes/battle/RoleVO.h"
 
 namespace {
 
+using bench_support::addFrame;
 using namespace engine;
 using WallClock = std::chrono::steady_clock;
 
 constexpr int kFighters = 20;
 constexpr double kFrameBudgetSeconds = 1.0 / 60;
 constexpr float kFrame = 1.0f / 60;
-
-void addFrame(const std::string& name, float width, float height) {
-    SpriteFrameCache::getInstance()->addSpriteFrame(SpriteFrame::createWithTexture(nullptr, Rect(0, 0, width, height)),
-                                                    name);
-}
 
 void addPictures() {
     for (const char* facing : {"L", "R"}) {

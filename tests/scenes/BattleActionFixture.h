@@ -108,6 +108,17 @@ inline std::string reportJson(const std::vector<std::string>& fighters, const st
            listJson(fighters) + R"(, "rounds": )" + listJson(rounds) + "}]}";
 }
 
+// The fighters of most reports here: the biter (2, 1), playback id 1000, against
+// the wolf (4, 2), playback id 2000; a round puts them on (6, 3) and (2, 3), the
+// wolf with `wolfHp`.
+inline const std::vector<std::string> kPair = {fighterJson(2, 1), fighterJson(4, 2)};
+
+inline std::string pairRound(const std::vector<std::string>& actions, int wolfHp = 50) {
+    return roundJson({stateJson(2, 1, 6, 3), stateJson(4, 2, 2, 3, wolfHp)}, actions);
+}
+
+inline std::string cellText(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
 // Watches the scene's notifications for the participant lists and the fighters'
 // attack notifications.
 class PlaybackPosts : public engine::Object {
@@ -187,14 +198,7 @@ protected:
     }
     std::vector<std::string> steps() const {
         std::vector<std::string> all;
-        const std::string joined = recorder_->steps();
-        size_t from = 0;
-        while (!joined.empty() && from <= joined.size()) {
-            const size_t bar = joined.find(" | ", from);
-            all.push_back(joined.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-            if (bar == std::string::npos) break;
-            from = bar + 3;
-        }
+        for (size_t i = 0; i < recorder_->count(); ++i) all.push_back(recorder_->step(i));
         return all;
     }
     // Seconds between two steps (by index).

@@ -20,9 +20,12 @@
 #include "scenes/battle/BattleViewLayer.h"
 
 using battle_test::BattleActionTest;
+using battle_test::cellText;
 using battle_test::dataJson;
 using battle_test::effectJson;
 using battle_test::fighterJson;
+using battle_test::kPair;
+using battle_test::pairRound;
 using battle_test::reportJson;
 using battle_test::roundJson;
 using battle_test::skillJson;
@@ -31,16 +34,6 @@ using engine::Point;
 using testing_support::kFrame;
 
 namespace {
-
-// The fighters of most reports here: the biter (2, 1) on (6, 3), playback id
-// 1000, against the wolf (4, 2) on (2, 3), playback id 2000.
-const std::vector<std::string> kPair = {fighterJson(2, 1), fighterJson(4, 2)};
-
-std::string pairRound(const std::vector<std::string>& actions, int wolfHp = 50, const std::string& wolfExtra = "") {
-    return roundJson({stateJson(2, 1, 6, 3), stateJson(4, 2, 2, 3, wolfHp, wolfExtra)}, actions);
-}
-
-std::string cellText(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 // ---- what each kind of effect data shows on the fighter it takes
 

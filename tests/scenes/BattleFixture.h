@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/JsonText.h"
 #include "Models/JsonObject.h"
@@ -87,12 +88,19 @@ protected:
             maxFrames);
     }
 
+    // The requests the server heard for `cmd`.
+    std::vector<testing_support::ReceivedRequest> heard(const std::string& cmd) const {
+        std::vector<testing_support::ReceivedRequest> found;
+        for (const auto& request : server.requests()) {
+            if (request.field("cmd") == cmd) found.push_back(request);
+        }
+        return found;
+    }
+
     // The end-of-fight commands the server has heard, as their fight ids.
     std::vector<std::string> endOfFightRequests() const {
         std::vector<std::string> ids;
-        for (const auto& request : server.requests()) {
-            if (request.field("cmd") == "removeActorFightStatus") ids.push_back(request.field("fightId"));
-        }
+        for (const auto& request : heard("removeActorFightStatus")) ids.push_back(request.field("fightId"));
         return ids;
     }
 

@@ -104,9 +104,7 @@ protected:
     // The skip commands the server has heard, as their gold fields.
     std::vector<std::string> skipRequests() const {
         std::vector<std::string> gold;
-        for (const auto& request : server.requests()) {
-            if (request.field("cmd") == "skipFightPlayback") gold.push_back(request.field("gold"));
-        }
+        for (const auto& request : heard("skipFightPlayback")) gold.push_back(request.field("gold"));
         return gold;
     }
 };

@@ -18,25 +18,19 @@
 using battle_test::BattleHudTest;
 using battle_test::dataJson;
 using battle_test::effectJson;
-using battle_test::fighterJson;
+using battle_test::kPair;
+using battle_test::pairRound;
 using battle_test::plainReply;
 using battle_test::reportJson;
-using battle_test::roundJson;
 using battle_test::skillJson;
-using battle_test::stateJson;
 using testing_support::StandInReply;
 
 namespace {
 
-const std::vector<std::string> kPair = {fighterJson(2, 1), fighterJson(4, 2)};
-
 // `rounds` rounds of one bite each, lost.
 std::string bites(int rounds) {
     std::vector<std::string> all;
-    for (int i = 0; i < rounds; ++i) {
-        all.push_back(roundJson({stateJson(2, 1, 6, 3), stateJson(4, 2, 2, 3, 50)},
-                                {skillJson("BITE", {effectJson(4, 2, dataJson({}))})}));
-    }
+    for (int i = 0; i < rounds; ++i) all.push_back(pairRound({skillJson("BITE", {effectJson(4, 2, dataJson({}))})}));
     return reportJson(kPair, all);
 }
 

@@ -28,15 +28,6 @@ protected:
         hub()->setMapInfo(MapInfoVO::createWithJsonValue(game_test::parsed(R"({"baseMapId": "field&01"})")));
     }
 
-    // The requests the server heard for `cmd`.
-    std::vector<testing_support::ReceivedRequest> heard(const std::string& cmd) const {
-        std::vector<testing_support::ReceivedRequest> found;
-        for (const auto& request : server.requests()) {
-            if (request.field("cmd") == cmd) found.push_back(request);
-        }
-        return found;
-    }
-
     // The result message on the running scene, when it shows `text`.
     ce::CEMessagePrompt* message(const std::string& text) {
         auto* shown = dynamic_cast<ce::CEMessagePrompt*>(runningScene()->getChildByTag(ce::kResultMsgTag));

@@ -21,10 +21,13 @@
 #include "database/BDBuff.h"
 
 using battle_test::BattleActionTest;
+using battle_test::cellText;
 using battle_test::dataJson;
 using battle_test::effectJson;
 using battle_test::fighterJson;
+using battle_test::kPair;
 using battle_test::listJson;
+using battle_test::pairRound;
 using battle_test::reportJson;
 using battle_test::roundJson;
 using battle_test::skillJson;
@@ -33,14 +36,6 @@ using engine::Point;
 using testing_support::kFrame;
 
 namespace {
-
-// The biter (2, 1) on (6, 3), playback id 1000, against the wolf (4, 2) on
-// (2, 3), playback id 2000.
-const std::vector<std::string> kPair = {fighterJson(2, 1), fighterJson(4, 2)};
-
-std::string pairRound(const std::vector<std::string>& actions, const std::string& wolfExtra = "") {
-    return roundJson({stateJson(2, 1, 6, 3), stateJson(4, 2, 2, 3, 50, wolfExtra)}, actions);
-}
 
 std::string statusJson(const std::string& buff, const std::vector<std::string>& effects) {
     return R"({"type": 2, "buff": ")" + buff + R"(", "effects": )" + listJson(effects) + "}";
@@ -61,8 +56,6 @@ std::string defenceJson(int actorType = 4, int actorId = 2) {
     return R"({"type": 6, "actorType": )" + std::to_string(actorType) + R"(, "actorId": )" +
            std::to_string(actorId) + "}";
 }
-
-std::string cellText(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 class BattleStepsTest : public BattleActionTest {
 protected:

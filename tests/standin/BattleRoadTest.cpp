@@ -61,12 +61,7 @@ protected:
     void standOnTheFields() {
         role = enterAsNewGuest(kClientMac, "Dara");
         ASSERT_NE(role, 0);
-        ASSERT_NE(exchangeGame([] { GameService::getInstance()->enterMap("field01"); }), nullptr);
-        auto* map = dynamic_cast<MapInfoVO*>(
-            exchangeGame([] { GameService::getInstance()->getMapInfoByMapId("field01", false); }));
-        ASSERT_NE(map, nullptr);
-        ZQPublicCtrl::getInstance()->setMapInfo(map);
-        ZQPublicCtrl::getInstance()->setCurrentMapID("field01");
+        ASSERT_NE(standOnMap("field01"), nullptr);
     }
 
     // The map's hand-off: the battle layer opens over the running scene; the

@@ -34,6 +34,7 @@
 #include "services/ServiceTesting.h"
 #include "services/SimpleService.h"
 #include "services/UserService.h"
+#include "session/ZQPublicCtrl.h"
 #include "support/FrameSteps.h"
 
 namespace standin_testing {
@@ -276,6 +277,16 @@ int ClientRoadFixture::enterAsNewGuest(const std::string& mac, const std::string
     }
     if (!dynamic_cast<MapInfoVO*>(exchangeGame([&] { game_->getMapInfoByMapId(mapId, false); }))) return 0;
     return roleId;
+}
+
+MapInfoVO* ClientRoadFixture::standOnMap(const std::string& mapId) {
+    GameService* game = GameService::getInstance();
+    if (!exchangeGame([&] { game->enterMap(mapId); })) return nullptr;
+    auto* map = dynamic_cast<MapInfoVO*>(exchangeGame([&] { game->getMapInfoByMapId(mapId, false); }));
+    if (!map) return nullptr;
+    ZQPublicCtrl::getInstance()->setMapInfo(map);
+    ZQPublicCtrl::getInstance()->setCurrentMapID(mapId);
+    return map;
 }
 
 }  // namespace standin_testing

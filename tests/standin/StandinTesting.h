@@ -19,6 +19,7 @@
 #include "support/EngineFixture.h"
 
 class BaseService;
+class MapInfoVO;
 
 namespace standin_testing {
 
@@ -126,6 +127,9 @@ protected:
     int enterAsNewGuest(const std::string& mac, const std::string& name);
     // The players that the last map entry of `enterAsNewGuest` listed as there already.
     std::vector<int> othersOnEntry;
+    // The client, in the game, enters the map `mapId` and hands its description to
+    // the hub as the map layer keeps it; the description, none after a failure.
+    MapInfoVO* standOnMap(const std::string& mapId);
 
     std::unique_ptr<standin::StandinServer> server;
     account_server_testing::ReplyListener* listener = nullptr;

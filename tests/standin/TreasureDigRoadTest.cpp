@@ -9,7 +9,6 @@
 
 #include "Models/model/ActorTreasureMapVO.h"
 #include "Models/model/LeadingActorVO.h"
-#include "Models/model/MapInfoVO.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/GlView.h"
@@ -19,7 +18,6 @@
 #include "platform/VisibleRect.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
-#include "services/GameService.h"
 #include "session/ZQPublicCtrl.h"
 #include "standin/StandinTesting.h"
 #include "support/Frames.h"
@@ -64,12 +62,7 @@ protected:
 TEST_F(TreasureDigRoadTest, APaidDigCostsTheServersPriceOnBothSides) {
     role = enterAsNewGuest(kClientMac, "Tamsin");
     ASSERT_NE(role, 0);
-    ASSERT_NE(exchangeGame([] { GameService::getInstance()->enterMap("field01"); }), nullptr);
-    auto* map = dynamic_cast<MapInfoVO*>(
-        exchangeGame([] { GameService::getInstance()->getMapInfoByMapId("field01", false); }));
-    ASSERT_NE(map, nullptr);
-    ZQPublicCtrl::getInstance()->setMapInfo(map);
-    ZQPublicCtrl::getInstance()->setCurrentMapID("field01");
+    ASSERT_NE(standOnMap("field01"), nullptr);
     // Where the map starts, as the server stood the role.
     ZQPublicCtrl::getInstance()->setStPtx(-1);
     ZQPublicCtrl::getInstance()->setStPty(-1);

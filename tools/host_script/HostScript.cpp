@@ -112,38 +112,30 @@ void HostScript::afterFrame(double elapsed) {
     bool pressed = false;
     for (Step& step : steps_) {
         if (step.made || elapsed + 1e-9 < step.at) continue;
-        // Every waiting step keeps track of its node, also after a tap this frame.
-        if (!pressed && tryStep(step, elapsed)) {
-            pressed = true;
-        } else if (step.onText && !step.made) {
-            engine::Point centre;
-            if (!findShown(step.text, centre)) {
-                step.seen = false;
-            } else if (!step.seen || centre != step.seenAt) {
-                step.seen = true;
-                step.seenAt = centre;
-                step.seenSince = elapsed;
+        if (!step.onText) {
+            if (!pressed) {
+                step.made = pressed = true;
+                report_(formatted("host: tap at (%.2f, %.2f) at %.2f s", step.point.x, step.point.y, elapsed));
+                press(step.point);
             }
+            continue;
+        }
+        // Every waiting step keeps track of its node, also after a tap this frame;
+        // one search of the scene a frame serves both.
+        engine::Point centre;
+        if (!findShown(step.text, centre)) {
+            step.seen = false;
+        } else if (!step.seen || centre != step.seenAt) {
+            step.seen = true;
+            step.seenAt = centre;
+            step.seenSince = elapsed;
+        } else if (!pressed && elapsed + 1e-9 >= step.seenSince + kSettleSeconds) {
+            step.made = pressed = true;
+            report_("host: tap on \"" + step.text + "\"" +
+                    formatted(" at (%.2f, %.2f) at %.2f s", centre.x, centre.y, elapsed));
+            press(centre);
         }
     }
-}
-
-bool HostScript::tryStep(Step& step, double elapsed) {
-    if (!step.onText) {
-        step.made = true;
-        report_(formatted("host: tap at (%.2f, %.2f) at %.2f s", step.point.x, step.point.y, elapsed));
-        press(step.point);
-        return true;
-    }
-    engine::Point centre;
-    if (!findShown(step.text, centre) || !step.seen || centre != step.seenAt ||
-        elapsed + 1e-9 < step.seenSince + kSettleSeconds) {
-        return false;
-    }
-    step.made = true;
-    report_("host: tap on \"" + step.text + "\"" + formatted(" at (%.2f, %.2f) at %.2f s", centre.x, centre.y, elapsed));
-    press(centre);
-    return true;
 }
 
 void HostScript::press(const engine::Point& point) {

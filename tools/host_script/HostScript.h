@@ -61,8 +61,6 @@ private:
     };
 
     void add(Step step);
-    // True when the step's tap starts now.
-    bool tryStep(Step& step, double elapsed);
     void press(const engine::Point& point);
 
     std::function<void(const std::string&)> report_;

@@ -1,7 +1,8 @@
 #pragma once
-// Pictures of the battle HUD and its lists: a sprite of a sprite frame, or an
-// empty sprite with a log line naming the missing frame and its user, so that a
-// missing picture leaves a gap rather than a missing control. GL thread only.
+// Pictures of the battle scene, its HUD and its lists: a sprite of a sprite
+// frame, or an empty sprite with a log line naming the missing frame and its
+// user, so that a missing picture leaves a gap rather than a missing control.
+// GL thread only.
 
 #include <string>
 

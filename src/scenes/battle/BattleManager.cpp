@@ -45,11 +45,6 @@ namespace {
 constexpr int kFirstAttackerId = 1000;
 constexpr int kFirstDefenderId = 2000;
 
-bool isAttacker(int roleType) { return roleType == 1 || roleType == 2; }
-bool isDefender(int roleType) { return roleType == 3 || roleType == 4; }
-// Player characters sound by their profession's element, other fighters by model.
-bool isPlayerCharacter(int roleType) { return roleType == 1 || roleType == 3; }
-
 std::string roleKey(int roleType, int roleId) { return engine::formatString("%d-%d", roleType, roleId); }
 
 // Calls `visit` for the elements of `array` in order, up to the first one that is
@@ -520,9 +515,9 @@ void BattleManager::setupBattleReport() {
     forEachLeading<FightRoleVO>(fight ? fight->getRoles() : nullptr, [&](FightRoleVO* fighter) {
         const int type = fighter->getRoleType();
         const std::string key = roleKey(type, fighter->getRoleId());
-        if (isAttacker(type)) {
+        if (RoleVO::isAttackingType(type)) {
             attackers->setObject(RoleVO::create(kFirstAttackerId + attackerCount++, fighter), key);
-        } else if (isDefender(type)) {
+        } else if (RoleVO::isDefendingType(type)) {
             defenders->setObject(RoleVO::create(kFirstDefenderId + defenderCount++, fighter), key);
         }
     });
@@ -538,7 +533,9 @@ void BattleManager::setupBattleReport() {
 }
 
 RoleVO* BattleManager::getRole(int roleId, int roleType) const {
-    const Dictionary* side = isAttacker(roleType) ? attackRoles_ : isDefender(roleType) ? defenseRoles_ : nullptr;
+    const Dictionary* side = RoleVO::isAttackingType(roleType)   ? attackRoles_
+                             : RoleVO::isDefendingType(roleType) ? defenseRoles_
+                                                                 : nullptr;
     return side ? dynamic_cast<RoleVO*>(side->objectForKey(roleKey(roleType, roleId))) : nullptr;
 }
 
@@ -574,7 +571,8 @@ FightActionVO* BattleManager::setupFightAction(FightActionVO* action) {
         // A fighter not in the roster makes no sound.
         const RoleVO* actor = getRole(skill->getActorId(), skill->getActorType());
         if (BDSkill* presentation = actor ? skill->getSkill() : nullptr) {
-            const std::string model = isPlayerCharacter(actor->getRoleType())
+            // Player characters sound by their profession's element, other fighters by model.
+            const std::string model = RoleVO::isPlayerCharacterType(actor->getRoleType())
                                           ? GameUtil::getFiveElementCode(actor->getProfessionId())
                                           : actor->getResource();
             BDSkillSound* sound = BattleDB::getInstance()->getBDSkillSound(model, skill->getSkillCode());

@@ -18,6 +18,7 @@
 #include "game/util/BattleUtil.h"
 #include "game/util/ViewManager.h"
 #include "scenes/battle/BattleField.h"
+#include "scenes/battle/BattleFrames.h"
 #include "scenes/battle/BattleViewLayer.h"
 #include "scenes/battle/FindPath.h"
 #include "scenes/battle/RoleVO.h"
@@ -30,6 +31,8 @@ using engine::Point;
 namespace {
 
 BattleScene* current = nullptr;
+
+constexpr const char* kUser = "BattleScene";
 
 constexpr const char* kFieldMap = "Untitled.tmx";
 constexpr const char* kGroundLayer = "Ground";
@@ -58,11 +61,6 @@ constexpr float kDesignWidth = 480;
 float fieldLeft(float width) { return std::trunc((width - kDesignWidth) * 0.5f - 58); }
 float fieldBottom(float height, float mapHeight) { return (height - mapHeight) * 0.5f - 15; }
 
-engine::Sprite* frameSprite(const std::string& name) {
-    if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name)) return sprite;
-    engine::warn("BattleScene: the frame %s is missing", name.c_str());
-    return engine::Sprite::create();
-}
 
 bool holdsName(const Array* names, const std::string& name) {
     for (const engine::String* held : engine::each<engine::String>(names)) {
@@ -147,13 +145,13 @@ bool BattleScene::init() {
 
     setAnchorPoint(Point(0, 0));
     setPosition(0, 0);
-    mask_ = frameSprite(kMask);
+    mask_ = battle_frames::frameSprite(kMask, kUser);
     mask_->setPosition(visible_.width * 0.5f, visible_.height * 0.5f);
     addChild(mask_);
 
     layOutField();
 
-    waitSprite_ = frameSprite(engine::formatString(kWaitFrame, 0));
+    waitSprite_ = battle_frames::frameSprite(engine::formatString(kWaitFrame, 0), kUser);
     waitSprite_->setVisible(false);
     waitSprite_->setPosition(visible_.width * 0.5f, visible_.height * 0.5f);
     addChild(waitSprite_, kWaitZOrder);

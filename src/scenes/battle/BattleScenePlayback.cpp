@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "Models/BattleLookups.h"
 #include "Models/model/FightActionVO.h"
 #include "Models/model/FightEffectVO.h"
 #include "Models/model/FightRoleStatusVO.h"
@@ -78,15 +79,13 @@ const engine::Rgb kMoverColour(255, 255, 0);
 // An attack's action number below this plays no attack animation.
 constexpr int kFirstAttackAction = 2;
 
-// The side of a role type at a round start: 1 for 1 and 2, 2 for 3 and 4; any
-// other keeps the side of the role before it.
+// The side of a role type at a round start: 1 for the attacking types, 2 for the
+// defending ones; any other keeps the side of the role before it.
 int sideOf(int roleType, int previous) {
-    if (roleType == 1 || roleType == 2) return 1;
-    if (roleType == 3 || roleType == 4) return 2;
+    if (RoleVO::isAttackingType(roleType)) return 1;
+    if (RoleVO::isDefendingType(roleType)) return 2;
     return previous;
 }
-
-bool isPlayerCharacter(int roleType) { return roleType == 1 || roleType == 3; }
 
 // A pending change and a report's value added without overflow.
 int plus(int pending, int value) {
@@ -205,7 +204,7 @@ void BattleScene::bm_roundStart(BattleManager* manager, Array* roles, int round)
             fighter->setBattleRole(role);
             fighter->setPosition(getRolePositionByTilePoint(role->getMapX(), role->getMapY()));
             fighter->updateHpValue();
-        } else if (FightPlayer* added = doAddRoleToMap(isPlayerCharacter(type), side, role, true)) {
+        } else if (FightPlayer* added = doAddRoleToMap(RoleVO::isPlayerCharacterType(type), side, role, true)) {
             appearing.push_back(added);
         }
     }
@@ -285,7 +284,7 @@ void BattleScene::bm_BattleEndCall(float) {
 
 int BattleScene::actionNumberOf(FightPlayer* actor, const std::string& action) const {
     const RoleVO* role = actor->getBattleRole();
-    const std::string model = role && isPlayerCharacter(role->getRoleType())
+    const std::string model = role && RoleVO::isPlayerCharacterType(role->getRoleType())
                                   ? GameUtil::getFiveElementCode(role->getProfessionId())
                                   : actor->getPlayerName();
     const BDRoleAction* actions = BattleDB::getInstance()->getBDRoleActionByModel(model);
@@ -457,6 +456,9 @@ void BattleScene::bm_action_skill_effect(FightPlayer* actor, FightPlayer* target
 }
 
 void BattleScene::bm_action_skill_taker(FightPlayer* actor, Array* effects, BDSfx* takerEffect) {
+    // The takers of one action mostly change the same few buffs: each is asked of
+    // the database once.
+    BattleLookups::Scope lookups;
     for (FightEffectVO* effect : engine::each<FightEffectVO>(effects)) {
         if (FightRoleStatusVO* summon = effect->getSummon()) {
             RoleVO* role = stepManager_ ? stepManager_->getBattlingRole(summon) : nullptr;
@@ -478,7 +480,7 @@ void BattleScene::bm_action_skill_taker(FightPlayer* actor, Array* effects, BDSf
         bm_action_skill_data(taker, effect->getData());
         if (const engine::Dictionary* changes = effect->getBuffChanges()) {
             for (const auto& change : *changes) {
-                BDBuff* buff = BattleDB::getInstance()->getBDBuffByName(change.key);
+                BDBuff* buff = BattleLookups::buff(change.key);
                 if (!buff) continue;
                 const auto* flag = dynamic_cast<const engine::String*>(change.object);
                 BDSfx* loop = buff->getLoopSfx();

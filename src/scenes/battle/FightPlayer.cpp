@@ -681,6 +681,7 @@ void FightPlayer::doPlaySFX(int attackFrame) {
         return;
     }
     effectElapsedMs_ = 0;
+    effectShownFrame_ = -1;
     effectLastTick_ = ZQUtils::getCCTime();
     schedule(SCHEDULE_FN(FightPlayer::playerEffect));
 }
@@ -697,9 +698,14 @@ void FightPlayer::playerEffect(float) {
     if (effectFrame_ >= effectFrames_) {
         effectEnd();
     } else {
-        if (SpriteFrame* frame = cachedFrame(effectFrameName(SfxName_, SfxDirect_, effectFrame_))) {
-            SfxSpr_->setDisplayFrame(frame);
-            SfxSpr_->setVisible(true);
+        // The tick runs every frame, an effect frame lasts several: its picture is
+        // looked up once it is reached.
+        if (effectFrame_ != effectShownFrame_) {
+            if (SpriteFrame* frame = cachedFrame(effectFrameName(SfxName_, SfxDirect_, effectFrame_))) {
+                SfxSpr_->setDisplayFrame(frame);
+                SfxSpr_->setVisible(true);
+                effectShownFrame_ = effectFrame_;
+            }
         }
         if (IsReviveRole_ && effectFrame_ == effectFrames_ - 2) {
             IsReviveRole_ = false;

@@ -323,6 +323,7 @@ private:
     bool effectPending_ = false;
     int effectCount_ = 0;
     int effectFrame_ = 0;
+    int effectShownFrame_ = -1;  // the frame the effect shows; -1 before its first
     int effectFrames_ = 0;
     int effectIntervalMs_ = 80;
     int effectStartFrame_ = 2;

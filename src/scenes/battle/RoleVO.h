@@ -51,6 +51,13 @@ class RoleVO : public engine::Object {
     // profession id, summoned flag); its state starts at 0 and without buffs.
     static RoleVO* create(int zqId, const FightRoleVO* fightRole);
 
+    // Role types of a report: 1 and 2 fight on the attacking side, 3 and 4 on the
+    // defending side; 1 and 3 are player characters, 2 and 4 monsters and
+    // mercenaries.
+    static bool isAttackingType(int roleType) { return roleType == 1 || roleType == 2; }
+    static bool isDefendingType(int roleType) { return roleType == 3 || roleType == 4; }
+    static bool isPlayerCharacterType(int roleType) { return roleType == 1 || roleType == 3; }
+
     // Whether a sheet or picture name from a report may be used: letters, digits,
     // "_" and "-" only. The empty name (no picture) counts as plain.
     static bool isPlainName(const std::string& name);

@@ -373,6 +373,13 @@ Point GameLayer::getCellPoint(int px, int py) const {
 
 Point GameLayer::getLogicPoint(int column, int row) { return StaggeredGrid::getLogicPoint(column, row); }
 
+std::string GameLayer::exitKey(int column, int row) { return engine::formatString("%d-%d", column, row); }
+
+MapLinkSprite* GameLayer::exitAt(int column, int row) const {
+    return mapLinkDictionary_ ? dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(exitKey(column, row)))
+                              : nullptr;
+}
+
 // ---- the figures' delegate
 
 std::vector<Point> GameLayer::roleDelegate_doFindPathToMercenary(const Point&, const Point&) { return {}; }

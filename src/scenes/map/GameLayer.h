@@ -443,6 +443,10 @@ private:
     engine::Point locationCell(const std::string& location) const;
     // Adds a map item sprite as the list and the depth rule want it.
     void placeItem(MapNpcSprite* sprite, int column, int row, int tag);
+    // The key of the exit dictionary for a source cell, and the exit standing on
+    // a cell (none when there is none).
+    static std::string exitKey(int column, int row);
+    MapLinkSprite* exitAt(int column, int row) const;
     // Takes a node out of the list (all its entries).
     void forget(engine::Node* node);
     // Takes the other players and followers off the layer, as a reload and a

@@ -111,7 +111,7 @@ void GameLayer::doCreateMapExit(MapLinkVO* link) {
     exit->doInitMapLinkStyle();
     bulidList_.get()->addObject(exit);
     // Two exits on one cell both stand; the dictionary keeps the later one.
-    mapLinkDictionary_->setObject(exit, engine::formatString("%d-%d", link->getSourceX(), link->getSourceY()));
+    mapLinkDictionary_->setObject(exit, exitKey(link->getSourceX(), link->getSourceY()));
     exit->setVisible(itemsVisible());
     addChild(exit, kExitZ);
 }

@@ -80,7 +80,7 @@ int GameLayer::roleDelegate_isStartBattle() {
         return 0;
     }
     encounterSteps_ = 0;
-    if (mapLinkDictionary_->objectForKey(engine::formatString("%.0f-%.0f", startCell_.x, startCell_.y))) {
+    if (exitAt(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y))) {
         isBattle_ = false;
         return 0;
     }

@@ -22,9 +22,7 @@
 #include "Models/model/TaskVO.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringFormat.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/ArenaController.h"
 #include "game/controller/MainUIController.h"
@@ -123,8 +121,7 @@ void GameLayer::onTouchMapLink(MapLinkVO* link) {
 void GameLayer::doVerificationMapLink() {
     if (checkLink_ || worldMapOpen()) return;
     checkLink_ = true;
-    auto* exit = dynamic_cast<MapLinkSprite*>(
-        mapLinkDictionary_->objectForKey(engine::formatString("%.0f-%.0f", startCell_.x, startCell_.y)));
+    MapLinkSprite* exit = exitAt(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y));
     if (!exit) {
         checkLink_ = false;
         return;

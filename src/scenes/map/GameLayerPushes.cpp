@@ -19,7 +19,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringFormat.h"
 #include "game/util/GameData.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapNpcSprite.h"
@@ -37,10 +36,6 @@ constexpr int kFirstGroupId = 2;
 int ownActorId() {
     LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
     return actor ? actor->getId() : 0;
-}
-
-std::string exitKey(const MapLinkVO* link) {
-    return engine::formatString("%d-%d", link->getSourceX(), link->getSourceY());
 }
 
 // The records of `list` up to the first element of another kind.
@@ -218,7 +213,7 @@ void GameLayer::removeArticleSprite(int articleId) {
 
 void GameLayer::doSetMapLinkData(MapLinkVO* link) {
     if (!link || !pushedCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) return;
-    if (MapLinkSprite* standing = dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(exitKey(link)))) {
+    if (MapLinkSprite* standing = exitAt(link->getSourceX(), link->getSourceY())) {
         standing->setMapLinkData(link);
         standing->setVisible(true);
     } else {
@@ -232,12 +227,11 @@ void GameLayer::doSetMapLinkData(MapLinkVO* link) {
 }
 
 void GameLayer::removeExitSprite(MapLinkVO* link) {
-    const std::string key = exitKey(link);
-    MapLinkSprite* exit = dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(key));
+    MapLinkSprite* exit = exitAt(link->getSourceX(), link->getSourceY());
     if (!exit) return;
     exit->retain();
     forget(exit);
-    mapLinkDictionary_->removeObjectForKey(key);
+    mapLinkDictionary_->removeObjectForKey(exitKey(link->getSourceX(), link->getSourceY()));
     exit->removeFromParent();
     exit->release();
 }

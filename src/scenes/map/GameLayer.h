@@ -60,6 +60,7 @@ class Dictionary;
 class Sprite;
 }  // namespace engine
 class AStarPath;
+class DialogLineVO;
 class MapNpcSprite;
 class MapPositionVO;
 struct MapDescriptionFile;
@@ -461,6 +462,8 @@ private:
     void clearGrid();
     // The whole numbers of a "column,row" text; false unless it has two parts.
     static bool cellOfText(const std::string& text, int& column, int& row);
+    // Whether a dialog line has pages to show.
+    static bool hasDialogDetails(DialogLineVO* line);
     // Whether the selected item's figure still stands on the map.
     bool selectionStands() const;
     void clearSelection();
@@ -480,7 +483,8 @@ private:
     void applyPushedGroup(MapMonsterVO* group);
     // The article sprite of that article id; none when not there.
     MapNpcSprite* findArticle(int articleId) const;
-    void removeArticleSprite(int articleId);
+    // Takes a map item sprite off the layer and out of the list; none does nothing.
+    void removeItemSprite(MapNpcSprite* sprite);
     void removeExitSprite(MapLinkVO* link);
 
     int mapSPtx_ = 0;

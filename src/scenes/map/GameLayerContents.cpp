@@ -60,6 +60,13 @@ void eachRecord(engine::Array* list, void (GameLayer::*make)(Record*), GameLayer
     }
 }
 
+// The figure of the leading actor's mercenary of that id; none when he owns none.
+MonsterVO* followerMonster(int mercenaryId) {
+    ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(mercenaryId);
+    MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
+    return mercenary ? mercenary->getMonster() : nullptr;
+}
+
 // Whether the story NPC is past its story: the tracked own task 100004 is done, or
 // the tracked NPC task is one after it.
 bool storyOver() {
@@ -397,8 +404,9 @@ void GameLayer::forget(engine::Node* node) {
     while (bulidList_.get()->containsObject(node)) bulidList_.get()->removeObject(node);
 }
 
-void GameLayer::doRemoveSpriteByBulidList(int id, int itemType) {
-    MapNpcSprite* sprite = findItem(id, itemType);
+void GameLayer::doRemoveSpriteByBulidList(int id, int itemType) { removeItemSprite(findItem(id, itemType)); }
+
+void GameLayer::removeItemSprite(MapNpcSprite* sprite) {
     if (!sprite) return;
     sprite->retain();
     forget(sprite);
@@ -431,9 +439,7 @@ void GameLayer::doReLoadFollowPlayerByLeader() {
 }
 
 void GameLayer::doAddFollowPlayer(int mercenaryId) {
-    ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(mercenaryId);
-    MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
-    MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr;
+    MonsterVO* monster = followerMonster(mercenaryId);
     if (!monster) {
         engine::warn("GameLayer: the leading actor owns no mercenary %d to follow him", mercenaryId);
         return;
@@ -443,9 +449,7 @@ void GameLayer::doAddFollowPlayer(int mercenaryId) {
 
 void GameLayer::doFollowPlayer(int oldId, int newId) {
     if (oldId != newId && oldId >= 1 && newId >= 1) {
-        ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(newId);
-        MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
-        if (MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr) {
+        if (MonsterVO* monster = followerMonster(newId)) {
             doChangeFollowPlayer(leadingRole_, monster->getResource(), monster->getGrade());
         }
     } else if (oldId < 1 && newId > 0) {

@@ -10,11 +10,8 @@
 
 #include "Models/model/DialogLineVO.h"
 #include "Models/model/MapInfoVO.h"
-#include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -46,11 +43,6 @@ GameLayer::EncounterRoll& encounterRoll() {
 int nextRoll() {
     const GameLayer::EncounterRoll& roll = encounterRoll();
     return roll ? roll() : static_cast<int>(engine::Random::next() % 100u);
-}
-
-bool hasDetails(DialogLineVO* line) {
-    engine::Array* details = line ? line->getDialogDetails() : nullptr;
-    return details && details->count() > 0;
 }
 
 }  // namespace
@@ -157,7 +149,7 @@ void GameLayer::onBattleEndCallBack(engine::Object* won) {
     if (group) {
         DialogLineVO* line = victory ? group->getDialogSuccess() : group->getDialogFail();
         MultiLayerScene* scene = MultiLayerScene::instance();
-        if (hasDetails(line) && scene) scene->doShowDialogsView(nullptr, line, kLineDialog);
+        if (hasDialogDetails(line) && scene) scene->doShowDialogsView(nullptr, line, kLineDialog);
         group->release();
     }
     ZQAI::getAI()->aiCallBack_BattleEnd(victory);

@@ -80,11 +80,6 @@ bool worldMapOpen() {
 void failure(const char* key) { ce::showFailMsg(LOC_TEXT(key), kFailureSeconds); }
 void info(const std::string& text) { ce::showInfoMsg(text, kFailureSeconds); }
 
-bool hasDetails(DialogLineVO* line) {
-    engine::Array* details = line ? line->getDialogDetails() : nullptr;
-    return details && details->count() > 0;
-}
-
 long long entryCost() {
     InitialBean* bean = GameData::getInstance()->getInitialBean();
     return bean ? bean->getFbzbyPurchaseCost() : 0;
@@ -292,6 +287,11 @@ void GameLayer::onBuyFbzbyFault(engine::Object*) {
 
 // ---- items
 
+bool GameLayer::hasDialogDetails(DialogLineVO* line) {
+    engine::Array* details = line ? line->getDialogDetails() : nullptr;
+    return details && details->count() > 0;
+}
+
 void GameLayer::clearSelection() {
     setCurrentSelectArticle(nullptr);
     setCurrentSelectMonster(nullptr);
@@ -379,7 +379,7 @@ void GameLayer::doCheckCurrentSelectItem() {
     }
     if (MapMonsterVO* group = getCurrentSelectMonster()) {
         ai->ai_ClearAutoFindNpcAndMonster();
-        if (hasDetails(group->getDialogBegin())) {
+        if (hasDialogDetails(group->getDialogBegin())) {
             checkLink_ = false;
             if (MultiLayerScene* scene = gameScene()) scene->doShowDialogsView(nullptr, group, kMonsterDialog);
             return;

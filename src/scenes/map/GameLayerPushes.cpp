@@ -68,6 +68,16 @@ int idOf(const Record* record) {
     return record->getId();
 }
 
+// Takes the monster group of that id out of a list of groups.
+void removeGroup(engine::Array* groups, int id) {
+    for (MapMonsterVO* listed : leadingRecords<MapMonsterVO>(groups)) {
+        if (listed->getId() == id) {
+            groups->removeObject(listed);
+            return;
+        }
+    }
+}
+
 bool empty(engine::Array* list) { return !list || list->count() == 0; }
 
 }  // namespace
@@ -132,7 +142,7 @@ void GameLayer::doUpdataMapPlayerOrNPC(engine::Object* object) {
     MapArticleVO* article = position->getArticle();
     if (article && !article->getLocation().empty()) {
         if (article->getStatus() == 0) {
-            removeArticleSprite(article->getId());
+            removeItemSprite(findArticle(article->getId()));
         } else if (article->getStatus() > 0 && locationInside(article->getLocation(), "an article's location")) {
             doCreateMapArticleView(article);
         }
@@ -161,12 +171,7 @@ void GameLayer::applyPushedGroup(MapMonsterVO* group) {
         leaveTheMap();
     } else if (group->getStatus() < 0) {
         if (unplaced) {
-            for (MapMonsterVO* listed : leadingRecords<MapMonsterVO>(unplacedGroups)) {
-                if (listed->getId() == id) {
-                    unplacedGroups->removeObject(listed);
-                    break;
-                }
-            }
+            removeGroup(unplacedGroups, id);
         } else if (id >= kFirstGroupId) {
             leaveTheMap();
         }
@@ -197,16 +202,6 @@ MapNpcSprite* GameLayer::findArticle(int articleId) const {
         }
     }
     return nullptr;
-}
-
-void GameLayer::removeArticleSprite(int articleId) {
-    MapNpcSprite* sprite = findArticle(articleId);
-    if (!sprite) return;
-    sprite->retain();
-    forget(sprite);
-    sprite->doClear();
-    sprite->removeFromParent();
-    sprite->release();
 }
 
 // ---- exits
@@ -280,7 +275,7 @@ void GameLayer::doRemoveNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* 
     if (!empty(fresh->getArticles())) {
         for (MapArticleVO* article : leadingRecords<MapArticleVO>(current->getArticles())) {
             if (!holds<MapArticleVO>(fresh->getArticles(), article->getId(), idOf<MapArticleVO>)) {
-                removeArticleSprite(article->getId());
+                removeItemSprite(findArticle(article->getId()));
             }
         }
     }
@@ -296,13 +291,8 @@ void GameLayer::doRemoveNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* 
             if (holds<MapMonsterVO>(fresh->getMonsters(), group->getId(), idOf<MapMonsterVO>)) continue;
             if (!group->getLocation().empty()) {
                 doRemoveSpriteByBulidList(group->getId(), FDPixelSprite::kMonster);
-                continue;
-            }
-            for (MapMonsterVO* listed : leadingRecords<MapMonsterVO>(mapMonsterArray_.get())) {
-                if (listed->getId() == group->getId()) {
-                    mapMonsterArray_.get()->removeObject(listed);
-                    break;
-                }
+            } else {
+                removeGroup(mapMonsterArray_.get(), group->getId());
             }
         }
     }

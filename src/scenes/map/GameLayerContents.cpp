@@ -28,6 +28,7 @@
 #include "game/util/ViewManager.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapNpcSprite.h"
+#include "scenes/map/MultiLayerScene.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 
@@ -36,7 +37,6 @@ using engine::Point;
 namespace {
 
 constexpr const char* kRandomPosition = "random_position";
-constexpr const char* kTimedEventMap = "DTS";
 constexpr const char* kQuestIcon = "func_task.png";
 // Seconds a player pushed onto the timed event map stays hidden.
 constexpr int kStealthSeconds = 10;
@@ -162,8 +162,7 @@ void GameLayer::doCreatePlayer(MapPositionVO* position) {
     role->setPlayerStatus(column, row);
     role->setPosition(getPixelPoint(column, row));
     bulidList_.get()->addObject(role);
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    if (map && map->getSerialCode() == kTimedEventMap) role->doSetStealthMode(kStealthSeconds);
+    if (MultiLayerScene::onTimedEventMap()) role->doSetStealthMode(kStealthSeconds);
     roleDelegate_doMapReorderChild(role);
     ShowMercenaryVO* follower = actor->getShowMercenary();
     if (follower && !follower->getResource().empty()) {

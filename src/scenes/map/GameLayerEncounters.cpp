@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 // Maps of this type and above allow random battles.
 constexpr int kFightMapType = 3;
 // Auto-play's steps on the way to an NPC or a monster group.
@@ -81,7 +80,7 @@ int GameLayer::roleDelegate_isStartBattle() {
         isBattle_ = false;
         return 0;
     }
-    if (map->getSerialCode() == kTimedEventMap) {
+    if (MultiLayerScene::onTimedEventMap()) {
         MultiLayerScene* scene = MultiLayerScene::instance();
         if (!scene || scene->getDtsFightCount() < 1) {
             isBattle_ = false;

@@ -29,7 +29,6 @@ using engine::Point;
 
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 // Monster groups of lower ids stand for no group on the map.
 constexpr int kFirstGroupId = 2;
 
@@ -99,7 +98,7 @@ void GameLayer::doUpdataMapPlayerOrNPC(engine::Object* object) {
         const long long fought = static_cast<long long>(map->getFightLimit()) - remains;
         map->setFightCount(static_cast<int>(std::clamp<long long>(fought, INT_MIN, INT_MAX)));
         MultiLayerScene* scene = MultiLayerScene::instance();
-        if (scene && map->getSerialCode() == kTimedEventMap) scene->doSetDTSMonsterCount(remains);
+        if (scene && MultiLayerScene::onTimedEventMap()) scene->doSetDTSMonsterCount(remains);
     }
 
     if (ActorVO* actor = position->getActor()) {

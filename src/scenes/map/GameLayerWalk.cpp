@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "Models/model/ActorVO.h"
-#include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "engine/base/Log.h"
 #include "engine/event/Touch.h"
@@ -32,7 +31,6 @@ using engine::Size;
 
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 // How long another player is pressed before his options open.
 constexpr float kLongPressSeconds = 1.0f;
 // The option list's calling screen: the map.
@@ -44,11 +42,6 @@ constexpr int kTimedEventPvp = 3;
 Point wholeCell(const Point& cell) {
     return Point(static_cast<float>(StaggeredGrid::integerPart(cell.x)),
                  static_cast<float>(StaggeredGrid::integerPart(cell.y)));
-}
-
-bool onTimedEventMap() {
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    return map && map->getSerialCode() == kTimedEventMap;
 }
 
 }  // namespace
@@ -221,7 +214,7 @@ void GameLayer::roleDelegate_doSelectOtherRole(int actorId, ActorVO* actor) {
 
 void GameLayer::selectRoleTouch(float) {
     unschedule(SCHEDULE_FN(GameLayer::selectRoleTouch));
-    if (onTimedEventMap()) {
+    if (MultiLayerScene::onTimedEventMap()) {
         ZQPublicCtrl::getInstance()->doStartBattleLayer(kPlayerBattle, kTimedEventPvp, selectedActorId_, nullptr);
         return;
     }

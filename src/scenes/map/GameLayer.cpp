@@ -4,10 +4,8 @@
 
 #include "Models/model/ActorBean.h"
 #include "Models/model/FightGroupVO.h"
-#include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/Title.h"
-#include "Models/model/VIP.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Array.h"
@@ -57,12 +55,6 @@ engine::Sprite* frameSprite(const char* name) {
     return engine::Sprite::create();
 }
 
-int vipLevelOf(LeadingActorVO* actor) {
-    ActorVIPRecordVO* record = actor ? actor->getVipRecord() : nullptr;
-    VIP* vip = record ? record->getVip() : nullptr;
-    return vip ? vip->getLevel() : 0;
-}
-
 }  // namespace
 
 GameLayer::~GameLayer() {
@@ -97,15 +89,7 @@ bool GameLayer::init() {
     directionArrow_->setVisible(false);
     addChild(directionArrow_, kExitZ);
 
-    GameData* data = GameData::getInstance();
-    LeadingActorVO* actor = data->getLeadingActor();
-    InitialBean* bean = data->getInitialBean();
-    LeadingActorVO* initialActor = bean ? bean->getActor() : nullptr;
-    leadingRole_ = MapRoleSprite::create();
-    leadingRole_->setDelegate(this);
-    leadingRole_->doCreateRole(engine::formatString("Xrole%s.png", initialActor ? initialActor->getOriginalImage().c_str() : ""),
-                               actor ? actor->getName() : std::string(), MapRoleSprite::kOwnRole,
-                               actor ? actor->getId() : 0, vipLevelOf(actor), false);
+    leadingRole_ = MapRoleSprite::createLeadingRole(this, false);
     addChild(leadingRole_, kLeadingRoleZ);
 
     clickMarker_ = frameSprite("awp01.png");

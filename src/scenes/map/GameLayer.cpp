@@ -226,17 +226,13 @@ void GameLayer::applyDescription(const MapDescriptionFile& file) {
     logicPosition_ = getLogicPoint(column, row);
 
     cellValues_ = file.cells;
-    asPath_->initSearchMapForGrid(gridColumns_, gridRows_);
-    asoPath_->initSearchMapForGrid(gridColumns_, gridRows_);
-    for (int c = 0; c < gridColumns_; ++c) {
-        for (int r = 0; r < gridRows_; ++r) {
-            const int value = file.cell(c, r);
-            if (value == MapDescriptionFile::kTaskCheck && c >= 1 && r >= 1) {
+    asPath_->initSearchMapForCells(gridColumns_, gridRows_, cellValues_);
+    asoPath_->initSearchMapForCells(gridColumns_, gridRows_, cellValues_);
+    for (int c = 1; c < gridColumns_; ++c) {
+        for (int r = 1; r < gridRows_; ++r) {
+            if (file.cell(c, r) == MapDescriptionFile::kTaskCheck) {
                 hotCells_.push_back(Point(static_cast<float>(c), static_cast<float>(r)));
             }
-            const Point logic = getLogicPoint(c, r);
-            asPath_->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value);
-            asoPath_->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value);
         }
     }
 }

@@ -155,14 +155,7 @@ void WorldMapLayer::applyFile(const WorldMapFile& file) {
     currentLogic_ = StaggeredGrid::getLogicPoint(mapSPtx_, mapSPty_);
 
     cellValues_ = map.cells;
-    AStarPath* grid = asPath_.get();
-    grid->initSearchMapForGrid(gridColumns_, gridRows_);
-    for (int c = 0; c < gridColumns_; ++c) {
-        for (int r = 0; r < gridRows_; ++r) {
-            const Point logic = StaggeredGrid::getLogicPoint(c, r);
-            grid->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), map.cell(c, r));
-        }
-    }
+    asPath_.get()->initSearchMapForCells(gridColumns_, gridRows_, cellValues_);
 
     engine::Array* towns = worldMapItems_.get();
     towns->removeAllObjects();

@@ -47,6 +47,7 @@
 #include "engine/scene/Layer.h"
 #include "game/controller/ScreenController.h"
 #include "scenes/map/FDPixelSprite.h"
+#include "scenes/map/MapBackground.h"
 #include "scenes/map/MapLinkSprite.h"
 #include "scenes/map/MapMercenarySprite.h"
 #include "scenes/map/MapRoleSprite.h"
@@ -77,7 +78,7 @@ public:
     static constexpr int kLeadingRoleZ = 100;
     static constexpr int kMarkerZ = 1000;
     // Background pieces lose this many pixels along the edges they share.
-    static constexpr int kPieceCut = 10;
+    static constexpr int kPieceCut = MapBackground::kPieceCut;
     // The seconds after a build at which auto-play is told the map is ready.
     static constexpr float kAiCallDelay = 0.5f;
     // The cell of the story NPC (id 3) while its story runs.

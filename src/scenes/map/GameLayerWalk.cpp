@@ -170,15 +170,20 @@ void GameLayer::roleDelegate_doMapReorderChild(MapRoleSprite* role) {
     const Point at = role->getPosition();
     const Size size = role->getContentSize();
     const Rect area(at.x - size.width * 0.5f, at.y, size.width, size.height);
+    // The role takes its row's depth once, however many figures it covers.
+    bool coversFigure = false;
     for (engine::Object* element : *bulidList_.get()) {
         engine::Node* node = static_cast<engine::Node*>(element);
         if (node == role || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
         if (dynamic_cast<MapLinkSprite*>(node)) {
             reorderChild(node, kExitZ);
-        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
-                   dynamic_cast<MapMercenarySprite*>(node)) {
-            if (role->getParent() == this) reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
+        } else if (!coversFigure) {
+            coversFigure = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
+                           dynamic_cast<MapMercenarySprite*>(node);
         }
+    }
+    if (coversFigure && role->getParent() == this) {
+        reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
     }
 }
 
@@ -186,16 +191,18 @@ void GameLayer::mercDelegate_doMapReorderChild(MapMercenarySprite* follower) {
     if (!follower || follower->getParent() != this) return;
     const int depth = static_cast<int>(follower->getMyPosition().y + 2.0);
     const Rect area(follower->getPosition(), follower->getContentSize());
+    // As for a role: one reorder, however many figures the follower covers.
+    bool coversFigure = false;
     for (engine::Object* element : *bulidList_.get()) {
         engine::Node* node = static_cast<engine::Node*>(element);
         if (node == follower || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
         if (dynamic_cast<MapLinkSprite*>(node)) {
             reorderChild(node, kExitZ);
-        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node)) {
-            reorderChild(follower, depth);
+        } else if (!coversFigure) {
+            coversFigure = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node);
         }
     }
-    if (Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
+    if (coversFigure || Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
         reorderChild(follower, depth);
     }
 }

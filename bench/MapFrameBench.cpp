@@ -146,6 +146,15 @@ double emptyFrameSeconds() {
     return std::chrono::duration<double>(WallClock::now() - start).count() / kFrames;
 }
 
+// The counters of a frame benchmark whose iterations took `seconds`, against a
+// frame of the empty scene.
+void setFrameCounters(benchmark::State& state, double seconds, double empty) {
+    const double frame = state.iterations() ? seconds / state.iterations() : 0;
+    state.counters["players"] = kPlayers;
+    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
+    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
+}
+
 void BM_MapFrame(benchmark::State& state) {
     const std::string folder = startTown();
     const double empty = emptyFrameSeconds();
@@ -165,10 +174,7 @@ void BM_MapFrame(benchmark::State& state) {
         director->mainLoop(1.0f / 60);
         seconds += std::chrono::duration<double>(WallClock::now() - start).count();
     }
-    const double frame = state.iterations() ? seconds / state.iterations() : 0;
-    state.counters["players"] = kPlayers;
-    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
-    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
+    setFrameCounters(state, seconds, empty);
     endTown(folder);
 }
 
@@ -184,10 +190,7 @@ void BM_MapStandingFrame(benchmark::State& state) {
         director->mainLoop(1.0f / 60);
         seconds += std::chrono::duration<double>(WallClock::now() - start).count();
     }
-    const double frame = state.iterations() ? seconds / state.iterations() : 0;
-    state.counters["players"] = kPlayers;
-    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
-    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
+    setFrameCounters(state, seconds, empty);
     endTown(folder);
 }
 

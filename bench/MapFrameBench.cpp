@@ -4,6 +4,9 @@
 //   BM_MapFrame: one director frame while every player that stands is pushed a
 //     new cell (its path searched on the players' grid): "budget_ratio" over the
 //     16.7 ms a frame has, "empty_ratio" over a frame of an empty scene.
+//   BM_MapStandingFrame: one director frame of the same town while nobody walks:
+//     what the standing crowd, its followers and halos cost; "budget_ratio" and
+//     "empty_ratio" as above.
 //   BM_MapMovePush: one move push of the map's topic among the 100 players, as the
 //     hub takes it (the player list searched and kept, the push applied to the
 //     layer: the path search, the follower, the depth sort): "pushes_per_frame"
@@ -143,6 +146,15 @@ double emptyFrameSeconds() {
     return std::chrono::duration<double>(WallClock::now() - start).count() / kFrames;
 }
 
+// The counters of a frame benchmark whose iterations took `seconds`, against a
+// frame of the empty scene.
+void setFrameCounters(benchmark::State& state, double seconds, double empty) {
+    const double frame = state.iterations() ? seconds / state.iterations() : 0;
+    state.counters["players"] = kPlayers;
+    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
+    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
+}
+
 void BM_MapFrame(benchmark::State& state) {
     const std::string folder = startTown();
     const double empty = emptyFrameSeconds();
@@ -162,10 +174,23 @@ void BM_MapFrame(benchmark::State& state) {
         director->mainLoop(1.0f / 60);
         seconds += std::chrono::duration<double>(WallClock::now() - start).count();
     }
-    const double frame = state.iterations() ? seconds / state.iterations() : 0;
-    state.counters["players"] = kPlayers;
-    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
-    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
+    setFrameCounters(state, seconds, empty);
+    endTown(folder);
+}
+
+void BM_MapStandingFrame(benchmark::State& state) {
+    const std::string folder = startTown();
+    const double empty = emptyFrameSeconds();
+    runTown();
+    engine::Director* director = engine::Director::getInstance();
+    double seconds = 0;
+    for (auto _ : state) {
+        engine::PoolScope pool;
+        const WallClock::time_point start = WallClock::now();
+        director->mainLoop(1.0f / 60);
+        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
+    }
+    setFrameCounters(state, seconds, empty);
     endTown(folder);
 }
 
@@ -191,4 +216,5 @@ void BM_MapMovePush(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapStandingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapMovePush)->Unit(benchmark::kMicrosecond);

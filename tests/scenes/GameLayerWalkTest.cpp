@@ -36,17 +36,6 @@ protected:
         writeMap("town", MapSpec::ground(20, 40).cell(6, 9, 9).cell(8, 2, 1));
     }
 
-    GameLayer* layer() const { return MultiLayerScene::instance()->getGameLayer(); }
-    MapRoleSprite* hero() const { return layer()->getLeadingRole(); }
-
-    // The design point of a cell's centre where the camera stands now.
-    Point onScreen(int column, int row) const {
-        return layer()->convertToWorldSpace(layer()->getPixelPoint(column, row));
-    }
-    void tapCell(int column, int row) { tap(onScreen(column, row)); }
-    bool walkEnds() {
-        return waitFor([this] { return !hero()->isWalking(); });
-    }
     std::vector<std::string> reports() const {
         std::vector<std::string> found;
         for (const auto& request : gameRequests("mapPosition")) {

@@ -1,8 +1,8 @@
 #pragma once
 // The game scene for the map's interactions, on top of the game scene's fixture:
 // a town of 20 x 40 cells with the leading actor on (1, 2), texts for the two
-// patterns the interactions fill, the alert's pictures, taps on cells and on map
-// items where the camera stands, and the auto-play state put back after each test.
+// patterns the interactions fill, the alert's pictures, taps on map items where
+// the camera stands, and the auto-play state put back after each test.
 
 #include <gtest/gtest.h>
 
@@ -59,14 +59,6 @@ protected:
         ai->setAcceptTaskId(0);
     }
 
-    GameLayer* layer() const { return MultiLayerScene::instance()->getGameLayer(); }
-    MapRoleSprite* hero() const { return layer()->getLeadingRole(); }
-
-    // The design point of a cell's centre where the camera stands now.
-    engine::Point onScreen(int column, int row) const {
-        return layer()->convertToWorldSpace(layer()->getPixelPoint(column, row));
-    }
-    void tapCell(int column, int row) { tap(onScreen(column, row)); }
     // A tap on the middle of a map item's picture.
     void tapItem(MapNpcSprite* item) { tap(item->convertToWorldSpaceAR(engine::Point(0, 0))); }
     MapNpcSprite* item(int itemType, int id) const {
@@ -75,10 +67,6 @@ protected:
         }
         return nullptr;
     }
-    bool walkEnds() {
-        return waitFor([this] { return !hero()->isWalking(); });
-    }
-
     ZQDialogView* dialog() const { return MultiLayerScene::instance()->ai_doGetDialogView(); }
     BattleScene* battle() const {
         return dynamic_cast<BattleScene*>(runningScene()->getChildByTag(MultiLayerScene::kBattleTag));

@@ -123,6 +123,20 @@ TEST_F(Follower, CyclesFourWalkPicturesOfItsRowAndStandsOnColumnZero) {
     EXPECT_FALSE(follower->getIsFollow());
 }
 
+TEST_F(Follower, StandsOnItsRowsStandingPictureAfterAWalkAndAfterAChangeOfMercenary) {
+    MapMercenarySprite* follower = addFollower("wolf");
+    // Four entries up the map beyond the sixteen: it walks them, then stands on row 1.
+    for (int i = 0; i < 20; ++i) follower->doSetPath(Point(1 + i, 5 - i));
+    stepFrames(8);
+    ASSERT_FALSE(follower->isWalking());
+    EXPECT_EQ(follower->getBody()->getFrameName(), "wolf_r1_c0.png");
+    // A change shows the standing picture of row 5; the next tick turns it back to its row.
+    follower->doChaneMercenary("wolf", 4);
+    EXPECT_EQ(follower->getBody()->getFrameName(), "wolf_r5_c0.png");
+    step();
+    EXPECT_EQ(follower->getBody()->getFrameName(), "wolf_r1_c0.png");
+}
+
 TEST_F(Follower, CellsOfTypeEightShowItHalfTransparent) {
     MapMercenarySprite* follower = addFollower("wolf");
     delegate_.cellTypes = {{{4, 4}, 8}};

@@ -36,7 +36,6 @@ constexpr const char* kNoticeTopic = "notice.1";
 
 class MapPushTest : public MapPushFixture {
 protected:
-    GameLayer* layer() const { return MultiLayerScene::instance()->getGameLayer(); }
     MapRoleSprite* player(int id) const { return dynamic_cast<MapRoleSprite*>(layer()->getChildByTag(id)); }
     MapNpcSprite* item(int type, int id) const {
         for (engine::Object* node : *layer()->getBulidList()) {

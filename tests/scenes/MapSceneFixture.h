@@ -2,7 +2,7 @@
 // The game scene against the game server stood in for on loopback (commands under
 // "/game/session/jsoncontr", told apart by their "cmd"), on top of the map layer's
 // fixture: two maps, "town" and "field", the curtain's picture, three loading
-// tips, and texts for the countdown.
+// tips, texts for the countdown, and taps on cells where the camera stands.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +92,18 @@ protected:
     }
 
     void stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds / testing_support::kFrame + 0.5f)); }
+
+    // The running game scene's map layer and leading actor.
+    GameLayer* layer() const { return MultiLayerScene::instance()->getGameLayer(); }
+    MapRoleSprite* hero() const { return layer()->getLeadingRole(); }
+    // The design point of a cell's centre where the camera stands now.
+    engine::Point onScreen(int column, int row) const {
+        return layer()->convertToWorldSpace(layer()->getPixelPoint(column, row));
+    }
+    void tapCell(int column, int row) { tap(onScreen(column, row)); }
+    bool walkEnds() {
+        return waitFor([this] { return !hero()->isWalking(); });
+    }
 
     // The lines of the scene dump that hold `needle` (" tag=110 ").
     std::vector<std::string> dumpLines(const std::string& needle) const {

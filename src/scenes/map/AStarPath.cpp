@@ -220,6 +220,18 @@ bool AStarPath::initSearchMapForGrid(int columns, int rows) {
     return true;
 }
 
+bool AStarPath::initSearchMapForCells(int columns, int rows, const std::vector<int>& cells) {
+    if (!initSearchMapForGrid(columns, rows)) return false;
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < rows; ++r) {
+            const Point logic = StaggeredGrid::getLogicPoint(c, r);
+            createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y),
+                            cells[static_cast<size_t>(c) * rows + r]);
+        }
+    }
+    return true;
+}
+
 bool AStarPath::slotOf(long long x, long long y, int& column, int& row) const {
     const long long c = x - table_.offsetX, r = y - table_.offsetY;
     if (!inTable(c, r)) return false;

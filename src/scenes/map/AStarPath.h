@@ -75,6 +75,10 @@ public:
     // offset), when every cell of it fits the table; false, with a log line and
     // nothing changed, for a map that does not.
     bool initSearchMapForGrid(int columns, int rows);
+    // The grid of a map of `columns` x `rows` cells from their values, column-major
+    // as a description file holds them: the offsets, then an entry for every
+    // cell's logic point. False, with nothing filled, for a map that does not fit.
+    bool initSearchMapForCells(int columns, int rows, const std::vector<int>& cells);
     // A new entry for logic point (x, y) of a cell of that value: an obstacle for
     // value 1, walkable otherwise; replaces an entry already there. False, with a
     // log line and nothing written, for a point outside the table.

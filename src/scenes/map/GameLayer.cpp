@@ -4,10 +4,8 @@
 
 #include "Models/model/ActorBean.h"
 #include "Models/model/FightGroupVO.h"
-#include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/Title.h"
-#include "Models/model/VIP.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Array.h"
@@ -57,12 +55,6 @@ engine::Sprite* frameSprite(const char* name) {
     return engine::Sprite::create();
 }
 
-int vipLevelOf(LeadingActorVO* actor) {
-    ActorVIPRecordVO* record = actor ? actor->getVipRecord() : nullptr;
-    VIP* vip = record ? record->getVip() : nullptr;
-    return vip ? vip->getLevel() : 0;
-}
-
 }  // namespace
 
 GameLayer::~GameLayer() {
@@ -97,15 +89,7 @@ bool GameLayer::init() {
     directionArrow_->setVisible(false);
     addChild(directionArrow_, kExitZ);
 
-    GameData* data = GameData::getInstance();
-    LeadingActorVO* actor = data->getLeadingActor();
-    InitialBean* bean = data->getInitialBean();
-    LeadingActorVO* initialActor = bean ? bean->getActor() : nullptr;
-    leadingRole_ = MapRoleSprite::create();
-    leadingRole_->setDelegate(this);
-    leadingRole_->doCreateRole(engine::formatString("Xrole%s.png", initialActor ? initialActor->getOriginalImage().c_str() : ""),
-                               actor ? actor->getName() : std::string(), MapRoleSprite::kOwnRole,
-                               actor ? actor->getId() : 0, vipLevelOf(actor), false);
+    leadingRole_ = MapRoleSprite::createLeadingRole(this, false);
     addChild(leadingRole_, kLeadingRoleZ);
 
     clickMarker_ = frameSprite("awp01.png");
@@ -242,17 +226,13 @@ void GameLayer::applyDescription(const MapDescriptionFile& file) {
     logicPosition_ = getLogicPoint(column, row);
 
     cellValues_ = file.cells;
-    asPath_->initSearchMapForGrid(gridColumns_, gridRows_);
-    asoPath_->initSearchMapForGrid(gridColumns_, gridRows_);
-    for (int c = 0; c < gridColumns_; ++c) {
-        for (int r = 0; r < gridRows_; ++r) {
-            const int value = file.cell(c, r);
-            if (value == MapDescriptionFile::kTaskCheck && c >= 1 && r >= 1) {
+    asPath_->initSearchMapForCells(gridColumns_, gridRows_, cellValues_);
+    asoPath_->initSearchMapForCells(gridColumns_, gridRows_, cellValues_);
+    for (int c = 1; c < gridColumns_; ++c) {
+        for (int r = 1; r < gridRows_; ++r) {
+            if (file.cell(c, r) == MapDescriptionFile::kTaskCheck) {
                 hotCells_.push_back(Point(static_cast<float>(c), static_cast<float>(r)));
             }
-            const Point logic = getLogicPoint(c, r);
-            asPath_->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value);
-            asoPath_->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), value);
         }
     }
 }
@@ -372,6 +352,13 @@ Point GameLayer::getCellPoint(int px, int py) const {
 }
 
 Point GameLayer::getLogicPoint(int column, int row) { return StaggeredGrid::getLogicPoint(column, row); }
+
+std::string GameLayer::exitKey(int column, int row) { return engine::formatString("%d-%d", column, row); }
+
+MapLinkSprite* GameLayer::exitAt(int column, int row) const {
+    return mapLinkDictionary_ ? dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(exitKey(column, row)))
+                              : nullptr;
+}
 
 // ---- the figures' delegate
 

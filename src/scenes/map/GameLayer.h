@@ -47,6 +47,7 @@
 #include "engine/scene/Layer.h"
 #include "game/controller/ScreenController.h"
 #include "scenes/map/FDPixelSprite.h"
+#include "scenes/map/MapBackground.h"
 #include "scenes/map/MapLinkSprite.h"
 #include "scenes/map/MapMercenarySprite.h"
 #include "scenes/map/MapRoleSprite.h"
@@ -60,6 +61,7 @@ class Dictionary;
 class Sprite;
 }  // namespace engine
 class AStarPath;
+class DialogLineVO;
 class MapNpcSprite;
 class MapPositionVO;
 struct MapDescriptionFile;
@@ -76,7 +78,7 @@ public:
     static constexpr int kLeadingRoleZ = 100;
     static constexpr int kMarkerZ = 1000;
     // Background pieces lose this many pixels along the edges they share.
-    static constexpr int kPieceCut = 10;
+    static constexpr int kPieceCut = MapBackground::kPieceCut;
     // The seconds after a build at which auto-play is told the map is ready.
     static constexpr float kAiCallDelay = 0.5f;
     // The cell of the story NPC (id 3) while its story runs.
@@ -443,6 +445,10 @@ private:
     engine::Point locationCell(const std::string& location) const;
     // Adds a map item sprite as the list and the depth rule want it.
     void placeItem(MapNpcSprite* sprite, int column, int row, int tag);
+    // The key of the exit dictionary for a source cell, and the exit standing on
+    // a cell (none when there is none).
+    static std::string exitKey(int column, int row);
+    MapLinkSprite* exitAt(int column, int row) const;
     // Takes a node out of the list (all its entries).
     void forget(engine::Node* node);
     // Takes the other players and followers off the layer, as a reload and a
@@ -457,6 +463,8 @@ private:
     void clearGrid();
     // The whole numbers of a "column,row" text; false unless it has two parts.
     static bool cellOfText(const std::string& text, int& column, int& row);
+    // Whether a dialog line has pages to show.
+    static bool hasDialogDetails(DialogLineVO* line);
     // Whether the selected item's figure still stands on the map.
     bool selectionStands() const;
     void clearSelection();
@@ -476,7 +484,8 @@ private:
     void applyPushedGroup(MapMonsterVO* group);
     // The article sprite of that article id; none when not there.
     MapNpcSprite* findArticle(int articleId) const;
-    void removeArticleSprite(int articleId);
+    // Takes a map item sprite off the layer and out of the list; none does nothing.
+    void removeItemSprite(MapNpcSprite* sprite);
     void removeExitSprite(MapLinkVO* link);
 
     int mapSPtx_ = 0;

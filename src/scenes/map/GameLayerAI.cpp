@@ -7,10 +7,8 @@
 #include "Models/model/MapInfoVO.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/StringFormat.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/sprite/Sprite.h"
 #include "scenes/map/GameLayer.h"
@@ -107,8 +105,7 @@ MapLinkVO* GameLayer::ai_doFindLinkByBli_MapID(const std::string& baseMapId) {
     for (engine::Object* node : *bulidList_.get()) {
         MapLinkSprite* exit = dynamic_cast<MapLinkSprite*>(node);
         MapLinkVO* link = exit ? exit->getMapLinkData() : nullptr;
-        if (!link || mapLinkDictionary_->objectForKey(engine::formatString("%d-%d", link->getSourceX(),
-                                                                          link->getSourceY())) != exit) {
+        if (!link || exitAt(link->getSourceX(), link->getSourceY()) != exit) {
             continue;
         }
         MapInfoVO* target = link->getTargetMapInfo();
@@ -118,8 +115,7 @@ MapLinkVO* GameLayer::ai_doFindLinkByBli_MapID(const std::string& baseMapId) {
 }
 
 bool GameLayer::ai_doFindLinkSprite(int column, int row) {
-    if (!mapLinkDictionary_) return false;
-    auto* exit = dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(engine::formatString("%d-%d", column, row)));
+    MapLinkSprite* exit = exitAt(column, row);
     return exit && exit->isVisible();
 }
 

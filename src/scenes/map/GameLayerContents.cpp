@@ -28,6 +28,7 @@
 #include "game/util/ViewManager.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapNpcSprite.h"
+#include "scenes/map/MultiLayerScene.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 
@@ -36,7 +37,6 @@ using engine::Point;
 namespace {
 
 constexpr const char* kRandomPosition = "random_position";
-constexpr const char* kTimedEventMap = "DTS";
 constexpr const char* kQuestIcon = "func_task.png";
 // Seconds a player pushed onto the timed event map stays hidden.
 constexpr int kStealthSeconds = 10;
@@ -58,6 +58,13 @@ void eachRecord(engine::Array* list, void (GameLayer::*make)(Record*), GameLayer
     for (engine::Object* element : *list) {
         if (Record* record = dynamic_cast<Record*>(element)) (layer->*make)(record);
     }
+}
+
+// The figure of the leading actor's mercenary of that id; none when he owns none.
+MonsterVO* followerMonster(int mercenaryId) {
+    ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(mercenaryId);
+    MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
+    return mercenary ? mercenary->getMonster() : nullptr;
 }
 
 // Whether the story NPC is past its story: the tracked own task 100004 is done, or
@@ -111,7 +118,7 @@ void GameLayer::doCreateMapExit(MapLinkVO* link) {
     exit->doInitMapLinkStyle();
     bulidList_.get()->addObject(exit);
     // Two exits on one cell both stand; the dictionary keeps the later one.
-    mapLinkDictionary_->setObject(exit, engine::formatString("%d-%d", link->getSourceX(), link->getSourceY()));
+    mapLinkDictionary_->setObject(exit, exitKey(link->getSourceX(), link->getSourceY()));
     exit->setVisible(itemsVisible());
     addChild(exit, kExitZ);
 }
@@ -155,8 +162,7 @@ void GameLayer::doCreatePlayer(MapPositionVO* position) {
     role->setPlayerStatus(column, row);
     role->setPosition(getPixelPoint(column, row));
     bulidList_.get()->addObject(role);
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    if (map && map->getSerialCode() == kTimedEventMap) role->doSetStealthMode(kStealthSeconds);
+    if (MultiLayerScene::onTimedEventMap()) role->doSetStealthMode(kStealthSeconds);
     roleDelegate_doMapReorderChild(role);
     ShowMercenaryVO* follower = actor->getShowMercenary();
     if (follower && !follower->getResource().empty()) {
@@ -397,8 +403,9 @@ void GameLayer::forget(engine::Node* node) {
     while (bulidList_.get()->containsObject(node)) bulidList_.get()->removeObject(node);
 }
 
-void GameLayer::doRemoveSpriteByBulidList(int id, int itemType) {
-    MapNpcSprite* sprite = findItem(id, itemType);
+void GameLayer::doRemoveSpriteByBulidList(int id, int itemType) { removeItemSprite(findItem(id, itemType)); }
+
+void GameLayer::removeItemSprite(MapNpcSprite* sprite) {
     if (!sprite) return;
     sprite->retain();
     forget(sprite);
@@ -431,9 +438,7 @@ void GameLayer::doReLoadFollowPlayerByLeader() {
 }
 
 void GameLayer::doAddFollowPlayer(int mercenaryId) {
-    ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(mercenaryId);
-    MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
-    MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr;
+    MonsterVO* monster = followerMonster(mercenaryId);
     if (!monster) {
         engine::warn("GameLayer: the leading actor owns no mercenary %d to follow him", mercenaryId);
         return;
@@ -443,9 +448,7 @@ void GameLayer::doAddFollowPlayer(int mercenaryId) {
 
 void GameLayer::doFollowPlayer(int oldId, int newId) {
     if (oldId != newId && oldId >= 1 && newId >= 1) {
-        ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(newId);
-        MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
-        if (MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr) {
+        if (MonsterVO* monster = followerMonster(newId)) {
             doChangeFollowPlayer(leadingRole_, monster->getResource(), monster->getGrade());
         }
     } else if (oldId < 1 && newId > 0) {

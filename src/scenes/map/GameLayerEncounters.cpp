@@ -10,11 +10,8 @@
 
 #include "Models/model/DialogLineVO.h"
 #include "Models/model/MapInfoVO.h"
-#include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -29,7 +26,6 @@
 
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 // Maps of this type and above allow random battles.
 constexpr int kFightMapType = 3;
 // Auto-play's steps on the way to an NPC or a monster group.
@@ -46,11 +42,6 @@ GameLayer::EncounterRoll& encounterRoll() {
 int nextRoll() {
     const GameLayer::EncounterRoll& roll = encounterRoll();
     return roll ? roll() : static_cast<int>(engine::Random::next() % 100u);
-}
-
-bool hasDetails(DialogLineVO* line) {
-    engine::Array* details = line ? line->getDialogDetails() : nullptr;
-    return details && details->count() > 0;
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ int GameLayer::roleDelegate_isStartBattle() {
         return 0;
     }
     encounterSteps_ = 0;
-    if (mapLinkDictionary_->objectForKey(engine::formatString("%.0f-%.0f", startCell_.x, startCell_.y))) {
+    if (exitAt(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y))) {
         isBattle_ = false;
         return 0;
     }
@@ -89,7 +80,7 @@ int GameLayer::roleDelegate_isStartBattle() {
         isBattle_ = false;
         return 0;
     }
-    if (map->getSerialCode() == kTimedEventMap) {
+    if (MultiLayerScene::onTimedEventMap()) {
         MultiLayerScene* scene = MultiLayerScene::instance();
         if (!scene || scene->getDtsFightCount() < 1) {
             isBattle_ = false;
@@ -157,7 +148,7 @@ void GameLayer::onBattleEndCallBack(engine::Object* won) {
     if (group) {
         DialogLineVO* line = victory ? group->getDialogSuccess() : group->getDialogFail();
         MultiLayerScene* scene = MultiLayerScene::instance();
-        if (hasDetails(line) && scene) scene->doShowDialogsView(nullptr, line, kLineDialog);
+        if (hasDialogDetails(line) && scene) scene->doShowDialogsView(nullptr, line, kLineDialog);
         group->release();
     }
     ZQAI::getAI()->aiCallBack_BattleEnd(victory);

@@ -22,9 +22,7 @@
 #include "Models/model/TaskVO.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringFormat.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/ArenaController.h"
 #include "game/controller/MainUIController.h"
@@ -82,11 +80,6 @@ bool worldMapOpen() {
 void failure(const char* key) { ce::showFailMsg(LOC_TEXT(key), kFailureSeconds); }
 void info(const std::string& text) { ce::showInfoMsg(text, kFailureSeconds); }
 
-bool hasDetails(DialogLineVO* line) {
-    engine::Array* details = line ? line->getDialogDetails() : nullptr;
-    return details && details->count() > 0;
-}
-
 long long entryCost() {
     InitialBean* bean = GameData::getInstance()->getInitialBean();
     return bean ? bean->getFbzbyPurchaseCost() : 0;
@@ -123,8 +116,7 @@ void GameLayer::onTouchMapLink(MapLinkVO* link) {
 void GameLayer::doVerificationMapLink() {
     if (checkLink_ || worldMapOpen()) return;
     checkLink_ = true;
-    auto* exit = dynamic_cast<MapLinkSprite*>(
-        mapLinkDictionary_->objectForKey(engine::formatString("%.0f-%.0f", startCell_.x, startCell_.y)));
+    MapLinkSprite* exit = exitAt(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y));
     if (!exit) {
         checkLink_ = false;
         return;
@@ -295,6 +287,11 @@ void GameLayer::onBuyFbzbyFault(engine::Object*) {
 
 // ---- items
 
+bool GameLayer::hasDialogDetails(DialogLineVO* line) {
+    engine::Array* details = line ? line->getDialogDetails() : nullptr;
+    return details && details->count() > 0;
+}
+
 void GameLayer::clearSelection() {
     setCurrentSelectArticle(nullptr);
     setCurrentSelectMonster(nullptr);
@@ -382,7 +379,7 @@ void GameLayer::doCheckCurrentSelectItem() {
     }
     if (MapMonsterVO* group = getCurrentSelectMonster()) {
         ai->ai_ClearAutoFindNpcAndMonster();
-        if (hasDetails(group->getDialogBegin())) {
+        if (hasDialogDetails(group->getDialogBegin())) {
             checkLink_ = false;
             if (MultiLayerScene* scene = gameScene()) scene->doShowDialogsView(nullptr, group, kMonsterDialog);
             return;

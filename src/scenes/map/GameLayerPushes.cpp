@@ -19,7 +19,6 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringFormat.h"
 #include "game/util/GameData.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapNpcSprite.h"
@@ -30,17 +29,12 @@ using engine::Point;
 
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 // Monster groups of lower ids stand for no group on the map.
 constexpr int kFirstGroupId = 2;
 
 int ownActorId() {
     LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
     return actor ? actor->getId() : 0;
-}
-
-std::string exitKey(const MapLinkVO* link) {
-    return engine::formatString("%d-%d", link->getSourceX(), link->getSourceY());
 }
 
 // The records of `list` up to the first element of another kind.
@@ -73,6 +67,16 @@ int idOf(const Record* record) {
     return record->getId();
 }
 
+// Takes the monster group of that id out of a list of groups.
+void removeGroup(engine::Array* groups, int id) {
+    for (MapMonsterVO* listed : leadingRecords<MapMonsterVO>(groups)) {
+        if (listed->getId() == id) {
+            groups->removeObject(listed);
+            return;
+        }
+    }
+}
+
 bool empty(engine::Array* list) { return !list || list->count() == 0; }
 
 }  // namespace
@@ -94,7 +98,7 @@ void GameLayer::doUpdataMapPlayerOrNPC(engine::Object* object) {
         const long long fought = static_cast<long long>(map->getFightLimit()) - remains;
         map->setFightCount(static_cast<int>(std::clamp<long long>(fought, INT_MIN, INT_MAX)));
         MultiLayerScene* scene = MultiLayerScene::instance();
-        if (scene && map->getSerialCode() == kTimedEventMap) scene->doSetDTSMonsterCount(remains);
+        if (scene && MultiLayerScene::onTimedEventMap()) scene->doSetDTSMonsterCount(remains);
     }
 
     if (ActorVO* actor = position->getActor()) {
@@ -137,7 +141,7 @@ void GameLayer::doUpdataMapPlayerOrNPC(engine::Object* object) {
     MapArticleVO* article = position->getArticle();
     if (article && !article->getLocation().empty()) {
         if (article->getStatus() == 0) {
-            removeArticleSprite(article->getId());
+            removeItemSprite(findArticle(article->getId()));
         } else if (article->getStatus() > 0 && locationInside(article->getLocation(), "an article's location")) {
             doCreateMapArticleView(article);
         }
@@ -166,12 +170,7 @@ void GameLayer::applyPushedGroup(MapMonsterVO* group) {
         leaveTheMap();
     } else if (group->getStatus() < 0) {
         if (unplaced) {
-            for (MapMonsterVO* listed : leadingRecords<MapMonsterVO>(unplacedGroups)) {
-                if (listed->getId() == id) {
-                    unplacedGroups->removeObject(listed);
-                    break;
-                }
-            }
+            removeGroup(unplacedGroups, id);
         } else if (id >= kFirstGroupId) {
             leaveTheMap();
         }
@@ -204,21 +203,11 @@ MapNpcSprite* GameLayer::findArticle(int articleId) const {
     return nullptr;
 }
 
-void GameLayer::removeArticleSprite(int articleId) {
-    MapNpcSprite* sprite = findArticle(articleId);
-    if (!sprite) return;
-    sprite->retain();
-    forget(sprite);
-    sprite->doClear();
-    sprite->removeFromParent();
-    sprite->release();
-}
-
 // ---- exits
 
 void GameLayer::doSetMapLinkData(MapLinkVO* link) {
     if (!link || !pushedCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) return;
-    if (MapLinkSprite* standing = dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(exitKey(link)))) {
+    if (MapLinkSprite* standing = exitAt(link->getSourceX(), link->getSourceY())) {
         standing->setMapLinkData(link);
         standing->setVisible(true);
     } else {
@@ -232,12 +221,11 @@ void GameLayer::doSetMapLinkData(MapLinkVO* link) {
 }
 
 void GameLayer::removeExitSprite(MapLinkVO* link) {
-    const std::string key = exitKey(link);
-    MapLinkSprite* exit = dynamic_cast<MapLinkSprite*>(mapLinkDictionary_->objectForKey(key));
+    MapLinkSprite* exit = exitAt(link->getSourceX(), link->getSourceY());
     if (!exit) return;
     exit->retain();
     forget(exit);
-    mapLinkDictionary_->removeObjectForKey(key);
+    mapLinkDictionary_->removeObjectForKey(exitKey(link->getSourceX(), link->getSourceY()));
     exit->removeFromParent();
     exit->release();
 }
@@ -286,7 +274,7 @@ void GameLayer::doRemoveNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* 
     if (!empty(fresh->getArticles())) {
         for (MapArticleVO* article : leadingRecords<MapArticleVO>(current->getArticles())) {
             if (!holds<MapArticleVO>(fresh->getArticles(), article->getId(), idOf<MapArticleVO>)) {
-                removeArticleSprite(article->getId());
+                removeItemSprite(findArticle(article->getId()));
             }
         }
     }
@@ -302,13 +290,8 @@ void GameLayer::doRemoveNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* 
             if (holds<MapMonsterVO>(fresh->getMonsters(), group->getId(), idOf<MapMonsterVO>)) continue;
             if (!group->getLocation().empty()) {
                 doRemoveSpriteByBulidList(group->getId(), FDPixelSprite::kMonster);
-                continue;
-            }
-            for (MapMonsterVO* listed : leadingRecords<MapMonsterVO>(mapMonsterArray_.get())) {
-                if (listed->getId() == group->getId()) {
-                    mapMonsterArray_.get()->removeObject(listed);
-                    break;
-                }
+            } else {
+                removeGroup(mapMonsterArray_.get(), group->getId());
             }
         }
     }

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "Models/model/ActorVO.h"
-#include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "engine/base/Log.h"
 #include "engine/event/Touch.h"
@@ -32,7 +31,6 @@ using engine::Size;
 
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 // How long another player is pressed before his options open.
 constexpr float kLongPressSeconds = 1.0f;
 // The option list's calling screen: the map.
@@ -44,11 +42,6 @@ constexpr int kTimedEventPvp = 3;
 Point wholeCell(const Point& cell) {
     return Point(static_cast<float>(StaggeredGrid::integerPart(cell.x)),
                  static_cast<float>(StaggeredGrid::integerPart(cell.y)));
-}
-
-bool onTimedEventMap() {
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    return map && map->getSerialCode() == kTimedEventMap;
 }
 
 }  // namespace
@@ -177,15 +170,20 @@ void GameLayer::roleDelegate_doMapReorderChild(MapRoleSprite* role) {
     const Point at = role->getPosition();
     const Size size = role->getContentSize();
     const Rect area(at.x - size.width * 0.5f, at.y, size.width, size.height);
+    // The role takes its row's depth once, however many figures it covers.
+    bool coversFigure = false;
     for (engine::Object* element : *bulidList_.get()) {
         engine::Node* node = static_cast<engine::Node*>(element);
         if (node == role || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
         if (dynamic_cast<MapLinkSprite*>(node)) {
             reorderChild(node, kExitZ);
-        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
-                   dynamic_cast<MapMercenarySprite*>(node)) {
-            if (role->getParent() == this) reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
+        } else if (!coversFigure) {
+            coversFigure = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
+                           dynamic_cast<MapMercenarySprite*>(node);
         }
+    }
+    if (coversFigure && role->getParent() == this) {
+        reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
     }
 }
 
@@ -193,16 +191,18 @@ void GameLayer::mercDelegate_doMapReorderChild(MapMercenarySprite* follower) {
     if (!follower || follower->getParent() != this) return;
     const int depth = static_cast<int>(follower->getMyPosition().y + 2.0);
     const Rect area(follower->getPosition(), follower->getContentSize());
+    // As for a role: one reorder, however many figures the follower covers.
+    bool coversFigure = false;
     for (engine::Object* element : *bulidList_.get()) {
         engine::Node* node = static_cast<engine::Node*>(element);
         if (node == follower || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
         if (dynamic_cast<MapLinkSprite*>(node)) {
             reorderChild(node, kExitZ);
-        } else if (dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node)) {
-            reorderChild(follower, depth);
+        } else if (!coversFigure) {
+            coversFigure = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node);
         }
     }
-    if (Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
+    if (coversFigure || Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
         reorderChild(follower, depth);
     }
 }
@@ -221,7 +221,7 @@ void GameLayer::roleDelegate_doSelectOtherRole(int actorId, ActorVO* actor) {
 
 void GameLayer::selectRoleTouch(float) {
     unschedule(SCHEDULE_FN(GameLayer::selectRoleTouch));
-    if (onTimedEventMap()) {
+    if (MultiLayerScene::onTimedEventMap()) {
         ZQPublicCtrl::getInstance()->doStartBattleLayer(kPlayerBattle, kTimedEventPvp, selectedActorId_, nullptr);
         return;
     }

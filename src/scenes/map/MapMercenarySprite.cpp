@@ -118,6 +118,8 @@ void MapMercenarySprite::doChaneMercenary(const std::string& resource, int grade
     previousResource_ = resource_;
     resource_ = resource;
     if (body_) showPicture(pictureName(kStandingRow, 0));
+    // A standing follower turns back to its row at the next tick.
+    standingShown_ = false;
     if (heldOld && !previousResource_.empty()) {
         ZQPublicCtrl::getInstance()->removePvrCount(sheetOf(previousResource_));
     }
@@ -134,16 +136,18 @@ void MapMercenarySprite::doStopRoleMove() {
     walking_ = false;
     unschedule(SCHEDULE_FN(MapMercenarySprite::doPlayWalkAction));
     if (body_) showPicture(pictureName(row_, 0));
+    standingShown_ = true;
     isFollow_ = false;
 }
 
 void MapMercenarySprite::moveScheduleCall(float) {
     if (trail_.size() <= lag()) {
-        doStopRoleMove();
+        if (!standingShown_) doStopRoleMove();
         return;
     }
     if (!walking_) {
         walking_ = true;
+        standingShown_ = false;
         schedule(SCHEDULE_FN(MapMercenarySprite::doPlayWalkAction), kWalkInterval);
     }
     const Point next = trail_.front();

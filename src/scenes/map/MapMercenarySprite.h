@@ -117,6 +117,9 @@ private:
     int row_ = 5;
     int column_ = 1;
     bool walking_ = false;
+    // The body shows the standing picture of `row_` since the last stop: a
+    // follower that stands needs no new picture every frame.
+    bool standingShown_ = false;
     MapMercenarySpriteDelegate* delegate_ = nullptr;
 
     // Children, held by the node as their parent.

@@ -7,11 +7,13 @@
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/model/Title.h"
+#include "Models/model/VIP.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Animate.h"
@@ -64,6 +66,18 @@ const Rgb* titleColour(int level) {
 MapRoleSprite* MapRoleSprite::create() {
     MapRoleSprite* sprite = new MapRoleSprite();
     return engine::autoreleased(sprite, sprite->init());
+}
+
+MapRoleSprite* MapRoleSprite::createLeadingRole(MapRoleSpriteDelegate* delegate, bool compact) {
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    ActorVIPRecordVO* record = actor ? actor->getVipRecord() : nullptr;
+    VIP* vip = record ? record->getVip() : nullptr;
+    MapRoleSprite* role = create();
+    role->setDelegate(delegate);
+    role->doCreateRole(engine::formatString("Xrole%s.png", actor ? actor->getOriginalImage().c_str() : ""),
+                       actor ? actor->getName() : std::string(), kOwnRole, actor ? actor->getId() : 0,
+                       vip ? vip->getLevel() : 0, compact);
+    return role;
 }
 
 bool MapRoleSprite::init() {

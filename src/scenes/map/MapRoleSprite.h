@@ -72,6 +72,10 @@ public:
 
     static MapRoleSprite* create();
     bool init() override;
+    // The player's own role, built from the session's leading actor: picture
+    // "Xrole<original image>.png", name, id and VIP level; `compact` as in
+    // doCreateRole.
+    static MapRoleSprite* createLeadingRole(MapRoleSpriteDelegate* delegate, bool compact);
 
     // 1 the player's own role, 2 another player.
     virtual int getRoleType() const { return roleType_; }

@@ -48,7 +48,6 @@ using engine::Point;
 namespace {
 
 constexpr const char* kTips = "data/tip.plist";
-constexpr const char* kTimedEventMap = "DTS";
 constexpr const char* kPackagesDone = "RemoveFromParent";
 constexpr const char* kTimedEventPlayers = "DTS_Updata_MapRole";
 constexpr const char* kBoldFont = "ArialRoundedMTBold";
@@ -298,17 +297,15 @@ void MultiLayerScene::onChangeMapEnter() {
     GameData* data = GameData::getInstance();
     MainUIController* main = ViewManager::getInstance()->getMainUIController();
     MainUIView* hud = main ? main->getView() : nullptr;
-    bool timedEventMap = false;
     if (MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo()) {
         FightGroupVO* group = data->getFightGroup();
         if (map->getType() != kTownMapType && group && group->getOffline()) data->setFightGroup(nullptr);
-        timedEventMap = map->getSerialCode() == kTimedEventMap;
     }
     auto showTopMenu = [&](bool visible) {
         if (main) main->setTopMenuVisible(visible);
         if (ce::CEToggleBtnWithItem* groups = hud ? hud->getGroupView() : nullptr) groups->doShowListView(visible);
     };
-    if (timedEventMap) {
+    if (onTimedEventMap()) {
         showTopMenu(false);
         doSetDTSView();
     } else {

@@ -166,6 +166,8 @@ public:
     // corner with a title, an exit button and three rows (players on the map,
     // battles left, the time left of the event's phase), shown on entering a map
     // of serial code "DTS" and hidden by every map change.
+    // Whether the hub's current map is the timed event map.
+    static bool onTimedEventMap();
     // The exit button: on the event map, asks whether to leave for the home map.
     void doExitDTS(engine::Object* sender);
     // The answer: button 1 changes to the home map.

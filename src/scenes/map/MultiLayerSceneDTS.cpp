@@ -41,11 +41,6 @@ const engine::Rgb kOrange(255, 127, 0);
 
 enum Row { kPlayers = 0, kBattles = 1, kTime = 2 };
 
-bool onTimedEventMap() {
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    return map && map->getSerialCode() == kTimedEventMap;
-}
-
 // The device clock in seconds, with its fraction.
 double nowSeconds() { return engine::Clock::getInstance().nowMilliseconds() / 1000.0; }
 
@@ -64,6 +59,11 @@ engine::Sprite* spriteOfFrame(const char* name) {
 }
 
 }  // namespace
+
+bool MultiLayerScene::onTimedEventMap() {
+    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
+    return map && map->getSerialCode() == kTimedEventMap;
+}
 
 void MultiLayerScene::createDTSView() {
     const float w = visibleSize_.width, h = visibleSize_.height;

@@ -3,20 +3,16 @@
 #include <cmath>
 
 #include "Models/model/GameServiceVO.h"
-#include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
-#include "Models/model/VIP.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/Texture.h"
-#include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "platform/GameLocalize.h"
 #include "platform/ScreenResolutionStrategy.h"
@@ -52,12 +48,6 @@ constexpr int kTopMargin = 10;
 // Town pictures stand this much left of and below their place in the file.
 constexpr float kTownInset = 5;
 
-int vipLevelOf(LeadingActorVO* actor) {
-    ActorVIPRecordVO* record = actor ? actor->getVipRecord() : nullptr;
-    VIP* vip = record ? record->getVip() : nullptr;
-    return vip ? vip->getLevel() : 0;
-}
-
 WorldMap* worldMap() { return WorldMap::instance(); }
 
 std::string currentSerialCode() {
@@ -87,12 +77,7 @@ bool WorldMapLayer::init() {
     asPath_.set(path);
 
     // The figure first: the file's start cell puts it in place.
-    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    role_ = MapRoleSprite::create();
-    role_->setDelegate(this);
-    role_->doCreateRole(engine::formatString("Xrole%s.png", actor ? actor->getOriginalImage().c_str() : ""),
-                        actor ? actor->getName() : std::string(), MapRoleSprite::kOwnRole, actor ? actor->getId() : 0,
-                        vipLevelOf(actor), true);
+    role_ = MapRoleSprite::createLeadingRole(this, true);
     addChild(role_, kRoleZ);
 
     doCreateWorldMap();
@@ -170,14 +155,7 @@ void WorldMapLayer::applyFile(const WorldMapFile& file) {
     currentLogic_ = StaggeredGrid::getLogicPoint(mapSPtx_, mapSPty_);
 
     cellValues_ = map.cells;
-    AStarPath* grid = asPath_.get();
-    grid->initSearchMapForGrid(gridColumns_, gridRows_);
-    for (int c = 0; c < gridColumns_; ++c) {
-        for (int r = 0; r < gridRows_; ++r) {
-            const Point logic = StaggeredGrid::getLogicPoint(c, r);
-            grid->createSearchMap(static_cast<int>(logic.x), static_cast<int>(logic.y), map.cell(c, r));
-        }
-    }
+    asPath_.get()->initSearchMapForCells(gridColumns_, gridRows_, cellValues_);
 
     engine::Array* towns = worldMapItems_.get();
     towns->removeAllObjects();

@@ -3,7 +3,6 @@
 
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/LeadingActorVO.h"
-#include "Models/model/MapInfoVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CEToggleBtn.h"
 #include "engine/base/Array.h"
@@ -31,7 +30,6 @@ namespace {
 
 // The hole lies this far inside its target on every side.
 constexpr float kHoleInset = 2;
-constexpr const char* kTimedEventMap = "DTS";
 // The tracked task is complete from this status on.
 constexpr int kTaskCompleteStatus = 3;
 
@@ -40,11 +38,6 @@ MainUIController* hud() { return ViewManager::getInstance()->cachedMainUIControl
 ce::CEToggleBtnWithItem* hudGroupView() {
     MainUIView* view = viewOf(hud());
     return view ? view->getGroupView() : nullptr;
-}
-
-bool onTimedEventMap() {
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    return map && map->getSerialCode() == kTimedEventMap;
 }
 
 // The leading actor's novice value; none without a leading actor.
@@ -133,7 +126,7 @@ void ZQAI::mask_MaskCloseCityBLD() {
 
 void ZQAI::maskCall_GameMapLoad() {
     count("maskCall_GameMapLoad");
-    if (onTimedEventMap()) return;
+    if (MultiLayerScene::onTimedEventMap()) return;
     int novice = 0;
     if (!noviceValue(novice) || novice < 0) return;
     if (novice == 0 || getIsAIStart()) {
@@ -158,7 +151,7 @@ void ZQAI::maskCall_ShowTaskList() {
         mask_HidenMask();
         return;
     }
-    if (onTimedEventMap()) return;
+    if (MultiLayerScene::onTimedEventMap()) return;
     ce::CEToggleBtnWithItem* group = hudGroupView();
     if (ce::CEToggleBtn* toggle = group ? group->getTogButton3() : nullptr) {
         convertAnchorToPointZero(group, toggle, false, "U_ZQAI_042", ZQMaskView::kDirectionRight, 0.2f);

@@ -93,7 +93,6 @@ protected:
         stepSeconds(0.6f);  // past the map's call to auto-play
         return scene->getGameLayer();
     }
-    GameLayer* layer() const { return MultiLayerScene::instance()->getGameLayer(); }
 
     void replyRoute(const std::string& links) {
         replyGame("transmissionRoute", StandInReply::ok(gameReply(0, "[" + links + "]")));

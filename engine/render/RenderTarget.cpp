@@ -14,9 +14,6 @@ namespace engine {
 
 namespace {
 
-// The largest texture side that devices offer.
-constexpr float kMaxTexturePixels = 16384;
-
 // Begun targets, innermost last.
 std::vector<RenderTarget*>& begunTargets() {
     static std::vector<RenderTarget*> targets;
@@ -42,7 +39,7 @@ RenderTarget* RenderTarget::create(int width, int height) {
 bool RenderTarget::initWithSize(int width, int height) {
     const float scale = contentScale();
     const float pixelsWide = std::ceil(width * scale), pixelsHigh = std::ceil(height * scale);
-    if (width <= 0 || height <= 0 || pixelsWide > kMaxTexturePixels || pixelsHigh > kMaxTexturePixels) {
+    if (width <= 0 || height <= 0 || pixelsWide > Texture::kMaxPixelsSide || pixelsHigh > Texture::kMaxPixelsSide) {
         warn("RenderTarget: no picture of %d x %d", width, height);
         return false;
     }

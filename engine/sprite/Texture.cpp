@@ -1,5 +1,7 @@
 #include "engine/sprite/Texture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/base/Create.h"
@@ -19,6 +21,12 @@ std::unordered_map<unsigned, Texture*>& texturesByName() {
 }
 
 }  // namespace
+
+unsigned Texture::pixelsFor(float points, float scale) {
+    const float pixels = std::ceil(points * scale);
+    if (!(pixels > 0)) return 0;  // also NaN
+    return static_cast<unsigned>(std::min(pixels, kMaxPixelsSide));
+}
 
 Texture::Texture() : name_(gl::Recorder::getInstance()->newObjectName()) { texturesByName()[name_] = this; }
 

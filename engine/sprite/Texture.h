@@ -17,6 +17,13 @@ class Image;
 
 class Texture : public Object {
 public:
+    // The largest texture side that devices offer, in pixels.
+    static constexpr float kMaxPixelsSide = 16384;
+    // The pixels that `points` at content scale `scale` need along one side, at
+    // most kMaxPixelsSide: sizes that come from outside (markup, server texts) can
+    // be anything, and a float past the unsigned range must not be cast.
+    static unsigned pixelsFor(float points, float scale);
+
     Texture();
     ~Texture() override;
 

@@ -75,8 +75,8 @@ void TtfLabel::updateLayout() {
     const Size& size = layout_.size;
     const float scale = contentScale();
     Texture* texture = new Texture();
-    texture->initWithPixelSize(static_cast<unsigned>(std::ceil(size.width * scale)),
-                               static_cast<unsigned>(std::ceil(size.height * scale)), std::string());
+    texture->initWithPixelSize(Texture::pixelsFor(size.width, scale), Texture::pixelsFor(size.height, scale),
+                               std::string());
     texture->setCanvas();
     textDrawn_ = false;
     setTexture(texture);

@@ -189,6 +189,18 @@ TEST_F(LabelTest, TtfLabelTakesItsSizeFromTheLayout) {
     EXPECT_EQ(boxed->getVerticalAlignment(), kAlignBottom);
 }
 
+// Font sizes come from markup and server texts: one whose pixels pass the largest
+// texture side keeps its texture at that side rather than casting past the range.
+TEST_F(LabelTest, HugeFontSizeKeepsItsTextureWithinTheLargestSide) {
+    TtfLabel* label = TtfLabel::create("c", "Arial", 1e9f);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_EQ(label->getTexture()->getPixelsWide(), 16384u);
+    EXPECT_EQ(label->getTexture()->getPixelsHigh(), 16384u);
+    EXPECT_EQ(Texture::pixelsFor(-3, 2), 0u);
+    EXPECT_EQ(Texture::pixelsFor(10.2f, 2), 21u);
+}
+
 TEST_F(LabelTest, LinesAreAlignedInsideTheBox) {
     TtfLabel* label = TtfLabel::create("ab\nabcd", "Arial", 12, Size(100, 60), kAlignLeft, kAlignTop);
     ASSERT_NE(label, nullptr);

@@ -5,8 +5,6 @@
 // With ZELK_SCREENSHOT_DIR set, each shot is also copied there to be looked at.
 // `Drawing<Fixture>` turns drawing on for a fixture and gives it `frame` and `shot`.
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,10 +50,7 @@ inline void addPictureFrame(const std::string& folder, const std::string& name, 
 inline PngPixels savedFrame(const std::string& folder, const std::string& name) {
     const std::string path = folder + name;
     EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(path));
-    if (const char* shots = std::getenv("ZELK_SCREENSHOT_DIR")) {
-        std::filesystem::copy_file(path, std::string(shots) + "/" + name,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    testing_support::keepFrame(name);
     PngPixels pixels;
     EXPECT_TRUE(testing_support::readPngFile(path, pixels));
     return pixels;

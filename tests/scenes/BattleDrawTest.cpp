@@ -2,11 +2,10 @@
 // struck wolf's number tips rising over it and the skill's name over the biter,
 // all inside the screen. The fixture sheets have no pictures (the fighters draw
 // as their frames' stand-ins); the tips' character maps are painted. Set
-// ZELK_TEST_SHOTS to a folder to keep the picture.
+// ZELK_SCREENSHOT_DIR to a folder to keep the picture.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -16,6 +15,7 @@
 #include "engine/sprite/TextureCache.h"
 #include "engine/text/CharMapLabel.h"
 #include "scenes/BattleActionFixture.h"
+#include "support/PngFiles.h"
 
 using battle_test::BattleActionTest;
 using battle_test::dataJson;
@@ -54,7 +54,7 @@ TEST_F(BattleActionTest, AFieldMidBlowDrawsItsTipsOverTheTakerAndTheNameOverTheA
     ASSERT_TRUE(runUntil([&] { return testing_support::findAllByClass<engine::CharMapLabel>(scene_).size() >= 2; }));
     stepFrames(8);
     const engine::Renderer* renderer = engine::Renderer::getInstance();
-    if (const char* folder = std::getenv("ZELK_TEST_SHOTS")) renderer->saveFrame(std::string(folder) + "/battle.png");
+    testing_support::keepFrame("battle.png");
     ASSERT_TRUE(renderer->saveFrame(writablePath() + "battle.png"));
 
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -2,10 +2,9 @@
 // feet and its HP bar below them, in its side's colour, a dead one faded. The
 // fixture sheets have no pictures, so the test paints simple ones into their
 // textures: a figure whose feet are 57 points above the bottom of its frame, as
-// the game's art has them. Set ZELK_TEST_SHOTS to a folder to keep the picture.
+// the game's art has them. Set ZELK_SCREENSHOT_DIR to a folder to keep the picture.
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
+#include "support/PngFiles.h"
 
 using engine::Image;
 using engine::Point;
@@ -216,7 +216,7 @@ TEST_F(FightPlayerDrawTest, FightersStandOnTheirCellsWithShadowBarAndHalo) {
     stepFrames(8);
 
     const engine::Renderer* renderer = engine::Renderer::getInstance();
-    if (const char* folder = std::getenv("ZELK_TEST_SHOTS")) renderer->saveFrame(std::string(folder) + "/fighters.png");
+    testing_support::keepFrame("fighters.png");
     ASSERT_TRUE(renderer->saveFrame(writablePath() + "fighters.png"));
 
     // HP bars, under the feet in the side's colour: green for the attackers, red

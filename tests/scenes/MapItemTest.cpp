@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "MapInteractionFixture.h"
@@ -19,6 +18,7 @@
 #include "engine/sprite/Sprite.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/ViewManager.h"
+#include "support/PngFiles.h"
 
 using engine::Point;
 using map_testing::gameReply;
@@ -382,9 +382,7 @@ TEST_F(MapItemTest, ATouchedNpcLightsUpUnderTheFingerWhileHeWalksThere) {
     EXPECT_TRUE(lit());
     EXPECT_TRUE(hero()->isWalking());
     EXPECT_TRUE(layer()->getClickMarker()->isVisible());
-    if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/picked-npc.png"));
-    }
+    testing_support::keepFrame("picked-npc.png");
     touchUp(at);
     engine::Renderer::getInstance()->setDrawingEnabled(false);
 }

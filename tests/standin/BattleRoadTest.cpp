@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,7 @@
 #include "session/ZQPublicCtrl.h"
 #include "standin/StandinTesting.h"
 #include "support/Frames.h"
+#include "support/PngFiles.h"
 #include "utils/ZQUtils.h"
 
 using battle_test::StepRecorder;
@@ -205,7 +205,7 @@ TEST_F(BattleRoadTest, ABattleOnAMapThePlayerDoesNotStandOnIsRefusedAndTheMapIsT
 }
 
 // Drawn with the resources of a run, stopped in the middle of the second round.
-// With BATTLE_SCREENSHOT set, the frame is also written there as a PNG.
+// With ZELK_SCREENSHOT_DIR set, the frame is also written there as "battle-road.png".
 TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
     standOnTheFields();
     engine::Files* files = engine::Files::getInstance();
@@ -223,9 +223,7 @@ TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
     ASSERT_TRUE(waitFor([&] { return scene->getIsSkip(); }));
     stepFrames(90);  // the mask has faded in, the wait has gone
     ASSERT_EQ(scene->getPlayList()->count(), 3u);
-    if (const char* path = std::getenv("BATTLE_SCREENSHOT")) {
-        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(path));
-    }
+    testing_support::keepFrame("battle-road.png");
 
     // The field's tiles and the fighters show; the field's corners do not cover the screen's.
     const engine::Image& frame = engine::Renderer::getInstance()->getFrame();
@@ -249,7 +247,7 @@ TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
 
 // Drawn with the resources of a run: the HUD with both lists open mid-battle, then
 // the result dialog of the lost battle, whose suggestion ends the battle and opens
-// its screen. With BATTLE_HUD_SCREENSHOTS set to a folder, both frames are also
+// its screen. With ZELK_SCREENSHOT_DIR set, both frames are also
 // written there ("hud.png", "dialog.png").
 TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensItsScreen) {
     standOnTheFields();
@@ -260,7 +258,6 @@ TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensIt
     engine::Director::getInstance()->setContentScaleFactor(2);
     ZQUtils::addSpriteFramesByPlist("ui");
     engine::Renderer::getInstance()->setDrawingEnabled(true);
-    const char* folder = std::getenv("BATTLE_HUD_SCREENSHOTS");
 
     StepRecorder recorder;
     BattleScene* scene = startBattle(402, recorder);
@@ -278,7 +275,7 @@ TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensIt
     EXPECT_EQ(hud->getBattleList1()->getPosition().x, 0);
     EXPECT_EQ(hud->getBattleList1()->getTableView()->numberOfCells(), 1u);
     EXPECT_EQ(hud->getBattleList2()->getTableView()->numberOfCells(), 1u);
-    if (folder) { EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/hud.png")); }
+    testing_support::keepFrame("hud.png");
 
     // The battle goes on to its loss and the dialog.
     scene->setIsSkip(false);
@@ -290,7 +287,7 @@ TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensIt
         return dialog && dialog->getParent();
     }));
     stepFrames(20);
-    if (folder) { EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/dialog.png")); }
+    testing_support::keepFrame("dialog.png");
     engine::Node* recruit = dialog->getLayouter()->getChildByTag(1003);
     ASSERT_NE(recruit, nullptr);
     ViewRemovedWatcher watcher;

@@ -46,6 +46,7 @@
 #include "session/ZQPublicCtrl.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
+#include "support/PngFiles.h"
 
 using standin_testing::ClientRoadFixture;
 using standin_testing::isMapPosition;
@@ -344,9 +345,7 @@ TEST_F(SceneRoadTest, ATasksPathWalksTheLeadingActorToItsNpcAndOverTheTownsExit)
     ASSERT_TRUE(settle([town] { return town->getLeadingRole()->isWalking(); }));
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     testing_support::runFramesUntilReply([] { return false; }, 40);
-    if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
-        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/autoplay.png"));
-    }
+    testing_support::keepFrame("autoplay.png");
     engine::Renderer::getInstance()->setDrawingEnabled(false);
     ASSERT_TRUE(settle([town] { return !town->getLeadingRole()->isWalking(); }));
     const engine::Point stood = town->getStartCell();

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "standin/StandinTesting.h"
 #include "support/EngineFixture.h"
+#include "support/PngFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -108,11 +108,6 @@ protected:
         runScene(MultiLayerScene::scene());
         stepFrames(2);
     }
-    static void saveFrame(const char* name) {
-        if (const char* dir = std::getenv("ZELK_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(dir) + "/" + name));
-        }
-    }
 
     std::unique_ptr<standin::StandinServer> server_;
 };
@@ -140,7 +135,7 @@ TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
         }
         EXPECT_EQ(black, 0) << "row " << y;
     }
-    saveFrame("town.png");
+    testing_support::keepFrame("town.png");
 }
 
 TEST_F(TownMapTest, ThePlayersNamesStandJustOverTheirFiguresWhoseFeetAreOnTheirCells) {
@@ -186,7 +181,7 @@ TEST_F(TownMapTest, CatoWalksUnderTheMarkerWhileATipRisesOverTheTown) {
     ASSERT_NE(tips, nullptr);
     tips->doShow("login_button1.png");
     stepFrames(30);
-    saveFrame("town-walk.png");
+    testing_support::keepFrame("town-walk.png");
     ASSERT_EQ(tips->getChildrenCount(), 1u);
     EXPECT_GT(tips->getChildAtIndex(0)->getPositionY(), 160 + 68 - 1) << "risen above the centre";
 
@@ -209,7 +204,7 @@ TEST_F(TownMapTest, TheEventMapShowsItsHudInTheTopRightCorner) {
         const engine::Rect caption = scene->getDTSCaption(row)->boundingBox();
         EXPECT_LT(caption.getMaxX(), scene->getDTSValue(row)->getPositionX()) << "row " << row << " overlaps its value";
     }
-    saveFrame("event-map.png");
+    testing_support::keepFrame("event-map.png");
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <png.h>
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <cstring>
+
+#include "engine/render/Renderer.h"
 
 static_assert(sizeof(engine::Rgba) == 4, "an Rgba is the four bytes libpng reads and writes");
 
@@ -32,6 +37,12 @@ bool readPngFile(const std::string& path, PngPixels& picture) {
         return false;
     }
     return true;
+}
+
+void keepFrame(const std::string& name) {
+    if (const char* folder = std::getenv("ZELK_SCREENSHOT_DIR")) {
+        EXPECT_TRUE(engine::Renderer::getInstance()->saveFrame(std::string(folder) + "/" + name)) << name;
+    }
 }
 
 }  // namespace testing_support

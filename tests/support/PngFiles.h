@@ -23,4 +23,8 @@ bool writePngFile(const std::string& path, const PngPixels& picture);
 // file's own format.
 bool readPngFile(const std::string& path, PngPixels& picture);
 
+// Pictures kept to be looked at: with ZELK_SCREENSHOT_DIR set to a folder, the frame
+// last drawn is saved there as `name` (expected to succeed); without it, nothing.
+void keepFrame(const std::string& name);
+
 }  // namespace testing_support

@@ -83,6 +83,10 @@ TEST(MercenaryRecords, OwnedMercenaryWithDefinitionStatesAndFigure) {
     EXPECT_EQ(definition->getTag(), "beast");
     EXPECT_EQ(definition->getDescription(), "Fast.");
     EXPECT_EQ(definition->getMonster()->getLevel(), 8);
+    EXPECT_EQ(wolf->getMonster(), definition->getMonster());
+    for (const char* partial : {R"({"id": 1})", R"({"mercenary": {"id": 4}})"}) {
+        EXPECT_EQ(ActorMercenaryVO::createWithJsonValue(parse(partial))->getMonster(), nullptr) << partial;
+    }
 
     ASSERT_EQ(wolf->getStates()->count(), 2u);
     MercenaryState* state = at<MercenaryState>(wolf->getStates(), 0);

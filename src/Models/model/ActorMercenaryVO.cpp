@@ -6,3 +6,8 @@
 #include "Models/model/MercenaryVO.h"
 
 JSON_RECORD_DEFINE(ActorMercenaryVO, ACTOR_MERCENARY_VO_FIELDS)
+
+MonsterVO* ActorMercenaryVO::getMonster() const {
+    const MercenaryVO* definition = getMercenary();
+    return definition ? definition->getMonster() : nullptr;
+}

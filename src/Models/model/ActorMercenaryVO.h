@@ -23,4 +23,9 @@
 
 class ActorMercenaryVO : public FigureVO {
     JSON_RECORD(ActorMercenaryVO, FigureVO, ACTOR_MERCENARY_VO_FIELDS)
+
+public:
+    // The monster body of its definition; none when the definition or its body
+    // was not sent.
+    MonsterVO* getMonster() const;
 };

@@ -170,8 +170,7 @@ struct Raised {
 // body: such a figure has no totals.
 std::optional<Raised> raisedOf(FigureVO* figure, Kind kind) {
     if (kind == Kind::kMercenary) {
-        const MercenaryVO* definition = static_cast<ActorMercenaryVO*>(figure)->getMercenary();
-        const MonsterVO* body = definition ? definition->getMonster() : nullptr;
+        const MonsterVO* body = static_cast<ActorMercenaryVO*>(figure)->getMonster();
         if (!body) return std::nullopt;
         return Raised{kind, figure, figure->getAddition(), baseOf(*body)};
     }

@@ -40,10 +40,7 @@ std::string playerImage(FigureVO* figure) {
 // The monster body of a mercenary, or the monster itself; none for players.
 MonsterVO* monsterOf(FigureVO* figure) {
     switch (figureKind(figure)) {
-        case FigureKind::kMercenary: {
-            MercenaryVO* definition = static_cast<ActorMercenaryVO*>(figure)->getMercenary();
-            return definition ? definition->getMonster() : nullptr;
-        }
+        case FigureKind::kMercenary: return static_cast<ActorMercenaryVO*>(figure)->getMonster();
         case FigureKind::kMonster: return static_cast<MonsterVO*>(figure);
         default: return nullptr;
     }

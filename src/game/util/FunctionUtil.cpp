@@ -58,8 +58,7 @@ CheckResult gate(int fromRealm) { return {realmId() >= fromRealm, std::string()}
 // The monster body of a figure taken as a mercenary; none for any other figure.
 const MonsterVO* mercenaryMonster(FigureVO* figure) {
     const auto* mercenary = dynamic_cast<const ActorMercenaryVO*>(figure);
-    const MercenaryVO* definition = mercenary ? mercenary->getMercenary() : nullptr;
-    return definition ? definition->getMonster() : nullptr;
+    return mercenary ? mercenary->getMonster() : nullptr;
 }
 
 bool lacksPoints(FigureVO* figure) {

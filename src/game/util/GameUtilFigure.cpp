@@ -114,11 +114,6 @@ Skill* skillOf(const engine::Array* skills, const std::string& code, int level) 
     return nullptr;
 }
 
-MonsterVO* monsterOf(const ActorMercenaryVO* mercenary) {
-    const MercenaryVO* definition = mercenary ? mercenary->getMercenary() : nullptr;
-    return definition ? definition->getMonster() : nullptr;
-}
-
 bool hasAny(const engine::Array* array) { return array && array->count() > 0; }
 
 }  // namespace
@@ -176,7 +171,7 @@ engine::Array* GameUtil::getMountedEquipmnetsByPosition(int position, FigureVO* 
 
 int GameUtil::getMercenaryEvolveType(ActorMercenaryVO* mercenary) {
     const MercenaryVO* definition = mercenary ? mercenary->getMercenary() : nullptr;
-    const MonsterVO* monster = definition ? definition->getMonster() : nullptr;
+    const MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr;
     const int grade = monster ? monster->getGrade() : 0;
     const int up = definition ? definition->getUpNeidan() : 0;
     if (grade <= 3 && up > 0) return 1;
@@ -198,7 +193,7 @@ bool GameUtil::checkRoleHasSkill(FigureVO* figure, const std::string& code, int 
         return false;
     }
     if (const auto* mercenary = dynamic_cast<const ActorMercenaryVO*>(figure)) {
-        const MonsterVO* monster = monsterOf(mercenary);
+        const MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr;
         return monster && skillOf(monster->getSkills(), code, level);
     }
     return false;

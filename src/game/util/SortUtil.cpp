@@ -116,7 +116,7 @@ const auto kTopupGoldPrice = byValue<TopupOption>(&TopupOption::getMoney);
 const auto kBattleStateSfx = byValue<BDBuff>(&BDBuff::getIndex);
 
 const auto kStockedMercenaries = order<ActorMercenaryVO>([](const ActorMercenaryVO* item) {
-    const MonsterVO* monster = valueOf(valueOf(item, &ActorMercenaryVO::getMercenary), &MercenaryVO::getMonster);
+    const MonsterVO* monster = valueOf(item, &ActorMercenaryVO::getMonster);
     return std::make_tuple(descending(valueOf(valueOf(monster, &MonsterVO::getRace), &Race::getId)),
                            textOf(monster, &MonsterVO::getName), descending(valueOf(monster, &MonsterVO::getId)));
 });

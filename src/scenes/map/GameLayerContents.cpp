@@ -63,8 +63,7 @@ void eachRecord(engine::Array* list, void (GameLayer::*make)(Record*), GameLayer
 // The figure of the leading actor's mercenary of that id; none when he owns none.
 MonsterVO* followerMonster(int mercenaryId) {
     ActorMercenaryVO* owned = LeadingActorUtil::getActorMercenaryById(mercenaryId);
-    MercenaryVO* mercenary = owned ? owned->getMercenary() : nullptr;
-    return mercenary ? mercenary->getMonster() : nullptr;
+    return owned ? owned->getMonster() : nullptr;
 }
 
 // Whether the story NPC is past its story: the tracked own task 100004 is done, or

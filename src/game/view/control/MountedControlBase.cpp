@@ -39,8 +39,7 @@ ce::CELabelTTFStroke* centredLabel(engine::Node* panel, float size, const Point&
 int mercenaryGrade(FigureVO* figure) {
     auto* mercenary = dynamic_cast<ActorMercenaryVO*>(figure);
     if (!mercenary) return -1;
-    const MercenaryVO* definition = mercenary->getMercenary();
-    const MonsterVO* monster = definition ? definition->getMonster() : nullptr;
+    const MonsterVO* monster = mercenary->getMonster();
     return monster ? monster->getGrade() : 0;
 }
 

@@ -55,8 +55,7 @@ bool isReady(engine::Object* data) {
 // The skill list the panel shows for a figure; none for a figure without one.
 engine::Array* skillsOf(FigureVO* figure) {
     if (auto* mercenary = dynamic_cast<ActorMercenaryVO*>(figure)) {
-        const MercenaryVO* definition = mercenary->getMercenary();
-        const MonsterVO* monster = definition ? definition->getMonster() : nullptr;
+        const MonsterVO* monster = mercenary->getMonster();
         return monster ? monster->getSkills() : nullptr;
     }
     if (auto* player = dynamic_cast<ActorInfoVO*>(figure)) return player->getSkills();

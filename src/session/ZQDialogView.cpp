@@ -228,8 +228,7 @@ int portraitNumber(const NPCVO* npc) {
 
 // Opens a tabbed screen of the stack with one view or two side by side.
 void openScreen(TabbarState state, DialogView* left, DialogView* right = nullptr, int tab = 0) {
-    MyTabbar* tabbar = ViewManager::getInstance()->createTabbar(state);
-    if (tabbar && tab) tabbar->getControl()->setBtnTag(tab, false);
+    MyTabbar* tabbar = ViewManager::getInstance()->createTabbar(state, tab);
     if (right) {
         TMView::getInstance()->showView(tabbar, left, right);
     } else {

@@ -156,9 +156,7 @@ void BattleReportController::delayOpenMercenaryRecruitView(float) { ViewManager:
 
 void BattleReportController::delayOpenEvolveMercenaryView(float) {
     ViewManager* screens = ViewManager::getInstance();
-    MyTabbar* tabbar = screens->createTabbar(kTabbarMercenaryManage);
-    if (tabbar) tabbar->getControl()->setBtnTag(kEvolveTab, false);
-    TMView::getInstance()->showView(tabbar, viewOf(screens->getMyMercenaryController()),
+    TMView::getInstance()->showView(screens->createTabbar(kTabbarMercenaryManage, kEvolveTab), viewOf(screens->getMyMercenaryController()),
                                     viewOf(screens->getMercenaryDetailController()));
 }
 

@@ -90,7 +90,11 @@ MiniChatView* ViewManager::getMiniChatView() {
     return miniChatView_ ? miniChatView_ : keep(miniChatView_, MiniChatView::create(), "MiniChatView");
 }
 
-MyTabbar* ViewManager::createTabbar(TabbarState state) { return MyTabbar::create(state); }
+MyTabbar* ViewManager::createTabbar(TabbarState state, int selectedTab) {
+    MyTabbar* tabbar = MyTabbar::create(state);
+    if (tabbar && selectedTab) tabbar->getControl()->setBtnTag(selectedTab, false);
+    return tabbar;
+}
 
 // ---- purging
 
@@ -174,20 +178,12 @@ AchievementController* ViewManager::actorAchievementController(int actorId) {
 
 namespace {
 
-// A tab bar of `state` with `tag` selected without running its handler (0: the
-// bar's first tab).
-MyTabbar* tabbarAt(TabbarState state, int tag = 0) {
-    MyTabbar* tabbar = ViewManager::getInstance()->createTabbar(state);
-    if (tabbar && tag) tabbar->getControl()->setBtnTag(tag, false);
-    return tabbar;
-}
-
 FigureVO* leadingActor() { return GameData::getInstance()->getLeadingActor(); }
 
 }  // namespace
 
 void ViewManager::openStudySkillView() {
-    MyTabbar* tabbar = tabbarAt(kTabbarActor, 1004);
+    MyTabbar* tabbar = createTabbar(kTabbarActor, 1004);
     OnFightSkillsController* skills = getOnFightSkillsController();
     if (skills) skills->setIsStudyView(true);
     showing(skills, leadingActor(), 1);
@@ -195,21 +191,21 @@ void ViewManager::openStudySkillView() {
 }
 
 void ViewManager::openMercenaryInnView() {
-    TMView::getInstance()->showView(tabbarAt(kTabbarMercenaryManage), viewOf(getMercenaryInnController()));
+    TMView::getInstance()->showView(createTabbar(kTabbarMercenaryManage), viewOf(getMercenaryInnController()));
 }
 
 void ViewManager::openStrengthenEquipmentView() {
-    MyTabbar* tabbar = tabbarAt(kTabbarEquipmentStrengthen);
+    MyTabbar* tabbar = createTabbar(kTabbarEquipmentStrengthen);
     EquipmentController* equipment = showing(getEquipmentController(), leadingActor(), 1);
     TMView::getInstance()->showView(tabbar, viewOf(equipment), viewOf(getEquipmentUpgradeController()));
 }
 
 void ViewManager::openPaymentView() {
-    TMView::getInstance()->showView(tabbarAt(kTabbarTopup, 1001), viewOf(getPaymentController()));
+    TMView::getInstance()->showView(createTabbar(kTabbarTopup, 1001), viewOf(getPaymentController()));
 }
 
 void ViewManager::openVIPView() {
-    TMView::getInstance()->showView(tabbarAt(kTabbarTopup, 1002), viewOf(getVIPController()),
+    TMView::getInstance()->showView(createTabbar(kTabbarTopup, 1002), viewOf(getVIPController()),
                                     viewOf(getVIPDetailController()));
 }
 
@@ -218,13 +214,13 @@ void ViewManager::openVIPView() {
 void ViewManager::openEquipmentShopView(int npcId) {
     EquipmentShopController* shop = getEquipmentShopController();
     if (shop) shop->setCurrentNpcId(npcId);
-    TMView::getInstance()->showView(tabbarAt(kTabbarEquipmentShop), viewOf(shop), viewOf(getShopDetailController()));
+    TMView::getInstance()->showView(createTabbar(kTabbarEquipmentShop), viewOf(shop), viewOf(getShopDetailController()));
 }
 
 void ViewManager::openPropertyShopView(int npcId) {
     PropertyShopController* shop = getPropertyShopController();
     if (shop) shop->setCurrentNpcId(npcId);
-    TMView::getInstance()->showView(tabbarAt(kTabbarPropertyShop), viewOf(shop), viewOf(getShopDetailController()));
+    TMView::getInstance()->showView(createTabbar(kTabbarPropertyShop), viewOf(shop), viewOf(getShopDetailController()));
 }
 
 bool ViewManager::openMarketView(const std::string& refusalKey) {
@@ -236,17 +232,17 @@ bool ViewManager::openMarketView(const std::string& refusalKey) {
         ce::showInfoMsg(LOC_TEXT(refusalKey), 1.5f);
         return false;
     }
-    TMView::getInstance()->showView(tabbarAt(kTabbarMarket), viewOf(getMTradeController()),
+    TMView::getInstance()->showView(createTabbar(kTabbarMarket), viewOf(getMTradeController()),
                                     viewOf(getMTradeDetailController()));
     return true;
 }
 
 void ViewManager::openWarehouseView() {
-    TMView::getInstance()->showView(tabbarAt(kTabbarWarehouse), viewOf(getWarehouseController()),
+    TMView::getInstance()->showView(createTabbar(kTabbarWarehouse), viewOf(getWarehouseController()),
                                     viewOf(getRolePackController()));
 }
 
 void ViewManager::openDiceView() {
-    TMView::getInstance()->showView(tabbarAt(kTabbarDice), viewOf(getDiceOptionController()),
+    TMView::getInstance()->showView(createTabbar(kTabbarDice), viewOf(getDiceOptionController()),
                                     viewOf(getDiceDetailController()));
 }

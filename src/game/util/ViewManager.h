@@ -66,7 +66,9 @@ public:
     MiniChatView* cachedMiniChatView() const { return miniChatView_; }
 
     // A new tab bar of that state on every call; none for a state without a row.
-    MyTabbar* createTabbar(TabbarState state);
+    // A `selectedTab` other than 0 is selected without running its handler (the
+    // screen shown with the bar is that tab's already); 0 keeps the bar's first.
+    MyTabbar* createTabbar(TabbarState state, int selectedTab = 0);
 
     // Releases the kept screens whose views are off the stage; see the header.
     void purgeControllers(bool screensOnly);

@@ -114,6 +114,10 @@ void inkMissingGlyph(Image& image, int x, int baseline, int em) {
 }
 
 
+double usableSize(float fontSize) {
+    return fontSize > 0 ? std::min<double>(fontSize, TextMetrics::kLargestFontSize) : 0;  // NaN gives 0
+}
+
 // Font units to pixels and points for one font at one size, in integers so that
 // rounding up is exact.
 class Scale {
@@ -121,7 +125,7 @@ public:
     Scale(const Face& face, float fontSize)
         : face_(face),
           contentScale_(contentScale()),
-          pixels64_(std::max<int64_t>(0, std::llround(static_cast<double>(fontSize) * contentScale_ * 64))) {}
+          pixels64_(std::llround(usableSize(fontSize) * contentScale_ * 64)) {}
 
     int64_t pixelsRoundedUp(int64_t units) const {
         const int64_t denominator = 64 * face_.unitsPerEm;

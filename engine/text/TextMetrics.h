@@ -35,6 +35,11 @@ struct TextLayout {
 
 class TextMetrics {
 public:
+    // Font sizes come from markup and server texts: a size above this (a line
+    // taller than the largest texture) is measured and drawn at this size, one
+    // at or below zero (or not a number) at zero, so that the sums stay in range.
+    static constexpr float kLargestFontSize = 8192;
+
     static TextMetrics* getInstance();
     static void destroyInstance();
 

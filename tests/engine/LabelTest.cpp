@@ -2,6 +2,7 @@
 // character-map labels. Sizes are the measured values of the fonts Debian ships,
 // at the game's content scale 2.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -192,13 +193,25 @@ TEST_F(LabelTest, TtfLabelTakesItsSizeFromTheLayout) {
 // Font sizes come from markup and server texts: one whose pixels pass the largest
 // texture side keeps its texture at that side rather than casting past the range.
 TEST_F(LabelTest, HugeFontSizeKeepsItsTextureWithinTheLargestSide) {
-    TtfLabel* label = TtfLabel::create("c", "Arial", 1e9f);
+    TtfLabel* label = TtfLabel::create("cc", "Arial", 1e9f);
     ASSERT_NE(label, nullptr);
     ASSERT_NE(label->getTexture(), nullptr);
     EXPECT_EQ(label->getTexture()->getPixelsWide(), 16384u);
     EXPECT_EQ(label->getTexture()->getPixelsHigh(), 16384u);
     EXPECT_EQ(Texture::pixelsFor(-3, 2), 0u);
     EXPECT_EQ(Texture::pixelsFor(10.2f, 2), 21u);
+}
+
+// Sizes past the largest measure as the largest; none, negative or not a number as
+// nothing at all, whatever the text.
+TEST_F(LabelTest, FontSizesOutOfRangeMeasureAtTheirBound) {
+    const float largest = TextMetrics::kLargestFontSize;
+    EXPECT_EQ(layout("c\nc", "Arial", 5.5e15f).size, layout("c\nc", "Arial", largest).size);
+    EXPECT_GT(layout("c", "Arial", largest).size.height, layout("c", "Arial", largest / 2).size.height);
+    for (float none : {0.0f, -12.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(none);
+        EXPECT_EQ(layout("wide text", "Arial", none).size, Size());
+    }
 }
 
 TEST_F(LabelTest, LinesAreAlignedInsideTheBox) {

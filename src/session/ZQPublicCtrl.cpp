@@ -407,6 +407,7 @@ void ZQPublicCtrl::doCheckOnlineFault(engine::Object*) {
 }
 
 void ZQPublicCtrl::unOnlineClear() {
+    doEndBattleWithSession();
     setMapInfo(nullptr);
     GameData::getInstance()->clearData();
     replaceSceneWithFade(HelloViewScene::scene());

@@ -297,6 +297,12 @@ public:
     // open again and the next tip shows; then a map change asked for meanwhile is
     // made.
     void doRemoveBattleLayer();
+    // The session ends (unOnlineClear, GameUtil's ways out): a battle layer still
+    // open goes with the game scene without closing, so what the battle set ends
+    // here, and nothing of it reaches the next session: both battle flags, the
+    // guide's open battle view, a map change asked for meanwhile and the tips kept
+    // for the battle's end.
+    void doEndBattleWithSession();
 
     // ---- answers to the NPC dialog that come after it closed
     // The gift-code prompt and the instance alert of the dialog answer here, not

@@ -54,3 +54,46 @@ protected:
 private:
     static inline T* instance_ = nullptr;
 };
+
+// The one instance of a game-wide class that the engine's objects may reach without
+// holding a reference (an observer, a scheduled target, a reply on its way), so that
+// it must outlive the engine: made on the heap at first use and kept when the
+// engine shuts down. `resetInstance` gives it up, back to a fresh start: the next
+// getInstance makes a new one. Only where nothing reaches the old one any more, as
+// after the engine has shut down; the host never calls it, the test harness does so
+// between tests.
+//
+//     class ZQPublicCtrl : public engine::Object, public LastingSingleton<ZQPublicCtrl> {
+//         friend class LastingSingleton<ZQPublicCtrl>;
+//         ZQPublicCtrl();
+//     };
+//
+// GL thread only.
+template <class T>
+class LastingSingleton {
+public:
+    static T* getInstance() {
+        if (!instance_) instance_ = new T();
+        return instance_;
+    }
+    static void resetInstance() {
+        T* instance = instance_;
+        instance_ = nullptr;
+        if (!instance) return;
+        if constexpr (std::is_base_of_v<engine::Object, T>) {
+            instance->release();
+        } else {
+            delete instance;
+        }
+    }
+
+    LastingSingleton(const LastingSingleton&) = delete;
+    LastingSingleton& operator=(const LastingSingleton&) = delete;
+
+protected:
+    LastingSingleton() = default;
+    ~LastingSingleton() = default;
+
+private:
+    static inline T* instance_ = nullptr;
+};

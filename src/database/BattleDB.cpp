@@ -1,5 +1,7 @@
 #include "database/BattleDB.h"
 
+#include <memory>
+
 #include "database/BDBuff.h"
 #include "database/BDEquipment.h"
 #include "database/BDRoleAction.h"
@@ -11,6 +13,8 @@
 namespace {
 
 BattleDB* replacement = nullptr;
+// The shared reader, once opened.
+std::unique_ptr<BattleDB> shared;
 
 constexpr const char* kLogTag = "BattleDB";
 
@@ -25,9 +29,11 @@ constexpr const char* kBuffSql = "select * from bd_buff where name=?";
 
 BattleDB* BattleDB::getInstance() {
     if (replacement) return replacement;
-    static BattleDB shared(databasePath());
-    return &shared;
+    if (!shared) shared = std::make_unique<BattleDB>(databasePath());
+    return shared.get();
 }
+
+void BattleDB::resetInstance() { shared.reset(); }
 
 void BattleDB::setInstance(BattleDB* reader) {
     replacement = reader;

@@ -1,6 +1,7 @@
 #include "database/GameDB.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Models/JsonObject.h"
 #include "Models/ModelUtil.h"
@@ -16,6 +17,8 @@
 namespace {
 
 GameDB* replacement = nullptr;
+// The shared reader, once opened.
+std::unique_ptr<GameDB> shared;
 
 constexpr const char* kLogTag = "GameDB";
 
@@ -50,9 +53,11 @@ constexpr int kPropertyKind = 31, kConfirm = 32, kGroupId = 33, kPriority = 34;
 
 GameDB* GameDB::getInstance() {
     if (replacement) return replacement;
-    static GameDB shared(databasePath());
-    return &shared;
+    if (!shared) shared = std::make_unique<GameDB>(databasePath());
+    return shared.get();
 }
+
+void GameDB::resetInstance() { shared.reset(); }
 
 void GameDB::setInstance(GameDB* reader) {
     replacement = reader;

@@ -33,6 +33,10 @@ public:
     // Puts `reader` in place of the shared one (tests give their own database or
     // articles); none brings the shared one back. The caller keeps it alive meanwhile.
     static void setInstance(GameDB* reader);
+    // Back to a fresh start: the shared reader closes, and the next getInstance opens
+    // the file again. The game keeps its reader for the process; the test harness
+    // calls this between tests, whose writable folders differ.
+    static void resetInstance();
     // The engine's writable path, then "vadazu/game.db".
     static std::string databasePath();
 

@@ -15,11 +15,6 @@
 #include "engine/platform/Files.h"
 #include "platform/ScreenResolutionStrategy.h"
 
-GameLocalize* GameLocalize::getInstance() {
-    static GameLocalize instance;
-    return &instance;
-}
-
 GameLocalize::GameLocalize() {
     init();
 }

@@ -13,10 +13,11 @@
 #include <string>
 #include <type_traits>
 
-class GameLocalize {
+#include "common/Singleton.h"
+
+// Made and loaded on first use; lives until the process ends (LastingSingleton).
+class GameLocalize : public LastingSingleton<GameLocalize> {
 public:
-    // Made and loaded on first use; lives until the process ends.
-    static GameLocalize* getInstance();
 
     // Loads the localization file; false when it cannot be read, and the table is
     // then empty. A file that does not parse leaves what the parser made of it,
@@ -28,9 +29,8 @@ public:
     std::string textForKey(const std::string& key) const;
 
 private:
+    friend class LastingSingleton<GameLocalize>;
     GameLocalize();
-    GameLocalize(const GameLocalize&) = delete;
-    GameLocalize& operator=(const GameLocalize&) = delete;
 
     Json::Value table_;
 };

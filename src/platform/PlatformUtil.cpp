@@ -10,6 +10,11 @@ std::string PlatformUtil::_uuid;
 std::string PlatformUtil::_macAddress;
 std::string PlatformUtil::_deviceType;
 
+void PlatformUtil::forgetDeviceTexts() {
+    _macAddress.clear();
+    _deviceType.clear();
+}
+
 namespace {
 
 constexpr const char* kBridgeClass = "com/orva/zelk/KQInterface";

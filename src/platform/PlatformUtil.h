@@ -19,6 +19,9 @@ public:
     // Asked of the Java side until it gives a non-empty answer, then cached.
     static std::string getMacAddress();
     static std::string getDeviceType();
+    // Back to a fresh start: both are asked for again. The game never needs it (the
+    // device stays the same); the test harness calls it between tests.
+    static void forgetDeviceTexts();
     // Asked on every call; 0 means no network.
     static int networkStatus();
 

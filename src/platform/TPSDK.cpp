@@ -23,12 +23,6 @@ engine::Scheduler* scheduler() { return engine::Director::getInstance()->getSche
 
 }  // namespace
 
-TPSDK* TPSDK::getInstance() {
-    // Never freed: the scheduler retains and releases it.
-    static TPSDK* instance = new TPSDK();
-    return instance;
-}
-
 void TPSDK::runOnceSoon(engine::ScheduleFn step) {
     // A step already pending keeps its time and does the work of both calls.
     if (scheduler()->isScheduled(step, this)) return;

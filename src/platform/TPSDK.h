@@ -17,19 +17,18 @@
 // Order ids and store user ids are never logged in the clear.
 //
 // Reference-counted, so that the scheduler can hold it; made on first use and alive
-// for the whole process. GL thread only.
+// for the whole process (LastingSingleton). GL thread only.
 
 #include <deque>
 #include <string>
 
+#include "common/Singleton.h"
 #include "engine/base/Object.h"
 
-class TPSDK : public engine::Object {
+class TPSDK : public engine::Object, public LastingSingleton<TPSDK> {
 public:
     // The result code with which a store reports a payment that succeeded.
     static constexpr int kPaymentSucceeded = 0;
-
-    static TPSDK* getInstance();
 
     // ---- what the last store login and the last 91 payment left; empty at first
     virtual const std::string& getUId() const { return uId_; }
@@ -79,6 +78,7 @@ private:
         std::string uid;
     };
 
+    friend class LastingSingleton<TPSDK>;
     TPSDK() = default;
     // Schedules a step of this object to run 0.1 s from now.
     void runOnceSoon(engine::ScheduleFn step);

@@ -107,12 +107,6 @@ bool exitStandsFor(GameLayer* layer, MapLinkVO* link) {
 
 }  // namespace
 
-ZQAI* ZQAI::getAI() {
-    // Never freed: engine objects may hold it as a target and must not outlive it.
-    static ZQAI* instance = new ZQAI();
-    return instance;
-}
-
 ZQAI::ZQAI() { transmissionRoute_.set(engine::Array::create()); }
 
 ZQAI::~ZQAI() = default;

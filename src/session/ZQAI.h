@@ -1,6 +1,7 @@
 #pragma once
 // Auto-play and the novice guide: one object for the whole game, made on first
-// use and never freed.
+// use and kept for the process (LastingSingleton: engine objects may hold it as a
+// target and must not outlive it).
 //
 // Auto-play walks, talks, fights and opens screens on the player's behalf along a
 // step string: steps separated by "|", each a keyword with its arguments after
@@ -37,6 +38,7 @@
 #include <vector>
 
 #include "Models/model/MapInfoVO.h"
+#include "common/Singleton.h"
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
@@ -48,9 +50,9 @@ class CEAlertPrompt;
 }
 class GameLayer;
 
-class ZQAI : public engine::Object {
+class ZQAI : public engine::Object, public LastingSingleton<ZQAI> {
 public:
-    static ZQAI* getAI();
+    static ZQAI* getAI() { return getInstance(); }
     ~ZQAI() override;
 
     // ---- step types with a meaning of their own to callers
@@ -385,6 +387,7 @@ public:
     int TreasureSubStep = 0;
 
 private:
+    friend class LastingSingleton<ZQAI>;
     ZQAI();
     void count(const char* hook) { ++hookCalls_[hook]; }
     void guideStep(const char* hook, int step) {

@@ -94,12 +94,6 @@ MSPlayerVO* lastPlayer(MSGameUserInitDataVO* data) {
 
 }  // namespace
 
-ZQPublicCtrl* ZQPublicCtrl::getInstance() {
-    // Never freed: engine objects retain and release it, and it must outlive them.
-    static ZQPublicCtrl* instance = new ZQPublicCtrl();
-    return instance;
-}
-
 ZQPublicCtrl::ZQPublicCtrl() : tipsInfo_(new engine::Array()), publicSource_(new engine::Array()) {}
 
 ZQPublicCtrl::~ZQPublicCtrl() {
@@ -413,6 +407,7 @@ void ZQPublicCtrl::doCheckOnlineFault(engine::Object*) {
 }
 
 void ZQPublicCtrl::unOnlineClear() {
+    doEndBattleWithSession();
     setMapInfo(nullptr);
     GameData::getInstance()->clearData();
     replaceSceneWithFade(HelloViewScene::scene());

@@ -2,12 +2,13 @@
 // The session hub: session start, map entry, push subscriptions, the notice
 // dispatcher, the online check and the remembered login. Reference-counted, so
 // that it can be the target of the engine's callbacks; made on first use and alive
-// for the whole process. GL thread only.
+// for the whole process (LastingSingleton). GL thread only.
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/Singleton.h"
 #include "engine/base/Object.h"
 
 namespace ce {
@@ -22,9 +23,8 @@ class MapInfoVO;
 class MapMonsterVO;
 class NoticeVO;
 
-class ZQPublicCtrl : public engine::Object {
+class ZQPublicCtrl : public engine::Object, public LastingSingleton<ZQPublicCtrl> {
 public:
-    static ZQPublicCtrl* getInstance();
 
     // What the login scene asked for after the session start: -1 (the start
     // button: the account's last role may be entered at once) or 9 (the role
@@ -297,6 +297,12 @@ public:
     // open again and the next tip shows; then a map change asked for meanwhile is
     // made.
     void doRemoveBattleLayer();
+    // The session ends (unOnlineClear, GameUtil's ways out): a battle layer still
+    // open goes with the game scene without closing, so what the battle set ends
+    // here, and nothing of it reaches the next session: both battle flags, the
+    // guide's open battle view, a map change asked for meanwhile and the tips kept
+    // for the battle's end.
+    void doEndBattleWithSession();
 
     // ---- answers to the NPC dialog that come after it closed
     // The gift-code prompt and the instance alert of the dialog answer here, not
@@ -320,6 +326,7 @@ public:
     ~ZQPublicCtrl() override;
 
 private:
+    friend class LastingSingleton<ZQPublicCtrl>;
     void reopenActivationView(float dt);
 
     ZQPublicCtrl();

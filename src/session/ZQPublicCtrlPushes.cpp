@@ -32,6 +32,7 @@
 #include "engine/base/Values.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/scene/Director.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/NearbyActorController.h"
@@ -449,6 +450,16 @@ void ZQPublicCtrl::doStartBattleLayer(int kind, int pvpType, int targetId, Battl
     }
     WorldMap* world = WorldMap::instance();
     if (world && world->getIsBattleClose()) world->doCloseWorldMap(false);
+}
+
+void ZQPublicCtrl::doEndBattleWithSession() {
+    setIsBattleStart(false);
+    setIsSkipBattle(false);
+    msgChangeMapId_.clear();
+    ZQAI::getAI()->setIsBattleView_Open(false);
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
+        SCHEDULE_FN(ZQPublicCtrl::doShowTipsInfoByArray), this);
+    tipsInfo_->removeAllObjects();
 }
 
 void ZQPublicCtrl::doRemoveBattleLayer() {

@@ -38,10 +38,6 @@ protected:
         FlowFixture::SetUp();
         openSession();
     }
-    void TearDown() override {
-        ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
-        FlowFixture::TearDown();
-    }
 
     ActorOptionUtil* menu() { return ActorOptionUtil::getInstance(); }
     // The player of the realm and level, with a clan membership (JSON) or none.

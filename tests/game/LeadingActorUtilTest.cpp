@@ -193,15 +193,6 @@ protected:
         LogSink::clear();
     }
 
-    void TearDown() override {
-        // The singletons outlive the test: leave them as the next test expects them.
-        data_->setInitialBean(nullptr);
-        data_->setSuggestionData({});
-        ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
-        ZQAI::getAI()->ai_doStartByCode("");
-        EngineFixture::TearDown();
-    }
-
     ActorPackVO* pack(int id) { return LAU::getActorPackById(id); }
 
     // Puts the item straight into its bag.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/controller/ScreenMsgController.h"
+#include "game/util/GameUtil.h"
 #include "scenes/BattleFixture.h"
 #include "scenes/battle/BattleViewLayer.h"
 #include "ces/CEButton/CEButton.h"
@@ -232,6 +234,39 @@ TEST_F(BattleSceneTest, TheLayerOpensOnceAndItsEndUnloadsFreesAndGivesTheMapBack
     EXPECT_FLOAT_EQ(engine::Audio::getInstance()->getBackgroundMusicVolume(), 1.0f);
     EXPECT_EQ(hub()->getTempCurrentMapID(), "xiqi");
     EXPECT_EQ(hub()->getMsgChangeMapID(), "");
+}
+
+// A session that ends while a battle is open (the online check refused, the login
+// lost while fighting) takes the game scene and its battle layer along without
+// closing the battle: nothing of it may stay for the next session, whose figure
+// would stay hidden and whose tips would wait for a battle's end.
+TEST_F(BattleSceneTest, ASessionThatEndsMidBattleLeavesNoBattleForTheNextOne) {
+    const struct {
+        const char* way;
+        std::function<void()> end;
+    } ways[] = {
+        {"the online check refused", [] { ZQPublicCtrl::getInstance()->unOnlineClear(); }},
+        {"back to role selection", [] { GameUtil::getInstance()->switchToSelectRoleView(); }},
+        {"back to the first scene", [] { GameUtil::getInstance()->switchToHelloView(false); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        runScene(engine::Scene::create());
+        ASSERT_NE(openBattle(1, 401, nullptr), nullptr);
+        hub()->setIsBattleStart(true);
+        hub()->setIsSkipBattle(true);
+        hub()->setMsgChangeMapID("xiqi");
+        hub()->doAddTipsInfoToArray("LEVEL_UP");
+        ASSERT_EQ(hub()->getTipsInfo()->count(), 1u) << "kept for the battle's end";
+
+        way.end();
+
+        EXPECT_FALSE(ZQAI::getAI()->getIsBattleView_Open());
+        EXPECT_FALSE(hub()->getIsBattleStart());
+        EXPECT_FALSE(hub()->getIsSkipBattle());
+        EXPECT_EQ(hub()->getMsgChangeMapID(), "");
+        EXPECT_EQ(hub()->getTipsInfo()->count(), 0u);
+    }
 }
 
 TEST_F(BattleSceneTest, TheBattleLayerTakesEveryTouchThatReachesIt) {

@@ -52,14 +52,6 @@ protected:
         GameLocalize::getInstance()->init();
     }
 
-    void TearDown() override {
-        ZQAI* ai = ZQAI::getAI();
-        ai->setIsAIStart(false);
-        ai->setIsCityNpc(false);
-        ZQPublicCtrl::getInstance()->setCurrentCitySrc("");
-        MapSceneFixture::TearDown();
-    }
-
     // A drawn frame of one colour with a darker edge.
     void frame(const std::string& name, int width, int height, Rgba fill) {
         const Rgba edge(fill.r / 2, fill.g / 2, fill.b / 2, 255);

@@ -109,7 +109,6 @@ protected:
 
     void SetUp() override {
         EngineFixture::SetUp();
-        resetSession();
         ZQUtils::addSpriteFramesByPlist("figures");
         addAnimation("v2gf", repeated({"v2-480-0.png", "v2-480-1.png"}, 3), 0.1f);
         addAnimation("v3gf", repeated({"v3-480-0.png", "v3-480-1.png"}, 3), 0.1f);
@@ -121,20 +120,6 @@ protected:
             addAnimation(name, {name + "1.png", name + "2.png"}, 0.1f);
         }
         addHeroAnimation();
-    }
-
-    void TearDown() override {
-        resetSession();
-        EngineFixture::TearDown();
-    }
-
-    // The process-wide state that the figures read, as a fresh session has it.
-    static void resetSession() {
-        ZQAI::getAI()->ai_Exit();
-        ZQAI::getAI()->setIsBattleView_Open(false);
-        ZQPublicCtrl::getInstance()->clearPvrCount();
-        ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
-        GameData::getInstance()->setInitialBean(nullptr);
     }
 
     static std::vector<std::string> repeated(const std::vector<std::string>& frames, int times) {

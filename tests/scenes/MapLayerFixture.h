@@ -113,14 +113,6 @@ protected:
         hub->setMapRoleList(nullptr);
     }
 
-    void TearDown() override {
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        hub->setMapRoleList(nullptr);
-        hub->setCurrentMapID("");
-        MapFigureTest::TearDown();
-        VisibleRect::reset();
-    }
-
     // The leading actor (id 1, picture "Xrolehero.png") with `members` added
     // (",\"showMercenary\":5").
     static void setLeadingActor(const std::string& members) {

@@ -87,7 +87,8 @@ protected:
         for (const auto& request : server_.requests()) count += request.path == kPollPath;
         return count;
     }
-    size_t pollsHeld() const { return server_.unansweredCount(); }
+    // The polls waiting at the server; the topic commands in flight do not count.
+    size_t pollsHeld() const { return server_.unansweredCount(kPollPath); }
 
     engine::Object* session_ = nullptr;
     int messageId_ = 0;

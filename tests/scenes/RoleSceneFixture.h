@@ -94,20 +94,8 @@ protected:
     }
 
     void TearDown() override {
-        GameData* data = GameData::getInstance();
-        data->setCurrentPlayer(nullptr);
-        data->setGameUserData(nullptr);
-        data->setInitialBean(nullptr);
-        data->setCAInGameFlag(false);
-        data->setGameServerUrl("");
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        hub->setDialogNpcImage(nullptr);
-        hub->setMapInfo(nullptr);
-        hub->setMapRoleList(nullptr);
-        hub->setCurrentMapID("");
         LoginSceneFixture::TearDown();
         GameService::destroyInstance();
-        VisibleRect::reset();
     }
 
     // The game server's address of the roles' servers.

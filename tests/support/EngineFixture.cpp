@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "support/FreshStart.h"
 
 namespace testing_support {
 
@@ -89,7 +90,7 @@ void EngineFixture::SetUp() {
 }
 
 void EngineFixture::TearDown() {
-    shutdownEngine();
+    freshStart();
     std::error_code ignored;
     if (!writablePath_.empty()) std::filesystem::remove_all(writablePath_, ignored);
 }

@@ -210,6 +210,7 @@ struct StandInServer::State {
     bool stopping = false;
     unsigned long releases = 0;
     size_t unanswered = 0;
+    std::map<std::string, size_t> unansweredByPath;
     std::vector<ReceivedRequest> received;
     std::map<std::string, StandInReply> byPath;
     std::vector<FieldRule> rules;
@@ -229,13 +230,16 @@ struct StandInServer::State {
             std::unique_lock<std::mutex> lock(mutex);
             received.push_back(record(request));
             reply = choose(received.back());
+            const std::string path = received.back().path;
             ++unanswered;
+            ++unansweredByPath[path];
             if (reply.held) {
                 unsigned long seen = releases;
                 changed.wait(lock, [&] { return stopping || releases != seen; });
             }
             changed.wait_for(lock, reply.delay, [&] { return stopping; });
             --unanswered;
+            --unansweredByPath[path];
         }
         answer(request, response, reply);
     }
@@ -318,6 +322,12 @@ void StandInServer::releaseHeld() {
 size_t StandInServer::unansweredCount() const {
     std::lock_guard<std::mutex> lock(state_->mutex);
     return state_->unanswered;
+}
+
+size_t StandInServer::unansweredCount(const std::string& path) const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    auto found = state_->unansweredByPath.find(path);
+    return found == state_->unansweredByPath.end() ? 0 : found->second;
 }
 
 std::vector<ReceivedRequest> StandInServer::requests() const {

@@ -86,6 +86,8 @@ public:
     // Requests received whose reply is still held or delayed: a test waits for its
     // request to reach the server this way.
     size_t unansweredCount() const;
+    // Those of them on `path`: what waits there, whatever other requests are in flight.
+    size_t unansweredCount(const std::string& path) const;
 
     // Requests in arrival order, recorded as they arrive (before any delay or hold).
     std::vector<ReceivedRequest> requests() const;

@@ -56,11 +56,6 @@ std::string gameDataKey(int number) { return engine::formatString("U_GAMEDATA_%0
 
 }  // namespace
 
-GameData* GameData::getInstance() {
-    static GameData instance;
-    return &instance;
-}
-
 GameData::GameData()
     : mercenaryTakeConfig_{{1, 1}, {2, 3}, {3, 5}, {4, 7}},
       targetIdIconMap_{{4, "icon_gold.png"},  {5, "icon_token.png"}, {6, "icon_money.png"},

@@ -1,7 +1,7 @@
 #pragma once
 // The session state: one process-wide holder of what the client knows about its
 // configuration and the running game. Made on first use, it lives until the
-// process ends. GL thread only.
+// process ends (LastingSingleton). GL thread only.
 
 #include <json/value.h>
 
@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "common/Singleton.h"
 
 namespace engine {
 class Array;
@@ -23,9 +25,8 @@ class MSGameUserInitDataVO;
 class MSPlayerVO;
 class Version;
 
-class GameData {
+class GameData final : public LastingSingleton<GameData> {
 public:
-    static GameData* getInstance();
 
     // ---- configuration, read from "data/cfg.plist"
     virtual int getGameId() const { return gameId_; }
@@ -146,10 +147,9 @@ public:
     void loadConfiguration();
 
 private:
+    friend class LastingSingleton<GameData>;
     GameData();
     ~GameData();
-    GameData(const GameData&) = delete;
-    GameData& operator=(const GameData&) = delete;
 
     int gameId_ = 0;
     std::string gameName_;

@@ -31,12 +31,7 @@ int sequenceLength(unsigned char lead) {
 
 }  // namespace
 
-GameUtil* GameUtil::getInstance() {
-    // Never freed: engine objects retain and release it (scheduler, observers), and
-    // it must outlive them all.
-    static GameUtil* instance = new GameUtil();
-    return instance;
-}
+GameUtil::~GameUtil() { engine::safeRelease(lastScreenAwards_); }
 
 // ---- status checks and common messages
 

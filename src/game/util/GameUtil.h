@@ -3,11 +3,12 @@
 // its one side effect (8001 ends the login), the common failure, network and gold
 // messages, the role-name width rule and the display lookups. Reference-counted, so
 // that it can be the target of the engine's callbacks; made on first use and alive
-// for the whole process. GL thread only.
+// for the whole process (LastingSingleton). GL thread only.
 
 #include <string>
 #include <utility>
 
+#include "common/Singleton.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Object.h"
 
@@ -35,10 +36,8 @@ class SpriteFrame;
 class TtfLabel;
 }  // namespace engine
 
-class GameUtil : public engine::Object {
+class GameUtil : public engine::Object, public LastingSingleton<GameUtil> {
 public:
-    static GameUtil* getInstance();
-
     // ---- game flow (GameUtilFlow.cpp)
     // Once, from the launch handler: the sound settings into the session state, and
     // the observers of "NFN_GAME_ENTERED" (enterGame) and "NFN_MAP_SCENE_ENTERED"
@@ -276,7 +275,9 @@ public:
     unsigned getScreenAwardEffects() const { return screenAwardEffects_; }
 
 private:
+    friend class LastingSingleton<GameUtil>;
     GameUtil() = default;
+    ~GameUtil() override;
 
     engine::Array* lastScreenAwards_ = nullptr;  // retained
     unsigned screenAwardEffects_ = 0;

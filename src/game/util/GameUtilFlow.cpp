@@ -53,6 +53,7 @@
 #include "services/MessageUtil.h"
 #include "services/SimpleService.h"
 #include "services/UserService.h"
+#include "session/ZQPublicCtrl.h"
 #include "utils/ZQUtils.h"
 
 namespace {
@@ -93,6 +94,7 @@ void fadeTo(engine::Scene* scene) {
 
 // What both ways out share before the scene changes.
 void leaveGame(GameUtil* util) {
+    ZQPublicCtrl::getInstance()->doEndBattleWithSession();
     util->removeAllDialogView();
     GameData::getInstance()->clearData();
     MessageManager::getInstance()->removeAllTopic();

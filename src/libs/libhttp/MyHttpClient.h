@@ -44,6 +44,8 @@ public:
     static MyHttpClient* getInstance();
     // Reports a programming error when there is no client.
     static void destroyInstance();
+    // The client when one exists, without making one.
+    static MyHttpClient* existingInstance() { return instance_; }
 
     // Queues `request`; the client holds it until its response has been delivered
     // or dropped. Change nothing on a request after sending it. A null request only

@@ -161,6 +161,11 @@ bool HelloViewScene::init() {
     ZQUtils::addSpriteFramesByPlist(kLoginSheet);
     ZQPublicCtrl::getInstance()->setGotoType(kStartGotoType);
     buildLayout();
+    // The one step that can fail comes before anything holds the scene (the
+    // scheduler, the flights' calls): a scene that fails is deleted at once.
+    LoginTile* tile = LoginTile::create();
+    if (!tile) return false;
+    engine::assignRetained(loginTile_, tile);
 
     schedule(SCHEDULE_FN(HelloViewScene::updateHQPerSecond), kHQInterval);
     schedule(SCHEDULE_FN(HelloViewScene::updateBHPerSecond), kBHInterval);
@@ -176,9 +181,6 @@ bool HelloViewScene::init() {
                                      engine::CallFunc::create(this, CALL_FN(HelloViewScene::BHActionCall)))));
     }
 
-    LoginTile* tile = LoginTile::create();
-    if (!tile) return false;
-    engine::assignRetained(loginTile_, tile);
     loginTile_->setDelegate(this);
     loginTile_->setAnchorPoint(Point(0.5f, 0.5f));
     loginTile_->setPosition(VisibleRect::center());

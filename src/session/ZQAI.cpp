@@ -35,9 +35,14 @@
 #include "scenes/map/WorldMap.h"
 #include "services/GameService.h"
 #include "session/ZQDialogView.h"
+#include "session/SessionNodes.h"
 #include "session/ZQPublicCtrl.h"
 
 using engine::Point;
+using session_nodes::closeScreenStack;
+using session_nodes::hud;
+using session_nodes::hudView;
+using session_nodes::mapLayer;
 
 namespace {
 
@@ -53,13 +58,6 @@ constexpr int kRightSide = 3;
 
 MultiLayerScene* mapScene() { return MultiLayerScene::instance(); }
 
-GameLayer* mapLayer() {
-    MultiLayerScene* scene = mapScene();
-    return scene ? scene->getGameLayer() : nullptr;
-}
-
-MainUIController* hud() { return ViewManager::getInstance()->cachedMainUIController(); }
-
 int currentMapType() {
     MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
     return map ? map->getType() : 0;
@@ -69,11 +67,6 @@ int currentMapType() {
 bool onInstanceMap() {
     const int type = currentMapType();
     return type >= 5 && type <= 7;
-}
-
-void closeScreenStack() {
-    TMView* stack = TMView::getInstance();
-    if (stack->topComplexView()) stack->dismiss();
 }
 
 void stopWalk() {
@@ -88,8 +81,7 @@ void stopTimedFight() {
 }
 
 engine::Node* hudButton(engine::Node* (MainUIView::*button)() const) {
-    MainUIController* main = hud();
-    MainUIView* view = main ? main->getView() : nullptr;
+    MainUIView* view = hudView();
     return view ? (view->*button)() : nullptr;
 }
 

@@ -22,9 +22,13 @@
 #include "platform/GameLocalize.h"
 #include "scenes/map/GameCityMap.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "session/SessionNodes.h"
 #include "session/ZQAI.h"
 #include "session/ZQMaskView.h"
 #include "session/ZQPublicCtrl.h"
+
+using session_nodes::hud;
+using session_nodes::hudGroupView;
 
 namespace {
 
@@ -32,13 +36,6 @@ namespace {
 constexpr float kHoleInset = 2;
 // The tracked task is complete from this status on.
 constexpr int kTaskCompleteStatus = 3;
-
-MainUIController* hud() { return ViewManager::getInstance()->cachedMainUIController(); }
-
-ce::CEToggleBtnWithItem* hudGroupView() {
-    MainUIView* view = viewOf(hud());
-    return view ? view->getGroupView() : nullptr;
-}
 
 // The leading actor's novice value; none without a leading actor.
 bool noviceValue(int& value) {

@@ -42,8 +42,12 @@
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
+#include "session/SessionNodes.h"
 #include "session/ZQAI.h"
 #include "session/ZQMaskView.h"
+
+using session_nodes::closeScreenStack;
+using session_nodes::hudView;
 
 namespace {
 
@@ -69,8 +73,6 @@ constexpr float kSelectionDelay = 0.8f;
 constexpr float kInfoSeconds = 2.0f;
 
 ViewManager* screens() { return ViewManager::getInstance(); }
-
-MainUIView* hudView() { return viewOf(screens()->cachedMainUIController()); }
 
 engine::Node* hudMercenaryButton() {
     MainUIView* view = hudView();
@@ -150,8 +152,7 @@ void ZQAI::guideFault(const char* why) {
 void ZQAI::maskCall_LearnStep(int sub) {
     guideStep("maskCall_LearnStep", sub);
     if (StepType != kLearn || sub != 0) return;
-    TMView* stack = TMView::getInstance();
-    if (stack->topComplexView()) stack->dismiss();
+    closeScreenStack();
     MainUIView* view = hudView();
     guideTo(view, view ? view->getHeaderBtn() : nullptr, "U_ZQAI_022", kRight);
 }

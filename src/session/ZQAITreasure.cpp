@@ -16,6 +16,7 @@
 #include "platform/GameLocalize.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "session/SessionNodes.h"
 #include "session/ZQAI.h"
 #include "session/ZQMaskView.h"
 
@@ -32,9 +33,7 @@ const Point kThirdCell(6, 47);
 const Point kNoCell(0, 0);
 
 void foldTaskList() {
-    MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
-    MainUIView* hud = main ? main->getView() : nullptr;
-    if (ce::CEToggleBtnWithItem* groups = hud ? hud->getGroupView() : nullptr) groups->doShowListView(false);
+    if (ce::CEToggleBtnWithItem* groups = session_nodes::hudGroupView()) groups->doShowListView(false);
 }
 
 void hideHole() {
@@ -53,8 +52,7 @@ void pointAtDigButton(ZQAI* ai) {
 }
 
 void pointAtCell(ZQAI* ai, const Point& cell) {
-    MultiLayerScene* scene = MultiLayerScene::instance();
-    GameLayer* layer = scene ? scene->getGameLayer() : nullptr;
+    GameLayer* layer = session_nodes::mapLayer();
     if (!layer) return;
     const engine::Rect rect = layer->mask_doGetPositionByPoint(cell);
     ai->setTreasureCell(cell);

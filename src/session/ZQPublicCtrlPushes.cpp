@@ -51,13 +51,15 @@
 #include "scenes/map/MultiLayerScene.h"
 #include "scenes/map/WorldMap.h"
 #include "services/MessageManager.h"
+#include "session/SessionNodes.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 #include "utils/ZQUtils.h"
 
+using session_nodes::mapLayer;
+
 namespace {
 
-constexpr const char* kTimedEventMap = "DTS";
 constexpr const char* kTimedEventPlayers = "DTS_Updata_MapRole";
 constexpr const char* kInfoSound = "info";
 constexpr float kFailureSeconds = 1.5f;
@@ -66,11 +68,6 @@ constexpr int kLeave = 3;
 constexpr int kMonsterBattle = 1;
 
 LeadingActorVO* leadingActor() { return GameData::getInstance()->getLeadingActor(); }
-
-GameLayer* mapLayer() {
-    MultiLayerScene* scene = MultiLayerScene::instance();
-    return scene ? scene->getGameLayer() : nullptr;
-}
 
 // The body of a message as its topic's record: none for a body that is no JSON
 // object (a message of the wrong shape is ignored, never read as empty fields).
@@ -192,7 +189,7 @@ void ZQPublicCtrl::onMapMessageCallBack(engine::Object* body) {
         } else {
             mapRoleList_->addObject(position);
         }
-        if (mapInfo_ && mapInfo_->getSerialCode() == kTimedEventMap) {
+        if (MultiLayerScene::onTimedEventMap()) {
             engine::NotificationCenter::getInstance()->postNotification(kTimedEventPlayers);
         }
         ViewManager* screens = ViewManager::getInstance();

@@ -23,6 +23,7 @@
 #include "platform/TextPattern.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "session/SessionNodes.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 #include "session/ZQTipsView.h"
@@ -128,8 +129,7 @@ std::string targetsText(engine::Dictionary* monsters, engine::Dictionary* articl
 engine::Scene* runningScene() { return engine::Director::getInstance()->getRunningScene(); }
 
 bool digging() {
-    MultiLayerScene* scene = MultiLayerScene::instance();
-    GameLayer* layer = scene ? scene->getGameLayer() : nullptr;
+    GameLayer* layer = session_nodes::mapLayer();
     return layer && layer->getIsTreasuer();
 }
 

@@ -492,8 +492,7 @@ void ZQAI::aiCallBack_PickArticle(int pickedArticleId) {
 }
 
 void ZQAI::aiCallBack_NpcAction(int state) {
-    count("aiCallBack_NpcAction");
-    lastNpcActionState_ = state;
+    guideStep("aiCallBack_NpcAction", state);
     if (!isAIStart_ || StepType != kNpcFunction) return;
     if (state == 1) {
         ai_doNextStep();

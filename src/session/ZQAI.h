@@ -212,7 +212,7 @@ public:
     int getLastPickedArticle() const { return lastPickedArticle_; }
     // The NPC dialog: 0 when its function menu shows, 1 when a function was chosen.
     void aiCallBack_NpcAction(int state);
-    int getLastNpcActionState() const { return lastNpcActionState_; }
+    int getLastNpcActionState() const { return lastGuideStep("aiCallBack_NpcAction"); }
     // The NPC dialog was removed.
     void aiCallBack_DialogEnd();
     // The building panel finished opening; an NPC's function in it ended.
@@ -320,7 +320,7 @@ public:
     // an accept-task screen closed: the chain ends (the dig tutorial starts after a
     // "treasure" step) and the map guide shows.
     void maskCall_ViewClose();
-    unsigned getViewCloseCalls() const { return viewCloseCalls_; }
+    unsigned getViewCloseCalls() const { return hookCalls("maskCall_ViewClose"); }
     // The chain's screen is done: the stack's return button is pointed at, or,
     // without a stack open, auto-play goes to its next step.
     void maskCall_CloseButton();
@@ -338,7 +338,7 @@ public:
     // "compound" 22, "treasure" 24; -1 (the item is not in the pack) ends auto-play.
     // The flag is not read; the calls are counted with the latest step and flag.
     void maskCall_PackArticle(int sub, bool flag);
-    unsigned getPackArticleCalls() const { return packArticleCalls_; }
+    unsigned getPackArticleCalls() const { return hookCalls("maskCall_PackArticle"); }
     const std::pair<int, bool>& getLastPackArticleCall() const { return lastPackArticleCall_; }
     // "mall" (type 17; sub-step 2 closes for "shop" too).
     void maskCall_MallArticle(int sub);
@@ -460,9 +460,6 @@ private:
     // What the map layer last reported (for its callers' checks).
     bool lastBattleWon_ = false;
     int lastPickedArticle_ = 0;
-    int lastNpcActionState_ = -1;
     std::pair<std::string, int> lastPointing_{"", 0};
-    unsigned viewCloseCalls_ = 0;
-    unsigned packArticleCalls_ = 0;
     std::pair<int, bool> lastPackArticleCall_{0, false};
 };

@@ -226,7 +226,7 @@ void ZQAI::maskCall_DialogViewClose() {
 }
 
 void ZQAI::maskCall_ViewClose() {
-    ++viewCloseCalls_;
+    count("maskCall_ViewClose");
     if (isNovice()) {
         if (MainUIController* main = hud()) main->doCheckTaskSynchronous();
     }

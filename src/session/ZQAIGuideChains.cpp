@@ -275,7 +275,7 @@ void ZQAI::maskCall_UpgradeEquipment(int sub) {
 // ---- the pack guides
 
 void ZQAI::maskCall_PackArticle(int sub, bool flag) {
-    ++packArticleCalls_;
+    count("maskCall_PackArticle");
     lastPackArticleCall_ = {sub, flag};
     if (sub == -1) {
         guideFault("the item is not in the pack");

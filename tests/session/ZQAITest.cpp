@@ -100,12 +100,12 @@ protected:
     // Lets the leading actor walk until his walk ends (at most 20 s).
     bool walkEnds() {
         stepFrames(1);
-        return waitFor([this] { return !layer()->getLeadingRole()->isWalking(); });
+        return MapSceneFixture::walkEnds();
     }
     // The leading actor sets off on the next frame.
     bool walking() {
         stepFrames(1);
-        return layer()->getLeadingRole()->isWalking();
+        return hero()->isWalking();
     }
     // The exit's own check, as the map's interactions will run it: the change to
     // the link's target.

@@ -69,8 +69,6 @@ protected:
     }
     void TearDown() override {
         database_.reset();
-        engine::Files::getInstance()->setResourceRoot(writablePath());
-        GameLocalize::getInstance()->init();
         ScreenFixture::TearDown();
     }
 

@@ -21,11 +21,6 @@ protected:
         EngineFixture::SetUp();
         testing_support::addScreenFrames();
     }
-    void TearDown() override {
-        // The session state outlives the test.
-        GameData::getInstance()->setInitialBean(nullptr);
-        EngineFixture::TearDown();
-    }
 
     // A record of that class read from a JSON text.
     template <class Record>

@@ -95,13 +95,7 @@ void BM_ReadInitialCallPhases(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point rawStart = Clock::now();
         Clock::time_point parsed;
-        {
-            // As bench_support::parseRaw parses.
-            Json::Value value;
-            Json::Reader reader;
-            benchmark::DoNotOptimize(reader.parse(text, value, true));
-            parsed = Clock::now();
-        }
+        bench_support::parseRaw(text, [&parsed] { parsed = Clock::now(); });
         Clock::time_point last = Clock::now();
         raw += seconds(rawStart, last);
         rawTeardown += seconds(parsed, last);

@@ -146,52 +146,44 @@ double emptyFrameSeconds() {
     return std::chrono::duration<double>(WallClock::now() - start).count() / kFrames;
 }
 
-// The counters of a frame benchmark whose iterations took `seconds`, against a
-// frame of the empty scene.
-void setFrameCounters(benchmark::State& state, double seconds, double empty) {
-    const double frame = state.iterations() ? seconds / state.iterations() : 0;
-    state.counters["players"] = kPlayers;
-    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
-    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
-}
-
-void BM_MapFrame(benchmark::State& state) {
+// Director frames of the town, each timed with what `beforeFrame(layer)` does
+// first: "budget_ratio" over the frame's budget, "empty_ratio" over a frame of
+// the empty scene.
+template <class BeforeFrame>
+void townFrames(benchmark::State& state, BeforeFrame&& beforeFrame) {
     const std::string folder = startTown();
     const double empty = emptyFrameSeconds();
     GameLayer* layer = runTown();
     engine::Director* director = engine::Director::getInstance();
-    int walk = 0;
     double seconds = 0;
     for (auto _ : state) {
         engine::PoolScope pool;
         const WallClock::time_point start = WallClock::now();
+        beforeFrame(layer);
+        director->mainLoop(1.0f / 60);
+        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
+    }
+    const double frame = state.iterations() ? seconds / state.iterations() : 0;
+    state.counters["players"] = kPlayers;
+    state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
+    state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
+    endTown(folder);
+}
+
+void BM_MapFrame(benchmark::State& state) {
+    int walk = 0;
+    townFrames(state, [&walk](GameLayer* layer) {
         ++walk;
         for (int i = 0; i < kPlayers; ++i) {
             auto* role = static_cast<MapRoleSprite*>(layer->getChildByTag(1000 + i));
             if (!role || role->isWalking()) continue;
             layer->doPlayerMove(MapPositionVO::createWithJsonValue(parsed(playerJson(i, walk))), role);
         }
-        director->mainLoop(1.0f / 60);
-        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
-    }
-    setFrameCounters(state, seconds, empty);
-    endTown(folder);
+    });
 }
 
 void BM_MapStandingFrame(benchmark::State& state) {
-    const std::string folder = startTown();
-    const double empty = emptyFrameSeconds();
-    runTown();
-    engine::Director* director = engine::Director::getInstance();
-    double seconds = 0;
-    for (auto _ : state) {
-        engine::PoolScope pool;
-        const WallClock::time_point start = WallClock::now();
-        director->mainLoop(1.0f / 60);
-        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
-    }
-    setFrameCounters(state, seconds, empty);
-    endTown(folder);
+    townFrames(state, [](GameLayer*) {});
 }
 
 void BM_MapMovePush(benchmark::State& state) {

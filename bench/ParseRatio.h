@@ -11,10 +11,17 @@
 
 namespace bench_support {
 
-inline void parseRaw(const std::string& text) {
+// `parsed()` is called once the value stands, before its teardown.
+template <class Parsed>
+void parseRaw(const std::string& text, Parsed&& parsed) {
     Json::Value value;
     Json::Reader reader;
     benchmark::DoNotOptimize(reader.parse(text, value, true));
+    parsed();
+}
+
+inline void parseRaw(const std::string& text) {
+    parseRaw(text, [] {});
 }
 
 inline void rawParseLoop(benchmark::State& state, const std::string& text) {

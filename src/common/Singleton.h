@@ -19,6 +19,27 @@
 #include "engine/Engine.h"
 #include "engine/base/Object.h"
 
+namespace singleton_detail {
+
+// What both holders do to give their instance up: the slot is cleared first, so
+// that the destructor never reaches the instance through getInstance; an engine
+// object then loses the one reference held, any other class goes to `remove`.
+// The holder passes a lambda of its own as `remove`, which may reach the private
+// destructor of a class that befriends only the holder.
+template <class T, class Remove>
+void giveUp(T*& slot, Remove&& remove) {
+    T* instance = slot;
+    slot = nullptr;
+    if (!instance) return;
+    if constexpr (std::is_base_of_v<engine::Object, T>) {
+        instance->release();
+    } else {
+        remove(instance);
+    }
+}
+
+}  // namespace singleton_detail
+
 template <class T>
 class Singleton {
 public:
@@ -31,17 +52,9 @@ public:
     }
     // The instance when one exists, without making one.
     static T* existingInstance() { return instance_; }
-    // Clears the instance before letting it go, so that its destructor never reaches
-    // itself through getInstance; nothing without an instance.
+    // Lets the instance go; nothing without an instance.
     static void destroyInstance() {
-        T* instance = instance_;
-        instance_ = nullptr;
-        if (!instance) return;
-        if constexpr (std::is_base_of_v<engine::Object, T>) {
-            instance->release();
-        } else {
-            delete instance;
-        }
+        singleton_detail::giveUp(instance_, [](auto* instance) { delete instance; });
     }
 
     Singleton(const Singleton&) = delete;
@@ -77,14 +90,7 @@ public:
         return instance_;
     }
     static void resetInstance() {
-        T* instance = instance_;
-        instance_ = nullptr;
-        if (!instance) return;
-        if constexpr (std::is_base_of_v<engine::Object, T>) {
-            instance->release();
-        } else {
-            delete instance;
-        }
+        singleton_detail::giveUp(instance_, [](auto* instance) { delete instance; });
     }
 
     LastingSingleton(const LastingSingleton&) = delete;

@@ -126,12 +126,6 @@ protected:
         setSession(50, 75);
     }
 
-    void TearDown() override {
-        // The session state outlives the test.
-        GameData::getInstance()->setInitialBean(nullptr);
-        EngineFixture::TearDown();
-    }
-
     static void setSession(int joukLimit, int reliefLimit, const char* categories = kCategories) {
         GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(
             parsed("{\"joukLimit\": " + std::to_string(joukLimit) + ", \"defenseDamageReduceLimit\": " +

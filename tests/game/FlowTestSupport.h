@@ -87,12 +87,6 @@ protected:
                R"("U_ACTOROPTION_007": "%s into %s", "U_ACTOROPTION_008": "%s not into %s"})";
     }
 
-    // A record of that class read from a JSON text.
-    template <class Record>
-    static Record* record(const std::string& json) {
-        return Record::createWithJsonValue(game_test::parsed(json));
-    }
-
     void replyGame(const std::string& cmd, StandInReply reply) { server_.replyWhen(kGamePath, "cmd", cmd, reply); }
 
     std::vector<ReceivedRequest> gameRequests(const std::string& cmd) const {

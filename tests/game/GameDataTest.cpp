@@ -41,16 +41,6 @@ class GameDataTest : public testing_support::EngineFixture {
 protected:
     std::string resourceRoot() const override { return kGameFixtures; }
 
-    void TearDown() override {
-        // The instance outlives the test: leave it as the next test expects it.
-        data_->setInitialBean(nullptr);
-        data_->setCurrentPlayer(nullptr);
-        data_->setSuggestionData({});
-        data_->setResourcesVersion("null");
-        data_->loadConfiguration();
-        EngineFixture::TearDown();
-    }
-
     // Reads the configuration again from the fixture folder `folder`.
     void loadFrom(const std::string& folder) {
         engine::Files::getInstance()->setResourceRoot(kGameFixtures + "/" + folder);

@@ -60,13 +60,6 @@ protected:
         ASSERT_TRUE(GameLocalize::getInstance()->init());
     }
 
-    void TearDown() override {
-        // The table is the process's: leave it empty, as a root without a file gives.
-        engine::Files::getInstance()->setResourceRoot(writablePath());
-        GameLocalize::getInstance()->init();
-        EngineFixture::TearDown();
-    }
-
     // A frame (of no texture) in the frame cache under `name`.
     static SpriteFrame* cache(const std::string& name) {
         SpriteFrame* frame = SpriteFrame::createWithTexture(nullptr, engine::Rect(0, 0, 36, 36));
@@ -181,8 +174,8 @@ TEST_F(GameUtilLookups, NamesOfKnownAndUnknownCodes) {
 }
 
 TEST_F(GameUtilLookups, RewardTargetsComeFromTheSessionTablesWhichUnknownIdsLeaveAlone) {
-    // The session state is the process's and reads its configuration when first
-    // made: from the game's fixture folder, as its own tests expect.
+    // The session state reads its configuration when first made: from the game's
+    // fixture folder, as its own tests expect.
     engine::Files::getInstance()->setResourceRoot(std::string(TEST_FIXTURE_DIR) + "/game");
     GameData* data = GameData::getInstance();
     const size_t names = data->getTargetIdNameMap().size();

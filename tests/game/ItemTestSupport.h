@@ -2,20 +2,15 @@
 // What the tests of the item rules, the record displays and the shared controls
 // share: the screen frames and the tile pictures, the local game database of the
 // fixture with the few definitions these rules need besides, the texts of the keys
-// whose wording a test reads, and records made from JSON texts.
+// whose wording a test reads.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "JsonText.h"
-#include "Models/JsonObject.h"
-#include "Models/model/InitialBean.h"
-#include "Models/model/LeadingActorVO.h"
 #include "ScreenTestSupport.h"
 #include "database/TestGameDatabase.h"
 #include "engine/platform/Files.h"
-#include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
 #include "support/Frames.h"
 #include "support/TestImages.h"
@@ -74,23 +69,7 @@ protected:
     }
     void TearDown() override {
         database_.reset();
-        engine::Files::getInstance()->setResourceRoot(writablePath());
-        GameLocalize::getInstance()->init();
         ScreenFixture::TearDown();
-    }
-
-    // A record of that class read from a JSON text.
-    template <class Record>
-    static Record* record(const std::string& json) {
-        return Record::createWithJsonValue(game_test::parsed(json));
-    }
-    // Holds initial data whose leading actor is read from the JSON text.
-    static LeadingActorVO* holdActor(const std::string& json) {
-        InitialBean* bean = JsonObject::createEmpty<InitialBean>();
-        LeadingActorVO* actor = record<LeadingActorVO>(json);
-        bean->setActor(actor);
-        GameData::getInstance()->setInitialBean(bean);
-        return actor;
     }
 
     // A picture file of 20 x 20 points under the resource root; its name there.

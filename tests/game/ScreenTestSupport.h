@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the screen frames share: a fixture whose frame cache holds the
-// pictures the frames are built from, and a leading actor of a chosen realm and level.
+// pictures the frames are built from, records read from JSON texts, and a leading
+// actor held from its text or of a chosen realm and level.
 
 #include <string>
 
@@ -20,21 +21,24 @@ protected:
         EngineFixture::SetUp();
         testing_support::addScreenFrames();
     }
-    void TearDown() override {
-        // The session state outlives the test.
-        GameData::getInstance()->setInitialBean(nullptr);
-        EngineFixture::TearDown();
-    }
 
-    // Makes the player's own character one of that realm id and level.
-    static LeadingActorVO* setLeadingActor(int realmId, int level) {
-        const std::string json = "{\"realm\": {\"id\": " + std::to_string(realmId) + "}, \"level\": {\"level\": " +
-                                 std::to_string(level) + "}}";
-        LeadingActorVO* actor = LeadingActorVO::createWithJsonValue(game_test::parsed(json));
+    // A record of that class read from a JSON text.
+    template <class Record>
+    static Record* record(const std::string& json) {
+        return Record::createWithJsonValue(game_test::parsed(json));
+    }
+    // Holds initial data whose leading actor is read from the JSON text.
+    static LeadingActorVO* holdActor(const std::string& json) {
         InitialBean* bean = JsonObject::createEmpty<InitialBean>();
+        LeadingActorVO* actor = record<LeadingActorVO>(json);
         bean->setActor(actor);
         GameData::getInstance()->setInitialBean(bean);
         return actor;
+    }
+    // Makes the player's own character one of that realm id and level.
+    static LeadingActorVO* setLeadingActor(int realmId, int level) {
+        return holdActor("{\"realm\": {\"id\": " + std::to_string(realmId) + "}, \"level\": {\"level\": " +
+                         std::to_string(level) + "}}");
     }
 };
 

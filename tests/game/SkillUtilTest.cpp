@@ -97,10 +97,6 @@ protected:
     }
 
     void TearDown() override {
-        // The session state and the texts are the process's: leave them empty.
-        GameData::getInstance()->setInitialBean(nullptr);
-        engine::Files::getInstance()->setResourceRoot(writablePath());
-        GameLocalize::getInstance()->init();
         pool_.reset();
         EngineFixture::TearDown();
     }

@@ -41,17 +41,9 @@ protected:
         GameData::getInstance()->setActorInfo(
             ActorInfoVO::createWithJsonValue(game_test::parsed(R"({"id": 9, "name": "Bob"})")));
     }
-    void TearDown() override {
-        GameData::getInstance()->setActorInfo(nullptr);
-        ScreenFixture::TearDown();
-    }
-
     static void usePlayer(const Player& player) {
-        InitialBean* bean = JsonObject::createEmpty<InitialBean>();
-        bean->setActor(LeadingActorVO::createWithJsonValue(game_test::parsed(
-            "{\"id\": 1, \"realm\": {\"id\": 5}, \"level\": {\"level\": " + std::to_string(player.level) + "}" +
-            (player.inClan ? ", \"clanMemberShip\": {\"id\": 3}" : "") + "}")));
-        GameData::getInstance()->setInitialBean(bean);
+        holdActor("{\"id\": 1, \"realm\": {\"id\": 5}, \"level\": {\"level\": " + std::to_string(player.level) + "}" +
+                  (player.inClan ? ", \"clanMemberShip\": {\"id\": 3}" : "") + "}");
     }
 
     // A page of that state's tab bar, opened on an unrelated screen.

@@ -156,7 +156,8 @@ void BattleReportController::delayOpenMercenaryRecruitView(float) { ViewManager:
 
 void BattleReportController::delayOpenEvolveMercenaryView(float) {
     ViewManager* screens = ViewManager::getInstance();
-    TMView::getInstance()->showView(screens->createTabbar(kTabbarMercenaryManage, kEvolveTab), viewOf(screens->getMyMercenaryController()),
+    TMView::getInstance()->showView(screens->createTabbar(kTabbarMercenaryManage, kEvolveTab),
+                                    viewOf(screens->getMyMercenaryController()),
                                     viewOf(screens->getMercenaryDetailController()));
 }
 

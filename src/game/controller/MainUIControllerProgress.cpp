@@ -26,9 +26,7 @@ void MainUIController::doSetPickArticlesProgress(float percent, const std::strin
         bar->setTotalLength(kBarLength);
         // The meter stands by its centre, placed on the screen wherever the
         // display's own origin lies.
-        const engine::Rect visible = VisibleRect::getVisibleRect();
-        bar->setPosition(view->convertToNodeSpace(
-            engine::Point(visible.origin.x + visible.size.width / 2, visible.origin.y + kBarAboveBottom)));
+        bar->setPosition(view->convertToNodeSpace(VisibleRect::bottom() + engine::Point(0, kBarAboveBottom)));
         view->addChild(bar, 0, kPickProgressTag);
     }
     bar->setVisible(true);

@@ -193,7 +193,7 @@ bool GameUtil::checkRoleHasSkill(FigureVO* figure, const std::string& code, int 
         return false;
     }
     if (const auto* mercenary = dynamic_cast<const ActorMercenaryVO*>(figure)) {
-        const MonsterVO* monster = mercenary ? mercenary->getMonster() : nullptr;
+        const MonsterVO* monster = mercenary->getMonster();
         return monster && skillOf(monster->getSkills(), code, level);
     }
     return false;

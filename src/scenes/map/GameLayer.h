@@ -478,6 +478,11 @@ private:
     // Whether a location or position text ("column,row", or the random position)
     // names a cell on the map; a log line names `what` when it does not.
     bool locationInside(const std::string& location, const char* what) const;
+    // The main screen's progress bar, which gathering and the dig share: at
+    // `ticks` of kPickTicks under the text of `captionKey`, and closed. Nothing
+    // while the main screen is not up: a tick does not build it.
+    static void showPickBar(int ticks, const char* captionKey);
+    static void closePickBar();
     // Whether an NPC stands on the map rather than inside a building.
     static bool standsOnMap(const MapNPCVO* place);
     // The monster groups of a push, by status.

@@ -12,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
-#include "game/controller/MainUIController.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
@@ -61,12 +60,6 @@ ActorTreasureMapVO* treasureMap() {
 }
 
 int freeDigsLeft(const ActorTreasureMapVO* map) { return std::max(0, map->getFreeTimes() - map->getCount()); }
-
-MainUIController* hud() { return ViewManager::getInstance()->getMainUIController(); }
-
-void closeBar() {
-    if (MainUIController* main = hud()) main->closePickArticlesProgress();
-}
 
 void refreshCount() {
     if (MultiLayerScene* scene = MultiLayerScene::instance()) scene->doSetTreasuerCount();
@@ -146,9 +139,7 @@ void GameLayer::doDigTreasuer(bool gold) {
 void GameLayer::onUpdataDigTreasuerProgress(float) {
     ++pickTicks_;
     if (pickTicks_ < kPickTicks) {
-        if (MainUIController* main = hud()) {
-            main->doSetPickArticlesProgress(static_cast<float>(pickTicks_), LOC_TEXT("M_GAMELAYER_018"));
-        }
+        showPickBar(pickTicks_, "M_GAMELAYER_018");
         return;
     }
     ZQUtils::doStopEffectMusicLoop();
@@ -209,7 +200,7 @@ void GameLayer::onDigTreasuerFault(engine::Object*) {
 void GameLayer::doCompletedDigTreasuer() {
     if (!digReplyArrived_ || !digProgressDone_) return;
     isTreasuer_ = digReplyArrived_ = digProgressDone_ = false;
-    closeBar();
+    closePickBar();
     engine::Object* held = getTreasuerResult();
     if (!held) {
         doDigTreasuerErrorInfo();
@@ -264,7 +255,7 @@ void GameLayer::doCompletedDigTreasuer() {
 void GameLayer::doDigTreasuerErrorInfo() {
     ZQUtils::doStopEffectMusicLoop();
     unschedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress));
-    closeBar();
+    closePickBar();
     ZQAI::getAI()->maskCall_TreasureStep(kStepEnd);
 }
 
@@ -277,5 +268,5 @@ void GameLayer::doForgetDigTreasuer() {
     ce::forgetOverlayTarget(this);
     unschedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress));
     ZQUtils::doStopEffectMusicLoop();
-    closeBar();
+    closePickBar();
 }

@@ -61,6 +61,7 @@ class Dictionary;
 class Sprite;
 }  // namespace engine
 class AStarPath;
+class ActorTreasureMapVO;
 class DialogLineVO;
 class MapNpcSprite;
 class MapPositionVO;
@@ -419,6 +420,10 @@ public:
     // A map change or the layer leaving the scene withdraws a running dig: its
     // request and its pay prompt call nobody afterwards.
     void doForgetDigTreasuer();
+    // The leading actor's treasure map (none without one), and the free digs it
+    // has left, never below 0.
+    static ActorTreasureMapVO* treasureMap();
+    static int freeDigsLeft(const ActorTreasureMapVO* map);
     bool getDigReplyArrived() const { return digReplyArrived_; }
     bool getDigProgressDone() const { return digProgressDone_; }
     // The price of a paid dig as the last result named it, shown in the pay prompt.

@@ -54,13 +54,6 @@ constexpr int kStatusNoTreasureMap = 8020;
 constexpr int kStatusNoGold = 8043;
 const engine::Rgb kHintGreen{0, 255, 0};
 
-ActorTreasureMapVO* treasureMap() {
-    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    return actor ? actor->getActorTreasuerMap() : nullptr;
-}
-
-int freeDigsLeft(const ActorTreasureMapVO* map) { return std::max(0, map->getFreeTimes() - map->getCount()); }
-
 void refreshCount() {
     if (MultiLayerScene* scene = MultiLayerScene::instance()) scene->doSetTreasuerCount();
 }
@@ -88,6 +81,15 @@ const ArrowPose* arrowPose(int tips) {
 }
 
 }  // namespace
+
+ActorTreasureMapVO* GameLayer::treasureMap() {
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    return actor ? actor->getActorTreasuerMap() : nullptr;
+}
+
+int GameLayer::freeDigsLeft(const ActorTreasureMapVO* map) {
+    return std::max(0, map->getFreeTimes() - map->getCount());
+}
 
 // ---- starting
 
@@ -156,7 +158,7 @@ void GameLayer::onDigTreasuerResult(engine::Object* reply) {
     if (GameUtil::getInstance()->checkStatus(envelope)) {
         // The record held before this reply says whether the dig was paid for.
         ActorTreasureMapVO* map = treasureMap();
-        if (map && map->getFreeTimes() - map->getCount() < 1) {
+        if (map && freeDigsLeft(map) < 1) {
             // The server keeps the account; the local balance follows what the prompt
             // showed, token first and never below 0.
             const long long paid = digGoldFigure_ >= 1 ? digGoldFigure_ : kDigPrice;

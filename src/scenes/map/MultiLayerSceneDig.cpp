@@ -1,10 +1,7 @@
 // The game scene's part of the treasure dig: the dig button and the count of free
 // digs left below it.
 
-#include <algorithm>
-
 #include "Models/model/ActorTreasureMapVO.h"
-#include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "game/util/GameData.h"
@@ -27,10 +24,9 @@ void MultiLayerScene::doShowDigTreasuer(bool visible) {
 }
 
 void MultiLayerScene::doSetTreasuerCount() {
-    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    ActorTreasureMapVO* map = actor ? actor->getActorTreasuerMap() : nullptr;
+    ActorTreasureMapVO* map = GameLayer::treasureMap();
     if (!map) return;
-    const int left = std::max(0, map->getFreeTimes() - map->getCount());
+    const int left = GameLayer::freeDigsLeft(map);
     digCountLabel_->setString(LOC_FORMAT("M_MULTILAYERSCENE_004", left));
     if (left > kMostCounted) digCountLabel_->setVisible(false);
 }

@@ -4,7 +4,7 @@
 #include "Models/model/ActorTreasureMapVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
-#include "game/util/GameData.h"
+#include "platform/EngineUtil.h"
 #include "platform/GameLocalize.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
@@ -34,13 +34,7 @@ void MultiLayerScene::doSetTreasuerCount() {
 void MultiLayerScene::doSetTipArrow(int) { doSetTreasuerCount(); }
 
 engine::Rect MultiLayerScene::mask_doTreasuerButton() const {
-    if (!digButton_) return engine::Rect();
-    const engine::Size size = digButton_->getContentSize();
-    const engine::Point anchor = digButton_->getAnchorPoint();
-    const engine::Point world = digButton_->getParent()
-                                    ? digButton_->getParent()->convertToWorldSpace(digButton_->getPosition())
-                                    : digButton_->getPosition();
-    return engine::Rect(world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width, size.height);
+    return digButton_ ? EngineUtil::getNodeWorldRect(digButton_) : engine::Rect();
 }
 
 void MultiLayerScene::onDigTreasuerButtonHandle(engine::Object*) { gameLayer_->doStartDigTreasuer(); }

@@ -454,6 +454,8 @@ private:
     // a cell (none when there is none).
     static std::string exitKey(int column, int row);
     MapLinkSprite* exitAt(int column, int row) const;
+    // The number of a cell: column x rows + row + 1.
+    int cellNumber(int column, int row) const { return column * gridRows_ + row + 1; }
     // Takes a node out of the list (all its entries).
     void forget(engine::Node* node);
     // Takes the other players and followers off the layer, as a reload and a

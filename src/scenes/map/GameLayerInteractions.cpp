@@ -108,8 +108,8 @@ void GameLayer::onTouchMapLink(MapLinkVO* link) {
         doVerificationMapLink();
         return;
     }
-    linkCellNumber_ = link->getSourceX() * gridRows_ + link->getSourceY() + 1;
-    currentCellNumber_ = static_cast<int>(startCell_.x * gridRows_ + startCell_.y + 1.0);
+    linkCellNumber_ = cellNumber(link->getSourceX(), link->getSourceY());
+    currentCellNumber_ = cellNumber(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y));
     doFindPathToPoint(0, 0, source, 1);
 }
 

@@ -456,6 +456,9 @@ private:
     MapLinkSprite* exitAt(int column, int row) const;
     // The number of a cell: column x rows + row + 1.
     int cellNumber(int column, int row) const { return column * gridRows_ + row + 1; }
+    // Puts the exits that `area` overlaps back at their depth; true when it also
+    // overlaps another role or an NPC (or, with `countFollowers`, a follower).
+    bool overlapsFigure(const engine::Rect& area, const engine::Node* self, bool countFollowers);
     // Takes a node out of the list (all its entries).
     void forget(engine::Node* node);
     // Takes the other players and followers off the layer, as a reload and a
@@ -475,6 +478,11 @@ private:
     // Whether the selected item's figure still stands on the map.
     bool selectionStands() const;
     void clearSelection();
+    // The main screen's progress bar, which gathering and the dig share: at
+    // `ticks` of kPickTicks under the text of `captionKey`, and closed. Nothing
+    // while the main screen is not up: a tick does not build it.
+    static void showPickBar(int ticks, const char* captionKey);
+    static void closePickBar();
     // A battle layer stands over the running scene.
     static bool battleLayerOpen();
     // The map leaves the battle's wait (the observer goes).
@@ -485,11 +493,6 @@ private:
     // Whether a location or position text ("column,row", or the random position)
     // names a cell on the map; a log line names `what` when it does not.
     bool locationInside(const std::string& location, const char* what) const;
-    // The main screen's progress bar, which gathering and the dig share: at
-    // `ticks` of kPickTicks under the text of `captionKey`, and closed. Nothing
-    // while the main screen is not up: a tick does not build it.
-    static void showPickBar(int ticks, const char* captionKey);
-    static void closePickBar();
     // Whether an NPC stands on the map rather than inside a building.
     static bool standsOnMap(const MapNPCVO* place);
     // The monster groups of a push, by status.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "MapPictures.h"
 #include "MapSceneFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -54,8 +55,7 @@ protected:
 
     // A drawn frame of one colour with a darker edge.
     void frame(const std::string& name, int width, int height, Rgba fill) {
-        const Rgba edge(fill.r / 2, fill.g / 2, fill.b / 2, 255);
-        picture_test::addPictureFrame(writablePath(), name, picture_test::picture(width, height, fill, edge, 2));
+        addColourFrame(writablePath(), name, width, height, fill);
     }
 
     // "CityItem<type>.plist" with the building picture "CityItem<type>.jpg" and the

@@ -17,32 +17,16 @@
 
 using engine::Point;
 using engine::Rgba;
+using map_testing::at;
 using map_testing::gameReply;
 using testing_support::PngPixels;
 using testing_support::StandInReply;
 
 namespace {
 
-// Frame pixels per design point (a 960 x 640 frame over 480 x 320 points).
-constexpr int kScale = 2;
-
-class MapPanelsPictureTest : public map_testing::BuildingPanelFixture {
+class MapPanelsPictureTest : public picture_test::Drawing<map_testing::BuildingPanelFixture> {
 protected:
-    void SetUp() override {
-        BuildingPanelFixture::SetUp();
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
-    }
-    PngPixels shot(const std::string& name) {
-        step();
-        return picture_test::savedFrame(writablePath(), name);
-    }
-    static Rgba at(const PngPixels& pixels, const Point& design) {
-        return pixels.at(static_cast<int>(design.x * kScale), pixels.height - 1 - static_cast<int>(design.y * kScale));
-    }
-    static bool near(const Rgba& a, const Rgba& b) {
-        auto close = [](int x, int y) { return x - y < 8 && y - x < 8; };
-        return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-    }
+    static bool near(const Rgba& a, const Rgba& b) { return map_testing::nearColour(a, b, 8); }
 };
 
 TEST_F(MapPanelsPictureTest, TheBuildingPanelShowsItsPictureIconsTextAndButtons) {

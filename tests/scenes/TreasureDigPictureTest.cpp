@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "MapPictures.h"
 #include "MapSceneFixture.h"
 #include "ces/CEButton/CEButton.h"
 #include "game/PictureTestSupport.h"
@@ -16,19 +17,17 @@
 
 using engine::Point;
 using engine::Rgba;
+using map_testing::at;
 using map_testing::gameReply;
 using testing_support::PngPixels;
 using testing_support::StandInReply;
 
 namespace {
 
-// Frame pixels per design point (a 960 x 640 frame over 480 x 320 points).
-constexpr int kScale = 2;
-
-class TreasureDigPictureTest : public map_testing::MapSceneFixture {
+class TreasureDigPictureTest : public picture_test::Drawing<map_testing::MapSceneFixture> {
 protected:
     void SetUp() override {
-        MapSceneFixture::SetUp();
+        Drawing::SetUp();
         writeFile("data/LANGUAGE_sc", R"({"M_GAMELAYER_018":"Digging","M_GAMELAYER_023":"to the right",)"
                                       R"("M_MULTILAYERSCENE_004":"Free digs: %d"})");
         GameLocalize::getInstance()->init();
@@ -40,19 +39,11 @@ protected:
         frame("progress_fg_001.png", 40, 14, Rgba(255, 255, 255, 255));
         frame("progress_hl_001.png", 40, 14, Rgba(255, 255, 255, 60));
         setLeadingActor(R"(,"gold":10,"actorTreasuerMap":{"count":0,"freeTimes":3})");
-        engine::Renderer::getInstance()->setDrawingEnabled(true);
     }
     void frame(const std::string& name, int width, int height, Rgba fill) {
-        const Rgba edge(fill.r / 2, fill.g / 2, fill.b / 2, fill.a);
-        picture_test::addPictureFrame(writablePath(), name, picture_test::picture(width, height, fill, edge, 2));
+        map_testing::addColourFrame(writablePath(), name, width, height, fill);
     }
-    static Rgba at(const PngPixels& pixels, const Point& design) {
-        return pixels.at(static_cast<int>(design.x * kScale), pixels.height - 1 - static_cast<int>(design.y * kScale));
-    }
-    static bool near(const Rgba& a, const Rgba& b) {
-        auto close = [](int x, int y) { return x - y < 12 && y - x < 12; };
-        return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-    }
+    static bool near(const Rgba& a, const Rgba& b) { return map_testing::nearColour(a, b, 12); }
 };
 
 TEST_F(TreasureDigPictureTest, TheButtonTheCountTheBarAndTheArrow) {
@@ -66,8 +57,7 @@ TEST_F(TreasureDigPictureTest, TheButtonTheCountTheBarAndTheArrow) {
     ASSERT_TRUE(runUntil([layer] { return !layer->getIsTreasuer(); }, 400));
     tap(testing_support::worldCentre(scene->getDigButton()));
     ASSERT_TRUE(runUntil([layer] { return layer->getPickTicks() >= 50; }, 400));
-    step();
-    const PngPixels pixels = picture_test::savedFrame(writablePath(), "treasure_dig.png");
+    const PngPixels pixels = shot("treasure_dig.png");
 
     const Point button = scene->getDigButton()->convertToWorldSpaceAR(Point());
     EXPECT_TRUE(near(at(pixels, button), Rgba(200, 150, 40, 255))) << "the dig button";

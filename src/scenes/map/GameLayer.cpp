@@ -222,7 +222,7 @@ void GameLayer::applyDescription(const MapDescriptionFile& file) {
         row = mapSPty_;
     }
     startCell_ = Point(static_cast<float>(column), static_cast<float>(row));
-    currentCellNumber_ = column * gridRows_ + row + 1;
+    currentCellNumber_ = cellNumber(column, row);
     logicPosition_ = getLogicPoint(column, row);
 
     cellValues_ = file.cells;

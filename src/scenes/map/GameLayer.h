@@ -61,6 +61,7 @@ class Dictionary;
 class Sprite;
 }  // namespace engine
 class AStarPath;
+class ActorTreasureMapVO;
 class DialogLineVO;
 class MapNpcSprite;
 class MapPositionVO;
@@ -419,6 +420,10 @@ public:
     // A map change or the layer leaving the scene withdraws a running dig: its
     // request and its pay prompt call nobody afterwards.
     void doForgetDigTreasuer();
+    // The leading actor's treasure map (none without one), and the free digs it
+    // has left, never below 0.
+    static ActorTreasureMapVO* treasureMap();
+    static int freeDigsLeft(const ActorTreasureMapVO* map);
     bool getDigReplyArrived() const { return digReplyArrived_; }
     bool getDigProgressDone() const { return digProgressDone_; }
     // The price of a paid dig as the last result named it, shown in the pay prompt.
@@ -449,6 +454,11 @@ private:
     // a cell (none when there is none).
     static std::string exitKey(int column, int row);
     MapLinkSprite* exitAt(int column, int row) const;
+    // The number of a cell: column x rows + row + 1.
+    int cellNumber(int column, int row) const { return column * gridRows_ + row + 1; }
+    // Puts the exits that `area` overlaps back at their depth; true when it also
+    // overlaps another role or an NPC (or, with `countFollowers`, a follower).
+    bool overlapsFigure(const engine::Rect& area, const engine::Node* self, bool countFollowers);
     // Takes a node out of the list (all its entries).
     void forget(engine::Node* node);
     // Takes the other players and followers off the layer, as a reload and a
@@ -468,6 +478,11 @@ private:
     // Whether the selected item's figure still stands on the map.
     bool selectionStands() const;
     void clearSelection();
+    // The main screen's progress bar, which gathering and the dig share: at
+    // `ticks` of kPickTicks under the text of `captionKey`, and closed. Nothing
+    // while the main screen is not up: a tick does not build it.
+    static void showPickBar(int ticks, const char* captionKey);
+    static void closePickBar();
     // A battle layer stands over the running scene.
     static bool battleLayerOpen();
     // The map leaves the battle's wait (the observer goes).

@@ -59,8 +59,8 @@ void GameLayer::ai_doFightMoveStep(float) {
 void GameLayer::ai_doPositionByPoint(const Point& cell) { walkForAutoPlay(cell, true); }
 
 void GameLayer::walkForAutoPlay(const Point& cell, bool keepLinkCell) {
-    const int target = cellColumn(cell) * gridRows_ + cellRow(cell) + 1;
-    currentCellNumber_ = cellColumn(startCell_) * gridRows_ + cellRow(startCell_) + 1;
+    const int target = cellNumber(cellColumn(cell), cellRow(cell));
+    currentCellNumber_ = cellNumber(cellColumn(startCell_), cellRow(startCell_));
     if (currentCellNumber_ == target) {
         ZQAI::getAI()->aiCallBack_RoleMoveEnd();
         return;

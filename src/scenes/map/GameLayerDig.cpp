@@ -12,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
-#include "game/controller/MainUIController.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
@@ -55,19 +54,6 @@ constexpr int kStatusNoTreasureMap = 8020;
 constexpr int kStatusNoGold = 8043;
 const engine::Rgb kHintGreen{0, 255, 0};
 
-ActorTreasureMapVO* treasureMap() {
-    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    return actor ? actor->getActorTreasuerMap() : nullptr;
-}
-
-int freeDigsLeft(const ActorTreasureMapVO* map) { return std::max(0, map->getFreeTimes() - map->getCount()); }
-
-MainUIController* hud() { return ViewManager::getInstance()->getMainUIController(); }
-
-void closeBar() {
-    if (MainUIController* main = hud()) main->closePickArticlesProgress();
-}
-
 void refreshCount() {
     if (MultiLayerScene* scene = MultiLayerScene::instance()) scene->doSetTreasuerCount();
 }
@@ -95,6 +81,15 @@ const ArrowPose* arrowPose(int tips) {
 }
 
 }  // namespace
+
+ActorTreasureMapVO* GameLayer::treasureMap() {
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    return actor ? actor->getActorTreasuerMap() : nullptr;
+}
+
+int GameLayer::freeDigsLeft(const ActorTreasureMapVO* map) {
+    return std::max(0, map->getFreeTimes() - map->getCount());
+}
 
 // ---- starting
 
@@ -146,9 +141,7 @@ void GameLayer::doDigTreasuer(bool gold) {
 void GameLayer::onUpdataDigTreasuerProgress(float) {
     ++pickTicks_;
     if (pickTicks_ < kPickTicks) {
-        if (MainUIController* main = hud()) {
-            main->doSetPickArticlesProgress(static_cast<float>(pickTicks_), LOC_TEXT("M_GAMELAYER_018"));
-        }
+        showPickBar(pickTicks_, "M_GAMELAYER_018");
         return;
     }
     ZQUtils::doStopEffectMusicLoop();
@@ -165,7 +158,7 @@ void GameLayer::onDigTreasuerResult(engine::Object* reply) {
     if (GameUtil::getInstance()->checkStatus(envelope)) {
         // The record held before this reply says whether the dig was paid for.
         ActorTreasureMapVO* map = treasureMap();
-        if (map && map->getFreeTimes() - map->getCount() < 1) {
+        if (map && freeDigsLeft(map) < 1) {
             // The server keeps the account; the local balance follows what the prompt
             // showed, token first and never below 0.
             const long long paid = digGoldFigure_ >= 1 ? digGoldFigure_ : kDigPrice;
@@ -209,7 +202,7 @@ void GameLayer::onDigTreasuerFault(engine::Object*) {
 void GameLayer::doCompletedDigTreasuer() {
     if (!digReplyArrived_ || !digProgressDone_) return;
     isTreasuer_ = digReplyArrived_ = digProgressDone_ = false;
-    closeBar();
+    closePickBar();
     engine::Object* held = getTreasuerResult();
     if (!held) {
         doDigTreasuerErrorInfo();
@@ -264,7 +257,7 @@ void GameLayer::doCompletedDigTreasuer() {
 void GameLayer::doDigTreasuerErrorInfo() {
     ZQUtils::doStopEffectMusicLoop();
     unschedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress));
-    closeBar();
+    closePickBar();
     ZQAI::getAI()->maskCall_TreasureStep(kStepEnd);
 }
 
@@ -277,5 +270,5 @@ void GameLayer::doForgetDigTreasuer() {
     ce::forgetOverlayTarget(this);
     unschedule(SCHEDULE_FN(GameLayer::onUpdataDigTreasuerProgress));
     ZQUtils::doStopEffectMusicLoop();
-    closeBar();
+    closePickBar();
 }

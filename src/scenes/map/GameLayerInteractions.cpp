@@ -108,8 +108,8 @@ void GameLayer::onTouchMapLink(MapLinkVO* link) {
         doVerificationMapLink();
         return;
     }
-    linkCellNumber_ = link->getSourceX() * gridRows_ + link->getSourceY() + 1;
-    currentCellNumber_ = static_cast<int>(startCell_.x * gridRows_ + startCell_.y + 1.0);
+    linkCellNumber_ = cellNumber(link->getSourceX(), link->getSourceY());
+    currentCellNumber_ = cellNumber(static_cast<int>(startCell_.x), static_cast<int>(startCell_.y));
     doFindPathToPoint(0, 0, source, 1);
 }
 
@@ -492,25 +492,28 @@ void GameLayer::onUpdataPickArticlesStatus(float) {
                                     SERVICE_FN(GameLayer::pickArticlesFault));
         service->pickArticlesFromMap(map ? map->getBaseMapId() : std::string(), pickingArticleId_);
     }
-    if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) {
-        main->doSetPickArticlesProgress(static_cast<float>(pickTicks_), LOC_TEXT("M_GAMELAYER_013"));
-    }
+    showPickBar(pickTicks_, "M_GAMELAYER_013");
 }
 
-namespace {
+void GameLayer::showPickBar(int ticks, const char* captionKey) {
+    MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
+    if (!main) return;
+    // The bar keeps the caption it opened with: the text is looked up once, not
+    // at every tick.
+    main->doSetPickArticlesProgress(static_cast<float>(ticks),
+                                    main->isPickProgressShown() ? std::string() : LOC_TEXT(captionKey));
+}
 
-void closePickProgress() {
+void GameLayer::closePickBar() {
     if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) {
         main->closePickArticlesProgress();
     }
 }
 
-}  // namespace
-
 void GameLayer::pickArticlesResult(engine::Object* reply) {
     pickState_ = 0;
     checkLink_ = false;
-    closePickProgress();
+    closePickBar();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
     const bool accepted = GameUtil::getInstance()->checkStatus(envelope);
     // A success without what the player got is no pick.
@@ -544,13 +547,13 @@ void GameLayer::pickArticlesResult(engine::Object* reply) {
 void GameLayer::pickArticlesFault(engine::Object*) {
     pickState_ = 0;
     checkLink_ = false;
-    closePickProgress();
+    closePickBar();
     failure("S_ABORTED_CONNECTION");
 }
 
 bool GameLayer::doStopPickArticles() {
     if (pickState_ == 2) return true;
-    closePickProgress();
+    closePickBar();
     if (pickState_ == 1) {
         unschedule(SCHEDULE_FN(GameLayer::onUpdataPickArticlesStatus));
         pickTicks_ = 0;

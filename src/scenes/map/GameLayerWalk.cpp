@@ -165,24 +165,28 @@ void GameLayer::roleDelegate_doSetMapPosition(float x, float y) {
 
 // ---- depth
 
+bool GameLayer::overlapsFigure(const Rect& area, const engine::Node* self, bool countFollowers) {
+    bool overlaps = false;
+    for (engine::Object* element : *bulidList_.get()) {
+        engine::Node* node = static_cast<engine::Node*>(element);
+        if (node == self || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
+        if (dynamic_cast<MapLinkSprite*>(node)) {
+            reorderChild(node, kExitZ);
+        } else if (!overlaps) {
+            overlaps = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
+                       (countFollowers && dynamic_cast<MapMercenarySprite*>(node));
+        }
+    }
+    return overlaps;
+}
+
 void GameLayer::roleDelegate_doMapReorderChild(MapRoleSprite* role) {
     if (!role) return;
     const Point at = role->getPosition();
     const Size size = role->getContentSize();
     const Rect area(at.x - size.width * 0.5f, at.y, size.width, size.height);
     // The role takes its row's depth once, however many figures it covers.
-    bool coversFigure = false;
-    for (engine::Object* element : *bulidList_.get()) {
-        engine::Node* node = static_cast<engine::Node*>(element);
-        if (node == role || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
-        if (dynamic_cast<MapLinkSprite*>(node)) {
-            reorderChild(node, kExitZ);
-        } else if (!coversFigure) {
-            coversFigure = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node) ||
-                           dynamic_cast<MapMercenarySprite*>(node);
-        }
-    }
-    if (coversFigure && role->getParent() == this) {
+    if (overlapsFigure(area, role, true) && role->getParent() == this) {
         reorderChild(role, static_cast<int>(role->getMyPosition().y + 2.0));
     }
 }
@@ -192,17 +196,8 @@ void GameLayer::mercDelegate_doMapReorderChild(MapMercenarySprite* follower) {
     const int depth = static_cast<int>(follower->getMyPosition().y + 2.0);
     const Rect area(follower->getPosition(), follower->getContentSize());
     // As for a role: one reorder, however many figures the follower covers.
-    bool coversFigure = false;
-    for (engine::Object* element : *bulidList_.get()) {
-        engine::Node* node = static_cast<engine::Node*>(element);
-        if (node == follower || !Rect(node->getPosition(), node->getContentSize()).intersectsRect(area)) continue;
-        if (dynamic_cast<MapLinkSprite*>(node)) {
-            reorderChild(node, kExitZ);
-        } else if (!coversFigure) {
-            coversFigure = dynamic_cast<MapRoleSprite*>(node) || dynamic_cast<MapNpcSprite*>(node);
-        }
-    }
-    if (coversFigure || Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
+    if (overlapsFigure(area, follower, false) ||
+        Rect(leadingRole_->getPosition(), leadingRole_->getContentSize()).intersectsRect(area)) {
         reorderChild(follower, depth);
     }
 }

@@ -1,13 +1,10 @@
 // The game scene's part of the treasure dig: the dig button and the count of free
 // digs left below it.
 
-#include <algorithm>
-
 #include "Models/model/ActorTreasureMapVO.h"
-#include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
-#include "game/util/GameData.h"
+#include "platform/EngineUtil.h"
 #include "platform/GameLocalize.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
@@ -27,10 +24,9 @@ void MultiLayerScene::doShowDigTreasuer(bool visible) {
 }
 
 void MultiLayerScene::doSetTreasuerCount() {
-    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    ActorTreasureMapVO* map = actor ? actor->getActorTreasuerMap() : nullptr;
+    ActorTreasureMapVO* map = GameLayer::treasureMap();
     if (!map) return;
-    const int left = std::max(0, map->getFreeTimes() - map->getCount());
+    const int left = GameLayer::freeDigsLeft(map);
     digCountLabel_->setString(LOC_FORMAT("M_MULTILAYERSCENE_004", left));
     if (left > kMostCounted) digCountLabel_->setVisible(false);
 }
@@ -38,13 +34,7 @@ void MultiLayerScene::doSetTreasuerCount() {
 void MultiLayerScene::doSetTipArrow(int) { doSetTreasuerCount(); }
 
 engine::Rect MultiLayerScene::mask_doTreasuerButton() const {
-    if (!digButton_) return engine::Rect();
-    const engine::Size size = digButton_->getContentSize();
-    const engine::Point anchor = digButton_->getAnchorPoint();
-    const engine::Point world = digButton_->getParent()
-                                    ? digButton_->getParent()->convertToWorldSpace(digButton_->getPosition())
-                                    : digButton_->getPosition();
-    return engine::Rect(world.x - size.width * anchor.x, world.y - size.height * anchor.y, size.width, size.height);
+    return digButton_ ? EngineUtil::getNodeWorldRect(digButton_) : engine::Rect();
 }
 
 void MultiLayerScene::onDigTreasuerButtonHandle(engine::Object*) { gameLayer_->doStartDigTreasuer(); }

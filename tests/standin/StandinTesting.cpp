@@ -30,7 +30,6 @@
 #include "services/GameService.h"
 #include "services/MasterService.h"
 #include "services/MessageManager.h"
-#include "services/MessageService.h"
 #include "services/ServiceTesting.h"
 #include "services/SimpleService.h"
 #include "services/UserService.h"
@@ -143,11 +142,6 @@ void ClientRoadFixture::TearDown() {
     EXPECT_TRUE(service_testing::endLongPollClient());
     BaseService::removeListenerEverywhere(listener);
     engine::safeRelease(listener);
-    GameData::getInstance()->clearData();
-    MessageService::destroyInstance();
-    GameService::destroyInstance();
-    MasterService::destroyInstance();
-    UserService::destroyInstance();
     EngineFixture::TearDown();
     server.reset();
     engine::safeRelease(watcher);

@@ -42,11 +42,7 @@ protected:
     }
     void TearDown() override {
         runScene(engine::Scene::create());
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        hub->setMapInfo(nullptr);
-        hub->setCurrentMapID("");
         ClientRoadFixture::TearDown();
-        VisibleRect::reset();
     }
 
     LeadingActorVO* actor() const { return GameData::getInstance()->getLeadingActor(); }

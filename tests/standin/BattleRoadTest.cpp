@@ -77,9 +77,6 @@ protected:
 
     static BattleManager* manager() { return ViewManager::getInstance()->getBattleManager(); }
     LeadingActorVO* actor() const { return GameData::getInstance()->getLeadingActor(); }
-    bool waitFor(const std::function<bool()>& done) {
-        return testing_support::runFramesUntilReply(done, service_testing::kMaxFrames);
-    }
     void serverRole(const std::function<void(standin::Role&)>& look) {
         server->inspect([&](standin::State& state) { look(*state.role(role)); });
     }

@@ -35,7 +35,6 @@
 #include "services/GameService.h"
 #include "services/MessageManager.h"
 #include "standin/StandinTesting.h"
-#include "support/FrameSteps.h"
 
 using standin_testing::ClientRoadFixture;
 using standin_testing::isMapPosition;
@@ -111,13 +110,11 @@ TEST_F(ClientRoadTest, AnEndedSessionStopsTheClientsLongPoll) {
     // rests in: stopped by the poll's 8001, or idle without topics when the
     // command's 8001 sent the player back to role selection first.
     using LoopState = MessageManager::LoopState;
-    ASSERT_TRUE(testing_support::runFramesUntilReply(
-        [] {
-            MessageManager* channel = MessageManager::getInstance();
-            const LoopState state = channel->getLoopState();
-            return (state == LoopState::kStopped || state == LoopState::kIdle) && !channel->isSubscribe("map.chaoge");
-        },
-        service_testing::kMaxFrames));
+    ASSERT_TRUE(waitFor([] {
+        MessageManager* channel = MessageManager::getInstance();
+        const LoopState state = channel->getLoopState();
+        return (state == LoopState::kStopped || state == LoopState::kIdle) && !channel->isSubscribe("map.chaoge");
+    }));
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("map.chaoge"));
 }
 

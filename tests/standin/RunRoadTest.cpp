@@ -15,15 +15,12 @@
 #include "engine/platform/Files.h"
 #include "game/util/GameData.h"
 #include "platform/ApplicationShell.h"
-#include "platform/VisibleRect.h"
 #include "scenes/login/CheckUpdataView.h"
 #include "scenes/login/HelloViewScene.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
-#include "services/MasterService.h"
 #include "services/MessageManager.h"
-#include "services/UserService.h"
 #include "session/ZQPublicCtrl.h"
 #include "standin/StandinTesting.h"
 #include "services/ServiceTesting.h"
@@ -56,14 +53,9 @@ protected:
         testing_support::runFramesUntilReply([] { return CheckUpdataView::runningWorkers() == 0; }, kMaxFrames);
         MessageManager::destroyInstance();
         EXPECT_TRUE(service_testing::endLongPollClient());
-        GameData::getInstance()->clearData();
         application_.reset();
-        GameService::destroyInstance();
-        MasterService::destroyInstance();
-        UserService::destroyInstance();
         EngineFixture::TearDown();
         server_.reset();
-        VisibleRect::reset();
     }
 
     bool waitFor(const std::function<bool()>& done) { return testing_support::runFramesUntilReply(done, kMaxFrames); }

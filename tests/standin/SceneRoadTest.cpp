@@ -7,7 +7,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -101,8 +100,7 @@ protected:
 
     void TearDown() override {
         // A package worker still at it ends before the folders and the servers go.
-        testing_support::runFramesUntilReply([] { return CheckUpdataView::runningWorkers() == 0; },
-                                             service_testing::kMaxFrames);
+        waitFor([] { return CheckUpdataView::runningWorkers() == 0; });
         native_entry::releaseApplication();
         engine::Application::setExitHook(nullptr);
         ClientRoadFixture::TearDown();
@@ -297,12 +295,11 @@ TEST_F(SceneRoadTest, AfterEntryAnotherPlayersMovesReachTheClient) {
         }
         return false;
     };
-    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return listedAt(17, 26); }, service_testing::kMaxFrames));
+    ASSERT_TRUE(waitFor([&] { return listedAt(17, 26); }));
     GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
     auto* figure = dynamic_cast<MapRoleSprite*>(layer->getChildByTag(standin_testing::kWorldGuestRole));
     ASSERT_NE(nullptr, figure) << "Cato stands on the map";
-    ASSERT_TRUE(testing_support::runFramesUntilReply(
-        [&] { return figure->getMyPosition() == engine::Point(17, 26); }, service_testing::kMaxFrames))
+    ASSERT_TRUE(waitFor([&] { return figure->getMyPosition() == engine::Point(17, 26); }))
         << "Cato walks to the cell he was pushed to";
 }
 
@@ -322,8 +319,6 @@ TEST_F(SceneRoadTest, APlayerAlreadyInTheTownSeesTheClientEnter) {
     EXPECT_EQ(standin_testing::kWorldGuestRole, dynamic_cast<MapPositionVO*>(others->objectAtIndex(0))->getActorId());
 }
 
-}  // namespace
-
 // A task row's path, as the HUD starts it on the town map: the route asked of the
 // game server (none: the role stands in the town), then the walk to the task's
 // NPC, the leading actor going there on the engine clock; then a route to the
@@ -333,38 +328,37 @@ TEST_F(SceneRoadTest, ATasksPathWalksTheLeadingActorToItsNpcAndOverTheTownsExit)
     ASSERT_EQ("game", walkIn(standin_testing::kWorldGuestMac).back());
     ZQAI* ai = ZQAI::getAI();
     GameLayer* town = MultiLayerScene::instance()->getGameLayer();
-    auto settle = [](const std::function<bool()>& done) {
-        return testing_support::runFramesUntilReply(done, service_testing::kMaxFrames);
-    };
-    ASSERT_TRUE(settle([] { return GameService::getInstance()->getParkedCount() == 0; }));
+    ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
 
     LeadingActorUtil::gotoNearestCityNpc("chaoge", 201, 0);
-    ASSERT_TRUE(settle([ai] { return ai->ai_CurrentStepType() == ZQAI::kNpcTalk; }));
+    ASSERT_TRUE(waitFor([ai] { return ai->ai_CurrentStepType() == ZQAI::kNpcTalk; }));
     ASSERT_NE(ai->getAiToMapNpc(), nullptr);
     EXPECT_EQ(ai->getAiToMapNpc()->getNpc()->getId(), 201);
-    ASSERT_TRUE(settle([town] { return town->getLeadingRole()->isWalking(); }));
+    ASSERT_TRUE(waitFor([town] { return town->getLeadingRole()->isWalking(); }));
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     testing_support::runFramesUntilReply([] { return false; }, 40);
     testing_support::keepFrame("autoplay.png");
     engine::Renderer::getInstance()->setDrawingEnabled(false);
-    ASSERT_TRUE(settle([town] { return !town->getLeadingRole()->isWalking(); }));
+    ASSERT_TRUE(waitFor([town] { return !town->getLeadingRole()->isWalking(); }));
     const engine::Point stood = town->getStartCell();
     EXPECT_LE(std::abs(stood.x - 14) + std::abs(stood.y - 18), 4) << "next to Elder Wen on (14, 18)";
     // The NPC's own check on arrival opens his dialog; closed, the path is done.
-    ASSERT_TRUE(settle([] { return MultiLayerScene::instance()->ai_doGetDialogView() != nullptr; }));
+    ASSERT_TRUE(waitFor([] { return MultiLayerScene::instance()->ai_doGetDialogView() != nullptr; }));
     ai->aiCallBack_DialogEnd();
     EXPECT_FALSE(ai->getIsAIStart());
 
     ai->ai_doStartByCode("map:field01|position:5,20");
-    ASSERT_TRUE(settle([ai] { return ai->getAutoMapLink() != nullptr; }));
+    ASSERT_TRUE(waitFor([ai] { return ai->getAutoMapLink() != nullptr; }));
     EXPECT_EQ(ai->ai_CurrentStepType(), ZQAI::kRoute);
     EXPECT_EQ(ai->getAutoMapLink()->getSourceX(), 27);
-    ASSERT_TRUE(settle([town] { return town->getStartCell() == engine::Point(27, 25); }));
-    ASSERT_TRUE(settle([town] { return !town->getLeadingRole()->isWalking(); }));
+    ASSERT_TRUE(waitFor([town] { return town->getStartCell() == engine::Point(27, 25); }));
+    ASSERT_TRUE(waitFor([town] { return !town->getLeadingRole()->isWalking(); }));
     // The exit's own check on arrival changes the map.
-    ASSERT_TRUE(settle([ai] { return ai->ai_CurrentStepType() == ZQAI::kPosition; }))
+    ASSERT_TRUE(waitFor([ai] { return ai->ai_CurrentStepType() == ZQAI::kPosition; }))
         << "on the fields the route is done: the next step";
     EXPECT_EQ("field01", roleOnTheServers().map);
-    ASSERT_TRUE(settle([ai] { return !ai->getIsAIStart(); }));
+    ASSERT_TRUE(waitFor([ai] { return !ai->getIsAIStart(); }));
     EXPECT_EQ(MultiLayerScene::instance()->getGameLayer()->getStartCell(), engine::Point(5, 20));
 }
+
+}  // namespace

@@ -30,7 +30,6 @@
 #include "services/GameService.h"
 #include "services/MasterService.h"
 #include "services/MessageManager.h"
-#include "services/MessageService.h"
 #include "services/ServiceTesting.h"
 #include "services/SimpleService.h"
 #include "services/UserService.h"
@@ -143,14 +142,13 @@ void ClientRoadFixture::TearDown() {
     EXPECT_TRUE(service_testing::endLongPollClient());
     BaseService::removeListenerEverywhere(listener);
     engine::safeRelease(listener);
-    GameData::getInstance()->clearData();
-    MessageService::destroyInstance();
-    GameService::destroyInstance();
-    MasterService::destroyInstance();
-    UserService::destroyInstance();
     EngineFixture::TearDown();
     server.reset();
     engine::safeRelease(watcher);
+}
+
+bool ClientRoadFixture::waitFor(const std::function<bool()>& done) {
+    return testing_support::runFramesUntilReply(done, service_testing::kMaxFrames);
 }
 
 void ClientRoadFixture::watchMap(const std::string& mapId) {
@@ -158,17 +156,14 @@ void ClientRoadFixture::watchMap(const std::string& mapId) {
     const std::string topic = "map." + mapId;
     MessageManager::getInstance()->subscribe(topic, watcher, MESSAGE_FN(MapWatcher::onMapMessage));
     const std::string token = GameService::getInstance()->getToken();
-    ASSERT_TRUE(testing_support::runFramesUntilReply(
-        [&] {
-            bool listening = false;
-            server->inspect([&](standin::State& state) {
-                const standin::GameSession* session = state.findSession(token);
-                listening = session && session->topics.count(topic);
-            });
-            return listening;
-        },
-        service_testing::kMaxFrames))
-        << "the servers never had " << topic << " for the client";
+    ASSERT_TRUE(waitFor([&] {
+        bool listening = false;
+        server->inspect([&](standin::State& state) {
+            const standin::GameSession* session = state.findSession(token);
+            listening = session && session->topics.count(topic);
+        });
+        return listening;
+    })) << "the servers never had " << topic << " for the client";
 }
 
 engine::Object* ClientRoadFixture::exchange(BaseService* service, const std::function<void()>& send) {
@@ -176,8 +171,7 @@ engine::Object* ClientRoadFixture::exchange(BaseService* service, const std::fun
     service->addCurrentListener(listener, SERVICE_FN(account_server_testing::ReplyListener::onResult),
                                 SERVICE_FN(account_server_testing::ReplyListener::onFault));
     send();
-    const bool answered = testing_support::runFramesUntilReply([this] { return !listener->heard.empty(); },
-                                                               service_testing::kMaxFrames);
+    const bool answered = waitFor([this] { return !listener->heard.empty(); });
     EXPECT_TRUE(answered) << "no reply was dispatched";
     if (!answered) return nullptr;
     const account_server_testing::Heard& heard = listener->heard.front();
@@ -208,8 +202,7 @@ void ClientRoadFixture::expectAnotherPlayersMovesToReachTheClient() {
     ASSERT_EQ(0, cato.command("enterMap", "baseMapId=chaoge")["status"].asInt());
     ASSERT_EQ(0, cato.command("mapPosition", "toMapId=chaoge&toX=17&toY=26&taskCheck=false")["status"].asInt());
 
-    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return watcher->heard.size() >= 2; },
-                                                     service_testing::kMaxFrames));
+    ASSERT_TRUE(waitFor([&] { return watcher->heard.size() >= 2; }));
     EXPECT_EQ((std::vector<std::string>{"1:103@16,24", "2:103@17,26"}), watcher->heard);
     EXPECT_EQ("Cato", watcher->names.front());
 }

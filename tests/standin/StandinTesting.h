@@ -96,6 +96,10 @@ protected:
     // The servers' options: testOptions() unless a fixture wants more.
     virtual standin::ServerOptions serverOptions() const { return testOptions(); }
 
+    // Steps frames until `done` holds, a millisecond of real time between them, as
+    // long as the servers may take to answer; false when it never held.
+    static bool waitFor(const std::function<bool()>& done);
+
     // Subscribes `watcher` to the map's topic through the client's message
     // manager, as the map scene does, and waits until the servers have the topic
     // for the client's session.

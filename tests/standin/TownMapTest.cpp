@@ -70,15 +70,8 @@ protected:
     }
     void TearDown() override {
         runScene(engine::Scene::create());
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        hub->setMapInfo(nullptr);
-        hub->setMapRoleList(nullptr);
-        hub->setCurrentMapID("");
-        GameData::getInstance()->setInitialBean(nullptr);
-        engine::Renderer::getInstance()->setDrawingEnabled(false);
         EngineFixture::TearDown();
         server_.reset();
-        VisibleRect::reset();
     }
 
     // The world's guest enters the town on the servers, as a run does; the client

@@ -42,11 +42,7 @@ protected:
     }
     void TearDown() override {
         runScene(engine::Scene::create());
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        hub->setMapInfo(nullptr);
-        hub->setCurrentMapID("");
         ClientRoadFixture::TearDown();
-        VisibleRect::reset();
     }
 
     LeadingActorVO* actor() const { return GameData::getInstance()->getLeadingActor(); }
@@ -79,7 +75,7 @@ TEST_F(TreasureDigRoadTest, APaidDigCostsTheServersPriceOnBothSides) {
     layer->doStartDigTreasuer();
     ASSERT_NE(runningScene()->getChildByTag(ce::kAlertTag), nullptr);
     layer->onDigTreasuerAlert(nullptr, 1);
-    ASSERT_TRUE(testing_support::runFramesUntilReply([layer] { return layer->getDigReplyArrived(); }, 20000));
+    ASSERT_TRUE(waitFor([layer] { return layer->getDigReplyArrived(); }));
     ASSERT_TRUE(runUntil([layer] { return !layer->getIsTreasuer(); }, 400));
 
     EXPECT_EQ(serverGold(), gold - 2);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/Answers.h"
+#include "server/GameCommand.h"
 #include "server/Battle.h"
 #include "server/Protocol.h"
 #include "server/Records.h"
@@ -22,23 +23,7 @@ constexpr int kServerClosed = 2;
 // The most messages one poll answers; the rest wait for the next poll.
 constexpr size_t kMessagesPerPoll = 64;
 
-struct Context {
-    State& state;
-    FieldReader& in;
-    const std::string& gameUrl;
-    Role* role = nullptr;           // the session's role
-    GameSession* session = nullptr;
-
-    const World& world() const { return state.world(); }
-};
-
-GameReply badFields(const Context& c) {
-    return GameReply::refused(status::kBadRequest, c.in.fault());
-}
-
-GameReply refused(const std::string& why) {
-    return GameReply::refused(status::kRefused, why);
-}
+using Context = GameContext;
 
 // ---- the session
 
@@ -447,13 +432,8 @@ GameReply removeTopic(Context& c) {
     return changeTopics(c, false);
 }
 
-struct Command {
-    const char* name;
-    GameReply (*answer)(Context&);
-};
-
 // Every command but the initial call needs a session.
-const Command kCommands[] = {
+const CommandTable kSessionCommands = {
     {"checkOnline", checkOnline},
     {"signout", signout},
     {"debug", debug},
@@ -483,14 +463,23 @@ const Command kCommands[] = {
     {"removeTopic", removeTopic},
 };
 
-const Command* command(const std::string& name) {
-    for (const Command& c : kCommands) {
-        if (name == c.name) return &c;
+const GameCommand* command(const std::string& name) {
+    for (const CommandTable* table : gameCommandTables()) {
+        for (const GameCommand& c : *table) {
+            if (name == c.name) return &c;
+        }
     }
     return nullptr;
 }
 
 }  // namespace
+
+const std::vector<const CommandTable*>& gameCommandTables() {
+    static const std::vector<const CommandTable*> tables = {
+        &kSessionCommands,
+    };
+    return tables;
+}
 
 Json::Value answerGame(State& state, const FormFields& fields, const std::string& gameUrl) {
     FieldReader in(fields);
@@ -499,7 +488,7 @@ Json::Value answerGame(State& state, const FormFields& fields, const std::string
     Context context{state, in, gameUrl};
     if (cmd == "initialCall") return gameEnvelope(cmd, initialCall(context));
 
-    const Command* found = command(cmd);
+    const GameCommand* found = command(cmd);
     if (!found) return gameEnvelope(cmd, GameReply::refused(status::kUnknownCommand, "unknown command"));
     const std::string token = in.text("token");
     if (!in.ok()) return gameEnvelope(cmd, badFields(context));

@@ -1,0 +1,51 @@
+#pragma once
+// What a game-server command is handed, and the tables that list the commands.
+//
+// Each feature keeps its commands in a file of its own under server/game/ and
+// lists them in one `CommandTable`; `gameCommandTables()` (GameAnswers.cpp) names
+// every table once, so adding a feature's commands touches one line there.
+// A command reads and checks every field it needs before it changes anything.
+
+#include <string>
+#include <vector>
+
+#include "server/Form.h"
+#include "server/Protocol.h"
+#include "server/State.h"
+
+namespace standin {
+
+struct GameContext {
+    State& state;
+    FieldReader& in;
+    const std::string& gameUrl;
+    Role* role = nullptr;  // the session's role
+    GameSession* session = nullptr;
+
+    const World& world() const { return state.world(); }
+};
+
+struct GameCommand {
+    const char* name;
+    GameReply (*answer)(GameContext&);
+};
+
+using CommandTable = std::vector<GameCommand>;
+
+// The reply to a request whose fields are missing or of the wrong kind.
+inline GameReply badFields(const GameContext& c) {
+    return GameReply::refused(status::kBadRequest, c.in.fault());
+}
+
+// The reply to a request the world does not allow.
+inline GameReply refused(const std::string& why) {
+    return GameReply::refused(status::kRefused, why);
+}
+
+// Every table of commands that need a session (the initial call opens one).
+const std::vector<const CommandTable*>& gameCommandTables();
+
+// The features' tables, one a line (server/game/<Feature>.cpp).
+
+
+}  // namespace standin

@@ -1,6 +1,7 @@
 #include "engine/scene/GlView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -8,6 +9,13 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+
+namespace {
+
+// Above 0 and finite (NaN is not).
+bool positive(float value) { return value > 0 && std::isfinite(value); }
+
+}  // namespace
 
 GlView* GlView::instance_ = nullptr;
 
@@ -32,13 +40,15 @@ GlView::~GlView() {
 
 // ---- resolution
 
+bool GlView::showsSomething() const { return positive(frameSize_.width) && positive(frameSize_.height); }
+
 void GlView::setFrameSize(float width, float height) {
     frameSize_ = Size(width, height);
     updateScale();
 }
 
 void GlView::setDesignResolutionSize(float width, float height, int policy) {
-    if (width <= 0 || height <= 0) {
+    if (!positive(width) || !positive(height)) {
         warn("setDesignResolutionSize: design size %.2f x %.2f is not positive", width, height);
         return;
     }
@@ -54,6 +64,11 @@ void GlView::setDesignResolutionSize(float width, float height, int policy) {
 
 void GlView::updateScale() {
     if (!designSet_) designSize_ = frameSize_;
+    // No surface (or a broken size): the view shows nothing, the scale stays.
+    if (!showsSomething()) {
+        viewport_ = Rect();
+        return;
+    }
     if (designSize_.width <= 0 || designSize_.height <= 0) {
         scaleX_ = scaleY_ = 1;
         viewport_ = Rect(Point(), frameSize_);
@@ -70,12 +85,13 @@ void GlView::updateScale() {
 }
 
 Size GlView::getVisibleSize() const {
+    if (!showsSomething()) return Size();
     if (policy_ != kResolutionNoBorder) return designSize_;
     return Size(frameSize_.width / scaleX_, frameSize_.height / scaleY_);
 }
 
 Point GlView::getVisibleOrigin() const {
-    if (policy_ != kResolutionNoBorder) return Point();
+    if (!showsSomething() || policy_ != kResolutionNoBorder) return Point();
     const Size visible = getVisibleSize();
     return Point((designSize_.width - visible.width) / 2, (designSize_.height - visible.height) / 2);
 }

@@ -45,8 +45,10 @@ public:
     const Size& getDesignResolutionSize() const { return designSize_; }
     int getResolutionPolicy() const { return policy_; }
 
+    // Both empty while the frame is not positive in both sides (no surface).
     Size getVisibleSize() const;
     Point getVisibleOrigin() const;
+    bool showsSomething() const;
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     // The design space's rectangle in frame pixels (origin top left).

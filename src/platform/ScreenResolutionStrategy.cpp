@@ -1,5 +1,6 @@
 #include "platform/ScreenResolutionStrategy.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
@@ -37,6 +38,13 @@ void ScreenResolutionStrategy::setScreenResolution() {
         engine::Files::getInstance()->setSearchPaths({"sd"});
     }
 
+    // A frame without area (no surface yet, or a broken size) has no ratio: the
+    // design size and policy set last stay.
+    if (!view->showsSomething()) {
+        engine::warn("ScreenResolutionStrategy: the frame %g x %g has no area; the design size stays", frame.width,
+                     frame.height);
+        return;
+    }
     const engine::Size design = designSizeForFrame(frame);
     view->setDesignResolutionSize(design.width, design.height, engine::kResolutionNoBorder);
 }

@@ -629,7 +629,7 @@ void ZQAI::ai_NpcCode_Handle(const std::string& step) {
 void ZQAI::ai_LearnCode_Handle(const std::string& step) {
     keepArgs(step);
     mask_ShowMask(true);
-    count("doHideTouchAndTip");
+    if (ZQMaskView* mask = ViewManager::getInstance()->getMaskView()) mask->doHideTouchAndTip(true);
     StepType = kLearn;
     studySkillCode_ = stepArgs_;
     maskCall_LearnStep(0);

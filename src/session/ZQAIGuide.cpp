@@ -232,7 +232,9 @@ void ZQAI::maskCall_ViewClose() {
     }
     if (StepType != kLearn && StepType != kHire) {
         if (StepType == kTreasure) {
-            // The pack closed after a "treasure" step: the dig tutorial takes over.
+            // The pack closed after a "treasure" step: the dig tutorial takes over,
+            // from its first sub-step whatever an earlier run left.
+            TreasureSubStep = 0;
             StepType = kTreasureTutorial;
             maskCall_TreasureStep(0);
             return;

@@ -50,6 +50,7 @@
 #include "platform/MyUtilities.h"
 #include "platform/VisibleRect.h"
 #include "scenes/battle/BattleManager.h"
+#include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
 #include "session/ZQAI.h"
@@ -702,10 +703,15 @@ void ZQDialogView::doAction(int type) {
 }
 
 void ZQDialogView::doStartCutScene(const Point& cell) {
-    // The scripted camera move joins the map layer with its auto-play and guide
-    // hooks (GameLayer::ZQCG_doMoveMapToPoint). Until then the scene ends at the
-    // next frame the way the map's will, so the window never waits for nothing.
-    engine::warn("ZQDialogView: the map plays no cut scene at (%g, %g) yet; it ends at once", cell.x, cell.y);
+    // The map layer plays the scene and posts its end.
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (GameLayer* map = scene ? scene->getGameLayer() : nullptr) {
+        map->ZQCG_doMoveMapToPoint(cell);
+        return;
+    }
+    // Without a map nothing would post the end and the window would swallow every
+    // touch: the scene ends at the next frame.
+    engine::warn("ZQDialogView: no map layer plays the cut scene at (%g, %g); it ends at once", cell.x, cell.y);
     scheduleOnce(SCHEDULE_FN(ZQDialogView::endCutSceneAtOnce), 0);
 }
 

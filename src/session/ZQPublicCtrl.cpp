@@ -50,8 +50,8 @@ constexpr float kSceneFadeSeconds = 1.0f;
 constexpr float kFailureSeconds = 1.5f;
 constexpr const char* kGameConfig = "data/GameConfig.plist";
 
-// The map entry's refusals that have their own text.
-const char* refusalTextKey(int status) {
+// The map entry's refusals that have their own text; none for the others.
+const char* ownRefusalTextKey(int status) {
     switch (status) {
         case 8100:
             return "M_ZQPUBLICCTRL_006";
@@ -60,8 +60,13 @@ const char* refusalTextKey(int status) {
         case 8000:
             return "M_ZQPUBLICCTRL_008";
         default:
-            return "M_ZQPUBLICCTRL_001";
+            return nullptr;
     }
+}
+
+const char* refusalTextKey(int status) {
+    const char* own = ownRefusalTextKey(status);
+    return own ? own : "M_ZQPUBLICCTRL_001";
 }
 
 int statusOf(GameServiceVO* envelope) { return envelope ? envelope->getStatus() : -1; }
@@ -179,7 +184,7 @@ void ZQPublicCtrl::enterMapResult(engine::Object* reply) {
     GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
     engine::Array* players = envelope ? dynamic_cast<engine::Array*>(envelope->getResultData()) : nullptr;
     if (!GameUtil::getInstance()->checkStatus(envelope) || !players) {
-        mapEntryRefused("EnterMap", statusOf(envelope), refusalTextKey(statusOf(envelope)));
+        mapEntryRefused("EnterMap", statusOf(envelope));
         return;
     }
     setMapRoleList(players);
@@ -203,7 +208,7 @@ void ZQPublicCtrl::getMapInfoResult(engine::Object* reply) {
     GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
     MapInfoVO* info = envelope ? dynamic_cast<MapInfoVO*>(envelope->getResultData()) : nullptr;
     if (!GameUtil::getInstance()->checkStatus(envelope) || !info) {
-        mapEntryRefused("MapInfo", statusOf(envelope), refusalTextKey(statusOf(envelope)));
+        mapEntryRefused("MapInfo", statusOf(envelope));
         return;
     }
     const std::string previous = mapInfo_ ? mapInfo_->getBaseMapId() : std::string();
@@ -241,10 +246,26 @@ void ZQPublicCtrl::getMapInfoFault(engine::Object*) {
     onToSelectRoleView("MapInfoFault", 0, LOC_TEXT("M_ZQPUBLICCTRL_002"));
 }
 
-void ZQPublicCtrl::mapEntryRefused(const char* title, int status, const char* textKey) {
-    // The player waits on the loading scene, which has no way out of its own: every
-    // refusal, also those with a text of their own, leads back to role selection.
-    onToSelectRoleView(title, status, LOC_TEXT(textKey));
+void ZQPublicCtrl::mapEntryRefused(const char* title, int status) {
+    const char* own = ownRefusalTextKey(status);
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (own && scene) {
+        // The description of a map change or of an online check: the player stays
+        // on the game scene. A change's curtain lifts (the world map, when the change
+        // came from it, stays open with its towns).
+        isFresh_ = false;
+        mapChangeFailed();
+        if (scene->getChildByTag(MultiLayerScene::kCurtainTag)) {
+            scene->onCloseLoadingView();
+            if (WorldMap::instance()) scene->setWorldMapOpen(true);
+        }
+        ce::showFailMsg(LOC_TEXT(own), kFailureSeconds);
+        return;
+    }
+    // The first entry waits on the loading scene, which has no way out of its own:
+    // role selection, which shows the refusal's own text where it has one.
+    const std::string text = LOC_TEXT(refusalTextKey(status));
+    toSelectRoleView(title, status, text, own ? text : LOC_TEXT("M_ZQPUBLICCTRL_002"));
 }
 
 // ---- map change
@@ -328,10 +349,15 @@ bool ZQPublicCtrl::doChangeBackgroundMusic() {
 }
 
 void ZQPublicCtrl::onToSelectRoleView(const std::string& title, int code, const std::string& text) {
+    toSelectRoleView(title, code, text, LOC_TEXT("M_ZQPUBLICCTRL_002"));
+}
+
+void ZQPublicCtrl::toSelectRoleView(const std::string& title, int code, const std::string& text,
+                                    const std::string& shown) {
     ZQAI::getAI()->aiCallBack_EnterMapFault();
     engine::log("\n\n========= %s =========\n %s Code: %d\n======================\n", title.c_str(), text.c_str(),
                 code);
-    replaceSceneWithFade(ZQCreateRoleScene::ZQscene(LOC_TEXT("M_ZQPUBLICCTRL_002")));
+    replaceSceneWithFade(ZQCreateRoleScene::ZQscene(shown));
 }
 
 // ---- the remembered login

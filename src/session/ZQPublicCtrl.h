@@ -190,9 +190,6 @@ public:
     // replaces the entry of the same id; the first entry of the id is removed.
     void doAddMonsterToMapInfo(MapMonsterVO* group);
     void doRemoveMonsterByMapInfo(MapMonsterVO* group);
-    // Until the message helper joins the library, the fight groups whose topic the
-    // notices asked to follow are kept here, the latest last.
-    const std::vector<int>& getListenedFightGroups() const { return listenedFightGroups_; }
 
     // ---- task texts and the tips queue (ZQPublicCtrlTips.cpp)
     // A task's text for the player: the highlight tags "{$hl:...$}" become their
@@ -333,8 +330,12 @@ private:
 
     // Shows the failure message and hands the start back to the login scene.
     void initGameFailed();
-    // A refused first entry or description: back to role selection under `title`.
-    void mapEntryRefused(const char* title, int status, const char* textKey);
+    // A refused entry or description. 8100, 8101 and 8000 show their own message
+    // where the game scene stands; on the loading scene, and for any other status,
+    // the player goes back to role selection under `title`.
+    void mapEntryRefused(const char* title, int status);
+    // onToSelectRoleView with the message role selection shows.
+    void toSelectRoleView(const std::string& title, int code, const std::string& text, const std::string& shown);
     // A refused or lost map change: every wait it started ends.
     void mapChangeFailed();
 
@@ -368,9 +369,7 @@ private:
     bool isSkipBattle_ = false;
     bool isBattleStart_ = false;
     std::vector<int> shownTips_;
-    std::vector<int> listenedFightGroups_;
 
     // The notice's fields, one by one (ZQPublicCtrlPushes.cpp).
     void applyNotice(NoticeVO* notice);
-    void listenFightGroup(int groupId);
 };

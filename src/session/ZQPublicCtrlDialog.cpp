@@ -61,9 +61,8 @@ void ZQPublicCtrl::onConversionActivationResult(engine::Object* reply) {
             ce::showInfoMsg(LOC_TEXT("L_ZQDIALOGVIEW_BIN_007"), kMessageSeconds);
             return;
         }
-        // A success that brings no awards has nothing to give the player.
+        // A success that brings no awards has nothing more to show.
         engine::warn("ZQPublicCtrl: the gift-code reply holds no awards");
-        util->alertViewForOperateFail(envelope->getStatus());
         return;
     }
     const int status = envelope ? envelope->getStatus() : 0;

@@ -51,6 +51,7 @@
 #include "scenes/map/MultiLayerScene.h"
 #include "scenes/map/WorldMap.h"
 #include "services/MessageManager.h"
+#include "services/MessageUtil.h"
 #include "session/SessionNodes.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
@@ -287,7 +288,9 @@ void ZQPublicCtrl::applyNotice(NoticeVO* notice) {
                 break;
             case NoticeVO::Change::FightGroup:
                 data->setFightGroup(notice->getFightGroup());
-                if (FightGroupVO* group = data->getFightGroup()) listenFightGroup(group->getId());
+                if (FightGroupVO* group = data->getFightGroup()) {
+                    MessageUtil::getInstance()->listenFightGroup(group->getId());
+                }
                 if (main) main->doReLoadTeamInfo(nullptr);
                 break;
             case NoticeVO::Change::InvitationMessage:
@@ -394,12 +397,6 @@ void ZQPublicCtrl::applyNotice(NoticeVO* notice) {
             }
         }
     }
-}
-
-void ZQPublicCtrl::listenFightGroup(int groupId) {
-    // The fight group's topic is the message helper's; it follows the group once
-    // the helper joins the library.
-    listenedFightGroups_.push_back(groupId);
 }
 
 // ---- fights started by others

@@ -10,6 +10,10 @@
 #include "database/TestGameDatabase.h"
 #include "engine/base/Array.h"
 #include "game/controller/ArticleDetailController.h"
+#include "Models/model/LeadingActorVO.h"
+#include "game/view/control/RoleBar.h"
+#include "game/util/GameUtil.h"
+#include "game/model_addition/FigureAddition.h"
 #include "Models/model/EffectState.h"
 #include "Models/model/FigureState.h"
 #include "engine/base/AutoreleasePool.h"
@@ -233,6 +237,29 @@ TEST_F(DetailActionsTest, ADraughtAsksBeforeItCoversAWeakerEffectOfItsGroup) {
     tapCode(openDetail(draught), ActorArticleDetailDelegateImpl::kUse);
     EXPECT_EQ(alert(), nullptr);
     EXPECT_TRUE(messageShows("U_ACTORARTICLEDETAILDELEGATEIMPL_007"));
+}
+
+TEST_F(DetailActionsTest, TheCoverCheckReadsThePlayersOwnEffectsAndAConfirmedCoverIsUsedOnHim) {
+    // The mercenary 11 chosen on the equipment screen; only the player has an
+    // effect of the draught's group.
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    actor->setMercenaries(JsonObject::getJsonArrayWithJsonValues<ActorMercenaryVO>(
+        game_test::parsed(R"([{"id": 11, "mercenary": {"monster": {"name": "Wolf", "grade": 2}}}])")));
+    RoleBar* bar = viewOf(ViewManager::getInstance()->getEquipmentController())->getRoleBar();
+    ASSERT_NE(bar, nullptr);
+    bar->setData(addition::role::teamRoles(actor));
+    bar->setSelectedIndex(1, false);
+    ASSERT_NE(dynamic_cast<ActorMercenaryVO*>(GameUtil::getArticleUseTarget()), nullptr);
+
+    ActorPropertyVO* draught =
+        record<ActorPropertyVO>(R"({"id": 72, "articleId": 705, "actorPackId": 80, "count": 1})");
+    tapCode(openDetail(draught), ActorArticleDetailDelegateImpl::kUse);
+    EXPECT_TRUE(alertShows("U_ACTORARTICLEDETAILDELEGATEIMPL_006"));
+    stepFrames(5);
+    EXPECT_TRUE(gameRequests("consumeProperty").empty()) << "nothing used before the answer";
+    tapAlertButton(1);
+    ASSERT_TRUE(untilGameRequests("consumeProperty", 1));
+    EXPECT_EQ(gameRequests("consumeProperty")[0].field("targetId"), "0");
 }
 
 // ---- the mercenary detail

@@ -190,6 +190,31 @@ TEST_F(DialogViewTest, AClosedDialogShrinksAwayAndAPlainShowKeepsItsScale) {
     view->release();
 }
 
+TEST_F(DialogViewTest, ADialogShownAgainWhileItShrinksAwayStaysAndShows) {
+    ClaimingLayer* map = ClaimingLayer::create(0);
+    runningScene()->addChild(map);
+    for (bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "animated" : "plain");
+        DialogViewL* view = DialogViewL::create();
+        view->setModal(true);
+        view->setTouchEnabled(true);
+        showDialog(view, false);
+        closeDialog(view, true);
+        stepFrames(6);  // half-way through the 0.2 s close
+        showDialog(view, animated);
+        EXPECT_EQ(view->getParent(), runningScene());
+        EXPECT_EQ(view->getZOrder(), 9);
+        stepFrames(20);  // well past the close's end
+        ASSERT_EQ(view->getParent(), runningScene()) << "the close no longer removes it";
+        EXPECT_EQ(view->numberOfRunningActions(), 0u);
+        if (animated) { EXPECT_FLOAT_EQ(view->getScale(), 1.0f); }
+        tap(Point(100, 60));
+        EXPECT_EQ(map->began, 0) << "the dialog on screen takes the touches";
+        closeDialog(view, false);
+        EXPECT_EQ(view->getParent(), nullptr);
+    }
+}
+
 TEST_F(DialogViewTest, TheCloseButtonOfASingleDialogClosesItThroughItsController) {
     DialogViewL* view = DialogViewL::create();
     DialogController* controller = DialogController::create(view);

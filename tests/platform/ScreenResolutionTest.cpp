@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
@@ -78,6 +79,30 @@ TEST_F(ScreenResolution, OnlyAFrameWithoutPositiveHeightIsSd) {
     }
     GlView::getInstance()->setFrameSize(960, 1);
     EXPECT_TRUE(ScreenResolutionStrategy::isHDDevice());
+}
+
+TEST_F(ScreenResolution, AFrameWithoutAreaKeepsTheLastDesignSizeAndShowsNothing) {
+    applyFor({960, 640});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Size frames[] = {{960, 0}, {0, 0}, {0, 640}, {-960, 640}, {960, -640}, {nan, 640}, {inf, 640}};
+    for (const Size& frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        engine::LogSink::clear();
+        applyFor(frame);
+        const GlView* view = GlView::getInstance();
+        EXPECT_EQ(view->getDesignResolutionSize(), Size(480, 320));
+        EXPECT_EQ(view->getResolutionPolicy(), engine::kResolutionNoBorder);
+        EXPECT_TRUE(engine::LogSink::contains("has no area; the design size stays"));
+        EXPECT_EQ(view->getVisibleSize(), Size(0, 0));
+        EXPECT_EQ(view->getVisibleOrigin(), Point(0, 0));
+        EXPECT_EQ(VisibleRect::getVisibleRect().size, Size(0, 0)) << "nothing to take yet";
+    }
+    // The surface back: the rectangle is taken from it.
+    applyFor({1280, 720});
+    EXPECT_NEAR(GlView::getInstance()->getDesignResolutionSize().width, 568.8889f, 1e-3);
+    EXPECT_NEAR(VisibleRect::getVisibleRect().size.width, 568.8889f, 1e-3);
+    EXPECT_NEAR(VisibleRect::getVisibleRect().size.height, 320, 1e-3);
 }
 
 TEST_F(ScreenResolution, RoundingBasePixelMovesHalfADevicePixel) {

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/sprite/Sprite.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "platform/GameLocalize.h"
 #include "scenes/map/AStarPath.h"
 #include "scenes/map/Entry.h"
@@ -143,6 +144,17 @@ TEST_F(GameLayerTest, BackgroundPiecesMeetEdgeToEdgeEachCutByTenPixels) {
     auto* bottom = static_cast<engine::Sprite*>(layer->getBackground()->getChildren()->objectAtIndex(1));
     EXPECT_EQ(top->getPosition(), Point(-10, 60));
     EXPECT_EQ(bottom->getPosition(), Point(-10, -10));
+
+    // Made again while one stands: the new one is drawn from sheets still loaded.
+    engine::Sprite* old = layer->getBackground();
+    old->retain();
+    layer->doCreateMapBg();
+    ASSERT_NE(layer->getBackground(), nullptr);
+    EXPECT_EQ(layer->getBackground()->getParent(), layer);
+    EXPECT_EQ(layer->getBackground()->getChildrenCount(), 2u);
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName("left_01.png"), nullptr);
+    EXPECT_EQ(old->getParent(), nullptr) << "the old one is gone";
+    old->release();
 
     // Without sheets nothing is drawn behind the grid.
     writeMap("town", MapSpec::ground(4, 6));

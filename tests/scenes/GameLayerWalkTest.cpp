@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "MapSceneFixture.h"
+#include "ces/CEPrompt/CEOptionPrompt.h"
 #include "engine/scene/Scene.h"
+#include "game/util/ActorOptionUtil.h"
 #include "engine/sprite/Sprite.h"
 #include "platform/ScreenResolutionStrategy.h"
 #include "scenes/battle/BattleScene.h"
+#include "scenes/map/MapMercenarySprite.h"
 #include "scenes/map/MapRoleSprite.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
@@ -115,6 +118,28 @@ TEST_F(GameLayerWalkTest, WhileABattleADigOrTheWorldMapHoldsTheMapATapWalksNowhe
     EXPECT_TRUE(hero()->isWalking()) << "free again, the tap walks";
 }
 
+TEST_F(GameLayerWalkTest, OpeningTheWorldMapStopsHimAndHisFollowerAndHidesTheMarker) {
+    setLeadingActor(R"(,"showMercenary":5,"mercenaries":[{"id":5,"mercenary":{"monster":{"resource":"wolf"}}}])");
+    MultiLayerScene* scene = startScene();
+    MapMercenarySprite* follower = hero()->getMercenary();
+    ASSERT_NE(follower, nullptr);
+    tapCell(12, 30);
+    stepSeconds(0.5f);
+    ASSERT_TRUE(hero()->isWalking());
+    ASSERT_TRUE(follower->isWalking());
+    ASSERT_TRUE(layer()->getClickMarker()->isVisible());
+
+    scene->onOpenWorldMap();
+    EXPECT_FALSE(hero()->isWalking());
+    EXPECT_FALSE(follower->isWalking());
+    EXPECT_FALSE(layer()->getClickMarker()->isVisible());
+    const Point stood = hero()->getPosition();
+    stepSeconds(1.0f);
+    EXPECT_EQ(hero()->getPosition(), stood);
+    EXPECT_FALSE(layer()->getClickMarker()->isVisible());
+    scene->onCloseWorldMap();
+}
+
 TEST_F(GameLayerWalkTest, TheCameraFollowsHimInsideTheMapInWholeDevicePixels) {
     startScene();
     GameLayer* map = layer();
@@ -173,7 +198,7 @@ TEST_F(GameLayerWalkTest, APressOfOneSecondOnAnotherPlayerOpensHisOptionsOnceOrA
         const char* name;
         const char* serialCode;
         float heldSeconds;
-        unsigned options;
+        size_t options;
         bool fight;
     };
     const Case cases[] = {
@@ -203,7 +228,14 @@ TEST_F(GameLayerWalkTest, APressOfOneSecondOnAnotherPlayerOpensHisOptionsOnceOrA
         }
         touchUp(at);
         stepSeconds(2.0f);
-        EXPECT_EQ(layer()->getRoleOptionOpens(), c.options);
+        const auto lists = testing_support::findAllByClass<ce::CEOptionPrompt>(runningScene());
+        ASSERT_EQ(lists.size(), c.options);
+        if (!lists.empty()) {
+            // The list of a player on the map, titled with his name.
+            EXPECT_EQ(ActorOptionUtil::getInstance()->getActorId(), 7);
+            EXPECT_EQ(ActorOptionUtil::getInstance()->getActorName(), "Li");
+            EXPECT_NE(testing_support::findByTag(lists.front(), ActorOptionUtil::kViewInfo), nullptr);
+        }
         EXPECT_FALSE(hero()->isWalking()) << "a touch on a player is no walk";
         ZQPublicCtrl::getInstance()->doRemoveBattleLayer();
         runScene(engine::Scene::create());

@@ -325,6 +325,11 @@ TEST_F(HelloViewSceneTest, WithoutANetworkTheStartStaysLockedAndEveryButtonSaysS
     EXPECT_EQ(HelloViewScene::instance(), nullptr);
     EXPECT_NE(alertShowing("L_HELLOVIEWSCENE_013"), nullptr);
     EXPECT_TRUE(scene->getStartButton()->isVisible());
+    // A tap before the update has finished only says so too.
+    tapAlertButton(alertShowing("L_HELLOVIEWSCENE_013"), 0);
+    ASSERT_FALSE(scene->mayStart());
+    tapStart();
+    ASSERT_NE(alertShowing("L_HELLOVIEWSCENE_013"), nullptr);
     // The requests still go out (and here the server answers).
     ASSERT_TRUE(waitFor([this] { return requestsTo("/res/versions.html") == 1; }));
     EXPECT_FALSE(scene->mayStart());
@@ -332,6 +337,7 @@ TEST_F(HelloViewSceneTest, WithoutANetworkTheStartStaysLockedAndEveryButtonSaysS
     ASSERT_EQ(alertShowing("L_HELLOVIEWSCENE_013"), nullptr);
     // The update unlocks the start, but a tap without a network only says so.
     ASSERT_TRUE(waitFor([&] { return scene->mayStart(); }));
+    EXPECT_TRUE(scene->getStartButton()->getItem()->isEnabled());
     tapStart();
     EXPECT_NE(alertShowing("L_HELLOVIEWSCENE_013"), nullptr);
     stepFrames(10);

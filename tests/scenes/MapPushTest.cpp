@@ -282,7 +282,13 @@ TEST_F(MapPushTest, TheTeamLeadersFlagMovesWithTheFightGroupAndTheNameWithARenam
     push(kNoticeTopic, R"({"fightGroup":{"id":8,"leader":{"id":7}}})");
     EXPECT_FALSE(own->getTeamFlag()->isVisible());
     EXPECT_TRUE(player(7)->getTeamFlag()->isVisible());
-    EXPECT_EQ(ZQPublicCtrl::getInstance()->getListenedFightGroups().back(), 8);
+    // The group's topic is followed: its pushes now arrive. This one drops the
+    // player, and the group goes with its topic.
+    ASSERT_TRUE(MessageManager::getInstance()->isSubscribe("fightGroup.8"));
+    ASSERT_NE(GameData::getInstance()->getFightGroup(), nullptr);
+    push("fightGroup.8", R"({"id":8,"leader":{"id":7},"members":[{"id":7}]})");
+    EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
+    EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("fightGroup.8"));
     push(kNoticeTopic, R"({"fightGroup":{"id":9,"leader":{"id":1}}})");
     EXPECT_TRUE(own->getTeamFlag()->isVisible());
 

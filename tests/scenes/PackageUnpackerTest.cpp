@@ -143,6 +143,12 @@ TEST_F(PackageUnpackerTest, RefusedPackagesLeaveTheFolderAsItWas) {
         {"a cut archive", testing_support::makeZip({good}).substr(0, 40), {}, "can not open downloaded zip file"},
         {"cancelled", testing_support::makeZip({good, ZipEntry::file("b", std::string(9000, 'b'))}), stopped,
          "cancelled"},
+        // Two names of one file: the second finds nothing left to move, after the
+        // others (an earlier file replaced, a new folder made) have moved.
+        {"a move that fails midway",
+         testing_support::makeZip({good, ZipEntry::file("fresh/deep/new.txt", "n"), ZipEntry::file("kept.txt", "k"),
+                                   ZipEntry::file("fresh/./deep/new.txt", "m")}),
+         {}, "can not move fresh/./deep/new.txt into place"},
     };
     const std::map<std::string, std::string> before = snapshot(root_);
     for (const Case& c : cases) {

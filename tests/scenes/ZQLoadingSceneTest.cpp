@@ -85,9 +85,9 @@ protected:
     }
     bool waitForTheGameScene() { return waitFor([] { return MultiLayerScene::instance() != nullptr; }); }
     // Waits for a return to role selection and its message.
-    void expectRoleSelection(const char* title) {
+    void expectRoleSelection(const char* title, const char* info = "M_ZQPUBLICCTRL_002") {
         ASSERT_TRUE(waitFor([] { return ZQCreateRoleScene::instance() != nullptr; })) << title;
-        EXPECT_EQ(ZQCreateRoleScene::instance()->getInfo(), "M_ZQPUBLICCTRL_002");
+        EXPECT_EQ(ZQCreateRoleScene::instance()->getInfo(), info);
         EXPECT_TRUE(engine::LogSink::contains(engine::formatString("========= %s =========", title))) << title;
         EXPECT_EQ(MultiLayerScene::instance(), nullptr);
     }
@@ -299,6 +299,7 @@ TEST_F(ZQLoadingSceneTest, EveryFailureOfTheRoadReturnsToRoleSelection) {
         bool master;
         StandInReply reply;
         const char* title;
+        const char* info = "M_ZQPUBLICCTRL_002";  // the message role selection shows
     };
     const Case cases[] = {
         {"switch refused", 2, "initData", true, StandInReply::ok(refused(1203)), "Switch"},
@@ -309,7 +310,10 @@ TEST_F(ZQLoadingSceneTest, EveryFailureOfTheRoadReturnsToRoleSelection) {
         {"initial call without the player", 1, "initialCall", false, StandInReply::ok(gameReply(0, "{}")),
          "GS InitialCall"},
         {"initial call lost", 1, "initialCall", false, StandInReply::dropped(), "LoadingFault"},
-        {"map closed", 1, "enterMap", false, StandInReply::ok(gameReply(8100)), "EnterMap"},
+        {"map closed", 1, "enterMap", false, StandInReply::ok(gameReply(8100)), "EnterMap", "M_ZQPUBLICCTRL_006"},
+        {"map refused 8000", 1, "enterMap", false, StandInReply::ok(gameReply(8000)), "EnterMap", "M_ZQPUBLICCTRL_008"},
+        {"map description 8101", 1, "mapInfo", false, StandInReply::ok(gameReply(8101)), "MapInfo",
+         "M_ZQPUBLICCTRL_007"},
         {"map refused", 1, "enterMap", false, StandInReply::ok(gameReply(9)), "EnterMap"},
         {"map lost", 1, "enterMap", false, StandInReply::withStatus(500), "EnterFault"},
         {"map description refused", 1, "mapInfo", false, StandInReply::ok(gameReply(9)), "MapInfo"},
@@ -327,7 +331,7 @@ TEST_F(ZQLoadingSceneTest, EveryFailureOfTheRoadReturnsToRoleSelection) {
         engine::LogSink::clear();
         ZQAI::getAI()->ai_doStartByCode("chat");
         startLoading();
-        expectRoleSelection(c.title);
+        expectRoleSelection(c.title, c.info);
         EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "auto-play hears of the failure";
         if (c.master) {
             EXPECT_EQ(GameData::getInstance()->getGameUserData(), account) << "the old account stays";
@@ -342,7 +346,7 @@ TEST_F(ZQLoadingSceneTest, EveryFailureOfTheRoadReturnsToRoleSelection) {
     }
 }
 
-TEST_F(ZQLoadingSceneTest, ASecondInitialCallIsOnlyLogged) {
+TEST_F(ZQLoadingSceneTest, ASecondInitialCallSendsNothingAndSaysSoFor3s) {
     replyGame("initialCall", StandInReply::ok(gameReply(0, initialBean(""))).heldUntilReleased());
     chooseRole(1);
     ZQLoadingScene* scene = startLoading();
@@ -350,7 +354,11 @@ TEST_F(ZQLoadingSceneTest, ASecondInitialCallIsOnlyLogged) {
     EXPECT_TRUE(scene->isInitCallSent());
     scene->doInitCall();
     EXPECT_TRUE(engine::LogSink::contains("doInitCall double"));
-    EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr);
+    EXPECT_TRUE(messageShows("doInitCall double"));
+    stepSeconds(2.8f);
+    EXPECT_TRUE(messageShows("doInitCall double"));
+    stepSeconds(0.4f);
+    EXPECT_FALSE(messageShows("doInitCall double"));
     server_.releaseHeld();
     ASSERT_TRUE(waitForTheGameScene());
     EXPECT_EQ(gameCalls("initialCall"), 1u);

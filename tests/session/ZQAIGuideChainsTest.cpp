@@ -396,12 +396,15 @@ TEST_F(ZQAIGuideChainsTest, ClosingThePackAfterATreasureStepStartsTheDigTutorial
     openStack();
     guide->setIsAIStart(true);
     guide->StepType = 24;
+    // A tutorial left half-way before: this one starts from its first sub-step.
+    guide->TreasureSubStep = 7;
     const unsigned exitsBefore = exits();
     const unsigned tutorial = guide->hookCalls("maskCall_TreasureStep");
     tap(screen_test::worldCentre(TMView::getInstance()->getReturnButton()));
     stepFrames(10);
     ASSERT_EQ(TMView::getInstance()->topComplexView(), nullptr);
     EXPECT_EQ(guide->StepType, 25);
+    EXPECT_EQ(guide->TreasureSubStep, 1) << "sub-step 0 ran, the one that points at the dig button";
     EXPECT_EQ(guide->hookCalls("maskCall_TreasureStep"), tutorial + 1);
     EXPECT_EQ(guide->getLastTreasureEvent(), 0);
     EXPECT_TRUE(guide->getIsAIStart());

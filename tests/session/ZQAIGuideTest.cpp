@@ -11,6 +11,7 @@
 #include "Models/model/ActorTaskVO.h"
 #include "ces/CEButton/CEToggleBtn.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "engine/text/TtfLabel.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/ViewManager.h"
 #include "game/view/MainUIGroup.h"
@@ -172,6 +173,28 @@ TEST_F(ZQAIGuideTest, AnAperiodicEventSwallowsTheFirstPointingForAPlayerWhoIsNoN
     ai()->convertAnchorToPointZero(panel_, target, true, "U_ZQAI_045", 2, 0.2f);
     EXPECT_EQ(ai()->getAperiodicityEvent(), 3);
     EXPECT_EQ(ai()->getConvertCtrl(), target);
+}
+
+TEST_F(ZQAIGuideTest, TheLearnStepDarkensTheMaskAtOnceWhateverTheLastPointingLeft) {
+    startScene();
+    engine::Node* target = addTarget();
+    ai()->convertAnchorToPointZero(panel_, target, true, "U_ZQAI_045", ZQMaskView::kDirectionRight, 0.2f);
+    stepSeconds(0.3f);
+    ASSERT_NE(mask()->getHoleRect(), Rect());
+    ASSERT_TRUE(mask()->getTipLabel()->isVisible());
+
+    // Its own pointing is dropped while the world map is open: the mask still
+    // goes dark, with no hole, tip or arrow, and swallows every touch.
+    ai()->setIsWorldMap_Open(true);
+    ai()->ai_doStartByCode("learn:sk_fire");
+    EXPECT_EQ(ai()->ai_CurrentStepType(), ZQAI::kLearn);
+    ASSERT_TRUE(maskShows());
+    EXPECT_EQ(mask()->getHoleRect(), Rect());
+    EXPECT_TRUE(mask()->getIsMask());
+    EXPECT_FALSE(mask()->getTipLabel()->isVisible());
+    EXPECT_FALSE(mask()->getArrowTip()->isVisible());
+    EXPECT_FALSE(passes(Point(250, 210)));
+    ai()->setIsWorldMap_Open(false);
 }
 
 TEST_F(ZQAIGuideTest, AfterAMapLoadANoviceIsPointedAtTheTaskButtonWithTheTipOfTheTrackedTask) {

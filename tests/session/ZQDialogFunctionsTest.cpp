@@ -295,8 +295,9 @@ TEST_F(ZQDialogFunctionsTest, TheGiftCodePromptIsAnsweredByTheHubAfterTheWindowC
         std::string message;
     };
     const Case cases[] = {
+        // First, while no earlier message stands.
+        {"passed without awards", StandInReply::ok(gameReply(0)), ""},
         {"awarded", StandInReply::ok(gameReply(0, R"({"id":1,"articles":[]})")), LOC_TEXT("L_ZQDIALOGVIEW_BIN_007")},
-        {"passed without awards", StandInReply::ok(gameReply(0)), "0\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
         {"used", StandInReply::ok(gameReply(8028)), LOC_TEXT("L_ZQDIALOGVIEW_BIN_006")},
         {"unknown", StandInReply::ok(gameReply(9003)), LOC_TEXT("L_ZQDIALOGVIEW_BIN_005")},
         {"another refusal", StandInReply::ok(gameReply(9)), "9\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
@@ -312,7 +313,12 @@ TEST_F(ZQDialogFunctionsTest, TheGiftCodePromptIsAnsweredByTheHubAfterTheWindowC
         ASSERT_TRUE(waitForReplies());
         EXPECT_EQ(gameRequests("pickCheckCodeAward").back().field("checkCode"), "GIFT 1&2");
         EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
-        EXPECT_TRUE(messageWithText(c.message)) << c.message;
+        if (c.message.empty()) {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "nothing more shows";
+            EXPECT_EQ(alert(), nullptr);
+        } else {
+            EXPECT_TRUE(messageWithText(c.message)) << c.message;
+        }
         ce::removeMsg();
     }
     // Cancel asks nothing.

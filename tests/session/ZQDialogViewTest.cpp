@@ -23,6 +23,7 @@
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "scenes/battle/BattleManager.h"
+#include "scenes/map/GameLayer.h"
 
 using dialog_testing::DialogFixture;
 using engine::Point;
@@ -213,7 +214,17 @@ TEST_F(ZQDialogViewTest, ThePrivateMapQuestionAsksAgainAndItsAnswers) {
     EXPECT_FALSE(dialog->getGoButton()->isVisible());
 }
 
-TEST_F(ZQDialogViewTest, TheCutScenePausesTouchesUntilItsEndThenTheNextPageShows) {
+TEST_F(ZQDialogViewTest, TheCutSceneScrollsTheMapAndPausesTouchesUntilItsEndThenTheNextPageShows) {
+    // A map wider and higher than the screen, so that the scene's scroll shows.
+    writeMap("town", map_testing::MapSpec::ground(40, 60));
+    scene_ = startScene();
+    ASSERT_NE(scene_, nullptr);
+    GameLayer* map = scene_->getGameLayer();
+    ASSERT_NE(map, nullptr);
+    const Point start = map->getPosition();
+    const Point scrolled = map->ZQCG_doGetMapPositionByPoint(Point(20, 16));
+    ASSERT_NE(scrolled, start);
+
     ZQDialogView* dialog = open(nullptr,
                                 pages(R"({"speakerId":0,"content":"before"},)"
                                       R"({"speakerId":0,"control":true,"content":"nanjixianwen"},)"
@@ -222,13 +233,22 @@ TEST_F(ZQDialogViewTest, TheCutScenePausesTouchesUntilItsEndThenTheNextPageShows
     ASSERT_NE(dialog, nullptr);
     typeOut();
     testing_support::PostCounter ended("NANJIXIANWEN_CALL");
-    touchDown(Point(240, 200));
+    tapWindow();
     EXPECT_FALSE(dialog->getTouchAdvances());
     EXPECT_FALSE(dialog->getTouchIndicator()->isVisible());
     EXPECT_EQ(content(), "before");
-    // The map's scene ends on the next frame; its end shows the page after it.
-    step();
-    touchUp(Point(240, 200));
+    // The map scrolls to the scene's cell in 1.5 s; touches meanwhile change nothing.
+    stepSeconds(0.7f);
+    EXPECT_NE(map->getPosition(), start);
+    EXPECT_NE(map->getPosition(), scrolled);
+    tapWindow();
+    stepSeconds(0.6f);
+    EXPECT_EQ(ended.posts, 0);
+    EXPECT_FALSE(dialog->getTouchAdvances());
+    EXPECT_EQ(content(), "before");
+    // The scroll ends the scene (no story NPC stands on this map); the page after it shows.
+    stepSeconds(0.3f);
+    EXPECT_EQ(map->getPosition(), scrolled);
     EXPECT_EQ(ended.posts, 1);
     EXPECT_TRUE(dialog->getTouchAdvances());
     EXPECT_TRUE(dialog->getTouchIndicator()->isVisible());

@@ -10,6 +10,7 @@
 #include "Models/model/LeadingActorVO.h"
 #include "scenes/MapSceneFixture.h"
 #include "scenes/login/HelloViewScene.h"
+#include "scenes/map/MultiLayerScene.h"
 #include "scenes/login/ZQCreateRoleScene.h"
 #include "session/ZQAI.h"
 #include "support/Frames.h"
@@ -83,6 +84,44 @@ TEST_F(ZQPublicCtrlMapTest, AMapChangeTakesEffectOnlyWhenTheServerAcceptsIt) {
             EXPECT_FALSE(scene->getGameLayer()->getCheckLink()) << "the exit can be used again";
             EXPECT_EQ(scene->getGameLayer()->getGridColumns(), 10) << "the player stays on the map";
         }
+    }
+}
+
+TEST_F(ZQPublicCtrlMapTest, ADescriptionRefusedWithItsOwnTextAfterAChangeKeepsTheGameScene) {
+    struct Case {
+        const char* name;
+        int status;
+        const char* message;
+        bool roleSelection;
+    };
+    const Case cases[] = {
+        {"8100", 8100, "M_ZQPUBLICCTRL_006", false},
+        {"8101", 8101, "M_ZQPUBLICCTRL_007", false},
+        {"8000", 8000, "M_ZQPUBLICCTRL_008", false},
+        {"another refusal", 9, "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MultiLayerScene* scene = startScene();
+        replyGame("enterMap", StandInReply::ok(gameReply(0, R"([{"actorId":7,"actor":{"id":7}}])")));
+        replyGame("mapInfo", StandInReply::ok(gameReply(c.status)));
+        ZQAI::getAI()->ai_doStartByCode("chat");
+        const size_t asked = gameRequests("mapInfo").size();
+        hub()->doChangeMapByMapID("field", 2, 3, false);
+        ASSERT_TRUE(waitFor([&] { return gameRequests("mapInfo").size() == asked + 1; }));
+        ASSERT_TRUE(waitForReplies());
+        stepSeconds(1.5f);
+        if (c.roleSelection) {
+            ASSERT_TRUE(waitFor([] { return ZQCreateRoleScene::instance() != nullptr; }));
+            EXPECT_EQ(ZQCreateRoleScene::instance()->getInfo(), "M_ZQPUBLICCTRL_002");
+            continue;
+        }
+        EXPECT_EQ(MultiLayerScene::instance(), scene) << "no scene change";
+        EXPECT_EQ(ZQCreateRoleScene::instance(), nullptr);
+        EXPECT_TRUE(messageShows(c.message));
+        EXPECT_EQ(scene->getChildByTag(MultiLayerScene::kCurtainTag), nullptr) << "the change's curtain lifted";
+        EXPECT_FALSE(scene->getWorldMapOpen()) << "the map takes touches again";
+        EXPECT_FALSE(ZQAI::getAI()->getIsAIStart()) << "auto-play hears of the failure";
     }
 }
 

@@ -83,13 +83,6 @@ int useTargetId(FigureVO* target) {
     return !target || GameUtil::isMyself(target) ? 0 : target->getId();
 }
 
-// The states of the figure an item is used on.
-engine::Array* statesOf(FigureVO* target) {
-    if (auto* mercenary = dynamic_cast<ActorMercenaryVO*>(target)) return mercenary->getStates();
-    const LeadingActorVO* actor = LeadingActorUtil::getLeadingActor();
-    return actor ? actor->getStates() : nullptr;
-}
-
 // The effect in force that the property would cover: the first state whose effect
 // is of the property's group; the walk ends at an entry that is no state.
 EffectState* coveredEffect(engine::Array* states, int groupId) {
@@ -231,13 +224,14 @@ void ActorArticleDetailDelegateImpl::articleDetailButtonItemTouched(ArticleDetai
     }
 }
 
-void ActorArticleDetailDelegateImpl::holdPending(ActorArticleVO* item, int targetId) {
+void ActorArticleDetailDelegateImpl::holdPending(ActorArticleVO* item) {
+    // Retained, not only pointed at: a pack update before the answer may drop the
+    // last other reference, and the answer would act on a freed record.
     engine::assignRetained(pendingArticle_, item);
-    pendingTargetId_ = targetId;
 }
 
 void ActorArticleDetailDelegateImpl::sell(ActorArticleVO* item) {
-    holdPending(item, 0);
+    holdPending(item);
     if (!ArticleUtil::checkSellConfirm(item)) {
         roleInfo()->sellActorArticle(item);
         return;
@@ -298,7 +292,7 @@ void ActorArticleDetailDelegateImpl::openChest(ActorPropertyVO* chest) {
         LeadingActorUtil::getDetailByTargetTypeAndTargetId(kGoldTarget, cost->getTargetId()));
     if (!held) return;
     if (MyUtilities::string2int64(held->str()) >= cost->getAmount()) {
-        holdPending(chest, 0);
+        holdPending(chest);
         ce::showAlert(LOC_FORMAT("U_ACTORARTICLEDETAILDELEGATEIMPL_003", cost->getAmount()), LOC_TEXT("BTN_053"),
                       LOC_TEXT("BTN_006"), this, ALERT_FN(ActorArticleDetailDelegateImpl::openMysteryChestConfirmHandler));
     } else {
@@ -319,13 +313,14 @@ void ActorArticleDetailDelegateImpl::useOnFigure(ActorPropertyVO* property) {
         return;
     }
     if (definition->getConfirm() && ZQAI::getAI()->ai_CurrentStepType() == -1) {
-        // The figure the item is used on is the one whose effects it would cover.
-        if (const EffectState* effect = coveredEffect(statesOf(target), definition->getGroupId())) {
+        // The effects in force are the player's own, and a confirmed cover is used on him.
+        const LeadingActorVO* actor = LeadingActorUtil::getLeadingActor();
+        if (const EffectState* effect = coveredEffect(actor ? actor->getStates() : nullptr, definition->getGroupId())) {
             if (definition->getPriority() < effect->getPriority()) {
                 ce::showInfoMsg(LOC_TEXT("U_ACTORARTICLEDETAILDELEGATEIMPL_007"), 1.5f);
                 return;
             }
-            holdPending(property, targetId);
+            holdPending(property);
             ce::showAlert(LOC_TEXT("U_ACTORARTICLEDETAILDELEGATEIMPL_006"), LOC_TEXT("BTN_053"), LOC_TEXT("BTN_006"),
                           this, ALERT_FN(ActorArticleDetailDelegateImpl::coverEffectConfirmHandler));
             return;
@@ -347,5 +342,5 @@ void ActorArticleDetailDelegateImpl::openMysteryChestConfirmHandler(ce::CEAlertP
 
 void ActorArticleDetailDelegateImpl::coverEffectConfirmHandler(ce::CEAlertPrompt*, int index) {
     auto* property = dynamic_cast<ActorPropertyVO*>(pendingArticle_);
-    if (index == 1 && property) roleInfo()->useProperty(property, pendingTargetId_);
+    if (index == 1 && property) roleInfo()->useProperty(property, 0);
 }

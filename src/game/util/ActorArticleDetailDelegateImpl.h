@@ -7,12 +7,11 @@
 // while the warehouse is open; the put-on button while the screen it belongs to is.
 //
 // Selling a piece that asks for it, opening a chest that costs gold and covering an
-// effect in force are confirmed first. The item waiting for that answer (and the
-// figure it is to be used on) is held, retained, until the next confirmation: a pack
-// update meanwhile replaces the records the screens show, and the answer must still
-// act on the item it was asked for. Only a confirmation's second button ("BTN_006")
-// acts. The effect cover check looks at the states of the figure the item is used
-// on, the player's own character or the mercenary chosen.
+// effect in force are confirmed first. The item waiting for that answer is held,
+// retained, until the next confirmation: a pack update meanwhile replaces the
+// records the screens show, and the answer must still act on the item it was asked
+// for. Only a confirmation's second button ("BTN_006") acts. The effect cover check
+// looks at the player's own states, and a confirmed cover is used on him.
 //
 // The delegate sends no command itself: the character screen's controller, the
 // talisman, split and forge screens do. One instance for the game. GL thread only.
@@ -68,10 +67,9 @@ private:
     void sell(ActorArticleVO* item);
     void openChest(ActorPropertyVO* chest);
     void useOnFigure(ActorPropertyVO* property);
-    void holdPending(ActorArticleVO* item, int targetId);
+    void holdPending(ActorArticleVO* item);
 
     ActorArticleVO* pendingArticle_ = nullptr;  // retained
-    int pendingTargetId_ = 0;
 };
 
 // The button lists (DVButtonItem), new and autoreleased: of a piece worn by the

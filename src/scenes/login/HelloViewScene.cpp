@@ -524,6 +524,8 @@ void HelloViewScene::checkUpdataCallBack(engine::Object*) {
     buildAnimations();
 
     mayStart_ = true;
+    // A tap while the update ran may have left the button disabled.
+    setStartEnabled(true);
     GameData* data = GameData::getInstance();
     if (data->getCAInGameFlag()) {
         menuChangeAccountCallback(nullptr);

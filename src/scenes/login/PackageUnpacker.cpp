@@ -229,23 +229,91 @@ bool placeIsFree(const std::string& destination, const Entry& entry) {
     return true;
 }
 
-// Moves the unpacked entries from `staging` into `destination`.
-bool moveIntoPlace(const std::vector<Entry>& entries, const std::string& staging, const std::string& destination) {
+// What the moves changed in the destination, so that a failing one can be undone:
+// the folders made, in order, and each file moved in with the place where the
+// earlier file of its name was set aside ("" when there was none).
+struct Moves {
+    std::vector<std::string> folders;
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+// Makes the missing folders from `destination` down to `relative`, one at a time.
+bool makeFoldersNoted(const std::string& destination, std::string relative, Moves& moves) {
+    while (!relative.empty() && relative.back() == '/') relative.pop_back();
+    if (relative.empty()) return true;
+    for (size_t end = relative.find('/');; end = relative.find('/', end + 1)) {
+        const std::string folder = destination + relative.substr(0, end);
+        if (kindOf(folder) == Kind::kMissing) {
+            if (::mkdir(folder.c_str(), kFolderMode) != 0) {
+                engine::log("can not create directory %s: %s", folder.c_str(), std::strerror(errno));
+                return false;
+            }
+            moves.folders.push_back(folder);
+        }
+        if (end == std::string::npos) return true;
+    }
+}
+
+// Puts back what the moves changed, the latest first.
+void undo(const Moves& moves) {
+    for (auto file = moves.files.rbegin(); file != moves.files.rend(); ++file) {
+        const bool restored = file->second.empty() ? ::unlink(file->first.c_str()) == 0
+                                                   : ::rename(file->second.c_str(), file->first.c_str()) == 0;
+        if (!restored) engine::log("can not put back %s: %s", file->first.c_str(), std::strerror(errno));
+    }
+    for (auto folder = moves.folders.rbegin(); folder != moves.folders.rend(); ++folder) ::rmdir(folder->c_str());
+}
+
+// Moves the unpacked entries from `staging` into `destination`, the earlier files
+// of their names set aside under `aside`; a move that fails undoes the others.
+bool moveIntoPlace(const std::vector<Entry>& entries, const std::string& staging, const std::string& destination,
+                   const std::string& aside) {
     for (const Entry& entry : entries) {
         if (!placeIsFree(destination, entry)) return false;
     }
+    Moves moves;
     std::set<std::string> moved;
-    for (const Entry& entry : entries) {
-        const std::string target = destination + entry.name;
-        if (!makeFolder(entry.folder ? target : engine::directoryPart(target))) return false;
+    auto move = [&](const Entry& entry) {
+        if (!makeFoldersNoted(destination, entry.folder ? entry.name : engine::directoryPart(entry.name), moves)) {
+            return false;
+        }
         // An archive may hold a name twice; its last copy was unpacked and moves once.
-        if (entry.folder || !moved.insert(entry.name).second) continue;
+        if (entry.folder || !moved.insert(entry.name).second) return true;
+        const std::string target = destination + entry.name;
+        std::string earlier;
+        if (kindOf(target) == Kind::kFile) {
+            earlier = aside + std::to_string(moves.files.size());
+            if (::rename(target.c_str(), earlier.c_str()) != 0) {
+                engine::log("can not set %s aside: %s", entry.name.c_str(), std::strerror(errno));
+                return false;
+            }
+        }
         if (::rename((staging + entry.name).c_str(), target.c_str()) != 0) {
             engine::log("can not move %s into place: %s", entry.name.c_str(), std::strerror(errno));
+            if (!earlier.empty()) ::rename(earlier.c_str(), target.c_str());
+            return false;
+        }
+        moves.files.emplace_back(target, earlier);
+        return true;
+    };
+    for (const Entry& entry : entries) {
+        if (!move(entry)) {
+            undo(moves);
             return false;
         }
     }
     return true;
+}
+
+// A private folder for the package's work beside its destination, "" when none can
+// be made.
+std::string workFolder(const std::string& destination) {
+    std::string folder = destination + ".unpack-XXXXXX";
+    if (!::mkdtemp(&folder[0])) {
+        engine::log("can not create directory %s: %s", folder.c_str(), std::strerror(errno));
+        return "";
+    }
+    return folder + "/";
 }
 
 }  // namespace
@@ -267,16 +335,14 @@ bool unpackPackage(const std::string& zipPath, const std::string& destinationFol
     if (!listEntries(archive.get(), entries)) return false;
     if (!makeFolder(destination)) return false;
 
-    std::string staging = destination + ".unpack-XXXXXX";
-    if (!::mkdtemp(&staging[0])) {
-        engine::log("can not create directory %s: %s", staging.c_str(), std::strerror(errno));
-        return false;
-    }
-    staging += "/";
-    const bool ok = extractAll(archive.get(), entries, staging, options) &&
-                    moveIntoPlace(entries, staging, destination);
+    const std::string staging = workFolder(destination);
+    if (staging.empty()) return false;
+    const std::string aside = workFolder(destination);
+    const bool ok = !aside.empty() && extractAll(archive.get(), entries, staging, options) &&
+                    moveIntoPlace(entries, staging, destination, aside);
     std::error_code ignored;
     std::filesystem::remove_all(staging, ignored);
+    if (!aside.empty()) std::filesystem::remove_all(aside, ignored);
     if (ok) engine::log("end uncompressing");
     return ok;
 }

@@ -8,10 +8,11 @@
 // entries are then unpacked into a staging folder beside their destination,
 // counting the bytes while copying against a limit (the sizes the archive states
 // are not trusted), and the archive's checksums are verified. Only when every
-// entry has passed are the files moved into place, each by a rename, over an older
-// file of the same name; a destination path that runs through a link or would put
-// a file where a folder stands (or the reverse) fails the package before anything
-// moves. Folders are made 0700 and files 0600 (the umask is not touched).
+// entry has passed are the files moved into place, each by a rename, an older file
+// of the same name set aside first; a move that fails puts back what the others
+// changed. A destination path that runs through a link or would put a file where a
+// folder stands (or the reverse) fails the package before anything moves. Folders
+// are made 0700 and files 0600 (the umask is not touched).
 //
 // Safe on any thread: it touches no engine object.
 

@@ -47,6 +47,7 @@ constexpr const char* kDefaultTown = "chaoge";
 constexpr const char* kObserved[] = {"RemoveFromParent", "EnterMapSuccess", "EndMeditation"};
 constexpr int kOverlayZ = 10;
 constexpr float kTipBelowCentre = 106;
+constexpr float kDoubleCallSeconds = 3.0f;
 
 // A random tip of "data/tip.plist"; "" when it holds none.
 std::string randomTip() {
@@ -223,6 +224,7 @@ void ZQLoadingScene::switchToPlayerResult(engine::Object* reply) {
 void ZQLoadingScene::doInitCall() {
     if (initCallSent_) {
         engine::log("doInitCall double");
+        ce::showInfoMsg("doInitCall double", kDoubleCallSeconds);
         return;
     }
     initCallSent_ = true;

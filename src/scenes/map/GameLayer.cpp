@@ -249,8 +249,9 @@ void GameLayer::clearGrid() {
 void GameLayer::doCreateMapBg() {
     engine::Array* sheets = mapSrcArray_.get();
     if (sheets->count() == 0) return;
-    for (engine::Object* sheet : *sheets) ZQUtils::addSpriteFramesByPlist(static_cast<engine::String*>(sheet)->str());
+    // A background still standing goes first: its removal unloads the sheets.
     doRemoveMapBg();
+    for (engine::Object* sheet : *sheets) ZQUtils::addSpriteFramesByPlist(static_cast<engine::String*>(sheet)->str());
     background_ = MapBackground::create(mapWidth_, mapHeight_, mapRescName_);
     background_->retain();
     addChild(background_, kBackgroundZ);

@@ -266,9 +266,6 @@ public:
     void ai_doStopMove();
     // The long press on another player: its second has passed.
     void selectRoleTouch(float dt);
-    // Until the option menu joins the library its openings for a pressed player
-    // are counted here.
-    unsigned getRoleOptionOpens() const { return roleOptionOpens_; }
 
     // ---- auto-play's, the guide's and the story's hooks (GameLayerAI.cpp).
     // Walks answer auto-play through ZQAI::aiCallBack_RoleMoveEnd: at once when the
@@ -563,7 +560,6 @@ private:
     // The refusal's message waits for the layer to be on the screen.
     bool failurePending_ = false;
     bool observing_ = false;
-    unsigned roleOptionOpens_ = 0;
     bool observingBattleEnd_ = false;
 
     // The running dig's two halves and the last price (GameLayerDig.cpp).

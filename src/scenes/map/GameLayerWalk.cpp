@@ -12,6 +12,7 @@
 #include "engine/event/Touch.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/NearbyNPCController.h"
+#include "game/util/ActorOptionUtil.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "platform/ScreenResolutionStrategy.h"
@@ -33,8 +34,6 @@ namespace {
 
 // How long another player is pressed before his options open.
 constexpr float kLongPressSeconds = 1.0f;
-// The option list's calling screen: the map.
-constexpr int kMapOptions = 5;
 // A press on another player on the timed event map starts a player fight.
 constexpr int kPlayerBattle = 2;
 constexpr int kTimedEventPvp = 3;
@@ -221,8 +220,5 @@ void GameLayer::selectRoleTouch(float) {
         return;
     }
     if (!getSelectRole()) return;
-    // The option menu of type 5 (the map) for the pressed player joins with the
-    // option menu; its openings are counted meanwhile.
-    engine::log("GameLayer: the options of player %d (menu type %d)", selectedActorId_, kMapOptions);
-    ++roleOptionOpens_;
+    ActorOptionUtil::getInstance()->showRoleOptionWithType(ActorOptionUtil::kNearby, getSelectRole());
 }

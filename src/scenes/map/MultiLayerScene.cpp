@@ -357,7 +357,7 @@ void MultiLayerScene::onOpenWorldMap() {
     if (ChatController* chat = screens->cachedChatController()) chat->hideView();
     if (MainUIController* main = screens->cachedMainUIController()) main->ai_doCloseAtuo();
     setMiniChatVisible(false);
-    gameLayer_->getLeadingRole()->doStopRoleMove();
+    gameLayer_->ai_doStopMove();
     ai->mask_HidenMask();
     removeTagged(this, kWorldMapTag);
     curtainLeft_->runAction(engine::Sequence::create(engine::MoveTo::create(kWorldCurtainMove, Point(0, 0)),

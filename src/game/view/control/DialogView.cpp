@@ -30,6 +30,8 @@ constexpr float kDimCover = 5;  // times the visible size, whatever the panel's 
 constexpr float kSmallScale = 0.3f;
 constexpr float kScaleSeconds = 0.2f;
 constexpr float kElasticPeriod = 1.0f;
+// The animated close, stopped when the dialog is shown again before it ends.
+constexpr int kCloseActionTag = 0x5201;
 
 bool hasFrame(const char* name) {
     if (engine::SpriteFrameCache::getInstance()->spriteFrameByName(name)) return true;
@@ -167,11 +169,17 @@ void showDialog(DialogView* view, bool animated) {
         engine::androidLog(engine::kLogWarn, kTag, "showDialog: %s", view ? "no running scene" : "no view");
         return;
     }
+    // Shown again while it shrinks away: it stays instead of removing itself.
+    view->stopActionByTag(kCloseActionTag);
     view->ignoreAnchorPointForPosition(false);
     view->setAnchorPoint(Point(0.5f, 0.5f));
     view->setPosition(VisibleRect::center());
     if (animated) view->setScale(kSmallScale);
-    scene->addChild(view, DialogView::kDialogZOrder);
+    if (view->getParent() == scene) {
+        scene->reorderChild(view, DialogView::kDialogZOrder);
+    } else {
+        scene->addChild(view, DialogView::kDialogZOrder);
+    }
     if (animated) {
         view->runAction(engine::EaseElasticOut::create(engine::ScaleTo::create(kScaleSeconds, 1.0f), kElasticPeriod));
     }
@@ -186,6 +194,8 @@ void closeDialog(DialogView* view, bool animated) {
         view->removeFromParentAndCleanup(true);
         return;
     }
-    view->runAction(engine::Sequence::create(engine::ScaleTo::create(kScaleSeconds, kSmallScale),
-                                             engine::RemoveSelf::create(true)));
+    engine::Action* shrink =
+        engine::Sequence::create(engine::ScaleTo::create(kScaleSeconds, kSmallScale), engine::RemoveSelf::create(true));
+    shrink->setTag(kCloseActionTag);
+    view->runAction(shrink);
 }

@@ -27,9 +27,8 @@
 // once (a walk to the cell the actor stands on) run the next one from a loop, not
 // by recursion, so a long string cannot exhaust the stack.
 //
-// The guide's chains (pointing the mask at the next button, its sub-steps in the
-// screens) are not part of the library yet: those hooks are counted by name
-// (hookCalls) and keep what they were asked. GL thread only.
+// The hooks are also counted by name (hookCalls), and some keep what they were
+// last asked, so that their callers can be followed. GL thread only.
 
 #include <deque>
 #include <map>

@@ -95,7 +95,8 @@ MailWriteView* mailWriteView() { return viewOf(ViewManager::getInstance()->getMa
 void changeUnreadEmails(int64_t delta) {
     InitialBean* bean = GameData::getInstance()->getInitialBean();
     if (!bean) return;
-    // A count of mails: never below none, and within what the record holds.
+    // A count of mails, so never below none (a read reported twice would take it
+    // below), and within what the record holds.
     const int64_t count = std::clamp<int64_t>(static_cast<int64_t>(bean->getUnreadEmails()) + delta, 0, INT_MAX);
     bean->setUnreadEmails(static_cast<int>(count));
     MainUIController* main = ViewManager::getInstance()->cachedMainUIController();

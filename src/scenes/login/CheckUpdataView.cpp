@@ -83,7 +83,8 @@ CheckUpdataView::~CheckUpdataView() {
 }
 
 void CheckUpdataView::setDownloadList(engine::Array* list) {
-    // The overlay works through its own copy: the caller's list stays as it was.
+    // The overlay works through its own copy: the caller's list stays as it was, and
+    // the same list handed to a second overlay downloads the same packages.
     engine::assignRetained(downloadList_, list ? engine::Array::createWithArray(list) : nullptr);
 }
 

@@ -7,7 +7,8 @@
 // reads the action code from its tag.
 //
 // The row lays out its own copy of the items: the caller's array stays as it was
-// (items past the sixth are left out of the row, not removed from it). The items
+// (items past the sixth are left out of the row, not removed from it), so that the
+// same items handed over again give the same row. The items
 // are read up to the first entry that is no DVButtonItem.
 
 #include "common/ce/CENode.h"

@@ -68,7 +68,8 @@ GridTileItem* RoleBar::head(int index) const {
 void RoleBar::setData(engine::Array* figures) {
     for (int i = 0; i < kHeadCount; ++i) head(i)->clear();
     if (!figures || figures->count() == 0) return;
-    // The places are marked on a copy: the caller's team stays as it was given.
+    // The places are marked on a copy: the caller's team stays as it was given, so
+    // that the same team handed over again gives the same bar.
     engine::Array* team = engine::Array::createWithArray(figures);
     if (GameUtil::isMyself(dynamic_cast<FigureVO*>(team->objectAtIndex(0)))) {
         const int took = LeadingActorUtil::getTookMercenaryNumber();

@@ -132,9 +132,11 @@ public:
     // becomes the hub's map: on a first entry it is announced by "EnterMapSuccess";
     // after a change the map layer is rebuilt and the game scene enters the map
     // (and an open world map closes when the change came from it); after an online
-    // check only the map's contents and the follower are renewed. Every refusal
-    // of it, as of "enterMap", returns to role selection: the player waits behind
-    // the loading scene or the change's curtain, which have no way out of their own.
+    // check only the map's contents and the follower are renewed. A refusal 8100,
+    // 8101 or 8000 of it where the game scene stands shows its own message and the
+    // player stays (a change's curtain lifts); on the loading scene, which has no
+    // way out of its own, it returns to role selection with that message, as every
+    // other refusal of it or of "enterMap" does with "M_ZQPUBLICCTRL_002".
     void doGetMapInfoRequest();
     void getMapInfoResult(engine::Object* reply);
     void getMapInfoFault(engine::Object* fault);

@@ -17,7 +17,7 @@ public:
 
     static bool isTrumpType(const EquipmentVO* equipment);
     static bool isOrnamentType(const EquipmentVO* equipment);
-    // No slot is a finger ring's yet: always false, so the mount checks never
+    // No slot is a finger ring's: always false, so the mount checks never
     // refuse one.
     static bool isFingerRing(const EquipmentVO* equipment);
 

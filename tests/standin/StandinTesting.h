@@ -37,6 +37,8 @@ GuestLogin guestFor(const std::string& mac);
 // The guest account of the world's roles.json, with its role on server 1.
 constexpr const char* kWorldGuestMac = "02:00:00:00:00:02";
 constexpr int kWorldGuestRole = 103;
+// Dorian, who stands in the town without a session, for players to meet and fight.
+constexpr int kWorldBystanderRole = 104;
 
 // A player on another device: plain HTTP requests, one at a time.
 class ScriptedPlayer {

@@ -14,7 +14,8 @@
 //                             60 x 30 points, layer "Ground", one diamond tile
 //   <out>/packages/   the resource server's packages, one folder each
 //     game_sc/                GameConfig.plist (shared sheets, the package of each map,
-//                             the music of each map), data/tip.plist, data/name*.plist
+//                             the music of each map), data/tip.plist, data/name*.plist,
+//                             the local databases game.db and battle.db
 //     map_<id>/               the map's description file and the sheet of its background pieces
 
 #include <string>

@@ -28,6 +28,11 @@ namespace standin {
 // the client plays.
 Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group);
 
+// Fights `role` against another player's figure `defender` (standing where a
+// group's first monster stands, with its profession's values; the defender is not
+// changed): a battle of the client's `type` that wins and costs nothing.
+Json::Value fightRole(State& state, Role& role, const Role& defender, int type);
+
 // Gives `role` what `stakes` award (as a won battle does) and answers the change
 // record (ActorAcquisitionVO) the client applies.
 Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes);

@@ -477,6 +477,9 @@ const GameCommand* command(const std::string& name) {
 const std::vector<const CommandTable*>& gameCommandTables() {
     static const std::vector<const CommandTable*> tables = {
         &kSessionCommands,
+        &kPlayersCommands,
+        &kMapActionsCommands,
+        &kEventsCommands,
     };
     return tables;
 }

@@ -42,6 +42,8 @@ Json::Value mapPosition(const World& world, const Role& role, int action);
 Json::Value mapLink(const World& world, const GameMap& map, const MapLink& link);
 // MapInfoVO of a map as `role` sees it (the NPCs' tasks follow the role's).
 Json::Value mapInfo(const World& world, const GameMap& map, const Role& role);
+// An article lying on a map (MapArticleVO).
+Json::Value mapArticle(const MapArticle& article);
 // NPCVO with the tasks it offers `role` and takes back from it.
 Json::Value npc(const World& world, const Npc& npc, const Role& role);
 // NPCTaskVO of one task at one NPC.

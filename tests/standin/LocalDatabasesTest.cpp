@@ -19,28 +19,18 @@
 #include "database/BDSkill.h"
 #include "database/BattleDB.h"
 #include "database/GameDB.h"
-#include "database/TestDatabase.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Values.h"
 #include "generator/LocalDatabases.h"
 #include "server/World.h"
+#include "standin/StandinTesting.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string packaged(const char* file) { return std::string(STANDIN_PACKAGE_DIR) + "/game_sc/" + file; }
-
-// A copy of the built database in a fresh folder, opened by the shared reader.
-template <class Reader>
-class BuiltDatabase : public database_test::TestDatabase<Reader> {
-public:
-    explicit BuiltDatabase(const char* file)
-        : database_test::TestDatabase<Reader>(file, [file](const std::string& path) {
-              fs::copy_file(packaged(file), path);
-          }) {}
-};
+using standin_testing::BuiltDatabase;
 
 class LocalDatabasesTest : public testing_support::EngineFixture {
 protected:

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/TestDatabase.h"
 #include "engine/base/Object.h"
 #include "server/StandinServer.h"
 #include "services/AccountServerFixture.h"
@@ -26,6 +28,18 @@ namespace standin_testing {
 // The source tree's world, no resource packages, polls held a quarter of a
 // second (a test's client must not wait long for its last poll to come back).
 standin::ServerOptions testOptions();
+
+// A copy of a local database the build put into the game package ("game.db",
+// "battle.db") in a fresh folder, opened by the shared reader of its kind while
+// the object lives.
+template <class Reader>
+class BuiltDatabase : public database_test::TestDatabase<Reader> {
+public:
+    explicit BuiltDatabase(const char* file)
+        : database_test::TestDatabase<Reader>(file, [file](const std::string& path) {
+              std::filesystem::copy_file(std::string(STANDIN_PACKAGE_DIR) + "/game_sc/" + file, path);
+          }) {}
+};
 
 // The name and password a device with this MAC address logs in with as a guest.
 struct GuestLogin {

@@ -122,6 +122,33 @@ TEST_F(PlayCommandsServerTest, DialogCardCodeCountryAndEvent) {
     EXPECT_EQ(status("refreshPrivateMap", "baseMapId=nowhere"), standin::status::kRefused);
 }
 
+// The wolves' task, won and handed in, gives the treasure map; opened, the map
+// stands in the leading actor for the dig.
+TEST_F(PlayCommandsServerTest, TheWolvesTaskGivesTheTreasureMapWhichOpens) {
+    ASSERT_EQ(status("acceptTask", "taskId=301"), 0);
+    EXPECT_EQ(status("awardTask", "taskId=301&choices=[]"), standin::status::kRefused) << "the wolves still prowl";
+    ASSERT_EQ(status("enterMap", "baseMapId=field01"), 0);
+    const Json::Value battle = result("startPVCBattle", "mapMonsterId=401&mapId=field01&force=false");
+    ASSERT_TRUE(battle["victory"].asBool()) << "Cato the mage beats the wolves";
+    ASSERT_EQ(status("removeActorFightStatus", "fightId=" + std::to_string(battle["battleId"].asInt())), 0);
+
+    const Json::Value award = result("awardTask", "taskId=301&choices=[]");
+    int mapStack = 0;
+    for (const std::string& key : award["articles"]["modified"].getMemberNames()) {
+        const Json::Value& stack = award["articles"]["modified"][key];
+        if (stack["articleId"].asInt() == 2010) mapStack = stack["id"].asInt();
+    }
+    ASSERT_NE(mapStack, 0) << award;
+    EXPECT_EQ(status("awardTask", "taskId=301&choices=[]"), standin::status::kRefused) << "handed in once";
+    EXPECT_EQ(status("acceptTask", "taskId=301"), standin::status::kRefused);
+
+    EXPECT_TRUE(result("getLeadingActor")["actorTreasuerMap"].isNull());
+    EXPECT_EQ(status("openTreasureMap", "apid=999999"), standin::status::kRefused);
+    const Json::Value opened = result("openTreasureMap", "apid=" + std::to_string(mapStack));
+    EXPECT_EQ(opened["freeTimes"].asInt(), 3);
+    EXPECT_EQ(result("getLeadingActor")["actorTreasuerMap"]["freeTimes"].asInt(), 3);
+}
+
 struct MissingFields {
     const char* what;
     const char* cmd;
@@ -150,6 +177,8 @@ const MissingFields kMissingFields[] = {
     {"refreshPrivateMap without its map", "refreshPrivateMap", ""},
     {"skipFightPlayback without gold", "skipFightPlayback", ""},
     {"startPVPBattle without its type", "startPVPBattle", "actorId=104&force=false"},
+    {"awardTask without its task", "awardTask", "choices=[]"},
+    {"openTreasureMap without its stack", "openTreasureMap", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, PlayCommandsBadFieldsTest, ::testing::ValuesIn(kMissingFields),

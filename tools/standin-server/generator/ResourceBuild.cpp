@@ -209,8 +209,29 @@ private:
             frames.push_back(frame);
             if (!writeFileOf(root / "hd_common" / name, frame)) return false;
         }
-        return writeSheet(frames, (root / "hd").string(), "ui", painter_, error_) &&
-               writeSheet(frames, (root / "sd").string(), "ui", painter_, error_);
+        if (!writeSheet(frames, (root / "hd").string(), "ui", painter_, error_) ||
+            !writeSheet(frames, (root / "sd").string(), "ui", painter_, error_)) {
+            return false;
+        }
+        // The sheets the client loads by name besides "ui" (the map figures' walking
+        // frames), each with the frames its patterns match.
+        const Json::Value& sheets = pictures_["sheets"];
+        for (const std::string& sheet : sheets.getMemberNames()) {
+            std::vector<Frame> own;
+            for (const Frame& frame : frames) {
+                for (const Json::Value& pattern : sheets[sheet]) {
+                    if (pattern.isString() && globMatch(pattern.asCString(), frame.name.c_str())) {
+                        own.push_back(frame);
+                        break;
+                    }
+                }
+            }
+            if (!writeSheet(own, (root / "hd").string(), sheet, painter_, error_) ||
+                !writeSheet(own, (root / "sd").string(), sheet, painter_, error_)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool writeFileOf(const fs::path& path, const Frame& frame) {

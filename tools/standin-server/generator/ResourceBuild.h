@@ -9,6 +9,8 @@
 //     data/LANGUAGE_sc        a short English text for every key the sources use
 //     hd/ui.plist, ui.png     one sheet with a placeholder frame for every picture name
 //     sd/ui.plist, ui.png     the same for small screens
+//     hd/<sheet>.plist, ...   the sheets pictures.json names besides "ui" (the map
+//                             figures' walking frames), in hd/ and sd/
 //     hd_common/<name>        every picture also as a file of its own
 //     Untitled.tmx, battle_ground.png  the battle field: 9 x 7 isometric cells of
 //                             60 x 30 points, layer "Ground", one diamond tile

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "server/Records.h"
+
 namespace standin {
 
 namespace {
@@ -252,6 +254,19 @@ Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes) {
 
 namespace {
 
+// A win against a group counts for the tasks in progress that ask for it; a
+// task whose count is reached is finished, to be handed in.
+void countWin(const World& world, Role& role, int group) {
+    bool counted = false;
+    for (auto& held : role.tasks) {
+        const Task* task = world.task(held.first);
+        if (!task || task->monsterGroup != group || held.second != records::kTaskInProgress) continue;
+        if (!counted) ++role.groupWins[group];
+        counted = true;
+        if (role.groupWins[group] >= task->requiredAmount) held.second = records::kTaskFinished;
+    }
+}
+
 // The report of one fight between `fighters` (the role's first), with its outcome
 // settled on `role` by `stakes` when won and `losses` when lost.
 Json::Value report(State& state, Role& role, std::vector<Fighter>& fighters, const std::string& defenderName, int type,
@@ -291,7 +306,9 @@ Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& grou
     for (Json::ArrayIndex i = 0; i < group.monsters.size(); ++i) {
         fighters.push_back(monsterFighter(group.monsters[i], i));
     }
-    return report(state, role, fighters, group.name, 1, group.awards, group.losses, group.defeatHome);
+    Json::Value fought = report(state, role, fighters, group.name, 1, group.awards, group.losses, group.defeatHome);
+    if (fought["victory"].asBool()) countWin(world, role, group.id);
+    return fought;
 }
 
 Json::Value fightRole(State& state, Role& role, const Role& defender, int type) {

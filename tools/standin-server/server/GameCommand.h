@@ -49,6 +49,7 @@ const std::vector<const CommandTable*>& gameCommandTables();
 extern const CommandTable kPlayersCommands;
 extern const CommandTable kMapActionsCommands;
 extern const CommandTable kEventsCommands;
+extern const CommandTable kTasksCommands;
 
 
 }  // namespace standin

@@ -85,17 +85,12 @@ Json::Value actor(const World& world, const Role& role) {
     return record;
 }
 
-namespace {
-
-// The role's treasure map as the dig reads it: digs made and digs free.
 Json::Value treasureMap(const World& world, const Role& role) {
     Json::Value record;
     record["count"] = role.treasureDigs;
     record["freeTimes"] = world.treasure.freeTimes;
     return record;
 }
-
-}  // namespace
 
 Json::Value leadingActor(const World& world, const Role& role) {
     const Profession* p = world.profession(role.profession);
@@ -236,7 +231,9 @@ Json::Value npc(const World& world, const Npc& npc, const Role& role) {
     handin = Json::Value(Json::arrayValue);
     for (int id : npc.tasks) {
         const Task* task = world.task(id);
-        if (task && !role.tasks.count(id)) acceptable.append(npcTask(world, *task, npc.id, kTaskAcceptable));
+        if (task && !role.tasks.count(id) && !role.completedTasks.count(id)) {
+            acceptable.append(npcTask(world, *task, npc.id, kTaskAcceptable));
+        }
     }
     for (const Task& task : world.tasks) {
         auto held = role.tasks.find(task.id);

@@ -36,6 +36,9 @@ Json::Value gameUser(const World& world, const LiveAccount& account);
 Json::Value actor(const World& world, const Role& role);
 // LeadingActorVO: the role as its own player sees it.
 Json::Value leadingActor(const World& world, const Role& role);
+// The role's opened treasure map as the dig reads it (ActorTreasureMapVO): digs
+// made and digs free.
+Json::Value treasureMap(const World& world, const Role& role);
 // MapPositionVO of a role's move on its map.
 Json::Value mapPosition(const World& world, const Role& role, int action);
 // An exit of `map` (MapLinkVO) with its target's short description.

@@ -57,6 +57,10 @@ struct Role : RoleSeed {
     std::map<std::string, int> instanceEntries;
     int country = 0;
     bool hasTreasureMap = false;
+    // Tasks: the wins against each monster group while a task asks for them, and
+    // the tasks handed in.
+    std::map<int, int> groupWins;
+    std::set<int> completedTasks;
     // A novice is guided through its first game session; sessions counts them.
     bool novice = false;
     int sessions = 0;

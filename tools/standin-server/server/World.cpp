@@ -57,6 +57,7 @@ public:
         readGathering();
         readInstancesAndEvents();
         readPlayers();
+        readTaskAwards();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -514,6 +515,15 @@ private:
         world_.skipPlaybackPrice = file.integer("skipPlaybackPrice", 0);
     }
 
+    void readTaskAwards() {
+        const Node file = root("taskawards.json", taskAwards_);
+        for (const Node& a : file.array("awards")) {
+            const int task = a.integer("task", 1);
+            if (!findBy(world_.tasks, task)) a.fault("task", "names no task of tasks.json");
+            if (!world_.taskAwards.emplace(task, stakes(a, "awards")).second) a.fault("task", "is listed twice");
+        }
+    }
+
     // ---- the local databases
 
     void readLocalDatabases() {
@@ -735,7 +745,7 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
-    Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_;
+    Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_;
 };
 
 }  // namespace
@@ -750,6 +760,11 @@ const GameMap* World::map(const std::string& id) const { return findBy(maps, id)
 const Npc* World::npc(int id) const { return findBy(npcs, id); }
 const Task* World::task(int id) const { return findBy(tasks, id); }
 const MonsterGroup* World::monsterGroup(int id) const { return findBy(monsterGroups, id); }
+
+int World::propertyType(int articleId) const {
+    const Json::Value* property = gameDb.row("sys_property", articleId);
+    return property ? (*property)["type"].asInt() : 0;
+}
 
 const Clan* World::clanOf(int roleId) const {
     for (const Clan& clan : clans) {

@@ -30,7 +30,8 @@
 //   events.json       the events' answers, the check codes and their awards
 //   countries.json    the countries a role may join
 //   players.json      the roles that stand on their maps without a session (to be
-//                     met and fought), and the price of skipping a playback
+//                     met and fought), the novices, and the price of skipping a playback
+//   taskawards.json   what handing in a task gives
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -271,6 +272,7 @@ public:
     std::vector<Country> countries;
     std::vector<int> bystanders;  // roles standing on their maps from the start
     std::vector<int> novices;     // roles guided as novices through their first session
+    std::map<int, BattleStakes> taskAwards;  // task id -> what handing it in gives
     int64_t skipPlaybackPrice = 0;  // gold
 
     int gameId() const { return game["id"].asInt(); }
@@ -281,6 +283,8 @@ public:
     const Task* task(int id) const;
     const MonsterGroup* monsterGroup(int id) const;
     const Clan* clanOf(int roleId) const;
+    // The property type of an article ("sys_property"), 0 when it is no property.
+    int propertyType(int articleId) const;
     // The "sys_article" row of an article; none when the world has none.
     const Json::Value* article(int id) const { return gameDb.row("sys_article", id); }
 };

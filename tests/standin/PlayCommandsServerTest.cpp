@@ -149,6 +149,17 @@ TEST_F(PlayCommandsServerTest, TheWolvesTaskGivesTheTreasureMapWhichOpens) {
     EXPECT_EQ(result("getLeadingActor")["actorTreasuerMap"]["freeTimes"].asInt(), 3);
 }
 
+// Edda, the world's novice, is guided through her first session only.
+TEST(NoviceServerTest, TheNoviceIsANoviceInHerFirstSessionOnly) {
+    standin::StandinServer server(standin_testing::testOptions());
+    ScriptedPlayer edda(server);
+    ASSERT_TRUE(edda.enterGame(standin_testing::kNoviceMac, standin_testing::kNoviceRole));
+    EXPECT_EQ(edda.command("getLeadingActor")["resultData"]["novice"].asInt(), 1);
+    ScriptedPlayer again(server);
+    ASSERT_TRUE(again.enterGame(standin_testing::kNoviceMac, standin_testing::kNoviceRole));
+    EXPECT_EQ(again.command("getLeadingActor")["resultData"]["novice"].asInt(), 0);
+}
+
 struct MissingFields {
     const char* what;
     const char* cmd;

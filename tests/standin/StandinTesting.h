@@ -53,6 +53,9 @@ constexpr const char* kWorldGuestMac = "02:00:00:00:00:02";
 constexpr int kWorldGuestRole = 103;
 // Dorian, who stands in the town without a session, for players to meet and fight.
 constexpr int kWorldBystanderRole = 104;
+// The device of the world's novice, Edda, who is guided through her first session.
+constexpr const char* kNoviceMac = "02:00:00:00:00:07";
+constexpr int kNoviceRole = 105;
 
 // A player on another device: plain HTTP requests, one at a time.
 class ScriptedPlayer {

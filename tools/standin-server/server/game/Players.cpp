@@ -1,9 +1,10 @@
 // Meeting other players: another role's card, an invitation to a fight group, a
 // battle against a role standing on the same map, and skipping a battle's playback.
 
+#include <string>
+
 #include "server/Battle.h"
 #include "server/GameCommand.h"
-#include "server/Records.h"
 
 namespace standin {
 

@@ -2,7 +2,6 @@
 // the first task gives.
 
 #include <string>
-#include <vector>
 
 #include "server/Battle.h"
 #include "server/GameCommand.h"

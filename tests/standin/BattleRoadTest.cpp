@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
+#include "database/BattleDB.h"
+#include "database/GameDB.h"
 #include "database/TestGameDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -199,6 +202,58 @@ TEST_F(BattleRoadTest, ABattleOnAMapThePlayerDoesNotStandOnIsRefusedAndTheMapIsT
     EXPECT_EQ(watcher.posts, std::vector<std::string>{"false"});
     EXPECT_EQ(recorder.count(), 0u);
     EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag), nullptr);
+}
+
+// The Grey Wolves with the battle data and fighter sheets the build makes: every
+// fighter shows its figure, every blow plays its four attack frames of 100 ms
+// before the next step (the taker's effect on top), and the fight ends as without
+// them.
+TEST_F(BattleRoadTest, TheGreyWolvesPlayFrameByFrameWithTheBuiltBattleDataAndSheets) {
+    standin_testing::BuiltDatabase<GameDB> articles("game.db");
+    standin_testing::BuiltDatabase<BattleDB> looks("battle.db");
+    engine::Files::getInstance()->addSearchPath(std::string(STANDIN_PACKAGE_DIR) + "/game_sc");
+    standOnTheFields();
+    engine::LogSink::clear();
+    ViewRemovedWatcher watcher;
+    StepRecorder recorder;
+    BattleScene* scene = startBattle(401, recorder);
+    std::vector<int> attackActions;
+    recorder.onStep = [&](const std::string& step) {
+        if (step != "action 1") return;
+        for (FightPlayer* fighter : engine::each<FightPlayer>(scene->getPlayList())) {
+            EXPECT_TRUE(fighter->getSrcExists()) << fighter->getPlayerName() << " has its sheet";
+        }
+    };
+    ASSERT_TRUE(waitFor([&] {
+        // The scene goes with the battle's end.
+        if (BattleScene* playing = BattleScene::instance()) {
+            for (FightPlayer* fighter : engine::each<FightPlayer>(playing->getPlayList())) {
+                if (fighter->getActionNumber() > 1) attackActions.push_back(fighter->getActionNumber());
+            }
+        }
+        return !watcher.posts.empty();
+    }));
+    EXPECT_EQ(watcher.posts, std::vector<std::string>{"true"});
+    EXPECT_NE(recorder.steps().find("round 3:"), std::string::npos) << recorder.steps();
+    EXPECT_EQ(actor()->getHP(), 420 - 18 * 6);
+
+    // A blow takes its attack's frames: 4 of 100 ms at 64 frames a second.
+    const std::vector<unsigned long>& frames = recorder.frames();
+    int blows = 0;
+    for (size_t i = 0; i + 1 < recorder.count(); ++i) {
+        if (recorder.step(i) != "action 1") continue;
+        ++blows;
+        EXPECT_GE(frames[i + 1] - frames[i], 25u) << "step " << i << " played at once";
+    }
+    EXPECT_EQ(blows, 10);
+    // Wolves and Dara strike with "battle.db"'s normal attack (action 2), and were
+    // hit (the wolves' action 4, Dara's 3).
+    EXPECT_NE(std::find(attackActions.begin(), attackActions.end(), 2), attackActions.end());
+    for (const engine::LogLine& line : engine::LogSink::lines()) {
+        for (const char* missing : {"没有纹理", "has no figure", "SQLite exception"}) {
+            EXPECT_EQ(line.text.find(missing), std::string::npos) << line.text;
+        }
+    }
 }
 
 // Drawn with the resources of a run, stopped in the middle of the second round.

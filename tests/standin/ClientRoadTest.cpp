@@ -96,7 +96,8 @@ TEST_F(ClientRoadTest, ASecondSessionSeesTheClientEnter) {
     EXPECT_EQ("map.chaoge", message["topic"]["stTopic"].asString());
     EXPECT_EQ("Dara", message["body"]["actor"]["name"].asString());
     // The client, entering second, was told who stands there already.
-    EXPECT_EQ(std::vector<int>{standin_testing::kWorldGuestRole}, othersOnEntry);
+    EXPECT_EQ((std::vector<int>{standin_testing::kWorldGuestRole, standin_testing::kWorldBystanderRole}),
+              othersOnEntry);
 }
 
 TEST_F(ClientRoadTest, AnEndedSessionStopsTheClientsLongPoll) {

@@ -315,8 +315,10 @@ TEST_F(SceneRoadTest, APlayerAlreadyInTheTownSeesTheClientEnter) {
     // And the client was told who stood there before it.
     engine::Array* others = ZQPublicCtrl::getInstance()->getMapRoleList();
     ASSERT_NE(nullptr, others);
-    ASSERT_EQ(1u, others->count());
+    ASSERT_EQ(2u, others->count());
     EXPECT_EQ(standin_testing::kWorldGuestRole, dynamic_cast<MapPositionVO*>(others->objectAtIndex(0))->getActorId());
+    EXPECT_EQ(standin_testing::kWorldBystanderRole,
+              dynamic_cast<MapPositionVO*>(others->objectAtIndex(1))->getActorId());
 }
 
 // A task row's path, as the HUD starts it on the town map: the route asked of the

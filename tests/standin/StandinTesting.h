@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include <filesystem>
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/TestDatabase.h"
 #include "engine/base/Object.h"
 #include "server/StandinServer.h"
 #include "services/AccountServerFixture.h"
@@ -27,6 +29,18 @@ namespace standin_testing {
 // second (a test's client must not wait long for its last poll to come back).
 standin::ServerOptions testOptions();
 
+// A copy of a local database the build put into the game package ("game.db",
+// "battle.db") in a fresh folder, opened by the shared reader of its kind while
+// the object lives.
+template <class Reader>
+class BuiltDatabase : public database_test::TestDatabase<Reader> {
+public:
+    explicit BuiltDatabase(const char* file)
+        : database_test::TestDatabase<Reader>(file, [file](const std::string& path) {
+              std::filesystem::copy_file(std::string(STANDIN_PACKAGE_DIR) + "/game_sc/" + file, path);
+          }) {}
+};
+
 // The name and password a device with this MAC address logs in with as a guest.
 struct GuestLogin {
     std::string name;
@@ -37,6 +51,11 @@ GuestLogin guestFor(const std::string& mac);
 // The guest account of the world's roles.json, with its role on server 1.
 constexpr const char* kWorldGuestMac = "02:00:00:00:00:02";
 constexpr int kWorldGuestRole = 103;
+// Dorian, who stands in the town without a session, for players to meet and fight.
+constexpr int kWorldBystanderRole = 104;
+// The device of the world's novice, Edda, who is guided through her first session.
+constexpr const char* kNoviceMac = "02:00:00:00:00:07";
+constexpr int kNoviceRole = 105;
 
 // A player on another device: plain HTTP requests, one at a time.
 class ScriptedPlayer {

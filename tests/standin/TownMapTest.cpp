@@ -112,8 +112,8 @@ TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
     EXPECT_EQ(layer->getGridColumns(), 30);
     ASSERT_NE(layer->getBackground(), nullptr);
     EXPECT_EQ(layer->getBackground()->getChildrenCount(), 4u);
-    // Its exit, its two NPCs and the other player.
-    EXPECT_EQ(layer->getBulidList()->count(), 4u);
+    // Its exit, its two NPCs, the herb to gather and the other player.
+    EXPECT_EQ(layer->getBulidList()->count(), 5u);
     EXPECT_EQ(layer->getMapLinkDictionary()->count(), 1u);
     EXPECT_TRUE(layer->getLeadingRole()->isVisible());
 

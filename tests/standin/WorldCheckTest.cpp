@@ -152,6 +152,21 @@ const BrokenWorld kBrokenWorlds[] = {
     {"a map too large for the client's path finder",
      [](WorldCopy& w) { w.replace("maps/chaoge.plist", "<key>col</key><string>30", "<key>col</key><string>190"); },
      "maps/chaoge.plist: maparray: a map of 190 x 50 cells does not fit the client's path finder"},
+    {"a bag article without its row", [](WorldCopy& w) { w.set("bag.json", "packs[0].properties[1].articleId", 2999); },
+     "bag.json: packs[0].properties[1].articleId: 2999 has no sys_article row in gamedb.json"},
+    {"an award that is no property", [](WorldCopy& w) { w.set("monsters.json", "groups[0].awards.articles[0].articleId", 1001); },
+     "monsters.json: groups[0].awards.articles[0].articleId: 1001 is no property of gamedb.json (article_type 2 and "
+     "a sys_property row)"},
+    {"a monster without its fighter model", [](WorldCopy& w) { w.set("monsters.json", "groups[1].monsters[0].resource", "troll"); },
+     "monsters.json: groups[1].monsters[0].resource: \"troll\" has no bd_role_action row in battledb.json"},
+    {"no row of the battles' skill", [](WorldCopy& w) { w.set("battledb.json", "bd_skill[0].code", "SMITE"); },
+     "battledb.json: bd_skill: has no row of the battles' skill \"ATTACK\""},
+    {"a column the table does not have", [](WorldCopy& w) { w.set("gamedb.json", "sys_article[0].colour", "red"); },
+     "gamedb.json: sys_article[0].colour: is no column of sys_article"},
+    {"a column of the wrong kind", [](WorldCopy& w) { w.set("battledb.json", "bd_role_action[0].normal", "2"); },
+     "battledb.json: bd_role_action[0].normal: must be an integer"},
+    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[1].level", 1); },
+     "gamedb.json: sys_equipment_enhancement[1].level: is used twice"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrokenWorlds),

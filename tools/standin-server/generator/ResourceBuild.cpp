@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "generator/LocalDatabases.h"
 #include "generator/Placeholder.h"
 #include "generator/Sheets.h"
 #include "server/Plist.h"
@@ -27,6 +28,9 @@ namespace {
 
 // The repository keeps localized resources under this suffix ("game" -> "game_sc").
 const char* const kLanguage = "_sc";
+// The pictures a new role may be given ("1" to "6").
+constexpr int kFirstRoleImage = 1;
+constexpr int kLastRoleImage = 6;
 
 bool readJson(const std::string& path, Json::Value& out, std::string& error) {
     std::ifstream in(path, std::ios::binary);
@@ -167,7 +171,7 @@ public:
         fs::remove_all(out / "root", ignored);
         fs::remove_all(out / "packages", ignored);
         return pictures(out / "root") && localization(out / "root") && battleField(out / "root") &&
-               gamePackage(out / "packages") && mapPackages(out / "packages");
+               gamePackage(out / "packages") && fighterSheets(out / "packages") && mapPackages(out / "packages");
     }
 
 private:
@@ -183,6 +187,7 @@ private:
                 if (npc.record[key].isString()) names.insert(npc.record[key].asString());
             }
         }
+        for (const standin::MapArticle& article : world_.mapArticles) names.insert(article.image);
         for (const standin::MonsterGroup& group : world_.monsterGroups) {
             names.insert(group.image);
             for (const Json::Value& monster : group.monsters) {
@@ -204,8 +209,29 @@ private:
             frames.push_back(frame);
             if (!writeFileOf(root / "hd_common" / name, frame)) return false;
         }
-        return writeSheet(frames, (root / "hd").string(), "ui", painter_, error_) &&
-               writeSheet(frames, (root / "sd").string(), "ui", painter_, error_);
+        if (!writeSheet(frames, (root / "hd").string(), "ui", painter_, error_) ||
+            !writeSheet(frames, (root / "sd").string(), "ui", painter_, error_)) {
+            return false;
+        }
+        // The sheets the client loads by name besides "ui" (the map figures' walking
+        // frames), each with the frames its patterns match.
+        const Json::Value& sheets = pictures_["sheets"];
+        for (const std::string& sheet : sheets.getMemberNames()) {
+            std::vector<Frame> own;
+            for (const Frame& frame : frames) {
+                for (const Json::Value& pattern : sheets[sheet]) {
+                    if (pattern.isString() && globMatch(pattern.asCString(), frame.name.c_str())) {
+                        own.push_back(frame);
+                        break;
+                    }
+                }
+            }
+            if (!writeSheet(own, (root / "hd").string(), sheet, painter_, error_) ||
+                !writeSheet(own, (root / "sd").string(), sheet, painter_, error_)) {
+                return false;
+            }
+        }
+        return true;
     }
 
     bool writeFileOf(const fs::path& path, const Frame& frame) {
@@ -306,11 +332,63 @@ private:
         }
         // The client finds its configuration under data/, and tells whether the
         // packages are unpacked by the copy at the top of the download folder.
+        // The local databases lie at the top of the download folder, where the
+        // client opens them.
+        for (const standin::LocalDatabase* database : {&world_.gameDb, &world_.battleDb}) {
+            if (!writeLocalDatabase(*database, (game / database->schema->file).string(), error_)) return false;
+        }
         return writePlist(game / "GameConfig.plist", config) && writePlist(game / "data" / "GameConfig.plist", config) &&
                writePlist(game / "data" / "tip.plist", data_["tips"]) &&
                writePlist(game / "data" / "name.plist", data_["names"]) &&
                writePlist(game / "data" / "name1.plist", data_["names1"]) &&
                writePlist(game / "data" / "name2.plist", data_["names2"]);
+    }
+
+    // The battle field's sheets, in the game package: one per fighter (a player
+    // character's "R<image>", a monster's resource) with a frame for each facing,
+    // action and frame the playback shows, and one per effect of "battle.db".
+    // Action 1 is standing by; the attacks are the actions "battle.db" gives the
+    // fighters' models; being hit, dying and walking are 3, 4 and 5 for player
+    // characters and 4, 5 and 6 for the others. Dying shows five frames, the rest four.
+    bool fighterSheets(const fs::path& packages) {
+        constexpr unsigned kFigureWidth = 96, kFigureHeight = 128, kEffectSize = 96;
+        constexpr int kFrames = 5;
+        const fs::path game = packages / (std::string("game") + kLanguage);
+        int lastAction = 6;
+        for (const Json::Value& row : world_.battleDb.rows("bd_role_action")) {
+            for (const char* attack : {"normal", "cast", "special"}) lastAction = std::max(lastAction, row[attack].asInt());
+        }
+        std::set<std::string> sheets;
+        for (int image = kFirstRoleImage; image <= kLastRoleImage; ++image) sheets.insert("R" + std::to_string(image));
+        for (const standin::RoleSeed& role : world_.roles) sheets.insert("R" + role.image);
+        for (const standin::MonsterGroup& group : world_.monsterGroups) {
+            for (const Json::Value& monster : group.monsters) sheets.insert(monster["resource"].asString());
+        }
+        for (const std::string& sheet : sheets) {
+            std::vector<Frame> frames;
+            for (const char* facing : {"L", "R"}) {
+                for (int action = 1; action <= lastAction; ++action) {
+                    for (int frame = 0; frame < kFrames; ++frame) {
+                        frames.push_back({sheet + "_" + facing + "_" + std::to_string(action) + "_" +
+                                              std::to_string(frame) + ".png",
+                                          kFigureWidth, kFigureHeight});
+                    }
+                }
+            }
+            if (!writeSheet(frames, game.string(), sheet, painter_, error_)) return false;
+        }
+        for (const Json::Value& row : world_.battleDb.rows("bd_sfx")) {
+            const std::string effect = row["sfx"].asString();
+            std::vector<Frame> frames;
+            for (const char* direction : {"0", "L", "R"}) {
+                for (int frame = 0; frame <= row["frames"].asInt(); ++frame) {
+                    frames.push_back({effect + "_" + direction + "_" + std::to_string(frame) + ".png", kEffectSize,
+                                      kEffectSize});
+                }
+            }
+            if (!writeSheet(frames, game.string(), effect, painter_, error_)) return false;
+        }
+        return true;
     }
 
     bool mapPackages(const fs::path& packages) {

@@ -9,12 +9,15 @@
 //     data/LANGUAGE_sc        a short English text for every key the sources use
 //     hd/ui.plist, ui.png     one sheet with a placeholder frame for every picture name
 //     sd/ui.plist, ui.png     the same for small screens
+//     hd/<sheet>.plist, ...   the sheets pictures.json names besides "ui" (the map
+//                             figures' walking frames), in hd/ and sd/
 //     hd_common/<name>        every picture also as a file of its own
 //     Untitled.tmx, battle_ground.png  the battle field: 9 x 7 isometric cells of
 //                             60 x 30 points, layer "Ground", one diamond tile
 //   <out>/packages/   the resource server's packages, one folder each
 //     game_sc/                GameConfig.plist (shared sheets, the package of each map,
-//                             the music of each map), data/tip.plist, data/name*.plist
+//                             the music of each map), data/tip.plist, data/name*.plist,
+//                             the local databases game.db and battle.db
 //     map_<id>/               the map's description file and the sheet of its background pieces
 
 #include <string>

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "server/Records.h"
+
 namespace standin {
 
 namespace {
@@ -42,13 +44,14 @@ struct Fighter {
     int attack = 0;
     int speed = 0;
     Cell cell{0, 0};
+    bool attacker = false;  // on the side that started the battle
     Json::Value description;  // the FightRoleVO
 
     bool alive() const { return hp > 0; }
-    bool attacking() const { return roleType == kPlayerCharacter; }
+    bool attacking() const { return attacker; }
 };
 
-Fighter roleFighter(const World& world, const Role& role) {
+Fighter roleFighter(const World& world, const Role& role, bool attacker = true) {
     Fighter f;
     const Profession* profession = world.profession(role.profession);
     f.roleType = kPlayerCharacter;
@@ -59,7 +62,8 @@ Fighter roleFighter(const World& world, const Role& role) {
     f.mp = role.mp;
     f.attack = profession ? profession->attack : 0;
     f.speed = profession ? profession->speed : 0;
-    f.cell = kRoleCell;
+    f.cell = attacker ? kRoleCell : kMonsterCells[0];
+    f.attacker = attacker;
     Json::Value& d = f.description;
     d["roleType"] = f.roleType;
     d["roleId"] = f.roleId;
@@ -130,7 +134,7 @@ Json::Value strike(const Fighter& actor, Fighter& target) {
     action["targetId"] = target.roleId;
     action["targetType"] = target.roleType;
     action["mpCost"] = 0;
-    action["skillCode"] = "ATTACK";
+    action["skillCode"] = kStrikeSkill;
     action["effects"].append(effect);
     return action;
 }
@@ -140,7 +144,8 @@ bool sideStands(const std::vector<Fighter>& fighters, bool attacking) {
                        [attacking](const Fighter& f) { return f.attacking() == attacking && f.alive(); });
 }
 
-// The rounds of the fight; `fighters` as it ends.
+// The rounds of the fight; `fighters` as it ends. Among equals in speed the
+// attacking side strikes first.
 Json::Value fightOut(std::vector<Fighter>& fighters) {
     std::vector<size_t> order(fighters.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -247,16 +252,28 @@ Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes) {
     return changes;
 }
 
-Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group) {
-    const World& world = state.world();
-    std::vector<Fighter> fighters{roleFighter(world, role)};
-    for (Json::ArrayIndex i = 0; i < group.monsters.size(); ++i) {
-        fighters.push_back(monsterFighter(group.monsters[i], i));
-    }
+namespace {
 
+// A win against a group counts for the tasks in progress that ask for it; a
+// task whose count is reached is finished, to be handed in.
+void countWin(const World& world, Role& role, int group) {
+    bool counted = false;
+    for (auto& held : role.tasks) {
+        const Task* task = world.task(held.first);
+        if (!task || task->monsterGroup != group || held.second != records::kTaskInProgress) continue;
+        if (!counted) ++role.groupWins[group];
+        counted = true;
+        if (role.groupWins[group] >= task->requiredAmount) held.second = records::kTaskFinished;
+    }
+}
+
+// The report of one fight between `fighters` (the role's first), with its outcome
+// settled on `role` by `stakes` when won and `losses` when lost.
+Json::Value report(State& state, Role& role, std::vector<Fighter>& fighters, const std::string& defenderName, int type,
+                   const BattleStakes& awards, const BattleStakes& losses, bool defeatHome) {
     Json::Value fight;
     fight["attackerName"] = role.name;
-    fight["defenderName"] = group.name;
+    fight["defenderName"] = defenderName;
     Json::Value& roles = fight["roles"];
     roles = Json::Value(Json::arrayValue);
     for (const Fighter& f : fighters) roles.append(f.description);
@@ -266,19 +283,38 @@ Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& grou
 
     Json::Value report;
     report["battleId"] = role.openFight = state.nextId();
-    report["type"] = 1;
+    report["type"] = type;
     report["subType"] = 0;
     report["victory"] = won;
-    report["defeatHome"] = !won && group.defeatHome;
+    report["defeatHome"] = !won && defeatHome;
     report["fights"].append(fight);
     Json::Value& changes = report["changes"];
-    settle(state, role, won ? group.awards : group.losses, won, report[won ? "awards" : "losses"], changes);
+    settle(state, role, won ? awards : losses, won, report[won ? "awards" : "losses"], changes);
     role.hp = won ? hero.hp : hero.maxHp;
     report["actor"]["id"] = role.id;
     report["actor"]["hp"] = role.hp;
     report["actor"]["mp"] = role.mp;
     report["mercenaries"] = Json::Value(Json::arrayValue);
     return report;
+}
+
+}  // namespace
+
+Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group) {
+    const World& world = state.world();
+    std::vector<Fighter> fighters{roleFighter(world, role)};
+    for (Json::ArrayIndex i = 0; i < group.monsters.size(); ++i) {
+        fighters.push_back(monsterFighter(group.monsters[i], i));
+    }
+    Json::Value fought = report(state, role, fighters, group.name, 1, group.awards, group.losses, group.defeatHome);
+    if (fought["victory"].asBool()) countWin(world, role, group.id);
+    return fought;
+}
+
+Json::Value fightRole(State& state, Role& role, const Role& defender, int type) {
+    const World& world = state.world();
+    std::vector<Fighter> fighters{roleFighter(world, role), roleFighter(world, defender, false)};
+    return report(state, role, fighters, defender.name, type, BattleStakes(), BattleStakes(), false);
 }
 
 }  // namespace standin

@@ -1,6 +1,7 @@
 #pragma once
-// Battles of a role against a monster group, fought out by the stand-in game
-// server from the fighters alone, so that the client has a report to play.
+// Battles of a role against a monster group or another player's figure, fought
+// out by the stand-in game server from the fighters alone, so that the client has
+// a report to play. Every blow is the skill `kStrikeSkill`.
 //
 // One fight. The role (its profession's attack and speed, its hit points as the
 // last battle left them) stands on cell (6, 3); the group's monsters (each its own
@@ -15,7 +16,8 @@
 // awarded articles (properties) join the stacks of the role's first bag. A lost
 // battle leaves the role healed (it is sent home when the group says so); a won
 // one with the hit points the fight left. Until the client reports the fight over
-// ("removeActorFightStatus"), the server counts the role in it.
+// ("removeActorFightStatus"), the server counts the role in it. A won battle
+// counts for the role's tasks in progress that ask for the group.
 
 #include <json/value.h>
 
@@ -27,6 +29,11 @@ namespace standin {
 // Fights the battle, changes `role` by its outcome and gives the BattleReportVO
 // the client plays.
 Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group);
+
+// Fights `role` against another player's figure `defender` (standing where a
+// group's first monster stands, with its profession's values; the defender is not
+// changed): a battle of the client's `type` that wins and costs nothing.
+Json::Value fightRole(State& state, Role& role, const Role& defender, int type);
 
 // Gives `role` what `stakes` award (as a won battle does) and answers the change
 // record (ActorAcquisitionVO) the client applies.

@@ -56,12 +56,13 @@ GameReply initialCall(Context& c) {
         if (const Role* r = c.state.role(id)) roles.append(records::player(world, *r, c.gameUrl));
     }
     bean["completedTaskIds"] = Json::Value(Json::arrayValue);
+    for (int done : role->completedTasks) bean["completedTaskIds"].append(done);
     for (const auto& held : role->tasks) {
         const Task* task = world.task(held.first);
         if (task && bean["myTask"].isNull()) bean["myTask"] = records::actorTask(world, *role, *task, held.second);
     }
     for (const Task& task : world.tasks) {
-        if (!role->tasks.count(task.id) && bean["task"].isNull()) {
+        if (!role->tasks.count(task.id) && !role->completedTasks.count(task.id) && bean["task"].isNull()) {
             bean["task"] = records::npcTask(world, task, task.npc, records::kTaskAcceptable);
         }
     }
@@ -239,6 +240,7 @@ GameReply acceptTask(Context& c) {
     const Task* task = c.world().task(id);
     if (!task) return refused("taskId: no such task");
     if (c.role->tasks.count(id)) return refused("taskId: accepted already");
+    if (c.role->completedTasks.count(id)) return refused("taskId: handed in already");
     c.role->tasks[id] = records::kTaskInProgress;
     return GameReply::ok(roleTasks(c));
 }
@@ -477,6 +479,10 @@ const GameCommand* command(const std::string& name) {
 const std::vector<const CommandTable*>& gameCommandTables() {
     static const std::vector<const CommandTable*> tables = {
         &kSessionCommands,
+        &kPlayersCommands,
+        &kMapActionsCommands,
+        &kEventsCommands,
+        &kTasksCommands,
     };
     return tables;
 }

@@ -46,6 +46,10 @@ inline GameReply refused(const std::string& why) {
 const std::vector<const CommandTable*>& gameCommandTables();
 
 // The features' tables, one a line (server/game/<Feature>.cpp).
+extern const CommandTable kPlayersCommands;
+extern const CommandTable kMapActionsCommands;
+extern const CommandTable kEventsCommands;
+extern const CommandTable kTasksCommands;
 
 
 }  // namespace standin

@@ -28,6 +28,11 @@ constexpr int kNoFreeDig = 8028;
 constexpr int kNothingToDig = 8057;
 constexpr int kTreasureMapUsed = 8020;
 constexpr int kDigGoldShort = 8043;
+// Buying with gold (an instance entry, a skipped playback): too little gold.
+constexpr int kGoldShort = 8043;
+// A check code the role used already, and one the world does not know.
+constexpr int kCheckCodeUsed = 8028;
+constexpr int kCheckCodeUnknown = 9003;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop
 // the client's long poll, as a malformed poll should.
 constexpr int kBadRequest = 9400;

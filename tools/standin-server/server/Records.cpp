@@ -85,6 +85,13 @@ Json::Value actor(const World& world, const Role& role) {
     return record;
 }
 
+Json::Value treasureMap(const World& world, const Role& role) {
+    Json::Value record;
+    record["count"] = role.treasureDigs;
+    record["freeTimes"] = world.treasure.freeTimes;
+    return record;
+}
+
 Json::Value leadingActor(const World& world, const Role& role) {
     const Profession* p = world.profession(role.profession);
     Json::Value record = p ? p->actor : Json::Value(Json::objectValue);
@@ -106,6 +113,9 @@ Json::Value leadingActor(const World& world, const Role& role) {
     record["exp"] = Json::Int64(role.exp);
     record["money"] = Json::Int64(role.money);
     record["gold"] = Json::Int64(role.gold);
+    // The client runs its guide for a novice; a novice role is one in its first session.
+    if (role.novice) record["novice"] = role.sessions <= 1 ? 1 : 0;
+    if (role.hasTreasureMap) record["actorTreasuerMap"] = treasureMap(world, role);
     Json::Value& position = record["position"];
     position["actorId"] = role.id;
     position["mapId"] = role.map;
@@ -156,6 +166,23 @@ Json::Value mapLink(const World& world, const GameMap& map, const MapLink& link)
     return l;
 }
 
+Json::Value mapArticle(const MapArticle& article) {
+    Json::Value record;
+    record["id"] = article.id;
+    record["mapId"] = article.map;
+    record["name"] = article.name;
+    record["image"] = article.image;
+    record["location"] = cellText(article.x, article.y);
+    record["ptX"] = article.x;
+    record["ptY"] = article.y;
+    record["status"] = 0;
+    Json::Value bean;
+    bean["articleId"] = article.articleId;
+    bean["count"] = article.count;
+    record["articles"].append(bean);
+    return record;
+}
+
 Json::Value mapInfo(const World& world, const GameMap& map, const Role& role) {
     Json::Value record;
     record["mapId"] = map.id;
@@ -182,12 +209,16 @@ Json::Value mapInfo(const World& world, const GameMap& map, const Role& role) {
         n["displayOnSmallMap"] = true;
         npcs.append(n);
     }
+    Json::Value& articles = record["articles"];
+    articles = Json::Value(Json::arrayValue);
+    for (const MapArticle& article : world.mapArticles) {
+        if (article.map == map.id && !role.gathered.count(article.id)) articles.append(mapArticle(article));
+    }
     Json::Value& monsters = record["monsters"];
     monsters = Json::Value(Json::arrayValue);
     for (int id : map.monsterGroups) {
         if (const MonsterGroup* group = world.monsterGroup(id)) monsters.append(monsterGroup(world, *group));
     }
-    record["articles"] = Json::Value(Json::arrayValue);
     return record;
 }
 
@@ -200,7 +231,9 @@ Json::Value npc(const World& world, const Npc& npc, const Role& role) {
     handin = Json::Value(Json::arrayValue);
     for (int id : npc.tasks) {
         const Task* task = world.task(id);
-        if (task && !role.tasks.count(id)) acceptable.append(npcTask(world, *task, npc.id, kTaskAcceptable));
+        if (task && !role.tasks.count(id) && !role.completedTasks.count(id)) {
+            acceptable.append(npcTask(world, *task, npc.id, kTaskAcceptable));
+        }
     }
     for (const Task& task : world.tasks) {
         auto held = role.tasks.find(task.id);

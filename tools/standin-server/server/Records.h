@@ -36,12 +36,17 @@ Json::Value gameUser(const World& world, const LiveAccount& account);
 Json::Value actor(const World& world, const Role& role);
 // LeadingActorVO: the role as its own player sees it.
 Json::Value leadingActor(const World& world, const Role& role);
+// The role's opened treasure map as the dig reads it (ActorTreasureMapVO): digs
+// made and digs free.
+Json::Value treasureMap(const World& world, const Role& role);
 // MapPositionVO of a role's move on its map.
 Json::Value mapPosition(const World& world, const Role& role, int action);
 // An exit of `map` (MapLinkVO) with its target's short description.
 Json::Value mapLink(const World& world, const GameMap& map, const MapLink& link);
 // MapInfoVO of a map as `role` sees it (the NPCs' tasks follow the role's).
 Json::Value mapInfo(const World& world, const GameMap& map, const Role& role);
+// An article lying on a map (MapArticleVO).
+Json::Value mapArticle(const MapArticle& article);
 // NPCVO with the tasks it offers `role` and takes back from it.
 Json::Value npc(const World& world, const Npc& npc, const Role& role);
 // NPCTaskVO of one task at one NPC.

@@ -79,6 +79,9 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         role.packs = records::startingPacks(world, role.id, *this);
         accounts_[seed.account].roles.push_back(seed.id);
     }
+    // Bystanders stand where the world puts them, for players to meet.
+    for (int id : world.bystanders) roles_[id].onMap = true;
+    for (int id : world.novices) roles_[id].novice = true;
     int highest = 0;
     for (const auto& entry : accounts_) highest = std::max(highest, entry.first);
     for (const auto& entry : roles_) highest = std::max(highest, entry.first);
@@ -224,6 +227,7 @@ GameSession& State::openGameSession(Role& role) {
     session.role = role.id;
     session.lastHeard = now();
     role.lastLoginTime = epochMillis();
+    ++role.sessions;
     changed_.notify_all();  // a poll of the ended session gives way
     return session;
 }

@@ -49,6 +49,21 @@ struct Role : RoleSeed {
     // map is then used up).
     int treasureDigs = 0;
     bool treasureFound = false;
+    // What a role met in play: the map articles it gathered, the check codes it
+    // used, the instance entries it bought (by serial code), its country (0: none),
+    // and whether the treasure map was given.
+    std::set<int> gathered;
+    std::set<int> usedCheckCodes;
+    std::map<std::string, int> instanceEntries;
+    int country = 0;
+    bool hasTreasureMap = false;
+    // Tasks: the wins against each monster group while a task asks for them, and
+    // the tasks handed in.
+    std::map<int, int> groupWins;
+    std::set<int> completedTasks;
+    // A novice is guided through its first game session; sessions counts them.
+    bool novice = false;
+    int sessions = 0;
 };
 
 struct LiveAccount {

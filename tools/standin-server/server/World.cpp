@@ -53,7 +53,13 @@ public:
         readMails();
         readClans();
         readInitial();
+        readLocalDatabases();
+        readGathering();
+        readInstancesAndEvents();
+        readPlayers();
+        readTaskAwards();
         checkReferences();
+        checkLocalReferences();
         faults_.throwIfAny();
         return std::move(world_);
     }
@@ -213,7 +219,7 @@ private:
     }
 
     // The optional stakes of a group's battle; none when absent.
-    static BattleStakes stakes(const Node& group, const char* key) {
+    BattleStakes stakes(const Node& group, const char* key) {
         BattleStakes stakes;
         if (!group.has(key)) return stakes;
         const Node s = group.object(key);
@@ -223,6 +229,8 @@ private:
         if (s.has("articles")) {
             for (const Node& article : s.array("articles")) {
                 stakes.articles.emplace_back(article.integer("articleId", 1), article.integer("count", 1));
+                // Won articles go into the bag as properties.
+                articleUses_.push_back({article, stakes.articles.back().first, kPropertyArticle});
             }
         }
         return stakes;
@@ -357,9 +365,11 @@ private:
             const Node pack = p.object("pack");
             pack.integer("id", 1);
             pack.integer("size", 1);
-            for (const Node& e : p.array("equipments")) e.integer("articleId", 1);
+            for (const Node& e : p.array("equipments")) {
+                articleUses_.push_back({e, e.integer("articleId", 1), kEquipmentArticle});
+            }
             for (const Node& item : p.array("properties")) {
-                item.integer("articleId", 1);
+                articleUses_.push_back({item, item.integer("articleId", 1), kPropertyArticle});
                 item.integer("count", 1);
             }
         }
@@ -429,6 +439,214 @@ private:
             if (constants.has(own)) constants.fault(own, "comes from the session and the role: it must not be given");
         }
         world_.constants = constants.value();
+    }
+
+    // ---- what a role meets in play
+
+    void readGathering() {
+        const Node file = root("gathering.json", gathering_);
+        std::set<int> ids;
+        for (const Node& a : file.array("articles")) {
+            const size_t before = mark();
+            MapArticle article;
+            article.id = a.integer("id", 1);
+            unique(ids, article.id, a);
+            article.map = a.text("map");
+            article.name = a.text("name");
+            article.image = a.text("image");
+            article.x = a.integer("x", 0);
+            article.y = a.integer("y", 0);
+            article.articleId = a.integer("articleId", 1);
+            article.count = a.integer("count", 1);
+            articleUses_.push_back({a, article.articleId, kPropertyArticle});
+            world_.mapArticles.push_back(article);
+            if (sound(before)) cells_.push_back({a, article.map, article.x, article.y});
+        }
+    }
+
+    void readInstancesAndEvents() {
+        const Node instances = root("instances.json", instances_);
+        std::set<std::string> codes;
+        for (const Node& i : instances.array("instances")) {
+            Instance instance{i.text("serialCode"), i.text("name")};
+            if (!codes.insert(instance.serialCode).second) i.fault("serialCode", "is used twice");
+            world_.instances.push_back(instance);
+        }
+
+        const Node events = root("events.json", events_);
+        std::set<std::string> eventCodes;
+        for (const Node& e : events.array("events")) {
+            GameEvent event{e.text("code"), e.object("commands").value()};
+            if (!eventCodes.insert(event.code).second) e.fault("code", "is used twice");
+            world_.events.push_back(event);
+        }
+        std::set<int> ids;
+        std::set<std::string> typed;
+        for (const Node& c : events.array("checkCodes")) {
+            CheckCode code;
+            code.id = c.integer("id", 1);
+            unique(ids, code.id, c);
+            code.code = c.text("code");
+            if (!typed.insert(code.code).second) c.fault("code", "is used twice");
+            code.articleId = c.integer("articleId", 1);
+            code.count = c.integer("count", 1);
+            articleUses_.push_back({c, code.articleId, kPropertyArticle});
+            world_.checkCodes.push_back(code);
+        }
+
+        const Node countries = root("countries.json", countries_);
+        std::set<int> countryIds;
+        for (const Node& c : countries.array("countries")) {
+            Country country{c.integer("id", 1), c.text("name"), c.textOrEmpty("description")};
+            unique(countryIds, country.id, c);
+            world_.countries.push_back(country);
+        }
+    }
+
+    void readPlayers() {
+        const Node file = root("players.json", players_);
+        world_.bystanders = file.integers("bystanders", 1);
+        world_.novices = file.integers("novices", 1);
+        for (const char* list : {"bystanders", "novices"}) {
+            for (int id : std::string(list) == "novices" ? world_.novices : world_.bystanders) {
+                if (!findBy(world_.roles, id)) file.fault(list, std::to_string(id) + " names no role of roles.json");
+            }
+        }
+        world_.skipPlaybackPrice = file.integer("skipPlaybackPrice", 0);
+    }
+
+    void readTaskAwards() {
+        const Node file = root("taskawards.json", taskAwards_);
+        for (const Node& a : file.array("awards")) {
+            const int task = a.integer("task", 1);
+            if (!findBy(world_.tasks, task)) a.fault("task", "names no task of tasks.json");
+            if (!world_.taskAwards.emplace(task, stakes(a, "awards")).second) a.fault("task", "is listed twice");
+        }
+    }
+
+    // ---- the local databases
+
+    void readLocalDatabases() {
+        const std::vector<DatabaseSchema>& schemas = localDatabases();
+        for (size_t i = 0; i < schemas.size(); ++i) {
+            const DatabaseSchema& schema = schemas[i];
+            LocalDatabase& database = i == 0 ? world_.gameDb : world_.battleDb;
+            database.schema = &schema;
+            Json::Value& document = i == 0 ? gameDb_ : battleDb_;
+            const Node file = root(schema.worldFile, document);
+            database.tables = Json::Value(Json::objectValue);
+            if (!document.isObject()) continue;
+            for (const std::string& name : document.getMemberNames()) {
+                if (!tableOf(schema, name)) file.fault(name, std::string("is no table of ") + schema.file);
+            }
+            for (const TableSchema& table : schema.tables) {
+                Json::Value& rows = database.tables[table.name];
+                rows = Json::Value(Json::arrayValue);
+                if (!file.has(table.name)) continue;
+                std::set<std::string> keys;
+                for (const Node& row : file.array(table.name)) {
+                    const Json::Value kept = readRow(table, row);
+                    if (kept.isNull()) continue;
+                    // Rows are looked up by their key; a second row of a key would
+                    // never be read (the upgrade materials list several of one piece).
+                    const bool keyed = std::string(table.name) != "sys_equipment_upgrade_material";
+                    const std::string key = kept[table.columns.front().name].toStyledString();
+                    if (keyed && !keys.insert(key).second) {
+                        row.fault(table.columns.front().name, "is used twice");
+                        continue;
+                    }
+                    rows.append(kept);
+                }
+            }
+        }
+    }
+
+    static const TableSchema* tableOf(const DatabaseSchema& schema, const std::string& name) {
+        for (const TableSchema& table : schema.tables) {
+            if (name == table.name) return &table;
+        }
+        return nullptr;
+    }
+
+    // The row as the file will hold it: a fault for each member that is no column
+    // of the table or not of its column's kind, which is left out. None without
+    // its key.
+    static Json::Value readRow(const TableSchema& table, const Node& row) {
+        if (!row.value().isObject()) {
+            row.fault("", "must be an object of columns");
+            return Json::Value();
+        }
+        Json::Value kept(Json::objectValue);
+        for (const std::string& name : row.value().getMemberNames()) {
+            const Column* column = nullptr;
+            for (const Column& c : table.columns) {
+                if (name == c.name) column = &c;
+            }
+            const Json::Value& value = row.value()[name];
+            if (!column) {
+                row.fault(name, std::string("is no column of ") + table.name);
+            } else if (column->kind == ColumnKind::kInteger ? !value.isIntegral() : !value.isString()) {
+                row.fault(name, column->kind == ColumnKind::kInteger ? "must be an integer" : "must be a text");
+            } else {
+                kept[name] = value;
+            }
+        }
+        if (!kept.isMember(table.columns.front().name)) {
+            if (!row.has(table.columns.front().name)) row.fault(table.columns.front().name, "missing");
+            return Json::Value();
+        }
+        return kept;
+    }
+
+    // What the world sends and the client looks up: articles by id (of the kind
+    // the use needs), the battles' skill, the fighters' models.
+    void checkLocalReferences() {
+        const LocalDatabase& game = world_.gameDb;
+        const LocalDatabase& battle = world_.battleDb;
+        for (const ArticleUse& use : articleUses_) {
+            const Json::Value* article = world_.article(use.id);
+            const bool equipment = use.type == kEquipmentArticle;
+            const char* table = equipment ? "sys_equipment" : "sys_property";
+            if (!article) {
+                use.where.fault("articleId", std::to_string(use.id) + " has no sys_article row in gamedb.json");
+            } else if ((*article)["article_type"].asInt() != use.type || !game.row(table, use.id)) {
+                use.where.fault("articleId", std::to_string(use.id) + " is no " + (equipment ? "equipment" : "property") +
+                                                 " of gamedb.json (article_type " + std::to_string(use.type) +
+                                                 " and a " + table + " row)");
+            }
+        }
+        const Node battleFile(faults_, "battledb.json", battleDb_, "");
+        if (!battle.row("bd_skill", kStrikeSkill)) {
+            battleFile.fault("bd_skill", std::string("has no row of the battles' skill \"") + kStrikeSkill + "\"");
+        }
+        for (const Json::Value& skill : battle.rows("bd_skill")) {
+            for (const char* key : {"attacker_sfx", "target_sfx", "taker_sfx"}) {
+                const std::string effect = skill[key].asString();
+                if (!effect.empty() && !battle.row("bd_sfx", effect)) {
+                    battleFile.fault("bd_skill", skill["code"].asString() + "." + key + " \"" + effect +
+                                                     "\" has no bd_sfx row");
+                }
+            }
+        }
+        const Node professionFile(faults_, "professions.json", professions_, "");
+        for (size_t i = 0; i < world_.professions.size(); ++i) {
+            const std::string model = professionModel(world_.professions[i].id);
+            if (!battle.row("bd_role_action", model)) {
+                professionFile.fault("professions[" + std::to_string(i) + "].id",
+                                     "its fighter model \"" + model + "\" has no bd_role_action row in battledb.json");
+            }
+        }
+        const Node monsterFile(faults_, "monsters.json", monsters_, "");
+        for (size_t g = 0; g < world_.monsterGroups.size(); ++g) {
+            const Json::Value& monsters = world_.monsterGroups[g].monsters;
+            for (Json::ArrayIndex m = 0; m < monsters.size(); ++m) {
+                const std::string model = monsters[m].get("resource", "").asString();
+                if (!battle.row("bd_role_action", model)) {
+                    monsterFile.fault("groups[" + std::to_string(g) + "].monsters[" + std::to_string(m) + "].resource",
+                                      "\"" + model + "\" has no bd_role_action row in battledb.json");
+                }
+            }
+        }
     }
 
     // ---- references between the files
@@ -521,6 +739,13 @@ private:
     std::vector<CellUse> cells_, targets_;
     std::vector<Location> locations_;
     std::set<std::string> describedMaps_;
+    struct ArticleUse {
+        Node where;
+        int id;
+        int type;  // kEquipmentArticle or kPropertyArticle
+    };
+    std::vector<ArticleUse> articleUses_;
+    Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_;
 };
 
 }  // namespace
@@ -535,6 +760,11 @@ const GameMap* World::map(const std::string& id) const { return findBy(maps, id)
 const Npc* World::npc(int id) const { return findBy(npcs, id); }
 const Task* World::task(int id) const { return findBy(tasks, id); }
 const MonsterGroup* World::monsterGroup(int id) const { return findBy(monsterGroups, id); }
+
+int World::propertyType(int articleId) const {
+    const Json::Value* property = gameDb.row("sys_property", articleId);
+    return property ? (*property)["type"].asInt() : 0;
+}
 
 const Clan* World::clanOf(int roleId) const {
     for (const Clan& clan : clans) {

@@ -23,6 +23,18 @@
 //   mails.json        the mail in every role's inbox
 //   clans.json        clans with their members, and the clan roles
 //   initial.json      the constants of the game server's initial call
+//   gamedb.json       the rows of the client's "game.db" (server/LocalData.h)
+//   battledb.json     the rows of the client's "battle.db"
+//   gathering.json    the articles that lie on maps to be gathered
+//   instances.json    the instances whose entries a role may buy
+//   events.json       the events' answers, the check codes and their awards
+//   countries.json    the countries a role may join
+//   players.json      the roles that stand on their maps without a session (to be
+//                     met and fought), the novices, and the price of skipping a playback
+//   taskawards.json   what handing in a task gives
+//
+// Every article id, skill code and fighter model that the servers send has its
+// row in those files.
 //
 // Record bodies that the servers pass on as they are (dialogs, monsters, clan
 // levels, constants) keep their JSON; the fields the servers act on are read out.
@@ -35,9 +47,13 @@
 #include <utility>
 #include <vector>
 
+#include "server/LocalData.h"
 #include "server/MapDescription.h"
 
 namespace standin {
+
+// The skill every fighter of the stand-in's battles strikes with.
+constexpr const char* kStrikeSkill = "ATTACK";
 
 struct Account {
     int id = 0;
@@ -164,6 +180,44 @@ struct MonsterGroup {
     bool defeatHome = false;  // a lost battle sends the player to the home city
 };
 
+// An article lying on a map for whoever gathers it first (once per role).
+struct MapArticle {
+    int id = 0;
+    std::string map;
+    std::string name;
+    std::string image;
+    int x = 0;
+    int y = 0;
+    int articleId = 0;  // a property
+    int count = 0;
+};
+
+// An instance whose entry a role buys with gold, by the serial code of its map.
+struct Instance {
+    std::string serialCode;
+    std::string name;
+};
+
+// An event's answers to its commands ("data", ...), passed on as they are.
+struct GameEvent {
+    std::string code;
+    Json::Value commands;  // {command: answer}
+};
+
+// A code a player types to receive an article, once per role.
+struct CheckCode {
+    int id = 0;
+    std::string code;
+    int articleId = 0;  // a property
+    int count = 0;
+};
+
+struct Country {
+    int id = 0;
+    std::string name;
+    std::string description;
+};
+
 struct Mail {
     int id = 0;
     Json::Value email;  // the EmailVO fields
@@ -209,6 +263,17 @@ public:
     std::vector<Clan> clans;
     Json::Value clanRoles;  // array of ClanRole
     Json::Value constants;  // InitialBean fields
+    LocalDatabase gameDb;
+    LocalDatabase battleDb;
+    std::vector<MapArticle> mapArticles;
+    std::vector<Instance> instances;
+    std::vector<GameEvent> events;
+    std::vector<CheckCode> checkCodes;
+    std::vector<Country> countries;
+    std::vector<int> bystanders;  // roles standing on their maps from the start
+    std::vector<int> novices;     // roles guided as novices through their first session
+    std::map<int, BattleStakes> taskAwards;  // task id -> what handing it in gives
+    int64_t skipPlaybackPrice = 0;  // gold
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;
@@ -218,6 +283,10 @@ public:
     const Task* task(int id) const;
     const MonsterGroup* monsterGroup(int id) const;
     const Clan* clanOf(int roleId) const;
+    // The property type of an article ("sys_property"), 0 when it is no property.
+    int propertyType(int articleId) const;
+    // The "sys_article" row of an article; none when the world has none.
+    const Json::Value* article(int id) const { return gameDb.row("sys_article", id); }
 };
 
 }  // namespace standin

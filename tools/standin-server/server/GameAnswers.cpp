@@ -86,11 +86,6 @@ GameReply debug(Context& c) {
     return GameReply::ok();
 }
 
-GameReply syncGold(Context& c) {
-    const Profession* p = c.world().profession(c.role->profession);
-    return GameReply::ok(p ? p->actor.get("gold", 0) : Json::Value(0));
-}
-
 GameReply getLeadingActor(Context& c) {
     return GameReply::ok(records::leadingActor(c.world(), *c.role));
 }
@@ -437,7 +432,6 @@ const CommandTable kSessionCommands = {
     {"checkOnline", checkOnline},
     {"signout", signout},
     {"debug", debug},
-    {"syncGold", syncGold},
     {"getLeadingActor", getLeadingActor},
     {"enterMap", enterMap},
     {"mapInfo", mapInfo},
@@ -477,6 +471,7 @@ const GameCommand* command(const std::string& name) {
 const std::vector<const CommandTable*>& gameCommandTables() {
     static const std::vector<const CommandTable*> tables = {
         &kSessionCommands,
+        &kPaymentCommands,
     };
     return tables;
 }

@@ -169,6 +169,17 @@ struct Mail {
     Json::Value email;  // the EmailVO fields
 };
 
+// A payment the 91 store reports, as its confirmation finds it: "confirmed" credits
+// `gold` to `role` once (a second confirmation is refused as used), "used" is one
+// the store has settled already, "refused" one it does not accept.
+struct StoreOrder {
+    int64_t orderId = 0;
+    std::string uin;
+    std::string outcome;
+    int role = 0;
+    int64_t gold = 0;
+};
+
 struct Clan {
     int id = 0;
     std::string name;
@@ -192,7 +203,14 @@ public:
     std::string showVersion;
     Json::Value version;    // the Version record
     std::string defaultMap;
+    // payment.json: the top-up options by gateway (a TopupOptionBoard), the page an
+    // order of a payment method opens (by method; none for the store methods), the
+    // game server's promotions (TopupOptionPromotionVO, "remainTime" counted from
+    // the servers' start) and the 91 store's payments.
     Json::Value topupOptions;
+    std::map<std::string, std::string> orderPages;
+    Json::Value topupPromotions;
+    std::vector<StoreOrder> storeOrders;
     Treasure treasure;
 
     std::vector<Account> accounts;
@@ -218,6 +236,7 @@ public:
     const Task* task(int id) const;
     const MonsterGroup* monsterGroup(int id) const;
     const Clan* clanOf(int roleId) const;
+    const StoreOrder* storeOrder(int64_t orderId) const;
 };
 
 }  // namespace standin

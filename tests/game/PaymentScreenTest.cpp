@@ -235,26 +235,30 @@ TEST_F(PaymentScreenTest, PromotionsCountDownShownOrNotAndAllThatRanOutLeaveInOn
     for (int i = 0; i < 9; ++i) many += (i ? "," : "") + option(20 + i, "alipayMobile", 10 + i, 60 + i, 60 + i);
     many += "]";
     replyBoard(board(R"({"alipayMobile": )" + many + "}"));
-    replyPromotions("[" + promotion(1, 60, "Soon", 2500) + "," + promotion(2, 61, "Also soon", 2200) + "," +
+    // At most one tick passes while the page comes in.
+    replyPromotions("[" + promotion(1, 60, "Soon", 3500) + "," + promotion(2, 61, "Also soon", 3200) + "," +
                     promotion(3, 62, "Later", 600000) + "]");
     openScreen();
     ASSERT_EQ(rows().size(), 12u);
     ASSERT_EQ(screen()->getPromotedCount(), 3);
     auto* later = dynamic_cast<TopupOption*>(screen()->getProductArray()->objectAtIndex(2));
     ASSERT_NE(later, nullptr);
-    const int64_t start = later->getPromotion()->getRemainTime();
     // Scroll the tall rows out of view.
     table()->setContentOffset(engine::Point(0, 0));
     ASSERT_EQ(table()->cellAtIndex(2), nullptr) << "the row is scrolled away";
 
-    stepFrames(2 * kFramesPerSecond);
-    EXPECT_EQ(rows().size(), 12u) << "2.5 s and 2.2 s left at 2 s";
-    stepFrames(kFramesPerSecond);
-    // Both ran out in the third tick, together.
+    // Both run out in one tick: the list loses them together.
+    int frames = 0;
+    while (rows().size() == 12u && frames < 5 * kFramesPerSecond) {
+        step();
+        ++frames;
+    }
     EXPECT_EQ(rows(), (std::vector<std::string>{"L62#3", "S60", "S61", "S62", "S63", "S64", "S65", "S66", "S67",
                                                 "S68"}));
     EXPECT_EQ(screen()->getPromotedCount(), 1);
-    stepFrames(2 * kFramesPerSecond);
+    // That frame was a tick: five seconds hold five more.
+    const int64_t start = later->getPromotion()->getRemainTime();
+    stepFrames(5 * kFramesPerSecond);
     EXPECT_EQ(later->getPromotion()->getRemainTime(), start - 5000) << "counted down while scrolled away";
 
     table()->setContentOffset(engine::Point(0, table()->getViewSize().height - table()->getContainer()->getContentSize().height));

@@ -116,33 +116,31 @@ void replaceAll(std::string& text, const std::string& what, const std::string& w
 const char* const PaymentController::kGateways[7] = {"alipayMobile",    "91MOBILE",       "baiduMobile", "xiaomiMobile",
                                                      "wandoujiaMobile", "qihoo360Mobile", "padaMobile"};
 
-PaymentController::~PaymentController() {
-    if (PaymentView* view = getView()) {
-        if (ce::CETableView* table = view->getTableView()) {
-            table->setDataSource(nullptr);
-            table->setDelegate(nullptr);
-        }
+PaymentController::~PaymentController() { detachTable(); }
+
+ce::CETableView* PaymentController::table() const {
+    PaymentView* view = getView();
+    return view ? view->getTableView() : nullptr;
+}
+
+void PaymentController::detachTable() {
+    if (ce::CETableView* list = table()) {
+        list->setDataSource(nullptr);
+        list->setDelegate(nullptr);
     }
 }
 
 bool PaymentController::init() {
     if (!ScreenController::init()) return false;
-    PaymentView* view = getView();
-    ce::CETableView* table = view ? view->getTableView() : nullptr;
-    if (table) {
-        table->setDataSource(this);
-        table->setDelegate(this);
+    if (ce::CETableView* list = table()) {
+        list->setDataSource(this);
+        list->setDelegate(this);
     }
     return true;
 }
 
 void PaymentController::unload() {
-    if (PaymentView* view = getView()) {
-        if (ce::CETableView* table = view->getTableView()) {
-            table->setDataSource(nullptr);
-            table->setDelegate(nullptr);
-        }
-    }
+    detachTable();
     ScreenController::unload();
     // The replies of what was out will not come: the order's button goes back to
     // use, and the store order waits again at the head of the queue.
@@ -185,8 +183,7 @@ void PaymentController::_clearData() {
 }
 
 void PaymentController::reloadTable() {
-    PaymentView* view = getView();
-    if (ce::CETableView* table = view ? view->getTableView() : nullptr) table->reloadData();
+    if (ce::CETableView* list = table()) list->reloadData();
 }
 
 // ---- the list
@@ -278,8 +275,7 @@ void PaymentController::paymentResultHandler(TopupOptionBoard* board) {
     setProductArray(products);
     reloadTable();
     // A new list shows its head.
-    PaymentView* view = getView();
-    if (ce::CETableView* table = view ? view->getTableView() : nullptr) table->scrollToTop(false);
+    if (ce::CETableView* list = table()) list->scrollToTop(false);
 }
 
 void PaymentController::timerHandler(float dt) {
@@ -289,8 +285,7 @@ void PaymentController::timerHandler(float dt) {
     // A promotion shared by several rows counts down once.
     std::set<TopupOptionPromotionVO*> counted;
     std::vector<unsigned> runOut;
-    PaymentView* view = getView();
-    ce::CETableView* table = view ? view->getTableView() : nullptr;
+    ce::CETableView* list = table();
     for (unsigned idx = 0; idx < products->count(); ++idx) {
         auto* option = dynamic_cast<TopupOption*>(products->objectAtIndex(idx));
         TopupOptionPromotionVO* promotion = option ? option->getPromotion() : nullptr;
@@ -303,22 +298,25 @@ void PaymentController::timerHandler(float dt) {
             runOut.push_back(idx);
             continue;
         }
-        auto* cell = table ? dynamic_cast<LongPaymentViewCell*>(table->cellAtIndex(idx)) : nullptr;
+        auto* cell = list ? dynamic_cast<LongPaymentViewCell*>(list->cellAtIndex(idx)) : nullptr;
         if (cell) cell->getTimeInfoTL()->setString(timeLeft(promotion->getRemainTime()));
     }
     if (runOut.empty()) return;
     for (auto idx = runOut.rbegin(); idx != runOut.rend(); ++idx) products->removeObjectAtIndex(*idx);
     promotedCount_ = std::max(0, promotedCount_ - static_cast<int>(runOut.size()));
     // The rows the player looks at stay where they are.
-    if (table) table->reloadDataAndFix();
+    if (list) list->reloadDataAndFix();
 }
 
 // ---- the table
 
-engine::Size PaymentController::tableCellSizeForIndex(engine::TableView* table, unsigned idx) {
+TopupOption* PaymentController::productAt(unsigned idx) const {
     engine::Array* products = getProductArray();
-    auto* option = products && idx < products->count() ? dynamic_cast<TopupOption*>(products->objectAtIndex(idx))
-                                                       : nullptr;
+    return products && idx < products->count() ? dynamic_cast<TopupOption*>(products->objectAtIndex(idx)) : nullptr;
+}
+
+engine::Size PaymentController::tableCellSizeForIndex(engine::TableView* table, unsigned idx) {
+    TopupOption* option = productAt(idx);
     const float height = option && option->getPromotion() ? LongPaymentViewCell::kHeight : PaymentViewCell::kHeight;
     return engine::Size(table ? table->getViewSize().width : 0, height);
 }
@@ -329,9 +327,7 @@ unsigned PaymentController::numberOfCellsInTableView(engine::TableView*) {
 }
 
 engine::TableViewCell* PaymentController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-    engine::Array* products = getProductArray();
-    auto* option = products && idx < products->count() ? dynamic_cast<TopupOption*>(products->objectAtIndex(idx))
-                                                       : nullptr;
+    TopupOption* option = productAt(idx);
     engine::TableViewCell* reused = table ? table->dequeueCell() : nullptr;
     const std::string unit = LOC_TEXT("VC_PAYMENT_003");
     if (option && option->getPromotion()) {
@@ -347,7 +343,7 @@ engine::TableViewCell* PaymentController::tableCellAtIndex(engine::TableView* ta
 }
 
 void PaymentController::updateCellForCommon(PaymentViewCell* cell, unsigned idx, const std::string& unit) {
-    auto* option = dynamic_cast<TopupOption*>(getProductArray()->objectAtIndex(idx));
+    TopupOption* option = productAt(idx);
     if (!option) return;
     const int64_t baseGold = option->getAmount() * kGoldPerUnit;
     cell->setGoldAmountString(std::to_string(baseGold));
@@ -365,13 +361,11 @@ void PaymentController::updateCellForCommon(PaymentViewCell* cell, unsigned idx,
         picture->setContentImage(nullptr);
         picture->setBorderImage(nullptr);
     }
-    button->setUserObject(option);
-    button->setTarget(this, MENU_FN(PaymentController::doPaymentButtonCallBack));
-    button->setEnabled(!(orderPending_ && orderButton_.get() == button));
+    bindBuyButton(button, option);
 }
 
 void PaymentController::updateLongCellForCommon(LongPaymentViewCell* cell, unsigned idx, const std::string& unit) {
-    auto* option = dynamic_cast<TopupOption*>(getProductArray()->objectAtIndex(idx));
+    TopupOption* option = productAt(idx);
     TopupOptionPromotionVO* promotion = option ? option->getPromotion() : nullptr;
     if (!promotion) return;
     // What the purchase gives: the gold, and the last currency award when it adds any.
@@ -407,8 +401,13 @@ void PaymentController::updateLongCellForCommon(LongPaymentViewCell* cell, unsig
     ce::CEButton* button = cell->getPurchaseButton();
     button->setTitleForState(buttonTitle(LOC_TEXT("VC_PAYMENT_014"), unit, option->getAmount()), ce::kCEItemStateAll);
     cell->getTimeInfoTL()->setString(timeLeft(promotion->getRemainTime()));
+    bindBuyButton(button, option);
+}
+
+void PaymentController::bindBuyButton(ce::CEButton* button, TopupOption* option) {
     button->setUserObject(option);
     button->setTarget(this, MENU_FN(PaymentController::doPaymentButtonCallBack));
+    // A reused row's button may be the one whose order is out.
     button->setEnabled(!(orderPending_ && orderButton_.get() == button));
 }
 

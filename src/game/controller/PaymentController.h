@@ -34,6 +34,10 @@
 class LongPaymentViewCell;
 class PaymentViewCell;
 class TopupOrder;
+namespace ce {
+class CEButton;
+class CETableView;
+}
 
 class PaymentController : public ScreenController<PaymentController, PaymentView>,
                           public engine::TableViewDataSource,
@@ -135,8 +139,15 @@ public:
     bool isConfirmationOut() const { return confirmationOut_; }
 
 private:
+    ce::CETableView* table() const;
+    // The option of a row; none past the list's end.
+    TopupOption* productAt(unsigned idx) const;
+    // The table forgets its data source and delegate.
+    void detachTable();
     void _clearData();
     void reloadTable();
+    // The row's option into its buy button, which orders it.
+    void bindBuyButton(ce::CEButton* button, TopupOption* option);
     // The buy button of an order goes back to use.
     void endOrder();
     // The confirmation's outcome is in: the next may go, the overlay may end.

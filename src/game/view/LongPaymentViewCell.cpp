@@ -17,15 +17,6 @@ const engine::Size kCellSize(392, LongPaymentViewCell::kHeight);
 const engine::Point kGridPosition(45, 42);
 const engine::Point kTopLeft(0, 1);
 
-RTLabel* addRichLabel(engine::Node* parent, const engine::Point& position) {
-    RTLabel* label = RTLabel::create("");
-    if (!label) return nullptr;
-    label->setAnchorPoint(kLeftMiddle);
-    label->setPosition(position);
-    parent->addChild(label);
-    return label;
-}
-
 }  // namespace
 
 bool LongPaymentViewCell::init() {
@@ -36,8 +27,8 @@ bool LongPaymentViewCell::init() {
     }
     if (!initWithNode(background, nullptr)) return false;
     setContentSize(kCellSize);
-    titleInfo_ = addRichLabel(this, engine::Point(10, 79));
-    buyInfo_ = addRichLabel(this, engine::Point(10, 58));
+    titleInfo_ = addRichLabel(this, engine::Point(10, 79), kLeftMiddle);
+    buyInfo_ = addRichLabel(this, engine::Point(10, 58), kLeftMiddle);
     addLabel(this, LOC_TEXT("V_PAYMENT_002"), 14, kCaption, engine::Point(10, 42), kTopLeft);
     timeInfo_ = addLabel(this, "", 11, kWhite, engine::Point(338, 60), kCentre);
     purchaseButton_ = createPaymentPurchaseButton();

@@ -14,12 +14,14 @@ const engine::Point kCentre(210, 123);
 
 bool PaymentView::init() {
     if (!DialogViewL::init()) return false;
-    engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame);
-    if (!frame) return false;
-    frame->setPreferredSize(kFrameSize);
-    frame->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    frame->setPosition(kCentre);
-    addChild(frame);
+    // Without its picture the list still stands: the screen also takes the store's
+    // payment results.
+    if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame)) {
+        frame->setPreferredSize(kFrameSize);
+        frame->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        frame->setPosition(kCentre);
+        addChild(frame);
+    }
     tableView_ = ce::CETableView::create(kTableSize);
     if (!tableView_) return false;
     tableView_->ignoreAnchorPointForPosition(false);

@@ -30,15 +30,6 @@ std::string goldMarkup(const std::string& text) {
     return open + RTLabel::escape(text) + "  </font>" + std::string(52, ' ') + "<img src='icon_gold.png' type='2' /> ";
 }
 
-RTLabel* addRichLabel(engine::Node* parent, const engine::Point& position) {
-    RTLabel* label = RTLabel::create("");
-    if (!label) return nullptr;
-    label->setAnchorPoint(kLeftMiddle);
-    label->setPosition(position);
-    parent->addChild(label);
-    return label;
-}
-
 }  // namespace
 
 ce::CEButton* createPaymentPurchaseButton() {
@@ -58,8 +49,8 @@ bool PaymentViewCell::init() {
     setContentSize(kCellSize);
     spiritItem_ = addTile(this, engine::Point(4, kRowMiddle), kLeftMiddle);
     addLabel(this, LOC_TEXT("V_PAYMENT_001"), kCaptionSize, kYellow, engine::Point(46, kRowMiddle), kLeftMiddle);
-    goldLabel_ = addRichLabel(this, engine::Point(76, kRowMiddle));
-    bonusLabel_ = addRichLabel(this, engine::Point(136, kRowMiddle));
+    goldLabel_ = addRichLabel(this, engine::Point(76, kRowMiddle), kLeftMiddle);
+    bonusLabel_ = addRichLabel(this, engine::Point(136, kRowMiddle), kLeftMiddle);
     purchaseButton_ = createPaymentPurchaseButton();
     if (!spiritItem_ || !goldLabel_ || !bonusLabel_ || !purchaseButton_) return false;
     purchaseButton_->setPosition(engine::Point(338, kRowMiddle));

@@ -106,6 +106,8 @@ Json::Value leadingActor(const World& world, const Role& role) {
     record["exp"] = Json::Int64(role.exp);
     record["money"] = Json::Int64(role.money);
     record["gold"] = Json::Int64(role.gold);
+    // The account the role belongs to: its orders are made out to it.
+    record["user"]["id"] = role.account;
     Json::Value& position = record["position"];
     position["actorId"] = role.id;
     position["mapId"] = role.map;

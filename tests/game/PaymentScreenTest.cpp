@@ -110,7 +110,9 @@ protected:
     }
 
     void replyBoard(const std::string& envelope) { server_.reply(kListPath, StandInReply::ok(envelope)); }
-    void replyPromotions(const std::string& list) { replyGame("topupOptionPromotion", StandInReply::ok(gameReply(0, list))); }
+    void replyPromotions(const std::string& list) {
+        replyGame("topupOptionPromotion", StandInReply::ok(gameReply(0, list)));
+    }
 
     std::vector<ReceivedRequest> requestsOn(const std::string& path) const {
         std::vector<ReceivedRequest> found;
@@ -225,8 +227,8 @@ TEST_F(PaymentScreenTest, ShowsTheFirstGatewayWithOptionsByMoneyThePromotedCopie
     // The list request as the master reads it.
     const std::vector<ReceivedRequest> lists = requestsOn(kListPath);
     ASSERT_FALSE(lists.empty());
-    EXPECT_EQ(lists.back().body, "cmd=topupOptionsEx&gateway=&game=" + std::to_string(GameData::getInstance()->getGameId()) +
-                                     "&mac=02%3A00%3A00%3A00%3A00%3A59&uid=1");
+    const std::string game = std::to_string(GameData::getInstance()->getGameId());
+    EXPECT_EQ(lists.back().body, "cmd=topupOptionsEx&gateway=&game=" + game + "&mac=02%3A00%3A00%3A00%3A00%3A59&uid=1");
 }
 
 TEST_F(PaymentScreenTest, PromotionsCountDownShownOrNotAndAllThatRanOutLeaveInOneTick) {
@@ -261,7 +263,7 @@ TEST_F(PaymentScreenTest, PromotionsCountDownShownOrNotAndAllThatRanOutLeaveInOn
     stepFrames(5 * kFramesPerSecond);
     EXPECT_EQ(later->getPromotion()->getRemainTime(), start - 5000) << "counted down while scrolled away";
 
-    table()->setContentOffset(engine::Point(0, table()->getViewSize().height - table()->getContainer()->getContentSize().height));
+    table()->scrollToTop(false);
     auto* cell = cellAt<LongPaymentViewCell>(0);
     ASSERT_NE(cell, nullptr);
     EXPECT_NE(cell->getTimeInfoTL()->getString().find("Left "), std::string::npos);
@@ -424,7 +426,8 @@ TEST_F(PaymentScreenTest, EachStoreResultIsConfirmedThreeSecondsAfterItArrived) 
         {"confirmed", StandInReply::ok(R"({"ok":true})"), "Paid", true},
         {"settled already", StandInReply::ok(R"({"ok":false,"error":{"errorCode":8071,"errorMessage":"used"}})"),
          "Used", false},
-        {"refused", StandInReply::ok(R"({"ok":false,"error":{"errorCode":8002,"errorMessage":"order 4294967297 of 9&x=1"}})"),
+        {"refused",
+         StandInReply::ok(R"({"ok":false,"error":{"errorCode":8002,"errorMessage":"order 4294967297 of 9&x=1"}})"),
          "Not paid", false},
         {"a transport fault", StandInReply::dropped(), "No connection", false},
     };

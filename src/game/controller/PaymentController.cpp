@@ -1,7 +1,7 @@
 #include "game/controller/PaymentController.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -99,7 +99,8 @@ bool readBalance(const engine::Object* result, int64_t& balance) {
     }
     if (!json::isString(value)) return false;
     const std::string digits = json::asString(value);
-    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return false;
+    const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), isDigit)) return false;
     balance = std::strtoll(digits.c_str(), nullptr, 10);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <jni.h>
 
 #include <map>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -196,7 +197,9 @@ JNIEXPORT jstring JNICALL Java_com_orva_zelk_test_NativeProbe_resultMessage(JNIE
 }
 
 JNIEXPORT jobjectArray JNICALL Java_com_orva_zelk_test_NativeProbe_pendingStoreOrders(JNIEnv* env, jclass) {
-    const auto& orders = ViewManager::getInstance()->getPaymentController()->getPendingStoreOrders();
+    PaymentController* screen = ViewManager::getInstance()->getPaymentController();
+    const std::deque<PaymentController::StoreOrder> none;
+    const auto& orders = screen ? screen->getPendingStoreOrders() : none;
     jclass stringClass = env->FindClass("java/lang/String");
     jobjectArray out = env->NewObjectArray(static_cast<jsize>(orders.size()), stringClass, nullptr);
     for (size_t i = 0; i < orders.size(); ++i) {

@@ -17,6 +17,8 @@
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/TMView.h"
+#include "services/MasterService.h"
+#include "support/FrameSteps.h"
 
 using testing_support::worldCentre;
 
@@ -102,6 +104,9 @@ TEST_F(MyTabbarTest, OnlyAChangeOfTabRunsTheHandler) {
     MyTabbar* bar = MyTabbar::create(kTabbarTopup);
     TMView::getInstance()->showView(bar, viewOf(screens->getPaymentController()));
     stepFrames(60);  // the bar has come down
+    // The top-up list's request ends its modal loading message (here a fault, no server).
+    ASSERT_TRUE(testing_support::runFramesUntilReply(
+        [] { return MasterService::getInstance()->getParkedCount() == 0; }, 5000));
     DialogView* payment = viewOf(screens->getPaymentController());
 
     tap(tabAt(bar, 1001));  // the selected tab

@@ -19,10 +19,14 @@
 #include "game/view/control/TMView.h"
 #include "game/view/control/TabbarHandler.h"
 #include "session/ZQAI.h"
+#include "services/MasterService.h"
+#include "support/FrameSteps.h"
 
 using testing_support::worldCentre;
 
 namespace {
+
+constexpr int kMaxReplyFrames = 5000;
 
 using Screen = DialogView* (*)();
 #define SCREEN(Name) \
@@ -49,6 +53,10 @@ protected:
     // A page of that state's tab bar, opened on an unrelated screen.
     MyTabbar* openPage(TabbarState state) {
         TMView::getInstance()->dismiss();
+        // The top-up screen asks the master server for its list under a modal
+        // loading message: its answer (here a fault, no server) ends the wait.
+        testing_support::runFramesUntilReply([] { return MasterService::getInstance()->getParkedCount() == 0; },
+                                             kMaxReplyFrames);
         MyTabbar* bar = ViewManager::getInstance()->createTabbar(state);
         EXPECT_NE(bar, nullptr) << state;
         TMView::getInstance()->showView(bar, viewOf(ViewManager::getInstance()->getTaskController()));

@@ -258,21 +258,22 @@ TEST_F(TPSDKTest, EveryNdComPaymentIsHandedOverInOrderNoneReplacedByALaterOne) {
     EXPECT_TRUE(ordersFrom(before).empty()) << "handed on before 0.1 s";
     step();
 
+    // The result without an order id is not queued for a confirmation.
     const std::vector<Order> orders = ordersFrom(before);
-    ASSERT_EQ(orders.size(), 3u);
-    const Order expected[] = {{123, "uin-1"}, {4294967297LL, "uin-2"}, {0, "uin-3"}};
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(orders.size(), 2u);
+    const Order expected[] = {{123, "uin-1"}, {4294967297LL, "uin-2"}};
+    for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(orders[i].orderId, expected[i].orderId) << i;
         EXPECT_EQ(orders[i].userId, expected[i].userId) << i;
     }
     EXPECT_EQ(sdk->pendingPaymentCount(), 0u);
     // Once: nothing is handed on twice.
     stepFrames(20);
-    EXPECT_EQ(ordersFrom(before).size(), 3u);
+    EXPECT_EQ(ordersFrom(before).size(), 2u);
 
     // A later result gets a step of its own.
     native_entry::paymentResultBy91("0", "77", "uin-4");
-    stepUntilDue([&] { return ordersFrom(before).size() == 4; });
+    stepUntilDue([&] { return ordersFrom(before).size() == 3; });
     EXPECT_EQ(ordersFrom(before).back().orderId, 77);
 }
 

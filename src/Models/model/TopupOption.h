@@ -12,9 +12,9 @@
     F(Text, PaymentGateway, "paymentGateway") \
     F(Text, PaymentMethod, "paymentMethod")   \
     F(Text, Currency, "currency")             \
-    F(Int, Amount, "amount")                  \
-    F(Int, Money, "money")                    \
-    F(Int, MoneyToken, "moneyToken")          \
+    F(Int64, Amount, "amount")                  \
+    F(Int64, Money, "money")                    \
+    F(Int64, MoneyToken, "moneyToken")          \
     F(RecordNotRead<TopupOptionPromotionVO>, Promotion, "promotion")
 
 class TopupOption : public JsonObject {

@@ -13,7 +13,7 @@
 //   ticks, pushes, replies and tests whether a screen is open use it, so asking
 //   about a screen never builds one.
 // - purgeControllers(true) releases every screen whose view is off the stage, but
-//   the main screen, the chat and the screen messages; false (the session ends)
+//   the main screen, the chat, the screen messages and the top-up screen; false (the session ends)
 //   releases those too, and the battle manager, mask and mini chat whatever their
 //   place. A released screen is unloaded first, so every request it parked and every
 //   listener it registered goes with it.

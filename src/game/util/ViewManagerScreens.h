@@ -2,7 +2,8 @@
 // The screens that the screen cache keeps, in slot order: X(Name, ViewClass, Kind)
 // stands for NameController made with a new ViewClass. Kind kScreen: released by
 // every purge while its view is off the stage; kCore (the main screen, the chat,
-// the screen messages): only by a purge of the whole session. The evolve select
+// the screen messages, the top-up screen, which holds the store's unconfirmed
+// payments and a pending gold sync): only by a purge of the whole session. The evolve select
 // list is a second, separate multi-select view.
 
 #define VIEW_MANAGER_SCREENS(X)                                    \
@@ -75,7 +76,7 @@
     X(MailList, MailListView, kScreen)                         \
     X(MailWrite, MailWriteView, kScreen)                       \
     X(MailRead, MailReadView, kScreen)                         \
-    X(Payment, PaymentView, kScreen)                           \
+    X(Payment, PaymentView, kCore)                             \
     X(RealmUpgrade, RealmUpgradeView, kScreen)                 \
     X(Meditation, MeditationView, kScreen)                     \
     X(TopupBonus, TopupBonusView, kScreen)                     \

@@ -16,7 +16,8 @@ namespace standin {
 // "/siteuser/user".
 Json::Value answerUser(State& state, const FormFields& fields);
 
-// "/session/main", "/public/version", "/payment/payment", "/addorder.jsp".
+// "/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
+// "/91recall.jsp".
 // `gameUrl` is the base address the server list gives for every game server.
 Json::Value answerMaster(State& state, const std::string& path, const FormFields& fields, const std::string& gameUrl);
 

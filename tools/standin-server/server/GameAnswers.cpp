@@ -87,11 +87,6 @@ GameReply debug(Context& c) {
     return GameReply::ok();
 }
 
-GameReply syncGold(Context& c) {
-    const Profession* p = c.world().profession(c.role->profession);
-    return GameReply::ok(p ? p->actor.get("gold", 0) : Json::Value(0));
-}
-
 GameReply getLeadingActor(Context& c) {
     return GameReply::ok(records::leadingActor(c.world(), *c.role));
 }
@@ -439,7 +434,6 @@ const CommandTable kSessionCommands = {
     {"checkOnline", checkOnline},
     {"signout", signout},
     {"debug", debug},
-    {"syncGold", syncGold},
     {"getLeadingActor", getLeadingActor},
     {"enterMap", enterMap},
     {"mapInfo", mapInfo},
@@ -483,6 +477,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMapActionsCommands,
         &kEventsCommands,
         &kTasksCommands,
+        &kPaymentCommands,
     };
     return tables;
 }

@@ -50,6 +50,7 @@ extern const CommandTable kPlayersCommands;
 extern const CommandTable kMapActionsCommands;
 extern const CommandTable kEventsCommands;
 extern const CommandTable kTasksCommands;
+extern const CommandTable kPaymentCommands;
 
 
 }  // namespace standin

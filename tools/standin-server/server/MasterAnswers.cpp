@@ -1,7 +1,10 @@
 // The master server: the account session after a login ("initData", also to
 // switch roles), the server list, creating and deleting roles, the version check,
-// the top-up options and payment orders. The account is always the one of the
+// the top-up options, payment orders and the 91 store's payment confirmation. The account is always the one of the
 // login token or master session the request carries.
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "server/Answers.h"
 #include "server/Protocol.h"
@@ -208,7 +211,36 @@ Json::Value addOrder(State& state, FieldReader& in) {
     order["orderStatus"] = 0;
     order["paymentGateway"] = (*chosen)["paymentGateway"];
     order["paymentMethod"] = (*chosen)["paymentMethod"];
+    // A web payment opens the method's page for the order; a store pays in its own
+    // screen and gets no page.
+    const auto page = state.world().orderPages.find((*chosen)["paymentMethod"].asString());
+    if (page != state.world().orderPages.end()) {
+        order["data"] = page->second + "?order=" + std::to_string(order["id"].asInt64());
+    }
     return serviceOk(order);
+}
+
+// The 91 store's payment confirmed, by the order id the store gave: a confirmed
+// order credits its gold to its role once.
+Json::Value recall91(State& state, FieldReader& in) {
+    const std::string orderText = in.text("orderId");
+    const std::string uin = in.text("uin");
+    in.integer("sourceId");
+    if (!in.ok()) return bad(in);
+    char* end = nullptr;
+    errno = 0;
+    const long long orderId = std::strtoll(orderText.c_str(), &end, 10);
+    if (orderText.empty() || *end != '\0' || errno == ERANGE || orderId <= 0) {
+        return serviceError(status::kBadRequest, "orderId: not a whole number above 0");
+    }
+    const StoreOrder* order = state.world().storeOrder(orderId);
+    if (!order || order->uin != uin) return serviceError(status::kRefused, "orderId: no payment of this store user");
+    if (order->outcome == "refused") return serviceError(status::kRefused, "the store refused the payment");
+    if (order->outcome == "used" || !state.confirmStoreOrder(orderId)) {
+        return serviceError(payment_error::kStoreOrderUsed, "the payment is settled already");
+    }
+    if (Role* role = state.role(order->role)) role->gold += order->gold;
+    return serviceOk();
 }
 
 Json::Value unknown(const std::string& cmd) {
@@ -220,6 +252,7 @@ Json::Value unknown(const std::string& cmd) {
 Json::Value answerMaster(State& state, const std::string& path, const FormFields& fields, const std::string& gameUrl) {
     FieldReader in(fields);
     if (path == "/addorder.jsp") return addOrder(state, in);
+    if (path == "/91recall.jsp") return recall91(state, in);
     const std::string cmd = in.text("cmd");
     if (!in.ok()) return bad(in);
     if (path == "/public/version") return cmd == "check" ? version(state, in) : unknown(cmd);

@@ -54,6 +54,12 @@ constexpr int kNameTaken = 1062;
 constexpr int kProfessionUnknown = 1012;
 }  // namespace role_error
 
+// Error codes of the store payments' confirmation ("/91recall.jsp").
+namespace payment_error {
+// The store has settled the order already (also: confirmed before).
+constexpr int kStoreOrderUsed = 8071;
+}  // namespace payment_error
+
 // A game-server reply. `resultData` stays out of a refusal.
 struct GameReply {
     int status = status::kOk;

@@ -116,6 +116,8 @@ Json::Value leadingActor(const World& world, const Role& role) {
     // The client runs its guide for a novice; a novice role is one in its first session.
     if (role.novice) record["novice"] = role.sessions <= 1 ? 1 : 0;
     if (role.hasTreasureMap) record["actorTreasuerMap"] = treasureMap(world, role);
+    // The account the role belongs to: its orders are made out to it.
+    record["user"]["id"] = role.account;
     Json::Value& position = record["position"];
     position["actorId"] = role.id;
     position["mapId"] = role.map;

@@ -62,7 +62,7 @@ std::string randomToken() {
 }
 
 State::State(const World& world, std::function<Clock::time_point()> now, Clock::duration sessionIdle)
-    : world_(world), now_(std::move(now)), sessionIdle_(sessionIdle) {
+    : world_(world), now_(std::move(now)), sessionIdle_(sessionIdle), started_(now_()) {
     const int64_t started = epochMillis();
     for (const Account& account : world.accounts) {
         LiveAccount& live = accounts_[account.id];

@@ -152,6 +152,12 @@ public:
     void leaveMap(Role& role);
     void moveOnMap(Role& role, int x, int y);
 
+    // ---- payments
+    // When the servers started: the promotions count their remaining time from it.
+    Clock::time_point started() const { return started_; }
+    // Marks the store order confirmed; false when it was confirmed before.
+    bool confirmStoreOrder(int64_t orderId) { return confirmedStoreOrders_.insert(orderId).second; }
+
     // Ids for records made at run time.
     int nextId() { return nextId_++; }
 
@@ -167,6 +173,8 @@ private:
     std::map<std::string, int> logins_;          // login token -> account
     std::map<std::string, int> masterSessions_;  // msid -> account
     std::map<std::string, GameSession> sessions_;
+    Clock::time_point started_;
+    std::set<int64_t> confirmedStoreOrders_;
     int64_t nextMessage_ = 1;
     int nextId_ = 10000;
 };

@@ -52,6 +52,7 @@ public:
         readBag();
         readMails();
         readClans();
+        readPayment();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -95,10 +96,6 @@ private:
         version.textOrEmpty("downloadUrl");
         world_.version = version.value();
         world_.defaultMap = game.text("defaultMap");
-        const Node topup = game.object("topupOptions");
-        topup.integer("status");
-        topup.object("options");
-        world_.topupOptions = topup.value();
         if (game.has("treasure")) {
             const size_t before = mark();
             const Node t = game.object("treasure");
@@ -389,6 +386,66 @@ private:
             m.textOrEmpty("senderName");
             mail.email = without(m.value(), {"to"});
             world_.mails.push_back(mail);
+        }
+    }
+
+    void readPayment() {
+        const Node file = root("payment.json", payment_);
+        const Node topup = file.object("topupOptions");
+        topup.integer("status");
+        topup.textOrEmpty("note");
+        const Node gateways = topup.object("options");
+        std::set<int> optionIds;
+        for (const std::string& gateway : gateways.value().getMemberNames()) {
+            for (const Node& o : gateways.array(gateway.c_str())) {
+                unique(optionIds, o.integer("id", 1), o);
+                o.integer("gameId", 1);
+                o.text("paymentGateway");
+                o.text("paymentMethod");
+                o.text("currency");
+                o.integer("amount", 1);
+                o.integer("money", 0);
+                o.integer("moneyToken", 0);
+            }
+        }
+        world_.topupOptions = topup.value();
+        const Node pages = file.object("orderPages");
+        for (const std::string& method : pages.value().getMemberNames()) {
+            world_.orderPages[method] = pages.text(method.c_str());
+        }
+        std::set<int> promotionIds;
+        for (const Node& p : file.array("promotions")) {
+            unique(promotionIds, p.integer("id", 1), p);
+            p.integer("optionId", 1);
+            p.text("title");
+            p.integer("remainTime", 1);
+            for (const Node& a : p.array("awards")) {
+                a.integer("targetType", 1);
+                a.integer("targetId", 0);
+                a.object("amount").integer("baseValue", 0);
+            }
+        }
+        world_.topupPromotions = payment_["promotions"];
+        std::set<int64_t> orderIds;
+        for (const Node& o : file.array("storeOrders")) {
+            StoreOrder order;
+            const Json::Value& id = o.value()["orderId"];
+            if (!id.isInt64() || id.asInt64() <= 0) {
+                o.fault("orderId", "must be a whole number above 0");
+            } else {
+                order.orderId = id.asInt64();
+                if (!orderIds.insert(order.orderId).second) o.fault("orderId", "is used twice");
+            }
+            order.uin = o.text("uin");
+            order.outcome = o.text("outcome");
+            if (order.outcome == "confirmed") {
+                order.role = o.integer("role", 1);
+                if (order.role > 0 && !findBy(world_.roles, order.role)) o.fault("role", "names no role of roles.json");
+                order.gold = o.integer("gold", 1);
+            } else if (order.outcome != "used" && order.outcome != "refused") {
+                o.fault("outcome", "must be \"confirmed\", \"used\" or \"refused\"");
+            }
+            world_.storeOrders.push_back(order);
         }
     }
 
@@ -733,7 +790,7 @@ private:
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, initial_;
+        clans_, payment_, initial_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;
@@ -764,6 +821,13 @@ const MonsterGroup* World::monsterGroup(int id) const { return findBy(monsterGro
 int World::propertyType(int articleId) const {
     const Json::Value* property = gameDb.row("sys_property", articleId);
     return property ? (*property)["type"].asInt() : 0;
+}
+
+const StoreOrder* World::storeOrder(int64_t orderId) const {
+    for (const StoreOrder& order : storeOrders) {
+        if (order.orderId == orderId) return &order;
+    }
+    return nullptr;
 }
 
 const Clan* World::clanOf(int roleId) const {

@@ -223,6 +223,17 @@ struct Mail {
     Json::Value email;  // the EmailVO fields
 };
 
+// A payment the 91 store reports, as its confirmation finds it: "confirmed" credits
+// `gold` to `role` once (a second confirmation is refused as used), "used" is one
+// the store has settled already, "refused" one it does not accept.
+struct StoreOrder {
+    int64_t orderId = 0;
+    std::string uin;
+    std::string outcome;
+    int role = 0;
+    int64_t gold = 0;
+};
+
 struct Clan {
     int id = 0;
     std::string name;
@@ -246,7 +257,14 @@ public:
     std::string showVersion;
     Json::Value version;    // the Version record
     std::string defaultMap;
+    // payment.json: the top-up options by gateway (a TopupOptionBoard), the page an
+    // order of a payment method opens (by method; none for the store methods), the
+    // game server's promotions (TopupOptionPromotionVO, "remainTime" counted from
+    // the servers' start) and the 91 store's payments.
     Json::Value topupOptions;
+    std::map<std::string, std::string> orderPages;
+    Json::Value topupPromotions;
+    std::vector<StoreOrder> storeOrders;
     Treasure treasure;
 
     std::vector<Account> accounts;
@@ -287,6 +305,7 @@ public:
     int propertyType(int articleId) const;
     // The "sys_article" row of an article; none when the world has none.
     const Json::Value* article(int id) const { return gameDb.row("sys_article", id); }
+    const StoreOrder* storeOrder(int64_t orderId) const;
 };
 
 }  // namespace standin

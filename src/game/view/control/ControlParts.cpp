@@ -3,6 +3,7 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "game/util/GameUtil.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/RTLabel.h"
 #include "platform/EngineUtil.h"
 
 namespace control_parts {
@@ -11,6 +12,12 @@ ce::CELabelTTFStroke* addLabel(engine::Node* parent, const std::string& text, fl
                                const engine::Point& position, const engine::Point& anchor) {
     ce::CELabelTTFStroke* label = GameUtil::createStrokeLabel(text, size, colour, kFont);
     EngineUtil::addChildToParent(label, parent, position, anchor);
+    return label;
+}
+
+RTLabel* addRichLabel(engine::Node* parent, const engine::Point& position, const engine::Point& anchor) {
+    RTLabel* label = RTLabel::create("");
+    if (label) EngineUtil::addChildToParent(label, parent, position, anchor);
     return label;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/Geometry.h"
 
 class GridTileItem;
+class RTLabel;
 namespace ce {
 class CELabelTTFStroke;
 }
@@ -33,6 +34,8 @@ const engine::Point kCentre{0.5f, 0.5f};
 // A one-line label of `text` with its `anchor` at `position` in `parent`.
 ce::CELabelTTFStroke* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Rgb& colour,
                                const engine::Point& position, const engine::Point& anchor);
+// A rich-text label, empty, with its `anchor` at `position` in `parent`.
+RTLabel* addRichLabel(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
 // An empty item tile with its `anchor` at `position` in `parent`.
 GridTileItem* addTile(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
 

@@ -148,9 +148,9 @@ public final class StoreBridgeTest {
         checkEquals(before, NativeProbe.pendingStoreOrders().length, "no order is handed on before 0.1 s");
         NativeProbe.step(1);
         String[] orders = NativeProbe.pendingStoreOrders();
-        checkEquals(Arrays.asList("123 uin-first", "0 uin-second", "4294967297 uin-third"),
+        checkEquals(Arrays.asList("123 uin-first", "4294967297 uin-third"),
                     Arrays.asList(orders).subList(Math.min(before, orders.length), orders.length),
-                    "every 91 result reaches the top-up screen, in order");
+                    "every 91 result with an order id reaches the top-up screen, in order");
         check(NativeProbe.logContains("paymentResultBy91: -18004 orderId: <redacted> UID: <redacted>", null),
               "the 91 result is logged with its code");
         check(!NativeProbe.logContains("uin-first", null), "the store user id stays out of the log");

@@ -4,6 +4,7 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Log.h"
 #include "engine/sprite/NineSlice.h"
 #include "game/util/GameUtil.h"
 #include "platform/EngineUtil.h"
@@ -24,9 +25,12 @@ bool AwardView::init() {
     setModal(true);
     setContentSize(engine::Size(kWidth, kHeight));
 
-    sureBtn_ = ce::createOptimizeBtnWithString("BTN_006");
-    if (!sureBtn_) return false;
-    EngineUtil::addChildToParent(sureBtn_, this, Point(208, 19), kCentre);
+    sureBtn_ = ce::createOptimizeBtnWithString(LOC_TEXT("BTN_006"));
+    if (sureBtn_) {
+        EngineUtil::addChildToParent(sureBtn_, this, Point(208, 19), kCentre);
+    } else {
+        engine::warn("AwardView: no button frame");
+    }
 
     engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame);
     if (!frame) return false;

@@ -2,23 +2,10 @@
 
 #include <set>
 
-#include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CESelTableView.h"
 #include "engine/base/Array.h"
-#include "game/controller/SingleSelectController.h"
-#include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
-
-bool MultiSelectController::init() {
-    if (!ScreenController::init()) return false;
-    MultiSelectView* view = getView();
-    if (!view) return true;
-    view->getSelTableView()->setDataSource(this);
-    view->getSelTableView()->setDelegate(this);
-    if (ce::CEButton* sure = view->getSureBtn()) sure->setTarget(this, MENU_FN(MultiSelectController::onOKButtonTouched));
-    return true;
-}
 
 void MultiSelectController::setSelectLimit(unsigned limit) {
     MultiSelectView* view = getView();
@@ -27,19 +14,10 @@ void MultiSelectController::setSelectLimit(unsigned limit) {
     view->getTotleInfoTL()->setString(LOC_FORMAT("VC_SELECT_004", static_cast<int>(limit)));
 }
 
-void MultiSelectController::onViewEnter(CEEvent* event) {
-    ScreenController::onViewEnter(event);
-    if (MultiSelectView* view = getView()) view->getSelTableView()->reloadData();
-}
-
 void MultiSelectController::onViewExit(CEEvent* event) {
-    ScreenController::onViewExit(event);
+    SelectDialogController::onViewExit(event);
     if (MultiSelectView* view = getView()) view->getSelTableView()->setTouchedIndexSet({});
     setDelegate(nullptr);
-}
-
-void MultiSelectController::onClose(CEEvent*) {
-    if (MultiSelectView* view = getView()) TMView::getInstance()->popView(view->getLayoutAlign(), true);
 }
 
 void MultiSelectController::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
@@ -53,18 +31,6 @@ void MultiSelectController::tableCellTouched(engine::TableView*, engine::TableVi
     }
     view->getTotleInfoTL()->setString(LOC_FORMAT("VC_SELECT_005", static_cast<int>(table->getTouchedIndexSet().size()),
                                                  static_cast<int>(table->getMaxTouchedAmount())));
-}
-
-engine::Size MultiSelectController::tableCellSizeForIndex(engine::TableView*, unsigned) {
-    return engine::Size(select_rows::kRowWidth, select_rows::kRowHeight);
-}
-
-engine::TableViewCell* MultiSelectController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-    return select_rows::cellAt(table, idx, getData());
-}
-
-unsigned MultiSelectController::numberOfCellsInTableView(engine::TableView*) {
-    return select_rows::count(getData());
 }
 
 void MultiSelectController::onOKButtonTouched(engine::Object*) {

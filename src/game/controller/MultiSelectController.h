@@ -6,38 +6,25 @@
 // limit and the data, in that order, then pushes the view on its own side; leaving
 // the stage unmarks every row and forgets the delegate.
 
-#include "engine/scroll/TableView.h"
 #include "game/controller/MultiSelectDelegate.h"
-#include "game/controller/ScreenController.h"
+#include "game/controller/SelectDialogController.h"
 #include "game/view/MultiSelectView.h"
 
-class MultiSelectController : public ScreenController<MultiSelectController, MultiSelectView>,
-                              public engine::TableViewDataSource,
-                              public engine::TableViewDelegate {
+class MultiSelectController : public SelectDialogController<MultiSelectController, MultiSelectView> {
 public:
-    using ScreenController::ScreenController;
+    using SelectDialogController::SelectDialogController;
 
     // Not owned.
     virtual MultiSelectDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(MultiSelectDelegate* delegate) { delegate_ = delegate; }
-    // Retained.
-    virtual engine::Array* getData() const { return data_.get(); }
-    virtual void setData(engine::Array* data) { data_.set(data); }
     // The most rows that may be marked, shown on the total line.
     void setSelectLimit(unsigned limit);
 
+    // The table has toggled the row already: the owner may take it back.
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
-    unsigned numberOfCellsInTableView(engine::TableView* table) override;
-
-    bool init() override;
-    void onViewEnter(CEEvent* event) override;
     void onViewExit(CEEvent* event) override;
-    void onClose(CEEvent* event) override;
-    void onOKButtonTouched(engine::Object* sender);
+    void onOKButtonTouched(engine::Object* sender) override;
 
 private:
     MultiSelectDelegate* delegate_ = nullptr;  // not owned
-    KeptRecord<engine::Array> data_;
 };

@@ -39,8 +39,7 @@ const AwardLine* lineOf(int type) {
     return nullptr;
 }
 
-}  // namespace
-
+// The tile texts of the item grid, keyed on the tile's record.
 namespace inner {
 
 engine::SpriteFrame* getContentSF(engine::Object* record) {
@@ -66,6 +65,8 @@ std::string getLabel(engine::Object* record) {
 }
 
 }  // namespace inner
+
+}  // namespace
 
 engine::SpriteFrame* AwardController::gridTileItemContnet(GridTile*, GridTileItem* item) {
     return item ? inner::getContentSF(item->getData()) : nullptr;

@@ -145,6 +145,7 @@ TEST_F(ScreenMsgTest, TwoTipsInOneFrameShareALayerAndTheFirstShowsAfterTheStartD
 
 TEST_F(ScreenMsgTest, EffectLabelsShowOnceAndAnEmptyReportMakesNoLayer) {
     engine::Node* label = RTLabel::create("<font>+5</font>");
+    label->retain();  // watched after it went
     messages()->showReportMsg(label, Point(200, 120));
     auto* layer = layerAt<ReportScreenMsg>(ScreenMsgController::kReportTag);
     ASSERT_NE(layer, nullptr);
@@ -163,6 +164,7 @@ TEST_F(ScreenMsgTest, EffectLabelsShowOnceAndAnEmptyReportMakesNoLayer) {
     // The layer goes at its next check.
     stepSeconds(0.7f);
     EXPECT_EQ(messages()->layerOf(ScreenMsgController::kReportTag), nullptr);
+    label->release();
 
     for (engine::Array* empty : {static_cast<engine::Array*>(nullptr), engine::Array::create()}) {
         messages()->showFightReportMsg(empty);
@@ -276,6 +278,7 @@ TEST_F(ScreenMsgTest, AToastRunsItsTargetOnceWhenTouchedAndLeavesAfterFiveSecond
     EXPECT_EQ(below->began, 0) << "the toast swallows at -128";
 
     AchievementNotificationItem* alone = toast();
+    alone->retain();  // watched after it went
     messages()->showAchievementMsg(alone);
     ASSERT_TRUE(runUntil([&] { return alone->getParent() != nullptr; }, 64));
     stepSeconds(4.9f);
@@ -284,6 +287,7 @@ TEST_F(ScreenMsgTest, AToastRunsItsTargetOnceWhenTouchedAndLeavesAfterFiveSecond
     EXPECT_LT(alone->getOpacity(), 255) << "leaving after 5 s";
     stepSeconds(0.5f);
     EXPECT_EQ(alone->getParent(), nullptr);
+    alone->release();
 }
 
 // ---- award tiles

@@ -200,6 +200,8 @@ TEST_F(DetailActionsTest, TakingOffAWornPieceSendsTheMountWithItsSlot) {
 
 TEST_F(DetailActionsTest, AChestThatCostsGoldIsOpenedOnlyWhenHeldAndConfirmed) {
     ActorPropertyVO* chest = record<ActorPropertyVO>(R"({"id": 71, "articleId": 703, "actorPackId": 80, "count": 1})");
+    // Held across the openings: the detail lets go of its item once it has closed.
+    chest->retain();
     LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
 
     actor->setGold(49);
@@ -218,6 +220,7 @@ TEST_F(DetailActionsTest, AChestThatCostsGoldIsOpenedOnlyWhenHeldAndConfirmed) {
     tapAlertButton(1);
     ASSERT_TRUE(untilGameRequests("openMysteryChest", 1));
     EXPECT_EQ(gameRequests("openMysteryChest")[0].field("apid"), "71");
+    chest->release();
 }
 
 TEST_F(DetailActionsTest, ADraughtAsksBeforeItCoversAWeakerEffectOfItsGroup) {

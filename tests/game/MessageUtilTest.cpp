@@ -16,6 +16,9 @@
 #include "services/MessageManager.h"
 #include "services/MessageUtil.h"
 #include "session/ZQAI.h"
+#include "support/ScreenMessages.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEParticle/CEParticleSystemQuad.h"
 
 using flow_test::FlowFixture;
 using flow_test::gameReply;
@@ -113,9 +116,16 @@ TEST_F(MessageUtilTest, BulletinsShowByTheirTypeAndPlayTheirFlowerEffect) {
           message("bulletin", R"({"messageType": 1, "message": "", "sfx": "FLOWER2"})"),
           message("bulletin", R"({"messageType": 3, "message": "", "sfx": "FLOWER9"})"),
           message("bulletin", "null")});
-    EXPECT_EQ(messages->getScrollInfos(), std::vector<std::string>{"scrolls"});
+    std::vector<std::string> bulletins;
+    for (auto* line : testing_support::screenMessageItems<ce::CELabelTTFStroke>(ScreenMsgController::kScrollInfoTag)) {
+        bulletins.push_back(line->getString());
+    }
+    EXPECT_EQ(bulletins, std::vector<std::string>{"scrolls"});
     EXPECT_EQ(chat->getSystemMessages(), std::vector<std::string>{"to the chat"});
-    EXPECT_EQ(messages->getFlowerEffects(), std::vector<int>{2});
+    const auto showers =
+        testing_support::screenMessageItems<ce::CEParticleSystemQuad>(ScreenMsgController::kSendFlowersTag);
+    ASSERT_EQ(showers.size(), 1u);
+    EXPECT_EQ(showers[0]->getTotalParticles(), 20u);
     EXPECT_EQ(alert(), nullptr);
 
     push({message("bulletin.7", R"({"messageType": 2, "message": "read me"})")});

@@ -53,6 +53,7 @@
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/RoleBar.h"
 #include "game/view/control/TMView.h"
+#include "support/ScreenMessages.h"
 
 using detail_test::Lines;
 using detail_test::linesOf;
@@ -80,19 +81,21 @@ protected:
         DetailFixture::SetUp();
         for (const char* frame : {"tile_glow_bg.png", "bg_rect_002.png", "bg_rect_002_9scale.png", "hud_info.png",
                                   "icon_remind_mail.png", "icon_remind_hl.png", "input_bg_001.png", "bg_rect_003.png",
-                                  "tile_bg_mercenary.png", "icon_gold2.png"}) {
+                                  "tile_bg_mercenary.png", "icon_gold2.png", "bg_rect_007_hl.png"}) {
             testing_support::addFrame(frame, 30, 30);
         }
     }
 
-    // The reward effect last handed to the screen messages.
+    // The reward effect handed to the screen messages: its tiles and its lines.
     static ScreenMsgController* messages() { return ViewManager::getInstance()->cachedScreenMsgController(); }
-    static GridTileItem* tileAt(unsigned index) {
-        return static_cast<GridTileItem*>(messages()->getFightFinishedTiles()->objectAtIndex(index));
+    static std::vector<GridTileItem*> tiles() {
+        return testing_support::screenMessageItems<GridTileItem>(ScreenMsgController::kGridTileTag);
     }
-    static RTLabel* lineAt(unsigned index) {
-        return static_cast<RTLabel*>(messages()->getFightFinishedLines()->objectAtIndex(index));
+    static std::vector<RTLabel*> lines() {
+        return testing_support::screenMessageItems<RTLabel>(ScreenMsgController::kFightReportTag);
     }
+    static GridTileItem* tileAt(unsigned index) { return tiles().at(index); }
+    static RTLabel* lineAt(unsigned index) { return lines().at(index); }
     static std::string tooltipText() {
         auto* tip = dynamic_cast<ce::CEToolTip*>(
             engine::Director::getInstance()->getRunningScene()->getChildByTag(ce::kToolTipTag));
@@ -132,7 +135,7 @@ TEST_F(SharedDisplaysTest, AwardsBecomeTilesOfArticlesAndMercenariesAndLinesOfAm
     GameUtil::showScreenAwardEffectWithSimpleAwards(awards);
 
     ASSERT_NE(messages(), nullptr);
-    ASSERT_EQ(messages()->getFightFinishedTiles()->count(), 3u);
+    ASSERT_EQ(tiles().size(), 3u);
     EXPECT_EQ(tileAt(0)->getLabel()->getString(), "") << "an amount of 1 shows no number";
     EXPECT_EQ(tileAt(1)->getLabel()->getString(), "2");
     EXPECT_EQ(tileAt(0)->getTag(), 1);
@@ -140,7 +143,7 @@ TEST_F(SharedDisplaysTest, AwardsBecomeTilesOfArticlesAndMercenariesAndLinesOfAm
     EXPECT_EQ(tileAt(2)->getTag(), 6);
     EXPECT_NE(tileAt(2)->getContentSprite(), nullptr);
 
-    ASSERT_EQ(messages()->getFightFinishedLines()->count(), 2u);
+    ASSERT_EQ(lines().size(), 2u);
     // A name that holds markup shows as written, the 64-bit amount in full.
     EXPECT_FALSE(lineAt(0)->isPlain());
     EXPECT_EQ(linesOf(lineAt(0)), Lines{"Gold <b>& more @ffff00|+5000000000@ffff00"});
@@ -166,15 +169,15 @@ TEST_F(SharedDisplaysTest, AcquisitionsOfAttributesTakeTheirNameAndIconFromTheir
 
     GameUtil::showScreenAwardEffectWithAcquisitions(gains);
     // Gold has an icon; code 3 has a name only.
-    ASSERT_EQ(messages()->getFightFinishedLines()->count(), 2u);
+    ASSERT_EQ(lines().size(), 2u);
     EXPECT_EQ(linesOf(lineAt(0)), Lines{"[icon_gold2.png]|+20@ffff00"});
     EXPECT_EQ(linesOf(lineAt(1)), Lines{reputation + " @ffff00|+9@ffff00"});
-    EXPECT_EQ(messages()->getFightFinishedTiles()->count(), 1u);
+    EXPECT_EQ(tiles().size(), 1u);
 
-    // No list shows an empty effect.
+    // No list adds nothing to the effect on its way.
     GameUtil::showScreenAwardEffectWithAcquisitions(nullptr);
-    EXPECT_EQ(messages()->getFightFinishedLines()->count(), 0u);
-    EXPECT_EQ(messages()->getFightFinishedTiles()->count(), 0u);
+    EXPECT_EQ(lines().size(), 2u);
+    EXPECT_EQ(tiles().size(), 1u);
 }
 
 // ---- tooltips and the short item message
@@ -250,8 +253,10 @@ TEST_F(SharedDisplaysTest, TouchingTheAchievementToastOpensItsCategoryAndTakesIt
         R"({"id": 1, "status": 1, "achievement": {"id": 9, "categoryId": 33, "name": "First Blood", "credit": 15}})");
     AchievementVO* achievement = reached->getAchievement();  // the toast holds it
     GameUtil::showAchievementAchievedView(reached);
-    step();
-    auto* toast = testing_support::findByClass<AchievementNotificationItem>(runningScene());
+    // The screen messages show it at their next check.
+    auto toastShown = [this] { return testing_support::findByClass<AchievementNotificationItem>(runningScene()); };
+    ASSERT_TRUE(runUntil([&] { return toastShown() != nullptr; }, 64));
+    auto* toast = toastShown();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->getAchievementName()->getString(), "First Blood");
     EXPECT_EQ(toast->getAchievementPoint()->getString(), "15");
@@ -259,7 +264,8 @@ TEST_F(SharedDisplaysTest, TouchingTheAchievementToastOpensItsCategoryAndTakesIt
     EXPECT_EQ(toast->getTouchTarget(), GameUtil::getInstance());
 
     tap(worldCentre(toast));
-    EXPECT_EQ(testing_support::findByClass<AchievementNotificationItem>(runningScene()), nullptr);
+    // It fades away.
+    EXPECT_TRUE(runUntil([&] { return toastShown() == nullptr; }, 64));
     ComplexView* page = TMView::getInstance()->topComplexView();
     ASSERT_NE(page, nullptr);
     AchievementController* screen = screens->cachedAchievementController();
@@ -273,10 +279,11 @@ TEST_F(SharedDisplaysTest, TouchingTheAchievementToastOpensItsCategoryAndTakesIt
     TMView::getInstance()->dismiss();
     GameUtil::showAchievementAchievedView(record<ActorAchievementVO>(R"({"id": 2})"));
     GameUtil::showAchievementAchievedView(nullptr);
-    step();
+    ASSERT_TRUE(runUntil([&] { return toastShown() != nullptr; }, 64));
     ASSERT_EQ(testing_support::findAllByClass<AchievementNotificationItem>(runningScene()).size(), 1u);
-    tap(worldCentre(testing_support::findByClass<AchievementNotificationItem>(runningScene())));
-    EXPECT_EQ(testing_support::findByClass<AchievementNotificationItem>(runningScene()), nullptr);
+    stepFrames(40);
+    tap(worldCentre(toastShown()));
+    EXPECT_TRUE(runUntil([&] { return toastShown() == nullptr; }, 64));
     EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr);
 }
 

@@ -23,6 +23,7 @@
 #include "scenes/map/MapMercenarySprite.h"
 #include "scenes/map/MapNpcSprite.h"
 #include "scenes/map/MapRoleSprite.h"
+#include "support/ScreenMessages.h"
 
 using engine::LogSink;
 using engine::Point;
@@ -327,13 +328,12 @@ TEST_F(MapPushTest, PickupTipsShowAtOnceOutsideABattleAndQueuedOnesOneEveryPoint
     GameLocalize::getInstance()->init();
     startScene();
     follow();
-    ScreenMsgController* messages = ViewManager::getInstance()->getScreenMsgController();
-    const size_t lines = messages->getMultiScreenLines().size();
+    const size_t lines = testing_support::multiScreenLines().size();
     push(kNoticeTopic, R"({"taskArticles":["Herb"],"taskMonsters":["Wolf"]})");
-    ASSERT_EQ(messages->getMultiScreenLines().size(), lines + 2);
-    EXPECT_EQ(messages->getMultiScreenLines()[lines].text, "found Herb");
-    EXPECT_EQ(messages->getMultiScreenLines()[lines + 1].text, "beat Wolf");
-    EXPECT_EQ(messages->getMultiScreenLines()[lines].colour, engine::Rgb(0, 255, 0));
+    ASSERT_EQ(testing_support::multiScreenLines().size(), lines + 2);
+    EXPECT_EQ(testing_support::multiScreenLines()[lines].text, "found Herb");
+    EXPECT_EQ(testing_support::multiScreenLines()[lines + 1].text, "beat Wolf");
+    EXPECT_EQ(testing_support::multiScreenLines()[lines].colour, engine::Rgb(0, 255, 0));
 
     // During a battle three level-ups and a pickup wait; its end shows them 0.8 s apart.
     ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
@@ -342,7 +342,7 @@ TEST_F(MapPushTest, PickupTipsShowAtOnceOutsideABattleAndQueuedOnesOneEveryPoint
     push(kNoticeTopic, R"({"taskArticles":["Ore"]})");
     stepFrames(2);
     EXPECT_EQ(runningScene()->getChildByTag(ZQPublicCtrl::kTipsViewBaseTag + 1), nullptr);
-    EXPECT_EQ(messages->getMultiScreenLines().size(), lines + 2);
+    EXPECT_EQ(testing_support::multiScreenLines().size(), lines + 2);
 
     const size_t shown = hub->getShownTips().size();
     hub->doRemoveBattleLayer();
@@ -361,8 +361,8 @@ TEST_F(MapPushTest, PickupTipsShowAtOnceOutsideABattleAndQueuedOnesOneEveryPoint
     stepSeconds(0.8f);
     EXPECT_EQ(hub->getShownTips().size(), shown + 3);
     stepSeconds(0.8f);
-    ASSERT_EQ(messages->getMultiScreenLines().size(), lines + 3);
-    EXPECT_EQ(messages->getMultiScreenLines().back().text, "found Ore");
+    ASSERT_EQ(testing_support::multiScreenLines().size(), lines + 3);
+    EXPECT_EQ(testing_support::multiScreenLines().back().text, "found Ore");
     stepSeconds(2.0f);
     EXPECT_EQ(hub->getShownTips().size(), shown + 3) << "the queue is idle";
 }

@@ -24,6 +24,7 @@
 #include "game/util/ViewManager.h"
 #include "session/ZQAI.h"
 #include "support/Frames.h"
+#include "support/ScreenMessages.h"
 
 using engine::Point;
 using map_testing::gameReply;
@@ -279,7 +280,7 @@ TEST_F(TreasureDigTest, EachHintTurnsTheArrowItsWayAndTellsThePlayer) {
         EXPECT_EQ(arrow->getAnchorPoint(), c.anchor);
         EXPECT_EQ(arrow->getPosition(), layer_->getLeadingRole()->getPosition());
         EXPECT_GT(layer_->getLeadingRole()->getZOrder(), arrow->getZOrder());
-        const auto& lines = ViewManager::getInstance()->getScreenMsgController()->getMultiScreenLines();
+        const auto lines = testing_support::multiScreenLines();
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().text, c.hint);
         EXPECT_EQ(lines.back().colour, engine::Rgb(0, 255, 0));

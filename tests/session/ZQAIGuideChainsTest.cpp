@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Models/model/ActorPackVO.h"
+#include "ces/CEScrollView/CESelTableView.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"

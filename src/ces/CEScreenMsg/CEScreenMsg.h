@@ -53,6 +53,8 @@ public:
     bool isForceShow() const { return forceShow_; }
     void setForceShow(bool force) { forceShow_ = force; }
     unsigned queuedCount() const;
+    // The items waiting, oldest first; none before init.
+    engine::Array* getQueue() const { return queue_; }
 
 protected:
     void setCheckDelay(float seconds) { checkDelay_ = seconds; }

@@ -1,11 +1,19 @@
 #pragma once
-// The screen-message overlay, in its smallest form: the controller that the screen
-// cache makes with its view and keeps. Operations with an empty body are those whose
-// requests and effects join with the screen; the reward effect and the achievement
-// toasts are kept as they were handed over, for the overlay to play once it joins.
+// The one entry point of the screen messages: short-lived overlays that announce
+// events over whatever is on screen. Each kind lives in its own layer of the
+// full-screen ScreenMsgView, found by a fixed tag and made on first use, at a fixed
+// z-order and place (computed from the visible size when it is made; the bulletin
+// from the window size); the layers queue, show and remove what they are given
+// (ScreenMsgView.h). The fight-start fog and the evolve effect are new nodes on
+// every call.
+//
+// While a battle runs messages are switched off; the queues keep their items
+// waiting, except the picture banners, the bulletin and the flowers, which show
+// anyway. Bad input (no bulletin text, wrong elements in the arrays, a view of
+// another class) is asserted and shows nothing; elements before the first bad one
+// of an array are still queued.
 
 #include <string>
-#include <vector>
 
 #include "engine/base/Geometry.h"
 
@@ -19,46 +27,67 @@ class AchievementNotificationItem;
 
 class ScreenMsgController : public ScreenController<ScreenMsgController, ScreenMsgView, CEController> {
 public:
+    // The layers by tag, in z-order from 100 (the fog) to 110 (the flowers).
+    enum LayerTag {
+        kFightStartFogTag = 1000,
+        kEvolveEffectTag = 1001,
+        kAchievementTag = 1002,
+        kReportTag = 1003,
+        kFightReportTag = 1004,
+        kMultiLineTag = 1005,
+        kSingleLineTag = 1006,
+        kGridTileTag = 1007,
+        kImgTag = 1008,
+        kScrollInfoTag = 1009,
+        kSendFlowersTag = 1010,
+    };
+    // A layer's z-order is its tag less this.
+    static constexpr int kTagToZOrder = 900;
+
     using ScreenController::ScreenController;
 
-    // The scrolling bulletin line and the flower effects 1 to 3; until the overlay
-    // plays them they are kept as asked, oldest first.
-    void showScrollInfo(const std::string& text) { scrollInfos_.push_back(text); }
-    const std::vector<std::string>& getScrollInfos() const { return scrollInfos_; }
-    void showSendFlowerMsg(int kind) { flowerEffects_.push_back(kind); }
-    const std::vector<int>& getFlowerEffects() const { return flowerEffects_; }
-    // Queues the toast: it is added to the overlay's view, where it stays until it
-    // is touched (or the overlay's timing takes it away, once that joins).
-    void showAchievementMsg(AchievementNotificationItem* toast);
-    // The after-fight reward effect of the rich-text lines and the tiles; the last
-    // ones handed over are kept.
-    void showFightFinishedMsg(engine::Array* lines, engine::Array* tiles);
-    engine::Array* getFightFinishedLines() const { return fightFinishedLines_.get(); }
-    engine::Array* getFightFinishedTiles() const { return fightFinishedTiles_.get(); }
-    // A coloured line of the multi-line message and a picture message of a type (1
-    // level up, 2 accept task, 3 task completed, 4 rank up, 5 battle win, 6
-    // check-in); until their layers join the overlay the lines and the types are
-    // kept in order.
-    struct Line {
-        std::string text;
-        engine::Rgb colour;
-    };
-    void showMultiScreenMsg(const std::string& text, const engine::Rgb& colour) { lines_.push_back({text, colour}); }
-    void showImgScreenMsg(int type) { pictures_.push_back(type); }
-    const std::vector<Line>& getMultiScreenLines() const { return lines_; }
-    const std::vector<int>& getImgScreenTypes() const { return pictures_; }
-    // Messages are switched off while a battle layer runs and on again after it;
-    // until the queue joins the screen only the switch is kept.
-    void closeScreenMsg() { open_ = false; }
-    void openScreenMsg() { open_ = true; }
-    bool isScreenMsgOpen() const { return open_; }
+    // The switch of every queue: on when the battle layer goes, off when it starts.
+    void openScreenMsg();
+    void closeScreenMsg();
+    bool isScreenMsgOpen() const;
+
+    // A rising line of tips (up to three stacked, 14 apart, the first of a burst
+    // 1.5 s after the layer is made), and the single line that zooms in.
+    void showMultiScreenMsg(const std::string& text, const engine::Rgb& colour);
+    void showSingleScreenMsg(const std::string& text, const engine::Rgb& colour);
+    void showAchievementMsg(AchievementNotificationItem* item);
+    // An effect label popping at `point` (screen coordinates); none, or a label that
+    // has a parent already, does nothing.
+    void showReportMsg(engine::Node* label, const engine::Point& point);
+    // The fight report's lines (RTLabel) and the award tiles (GridTileItem, tagged
+    // by target type: 6 flies to the mercenary button, others to the portrait).
+    void showFightReportMsg(engine::Array* labels);
+    void showGridTileItemMsg(engine::Array* tiles);
+    void showFightFinishedMsg(engine::Array* labels, engine::Array* tiles);
+    // A flower shower: option 1, 2 and 3 give 5, 20 and 120 flowers, any other the
+    // particle list's own count.
+    void showSendFlowerMsg(int option);
+    // A picture banner of that ImgMsgType.
+    void showImgScreenMsg(int type);
+    void showFightStartFog();
+    // The items fly into `endNode`; touches are blocked until the last has arrived.
+    void showEvolveEffect(engine::Array* items, engine::Node* endNode);
+    // The bulletin: a gold stroked line scrolling through the strip at the top.
+    void showScrollInfo(const std::string& text);
+    void showScrollInfo(engine::Node* node);
+
+    // The layer of that tag now on the view; none before its first item or after it
+    // removed itself.
+    engine::Node* layerOf(int tag) const;
 
 private:
-    KeptRecord<engine::Array> fightFinishedLines_;
-    KeptRecord<engine::Array> fightFinishedTiles_;
-    bool open_ = true;
-    std::vector<Line> lines_;
-    std::vector<int> pictures_;
-    std::vector<std::string> scrollInfos_;
-    std::vector<int> flowerEffects_;
+    // The view's layer of that tag as Layer, made and placed when missing; none
+    // (asserted under `operation`) without a ScreenMsgView.
+    template <class Layer>
+    Layer* layer(int tag, const char* operation, Layer* (*make)(), const engine::Point& position);
+    // Queues the elements of `items` of class T into that layer until the first
+    // missing or wrong one.
+    template <class T, class Layer>
+    void queueAll(engine::Array* items, int tag, const char* operation, Layer* (*make)(),
+                  const engine::Point& position);
 };

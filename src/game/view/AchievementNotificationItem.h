@@ -1,14 +1,13 @@
 #pragma once
 // The toast of an achievement just reached: its picture in a tile, its name and its
-// points, queued by the screen-message overlay. Touching it runs its touch target
-// (the shared displays open the achievement screen at the achievement's category
-// and take the toast away). The achievement shown is the toast's user object.
+// points over a badge, queued by the screen-message overlay (ScreenAchievementMsg),
+// which fades it in and out. Touching it runs its touch target (the shared displays
+// open the achievement screen at the achievement's category and take the toast
+// away). The achievement shown is the toast's user object.
 //
-// In its smallest form it is a 180 x 48 item: the tile by its bottom-left corner at
-// (6, 6), the name (white, 12) at (48, 26) and the points ((221, 190, 6), 11) at
-// (48, 8). While in the running scene it takes touches one by one at priority -210,
-// ahead of every dialog, and claims those that begin on it. The particle effect and
-// the overlay's own placing and timing join with the screen messages.
+// The toast is as big as its background, anchored at its centre. While in the
+// running scene it takes touches one by one at priority -128 and claims those that
+// begin on it; the target runs when such a touch also ends on it.
 
 #include "ces/CEScreenMsg/CEScreenMsgItem.h"
 #include "engine/event/TouchDispatcher.h"
@@ -21,7 +20,7 @@ class CEParticleSystemQuad;
 
 class AchievementNotificationItem : public ce::CEScreenNodeItem, public engine::TargetedTouchDelegate {
 public:
-    static constexpr int kTouchPriority = -210;
+    static constexpr int kTouchPriority = -128;
 
     ENGINE_CREATE_FUNC(AchievementNotificationItem)
     bool init() override;
@@ -30,7 +29,7 @@ public:
     virtual GridTileItem* getAchievementGTI() const { return achievementGTI_; }
     virtual ce::CELabelTTFStroke* getAchievementName() const { return achievementName_; }
     virtual ce::CELabelTTFStroke* getAchievementPoint() const { return achievementPoint_; }
-    // None in the smallest form.
+    // Stopped until the toast stands in place; none without its particle list.
     virtual ce::CEParticleSystemQuad* getParticleEffect() const { return particleEffect_; }
 
     // The callback runs on the target with the toast when it is touched; a none
@@ -44,7 +43,7 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
 private:
-    bool holds(const engine::Touch* touch) const;
+    bool _isTouched(const engine::Touch* touch) const;
 
     GridTileItem* achievementGTI_ = nullptr;  // children
     ce::CELabelTTFStroke* achievementName_ = nullptr;

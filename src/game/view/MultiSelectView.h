@@ -1,25 +1,32 @@
 #pragma once
-// The view of the multi-choice dialog over articles or mercenaries: a half page (210 x
-// 256), in its smallest form. Its children join it with the screen; until then the
-// controls that the novice guide points at are places of their size.
+// The view of the multi select: the single select's page with a table whose rows
+// are marked up to a maximum (4 until a limit is given) and a total line above the
+// sure button.
 
 #include "game/view/control/DialogView.h"
 
 namespace ce {
-class CETableView;
-}
+class CEButton;
+class CELabelTTFStroke;
+class CESelTableView;
+}  // namespace ce
 
 class MultiSelectView : public DialogViewM {
 public:
+    static constexpr unsigned kDefaultLimit = 4;
+
     ENGINE_CREATE_FUNC(MultiSelectView)
     bool init() override;
 
-    // The rows to choose from; empty until the screen fills it.
-    ce::CETableView* getSelTableView() const { return selTableView_; }
-    // The place of the confirm button.
-    engine::Node* getSureBtn() const { return sureBtn_; }
+    virtual ce::CELabelTTFStroke* getSelectTL() const { return selectTL_; }
+    virtual ce::CELabelTTFStroke* getTotleInfoTL() const { return totleInfoTL_; }
+    virtual ce::CESelTableView* getSelTableView() const { return selTableView_; }
+    // None without its frames.
+    virtual ce::CEButton* getSureBtn() const { return sureBtn_; }
 
 private:
-    ce::CETableView* selTableView_ = nullptr;  // a child
-    engine::Node* sureBtn_ = nullptr;  // a child
+    ce::CELabelTTFStroke* selectTL_ = nullptr;  // children
+    ce::CELabelTTFStroke* totleInfoTL_ = nullptr;
+    ce::CESelTableView* selTableView_ = nullptr;
+    ce::CEButton* sureBtn_ = nullptr;
 };

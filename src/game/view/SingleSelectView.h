@@ -1,25 +1,35 @@
 #pragma once
-// The view of the single-choice dialog over a list of articles or mercenaries: a half
-// page (210 x 256), in its smallest form. Its children join it with the screen; until
-// then the controls that the novice guide points at are places of their size.
+// The view of the single select: a half page (210 x 256) with its caption, the list
+// of rows (178 x 172, in a frame) and the sure button.
 
 #include "game/view/control/DialogView.h"
 
 namespace ce {
+class CEButton;
+class CELabelTTFStroke;
 class CETableView;
-}
+}  // namespace ce
 
 class SingleSelectView : public DialogViewM {
 public:
     ENGINE_CREATE_FUNC(SingleSelectView)
     bool init() override;
 
-    // The rows to choose from; empty until the screen fills it.
-    ce::CETableView* getSelTableView() const { return selTableView_; }
-    // The place of the confirm button.
-    engine::Node* getSureBtn() const { return sureBtn_; }
+    virtual ce::CELabelTTFStroke* getSelectTL() const { return selectTL_; }
+    virtual ce::CETableView* getSelTableView() const { return selTableView_; }
+    // None without its frames.
+    virtual ce::CEButton* getSureBtn() const { return sureBtn_; }
 
 private:
-    ce::CETableView* selTableView_ = nullptr;  // a child
-    engine::Node* sureBtn_ = nullptr;  // a child
+    ce::CELabelTTFStroke* selectTL_ = nullptr;  // children
+    ce::CETableView* selTableView_ = nullptr;
+    ce::CEButton* sureBtn_ = nullptr;
 };
+
+namespace select_view {
+// What both select views show: the caption, the framed list and the sure button.
+// The list is the caller's; it is placed and framed here.
+ce::CELabelTTFStroke* addCaption(DialogView* view);
+bool addFramedTable(DialogView* view, ce::CETableView* table);
+ce::CEButton* addSureButton(DialogView* view);
+}  // namespace select_view

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "Models/model/ActorPackVO.h"
+#include "ces/CEButton/CEButton.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"

@@ -14,7 +14,6 @@
 #include "Models/model/FigureState.h"
 #include "engine/base/AutoreleasePool.h"
 #include "game/controller/EquipmentController.h"
-#include "game/controller/MallController.h"
 #include "game/controller/MercenaryDetailController.h"
 #include "game/controller/WarehouseController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
@@ -23,7 +22,7 @@
 #include "game/view/ArticleDetailView.h"
 #include "game/view/DVButtonItem.h"
 #include "game/view/EquipmentView.h"
-#include "game/view/MallView.h"
+#include "game/view/control/DialogView.h"
 #include "game/view/MercenaryDetailView.h"
 #include "game/view/WarehouseView.h"
 #include "game/view/control/DVButtons.h"
@@ -99,7 +98,7 @@ protected:
         detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
         detail->setActorArticle(article);
         detail->setArticleMaster(wearer);
-        TMView::getInstance()->showView(screens->createTabbar(kTabbarActor), screens->getMallController()->getView(),
+        TMView::getInstance()->showView(screens->createTabbar(kTabbarActor), DialogViewM::create(),
                                         detail->getView());
         stepFrames(40);
         return detail->getView();

@@ -28,6 +28,10 @@ namespace standin {
 // the client plays.
 Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& group);
 
+// The stack of `articleId` in `pack` (one of the role's), grown by `count`; a new
+// stack when the pack holds none. The stack as it is now.
+Json::Value addToPack(State& state, Role& role, Json::Value& pack, int articleId, int count);
+
 // Gives `role` what `stakes` award (as a won battle does) and answers the change
 // record (ActorAcquisitionVO) the client applies.
 Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes);

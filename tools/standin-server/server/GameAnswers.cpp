@@ -477,6 +477,7 @@ const GameCommand* command(const std::string& name) {
 const std::vector<const CommandTable*>& gameCommandTables() {
     static const std::vector<const CommandTable*> tables = {
         &kSessionCommands,
+        &kShopsCommands,
     };
     return tables;
 }

@@ -46,6 +46,7 @@ inline GameReply refused(const std::string& why) {
 const std::vector<const CommandTable*>& gameCommandTables();
 
 // The features' tables, one a line (server/game/<Feature>.cpp).
+extern const CommandTable kShopsCommands;
 
 
 }  // namespace standin

@@ -28,6 +28,12 @@ constexpr int kNoFreeDig = 8028;
 constexpr int kNothingToDig = 8057;
 constexpr int kTreasureMapUsed = 8020;
 constexpr int kDigGoldShort = 8043;
+// Purchases: the receiving pack lacks the cells; too little gold (or token and
+// gold); too little of another currency; a mall offer has too few pieces left.
+constexpr int kPackFull = 8016;
+constexpr int kGoldShort = 8043;
+constexpr int kCurrencyShort = 8060;
+constexpr int kSoldOut = 8020;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop
 // the client's long poll, as a malformed poll should.
 constexpr int kBadRequest = 9400;

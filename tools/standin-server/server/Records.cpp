@@ -106,6 +106,10 @@ Json::Value leadingActor(const World& world, const Role& role) {
     record["exp"] = Json::Int64(role.exp);
     record["money"] = Json::Int64(role.money);
     record["gold"] = Json::Int64(role.gold);
+    record["token"] = Json::Int64(role.token);
+    record["honor"] = Json::Int64(role.honor);
+    record["brew"] = Json::Int64(role.brew);
+    record["nectar"] = Json::Int64(role.nectar);
     Json::Value& position = record["position"];
     position["actorId"] = role.id;
     position["mapId"] = role.map;

@@ -22,6 +22,7 @@
 //   bag.json          the packs every role carries, with their items
 //   mails.json        the mail in every role's inbox
 //   clans.json        clans with their members, and the clan roles
+//   shops.json        the goods of the NPCs' shops and the mall's offers
 //   initial.json      the constants of the game server's initial call
 //
 // Record bodies that the servers pass on as they are (dialogs, monsters, clan
@@ -179,6 +180,42 @@ struct Clan {
     Json::Value level;
 };
 
+// A good of an NPC's shop: the entry id the client buys by, the article (by the
+// local database's id) and the kind it is bought as (1 equipment, 2 property),
+// the shop tab's item type, the price in money and the pack type the article
+// goes into (as the client's database gives it).
+struct ShopGood {
+    int id = 0;
+    int articleId = 0;
+    int articleType = 0;
+    int itemType = 0;
+    int listPrice = 0;
+    int packType = 0;
+};
+
+struct NpcShop {
+    int npc = 0;
+    std::vector<ShopGood> goods;
+};
+
+// An offer of the mall: item type 1 (special offers, with their stock and time
+// left), 2 or 5; priced in one currency code (1 money, 2 gold, 3 token, 4 honour,
+// 5 brew, 6 nectar), charged at the offer price.
+struct MallGood {
+    int id = 0;
+    int articleId = 0;
+    int articleType = 0;
+    int itemType = 0;
+    int currency = 0;
+    int listPrice = 0;
+    int onsalePrice = 0;
+    int packType = 0;
+    int64_t remainTime = 0;  // milliseconds; 0 for no time limit
+    int soldAmount = 0;      // sold before the servers started
+    int stockAmount = 0;
+    int stockType = 0;
+};
+
 class World {
 public:
     // Reads and checks the world in `dir`; throws a WorldError listing every fault
@@ -209,6 +246,8 @@ public:
     std::vector<Clan> clans;
     Json::Value clanRoles;  // array of ClanRole
     Json::Value constants;  // InitialBean fields
+    std::vector<NpcShop> npcShops;
+    std::vector<MallGood> mall;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;
@@ -218,6 +257,10 @@ public:
     const Task* task(int id) const;
     const MonsterGroup* monsterGroup(int id) const;
     const Clan* clanOf(int roleId) const;
+    const NpcShop* npcShop(int npcId) const;
+    // The good of that entry id and kind in any NPC's shop; none when there is none.
+    const ShopGood* shopGood(int id, int articleType) const;
+    const MallGood* mallGood(int id) const;
 };
 
 }  // namespace standin

@@ -522,6 +522,14 @@ TEST_F(ShopRoadTest, TheServersRefusalsShowTheirTextsAndChangeNothing) {
     waitForReplies();
     EXPECT_TRUE(showing(LOC_TEXT("VC_SHOPDETAIL_008"))) << "shown: " << shownMessage();
     EXPECT_EQ(actor()->getGold(), gold);
+    clearMessages();
+    // 8043: the server's gold is spent meanwhile.
+    tapRow(mall, 0);
+    serverRole([](standin::Role& r) { r.gold = 0; });
+    tapPurchase();
+    waitForReplies();
+    EXPECT_TRUE(showing(LOC_TEXT("U_GAME_014"))) << "shown: " << shownMessage();
+    EXPECT_EQ(actor()->getGold(), gold);
 }
 
 // ---- the mall

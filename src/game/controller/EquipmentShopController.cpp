@@ -14,6 +14,6 @@ void EquipmentShopController::selectFirstType() {
 void EquipmentShopController::selectTypeOfTag(int tag) { setCurrentItemType(tag >= 0 && tag < kTypes ? tag + 1 : 1); }
 
 void EquipmentShopController::doGetEquipmentShopList(int) {
-    listenForList();
+    listenForShopList();
     GameService::getInstance()->equipmentShopAtNpc(getCurrentNpcId(), getCurrentItemType(), 0, 1, 0);
 }

@@ -8,26 +8,21 @@
 #include "Models/model/MallItemVO.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
-#include "ces/CEUtil/CEUtil.h"
 #include "game/controller/ShopDetailController.h"
 #include "game/controller/ShopGoods.h"
 #include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameData.h"
-#include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/MallViewSpecialInfoCell.h"
 #include "game/view/control/ArticleInfoCell.h"
 #include "game/view/control/GridTileItem.h"
-#include "game/view/control/ItemLabel.h"
 #include "platform/GameLocalize.h"
 #include "platform/MyUtilities.h"
-#include "services/BaseService.h"
 #include "services/GameService.h"
 #include "session/ZQAI.h"
 
 namespace {
 
-constexpr float kFaultSeconds = 1.5f;
 // The detail's line of each stock type.
 const char* const kStockLines[] = {"VC_MALL_003", "VC_MALL_004", "VC_MALL_005", "VC_MALL_006"};
 
@@ -45,38 +40,12 @@ int mallTypeOfTag(int tag) {
 
 }  // namespace
 
-MallController::~MallController() {
-    BaseService::removeListenerEverywhere(this);
-    if (MallView* view = getView()) {
-        if (view->getTabBar()) view->getTabBar()->setDelegate(nullptr);
-        if (view->getTableView()) {
-            view->getTableView()->setDataSource(nullptr);
-            view->getTableView()->setDelegate(nullptr);
-        }
-    }
-    engine::safeRelease(mallItems_);
-}
-
-bool MallController::init() {
-    if (!ScreenController::init()) return false;
-    MallView* view = getView();
-    if (!view) return true;
-    if (view->getTabBar()) view->getTabBar()->setDelegate(this);
-    if (ce::CETableView* table = view->getTableView()) {
-        table->setDataSource(this);
-        table->setDelegate(this);
-    }
-    return true;
-}
-
-void MallController::setMallItems(engine::Array* items) { engine::assignRetained(mallItems_, items); }
-
 void MallController::onViewEnter(CEEvent* event) {
     ScreenController::onViewEnter(event);
-    MallView* view = getView();
     const LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    if (view && view->getAmountIL()) view->getAmountIL()->setString(std::to_string(actor ? actor->getGold() : 0));
+    showAmount(actor ? actor->getGold() : 0);
     setCurrentSelect(0);
+    MallView* view = getView();
     if (view && view->getTabBar()) view->getTabBar()->setBtnTag(0, false);
     didClickButton(0, nullptr);
 }
@@ -92,45 +61,21 @@ void MallController::didClickButtonCall(int tag) {
 }
 
 void MallController::doGetMallListByType(int type) {
-    ce::showLoadingMsg("");
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(MallController::getMallListResult),
-                                SERVICE_FN(MallController::getMallListFault));
-    service->itemsInMallWithItemType(type);
+    listenForList(SERVICE_FN(MallController::getMallListResult));
+    GameService::getInstance()->itemsInMallWithItemType(type);
 }
 
 void MallController::getMallListResult(engine::Object* reply) {
-    ce::removeMsg();
-    GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
     // Through the common check, so that an ended session leads back to role
     // selection here as from every other screen.
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        ZQAI::getAI()->mask_HidenMask();
-        return;
-    }
+    GameServiceVO* envelope = acceptedReply(reply);
+    if (!envelope) return;
     engine::Array* items = dynamic_cast<engine::Array*>(envelope->getResultData());
     if (!items) return;
     const int wanted = ZQAI::getAI()->getArticleId();
     shop_goods::moveToFront<MallItemVO>(items, [wanted](MallItemVO* item) { return item->getId() == wanted; });
-    setMallItems(items);
-    if (MallView* view = getView()) {
-        ce::CETableView* table = view->getTableView();
-        table->reloadDataAndFix();
-        table->setTouchedIdx(static_cast<unsigned>(getCurrentSelect()), true);
-        table->scrollToTop(false);
-    }
+    showRows(items);
     ZQAI::getAI()->maskCall_MallArticle(0);
-}
-
-void MallController::getMallListFault(engine::Object*) {
-    ce::removeMsg();
-    ce::showFailMsg(LOC_TEXT("S_ABORTED_CONNECTION"), kFaultSeconds);
-}
-
-unsigned MallController::numberOfCellsInTableView(engine::TableView*) {
-    return mallItems_ ? mallItems_->count() : 0;
 }
 
 engine::Size MallController::cellSizeForTable(engine::TableView* table) {
@@ -147,7 +92,7 @@ void MallController::showStockAndTime(MallViewSpecialInfoCell* cell, MallItemVO*
 }
 
 engine::TableViewCell* MallController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
-    MallItemVO* item = itemAt(mallItems_, idx);
+    MallItemVO* item = itemAt(getMallItems(), idx);
     if (getCurrentMallType() != kSpecialOffers) {
         auto* cell = dynamic_cast<ShortArticleInfoCell*>(table->dequeueCell());
         if (!cell) cell = ShortArticleInfoCell::create();
@@ -170,7 +115,7 @@ engine::TableViewCell* MallController::tableCellAtIndex(engine::TableView* table
 void MallController::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
     const int row = static_cast<int>(cell->getIdx());
     setCurrentSelect(row);
-    if (MallItemVO* item = itemAt(mallItems_, static_cast<unsigned>(row))) {
+    if (MallItemVO* item = itemAt(getMallItems(), static_cast<unsigned>(row))) {
         ArticleVO* article = item->getArticle();
         const int stockType = item->getStockType();
         const std::string stockLine = stockType >= 1 && stockType <= 4 ? kStockLines[stockType - 1] : "";
@@ -189,9 +134,10 @@ void MallController::tableCellTouched(engine::TableView*, engine::TableViewCell*
 
 void MallController::doUpdateTime() {
     MallView* view = getView();
-    if (!view || !view->getParent() || getCurrentMallType() != kSpecialOffers || !mallItems_) return;
-    for (unsigned i = 0; i < mallItems_->count(); ++i) {
-        MallItemVO* item = itemAt(mallItems_, i);
+    engine::Array* items = getMallItems();
+    if (!view || !view->getParent() || getCurrentMallType() != kSpecialOffers || !items) return;
+    for (unsigned i = 0; i < items->count(); ++i) {
+        MallItemVO* item = itemAt(items, i);
         if (!item) continue;
         const long long left = item->getRemainTime() - kTickMillis;
         item->setRemainTime(left <= 0 ? -1 : left);

@@ -6,18 +6,14 @@
 // special offers show the pieces left, the time left and both prices; the game
 // timer's tick counts their times down while they are shown.
 
-#include "ces/CEButton/CETabBar.h"
-#include "engine/scroll/TableView.h"
 #include "game/controller/ScreenController.h"
+#include "game/controller/ShopListController.h"
 #include "game/view/MallView.h"
 
 class MallItemVO;
 class MallViewSpecialInfoCell;
 
-class MallController : public ScreenController<MallController, MallView>,
-                       public ce::CETabBarDelegate,
-                       public engine::TableViewDataSource,
-                       public engine::TableViewDelegate {
+class MallController : public ScreenController<MallController, MallView, ShopListController> {
 public:
     enum MallType { kSpecialOffers = 1, kSecondType = 2, kThirdType = 5 };
     static constexpr float kSpecialRowHeight = 46;
@@ -25,34 +21,26 @@ public:
     static constexpr long long kTickMillis = 1000;
 
     using ScreenController::ScreenController;
-    ~MallController() override;
 
-    bool init() override;
     void onViewEnter(CEEvent* event) override;
 
-    virtual int getCurrentSelect() const { return currentSelect_; }
-    virtual void setCurrentSelect(int row) { currentSelect_ = row; }
     // The item type of the list shown; -1 until the first tab.
     virtual int getCurrentMallType() const { return currentMallType_; }
     virtual void setCurrentMallType(int type) { currentMallType_ = type; }
     // The rows shown (MallItemVO), retained; none until the first reply.
-    virtual engine::Array* getMallItems() const { return mallItems_; }
-    virtual void setMallItems(engine::Array* items);
+    virtual engine::Array* getMallItems() const { return rows(); }
+    virtual void setMallItems(engine::Array* items) { keepRows(items); }
 
     void didClickButton(int tag, ce::CETabBar* tabBar) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
-    unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
     // The list of the tab's item type (0 special offers, 1 type 2, 2 type 5, any
     // other the special offers), without touching the buy dialog.
     void didClickButtonCall(int tag);
     void doGetMallListByType(int type);
     void getMallListResult(engine::Object* reply);
-    void getMallListFault(engine::Object* error);
 
     // The one-second tick of the game timer: while the special offers are shown,
     // every offer's time runs down by a second (resting at -1 once run out) and the
@@ -62,7 +50,5 @@ public:
 private:
     static void showStockAndTime(MallViewSpecialInfoCell* cell, MallItemVO* item);
 
-    int currentSelect_ = 0;
     int currentMallType_ = -1;
-    engine::Array* mallItems_ = nullptr;  // retained
 };

@@ -9,59 +9,39 @@
 // The shops differ in their commands and in how a tab names an item type: each
 // shop is a ScreenController on this base and says so.
 
-#include "ces/CEButton/CETabBar.h"
-#include "engine/scroll/TableView.h"
-#include "game/controller/DialogController.h"
-#include "game/view/control/ShopListView.h"
+#include "game/controller/ShopListController.h"
 
-class GameServiceVO;
-
-class NpcShopController : public DialogController,
-                          public ce::CETabBarDelegate,
-                          public engine::TableViewDataSource,
-                          public engine::TableViewDelegate {
+class NpcShopController : public ShopListController {
 public:
     static constexpr float kRowHeight = 42;
 
-    explicit NpcShopController(DialogView* view) : DialogController(view) {}
-    ~NpcShopController() override;
+    explicit NpcShopController(DialogView* view) : ShopListController(view) {}
 
-    bool init() override;
     void onViewEnter(CEEvent* event) override;
 
-    virtual int getCurrentSelect() const { return currentSelect_; }
-    virtual void setCurrentSelect(int row) { currentSelect_ = row; }
     virtual int getCurrentNpcId() const { return currentNpcId_; }
     virtual void setCurrentNpcId(int npcId) { currentNpcId_ = npcId; }
     // The rows shown (ShopItemVO), retained; none until the first reply.
-    virtual engine::Array* getItems() const { return items_; }
-    virtual void setItems(engine::Array* items);
+    virtual engine::Array* getItems() const { return rows(); }
+    virtual void setItems(engine::Array* items) { keepRows(items); }
 
     void didClickButton(int tag, ce::CETabBar* tabBar) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
-    unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
-    // The list reply and fault of either shop.
+    // The list reply of either shop.
     void getShopListResult(engine::Object* reply);
-    void getShopListFault(engine::Object* error);
 
 protected:
-    ShopListView* listView() const { return dynamic_cast<ShopListView*>(getView()); }
     // The shop's own part of an entry and of a tab touch: the item type to ask for.
     virtual void selectFirstType() = 0;
     virtual void selectTypeOfTag(int tag) = 0;
-    // Asks for the goods of the selected type (the loading message is shown and the
-    // handlers registered).
+    // Asks for the goods of the selected type.
     virtual void requestList() = 0;
-    // Shows the loading message and registers the list handlers with the game service.
-    void listenForList();
+    // Shows the loading message and registers the list's handlers.
+    void listenForShopList() { listenForList(SERVICE_FN(NpcShopController::getShopListResult)); }
 
 private:
-    int currentSelect_ = 0;
     int currentNpcId_ = 0;
-    engine::Array* items_ = nullptr;  // retained
 };

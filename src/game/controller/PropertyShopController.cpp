@@ -9,6 +9,6 @@ bool PropertyShopController::init() {
 }
 
 void PropertyShopController::doGetPropertyShopList(int) {
-    listenForList();
+    listenForShopList();
     GameService::getInstance()->propertyShopAtNpc(getCurrentNpcId(), getCurrentType1(), 1, 0);
 }

@@ -78,12 +78,7 @@ protected:
         VisibleRect::reset();
         role = enterAsNewGuest(kClientMac, "Mira");
         ASSERT_NE(role, 0);
-        engine::Files* files = engine::Files::getInstance();
-        files->setResourceRoot(STANDIN_RESOURCE_ROOT);
-        files->setSearchPaths({"hd"});
-        ASSERT_TRUE(GameLocalize::getInstance()->init());
-        engine::Director::getInstance()->setContentScaleFactor(2);
-        ZQUtils::addSpriteFramesByPlist("ui");
+        ASSERT_TRUE(useRunResources());
     }
     void TearDown() override {
         ZQAI::getAI()->setArticleId(0);

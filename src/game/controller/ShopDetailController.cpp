@@ -108,7 +108,8 @@ void ShopDetailController::fill(engine::Node* detail, const Offer& offer) {
         if (ce::CENumSpinner* spinner = view->getNumSpinner()) {
             spinner->setSpinnerWithValue(kMinQuantity, kMaxQuantity, 1);
         }
-        view->setArticlePrice(static_cast<unsigned>(offer.price));
+        // A negative price is no unit price: the total then stays as shown.
+        view->setArticlePrice(offer.price > 0 ? static_cast<unsigned>(offer.price) : 0);
         if (ItemLabel* total = view->getTotlePriceIL()) total->setString(std::to_string(offer.price));
         view->setCurrencyImg(offer.currency);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/TestGameDatabase.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -370,8 +372,13 @@ TEST_F(ShopRoadTest, EachPurchaseCommandBuysAtTheServerAndAppliesWhatItSent) {
         {"purchasePropertyFromMall", true, 0, 0, 3, 2, 0, "gold"},  // onto the potions just bought
         {"purchaseEquipmentFromMall", true, 1, 1, 1, 1, 1, "brew"},
     };
+    // The trade sound, where the client finds its sounds.
+    writeFile("sounds/sound/trade.mp3", "mp3");
+    engine::Files::getInstance()->addSearchPath(writablePath() + "sounds");
+    GameData::getInstance()->setSoundEffectFlag(true);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        engine::Audio::getInstance()->clearJournal();
         actor()->setBrew(40);
         serverRole([](standin::Role& r) { r.brew = 40; });
         ShopListView* view = nullptr;
@@ -404,6 +411,10 @@ TEST_F(ShopRoadTest, EachPurchaseCommandBuysAtTheServerAndAppliesWhatItSent) {
             serverRole([&](standin::Role& r) { EXPECT_EQ(r.brew, 40 - price * c.quantity) << "charged at the server"; });
         }
         EXPECT_TRUE(showing(LOC_TEXT("VC_SHOPDETAIL_006")));
+        const std::vector<std::string> sounds = engine::Audio::getInstance()->getJournal();
+        EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                                [](const std::string& line) { return line.find("sound/trade.mp3") != std::string::npos; }),
+                  1);
         if (!c.mall) {
             // Both shops' money, where they are made.
             const std::string money = std::to_string(actor()->getMoney());

@@ -6,7 +6,6 @@
 
 #include "Models/model/ActorPackVO.h"
 #include "ces/CEButton/CEButton.h"
-#include "ces/CEScrollView/CESelTableView.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"

@@ -18,7 +18,6 @@
 #include "Models/model/FigureState.h"
 #include "engine/base/AutoreleasePool.h"
 #include "game/controller/EquipmentController.h"
-#include "game/controller/MallController.h"
 #include "game/controller/MercenaryDetailController.h"
 #include "game/controller/WarehouseController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
@@ -27,7 +26,7 @@
 #include "game/view/ArticleDetailView.h"
 #include "game/view/DVButtonItem.h"
 #include "game/view/EquipmentView.h"
-#include "game/view/MallView.h"
+#include "game/view/control/DialogView.h"
 #include "game/view/MercenaryDetailView.h"
 #include "game/view/WarehouseView.h"
 #include "game/view/control/DVButtons.h"
@@ -103,7 +102,7 @@ protected:
         detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
         detail->setActorArticle(article);
         detail->setArticleMaster(wearer);
-        TMView::getInstance()->showView(screens->createTabbar(kTabbarActor), screens->getMallController()->getView(),
+        TMView::getInstance()->showView(screens->createTabbar(kTabbarActor), DialogViewM::create(),
                                         detail->getView());
         stepFrames(40);
         return detail->getView();

@@ -12,12 +12,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/sprite/NineSlice.h"
 #include "game/controller/ArticleDetailController.h"
-#include "game/controller/MallController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/util/ActorOptionUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/ArticleDetailView.h"
-#include "game/view/MallView.h"
+#include "game/view/control/DialogView.h"
 #include "game/view/control/DVButtons.h"
 #include "game/view/control/TMView.h"
 
@@ -84,7 +83,7 @@ TEST_F(FlowPictureTest, AnItemsDetailShowsItsDescriptionAboveItsButtons) {
     detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
     detail->setActorArticle(ActorPropertyVO::createWithJsonValue(
         game_test::parsed(R"({"id": 70, "articleId": 2001, "actorPackId": 80, "count": 3})")));
-    TMView::getInstance()->showView(screens->createTabbar(kTabbarActor), screens->getMallController()->getView(),
+    TMView::getInstance()->showView(screens->createTabbar(kTabbarActor), DialogViewM::create(),
                                     detail->getView());
     stepFrames(60);
     ArticleDetailView* view = detail->getView();

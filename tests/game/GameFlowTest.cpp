@@ -8,6 +8,7 @@
 #include "Models/model/EventNoticeVO.h"
 #include "Models/model/FigureCultivationVO.h"
 #include "Models/model/FigureState.h"
+#include "Models/model/MallItemVO.h"
 #include "Models/model/Realm.h"
 #include "engine/event/NotificationCenter.h"
 #include "engine/platform/Device.h"
@@ -174,8 +175,15 @@ TEST_F(GameFlowTest, ATickReachesOnlyScreensAlreadyMadeAndBuildsNone) {
     ViewManager* screens = ViewManager::getInstance();
     MallController* mall = screens->getMallController();
     ASSERT_NE(mall, nullptr);
+    // The mall's special offers on the stage, one with five seconds left.
+    mall->setCurrentMallType(MallController::kSpecialOffers);
+    engine::Array* offers = engine::Array::create();
+    offers->addObject(MallItemVO::createWithJsonValue(game_test::parsed(R"({"id": 1, "remainTime": 5000})")));
+    mall->setMallItems(offers);
+    runningScene()->addChild(mall->getView());
     util()->timerHandler(0.3f);
-    EXPECT_EQ(mall->getTickCount(), 1u);
+    EXPECT_EQ(static_cast<MallItemVO*>(offers->objectAtIndex(0))->getRemainTime(), 4000);
+    mall->getView()->removeFromParent();
 
     screens->purgeControllers(false);
     util()->timerHandler(1);

@@ -240,7 +240,11 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
         {"compound 6: the single strengthen button", 22, [=] { guide->maskCall_PackArticle(6, false); },
          [=] { return view(screens()->getStrengthenController())->getSingleBtn(); }, "U_ZQAI_045", 0, 22},
         // "mall" and "shop"
-        {"mall 0, type 1: its tab", 17, [=] { guide->maskCall_MallArticle(0); },
+        {"mall 0, type 1: its tab", 17,
+         [=] {
+             screens()->cachedMallController()->setCurrentMallType(1);
+             guide->maskCall_MallArticle(0);
+         },
          [=] { return view(screens()->cachedMallController())->getTabBar()->getChildByTag(1); }, "U_ZQAI_045", R, 17},
         {"mall 0, type 2: the first row", 17,
          [=] {

@@ -303,12 +303,7 @@ TEST_F(BattleRoadTest, TheBattleFieldDrawsItsFightersMidBattle) {
 // written there ("hud.png", "dialog.png").
 TEST_F(BattleRoadTest, ALostBattleShowsItsHudListsAndDialogAndASuggestionOpensItsScreen) {
     standOnTheFields();
-    engine::Files* files = engine::Files::getInstance();
-    files->setResourceRoot(STANDIN_RESOURCE_ROOT);
-    files->setSearchPaths({"hd"});
-    ASSERT_TRUE(GameLocalize::getInstance()->init());
-    engine::Director::getInstance()->setContentScaleFactor(2);
-    ZQUtils::addSpriteFramesByPlist("ui");
+    ASSERT_TRUE(useRunResources());
     engine::Renderer::getInstance()->setDrawingEnabled(true);
 
     StepRecorder recorder;

@@ -23,7 +23,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
 #include "game/util/GameData.h"
+#include "platform/GameLocalize.h"
 #include "platform/CryptoUtil.h"
 #include "platform/MyUtilities.h"
 #include "server/Form.h"
@@ -31,6 +33,7 @@
 #include "services/MasterService.h"
 #include "services/MessageManager.h"
 #include "services/ServiceTesting.h"
+#include "utils/ZQUtils.h"
 #include "services/SimpleService.h"
 #include "services/UserService.h"
 #include "session/ZQPublicCtrl.h"
@@ -145,6 +148,15 @@ void ClientRoadFixture::TearDown() {
     EngineFixture::TearDown();
     server.reset();
     engine::safeRelease(watcher);
+}
+
+bool ClientRoadFixture::useRunResources() {
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(STANDIN_RESOURCE_ROOT);
+    files->setSearchPaths({"hd"});
+    engine::Director::getInstance()->setContentScaleFactor(2);
+    ZQUtils::addSpriteFramesByPlist("ui");
+    return GameLocalize::getInstance()->init();
 }
 
 bool ClientRoadFixture::waitFor(const std::function<bool()>& done) {

@@ -153,6 +153,10 @@ protected:
     // The client, in the game, enters the map `mapId` and hands its description to
     // the hub as the map layer keeps it; the description, none after a failure.
     MapInfoVO* standOnMap(const std::string& mapId);
+    // The client reads the resources of a run from here on: the generated root
+    // (its "hd" folder at content scale 2), its picture sheet "ui" and its texts.
+    // False when the texts cannot be read.
+    static bool useRunResources();
 
     std::unique_ptr<standin::StandinServer> server;
     account_server_testing::ReplyListener* listener = nullptr;

@@ -21,6 +21,11 @@ void addScreenFrames() {
     addFrame("tm_return_btn.png", 48, 48);
     addFrame("button_nav_001_normal.png", 80, 30);
     addFrame("button_nav_001_selected.png", 80, 30);
+    addFrame("button_v_002_normal.png", 30, 52);
+    addFrame("button_v_002_seleted.png", 30, 52);
+    addFrame("button_002s_normal.png", 76, 26);
+    addFrame("button_004s_normal.png", 48, 20);
+    addFrame("button_003_normal.png", 48, 20);
 }
 
 void addLoginPanelFrames() {

@@ -13,7 +13,10 @@ void addFrame(const std::string& name, float width, float height);
 // The frames of the dialog frame, the screen stack's return button and the tab
 // buttons: "bg_rect_004.png" 64 × 64, "button_close_001_normal.png" 32 × 32,
 // "tm_return_btn.png" 48 × 48, "button_nav_001_normal.png" and
-// "button_nav_001_selected.png" 80 × 30.
+// "button_nav_001_selected.png" 80 × 30; the vertical tabs "button_v_002_normal.png"
+// and "button_v_002_seleted.png" 30 × 52, the small button "button_002s_normal.png"
+// 76 × 26 and the spinner's "button_004s_normal.png" and "button_003_normal.png"
+// 48 × 20.
 void addScreenFrames();
 
 // The frames of the login scene's account panel: "input_bg_001.png" 30 × 25 (its

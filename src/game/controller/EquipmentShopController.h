@@ -1,19 +1,30 @@
 #pragma once
-// The NPC equipment shop, in its smallest form: the controller that the screen cache
-// makes with its view and keeps.
+// The NPC equipment shop: five tabs of equipment types (1 to 5), asked for with
+// "equipmentShop" (sub type 0, the first page only).
 
+#include "game/controller/NpcShopController.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/EquipmentShopView.h"
 
-class EquipmentShopController : public ScreenController<EquipmentShopController, EquipmentShopView> {
+class EquipmentShopController
+    : public ScreenController<EquipmentShopController, EquipmentShopView, NpcShopController> {
 public:
     using ScreenController::ScreenController;
 
-    // The NPC whose equipment goods the shop shows (0 at first), as the NPC dialog sets
-    // it before opening the shop.
-    virtual int getCurrentNpcId() const { return currentNpcId_; }
-    virtual void setCurrentNpcId(int npcId) { currentNpcId_ = npcId; }
+    virtual int getCurrentItemType() const { return currentItemType_; }
+    virtual void setCurrentItemType(int type) { currentItemType_ = type; }
+    virtual int getCurrentSub() const { return currentSub_; }
+    virtual void setCurrentSub(int sub) { currentSub_ = sub; }
+
+    // Asks for the goods of the current item type; the argument plays no part.
+    void doGetEquipmentShopList(int unused);
+
+protected:
+    void selectFirstType() override;
+    void selectTypeOfTag(int tag) override;
+    void requestList() override { doGetEquipmentShopList(0); }
 
 private:
-    int currentNpcId_ = 0;
+    int currentItemType_ = 1;
+    int currentSub_ = 0;
 };

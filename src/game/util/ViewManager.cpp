@@ -209,6 +209,11 @@ void ViewManager::openVIPView() {
                                     viewOf(getVIPDetailController()));
 }
 
+void ViewManager::openMallView() {
+    TMView::getInstance()->showView(createTabbar(kTabbarMall), viewOf(getMallController()),
+                                    viewOf(getShopDetailController()));
+}
+
 // ---- the screens of an NPC's functions
 
 void ViewManager::openEquipmentShopView(int npcId) {

@@ -96,6 +96,8 @@ public:
     void openPaymentView();
     // The VIP list beside the VIP privileges (tab 1002).
     void openVIPView();
+    // The mall page: the mall list beside the buy dialog.
+    void openMallView();
 
     // The screens of an NPC's functions, which the NPC dialog and the building
     // panel open alike. The NPC's equipment or property shop (by the NPC's id)

@@ -1,10 +1,8 @@
 #include "game/view/EquipmentShopView.h"
 
-#include "ces/CEScrollView/CETableView.h"
-#include "game/view/control/ControlSlot.h"
-
 bool EquipmentShopView::init() {
-    if (!DialogViewM::init()) return false;
-    tableView_ = control_slot::addTable(this, engine::Size(190, 200), engine::Point(10, 20));
-    return true;
+    return initWithLayout({{"TABBAR_027", "TABBAR_028", "TABBAR_029", "TABBAR_030", "TABBAR_031"},
+                           -5,
+                           plainCaption("V_EQUIPMENTSHOP_001"),
+                           "icon_money.png"});
 }

@@ -1,22 +1,11 @@
 #pragma once
-// The view of the NPC equipment shop: a half page (210 x 256), in its smallest form.
-// Its children join it with the screen; until then the controls that the novice guide
-// points at are places of their size.
+// The list half of the NPC equipment shop (210 x 256): the five equipment types
+// as tabs ("TABBAR_027" to "TABBAR_031"), the goods table, and the player's money.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/control/ShopListView.h"
 
-namespace ce {
-class CETableView;
-}
-
-class EquipmentShopView : public DialogViewM {
+class EquipmentShopView : public ShopListView {
 public:
     ENGINE_CREATE_FUNC(EquipmentShopView)
     bool init() override;
-
-    // The shop's rows; empty until the shop list fills it.
-    ce::CETableView* getTableView() const { return tableView_; }
-
-private:
-    ce::CETableView* tableView_ = nullptr;  // a child
 };

@@ -182,6 +182,10 @@ private:
         for (const std::string& pattern : scan_.pictures) {
             for (const std::string& name : expand(pattern, rangesFor(pictures_["ranges"], pattern))) names.insert(name);
         }
+        // Names the sources put together from pieces (a button family and its look).
+        for (const Json::Value& name : pictures_["built"]) {
+            if (name.isString()) names.insert(name.asString());
+        }
         for (const standin::Npc& npc : world_.npcs) {
             for (const char* key : {"image", "portrait"}) {
                 if (npc.record[key].isString()) names.insert(npc.record[key].asString());

@@ -184,30 +184,11 @@ Json::Value acquisition(int id, int targetType, int targetId, int64_t amount) {
     return entry;
 }
 
-// The stack of `articleId` in the role's first bag, grown by `count` (a new stack
-// when there is none); the stack as it is now, null without a bag.
+// The stack of `articleId` in the role's first bag, grown by `count`; null without a bag.
 Json::Value addToBag(State& state, Role& role, int articleId, int count) {
     for (const std::string& key : role.packs.getMemberNames()) {
         Json::Value& pack = role.packs[key];
-        if (pack["type"].asInt() != kBagType) continue;
-        Json::Value& properties = pack["properties"];
-        for (const std::string& id : properties.getMemberNames()) {
-            Json::Value& stack = properties[id];
-            if (stack["articleId"].asInt() == articleId) {
-                stack["count"] = stack["count"].asInt() + count;
-                return stack;
-            }
-        }
-        const int id = state.nextId();
-        Json::Value stack;
-        stack["id"] = id;
-        stack["actorId"] = role.id;
-        stack["actorPackId"] = pack["id"];
-        stack["articleId"] = articleId;
-        stack["count"] = count;
-        stack["level"] = 1;
-        properties[std::to_string(id)] = stack;
-        return stack;
+        if (pack["type"].asInt() == kBagType) return addToPack(state, role, pack, articleId, count);
     }
     return Json::Value();
 }
@@ -244,6 +225,27 @@ void settle(State& state, Role& role, const BattleStakes& stakes, bool won, Json
 }
 
 }  // namespace
+
+Json::Value addToPack(State& state, Role& role, Json::Value& pack, int articleId, int count) {
+    Json::Value& properties = pack["properties"];
+    for (const std::string& id : properties.getMemberNames()) {
+        Json::Value& stack = properties[id];
+        if (stack["articleId"].asInt() == articleId) {
+            stack["count"] = stack["count"].asInt() + count;
+            return stack;
+        }
+    }
+    const int id = state.nextId();
+    Json::Value stack;
+    stack["id"] = id;
+    stack["actorId"] = role.id;
+    stack["actorPackId"] = pack["id"];
+    stack["articleId"] = articleId;
+    stack["count"] = count;
+    stack["level"] = 1;
+    properties[std::to_string(id)] = stack;
+    return stack;
+}
 
 Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes) {
     Json::Value entries;

@@ -34,6 +34,9 @@ Json::Value fightMonsterGroup(State& state, Role& role, const MonsterGroup& grou
 // group's first monster stands, with its profession's values; the defender is not
 // changed): a battle of the client's `type` that wins and costs nothing.
 Json::Value fightRole(State& state, Role& role, const Role& defender, int type);
+// The stack of `articleId` in `pack` (one of the role's), grown by `count`; a new
+// stack when the pack holds none. The stack as it is now.
+Json::Value addToPack(State& state, Role& role, Json::Value& pack, int articleId, int count);
 
 // Gives `role` what `stakes` award (as a won battle does) and answers the change
 // record (ActorAcquisitionVO) the client applies.

@@ -478,6 +478,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kEventsCommands,
         &kTasksCommands,
         &kPaymentCommands,
+        &kShopsCommands,
     };
     return tables;
 }

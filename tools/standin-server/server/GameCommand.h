@@ -51,6 +51,7 @@ extern const CommandTable kMapActionsCommands;
 extern const CommandTable kEventsCommands;
 extern const CommandTable kTasksCommands;
 extern const CommandTable kPaymentCommands;
+extern const CommandTable kShopsCommands;
 
 
 }  // namespace standin

@@ -33,6 +33,11 @@ constexpr int kGoldShort = 8043;
 // A check code the role used already, and one the world does not know.
 constexpr int kCheckCodeUsed = 8028;
 constexpr int kCheckCodeUnknown = 9003;
+// Purchases: the receiving pack lacks the cells; too little gold (or token and
+// gold, kGoldShort); too little of another currency; a mall offer has too few pieces left.
+constexpr int kPackFull = 8016;
+constexpr int kCurrencyShort = 8060;
+constexpr int kSoldOut = 8020;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop
 // the client's long poll, as a malformed poll should.
 constexpr int kBadRequest = 9400;

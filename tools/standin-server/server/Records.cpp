@@ -118,6 +118,10 @@ Json::Value leadingActor(const World& world, const Role& role) {
     if (role.hasTreasureMap) record["actorTreasuerMap"] = treasureMap(world, role);
     // The account the role belongs to: its orders are made out to it.
     record["user"]["id"] = role.account;
+    record["token"] = Json::Int64(role.token);
+    record["honor"] = Json::Int64(role.honor);
+    record["brew"] = Json::Int64(role.brew);
+    record["nectar"] = Json::Int64(role.nectar);
     Json::Value& position = record["position"];
     position["actorId"] = role.id;
     position["mapId"] = role.map;

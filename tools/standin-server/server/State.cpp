@@ -46,6 +46,10 @@ void startFigure(const World& world, Role& role) {
     role.exp = actor.get("exp", 0).asInt64();
     role.money = actor.get("money", 0).asInt64();
     role.gold = actor.get("gold", 0).asInt64();
+    role.token = actor.get("token", 0).asInt64();
+    role.honor = actor.get("honor", 0).asInt64();
+    role.brew = actor.get("brew", 0).asInt64();
+    role.nectar = actor.get("nectar", 0).asInt64();
 }
 
 }  // namespace

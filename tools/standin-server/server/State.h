@@ -44,6 +44,11 @@ struct Role : RoleSeed {
     int64_t exp = 0;
     int64_t money = 0;
     int64_t gold = 0;
+    // The other currencies, which the mall charges in.
+    int64_t token = 0;
+    int64_t honor = 0;
+    int64_t brew = 0;
+    int64_t nectar = 0;
     int openFight = 0;
     // The treasure dig: digs made, and whether the chest was found (the treasure
     // map is then used up).
@@ -161,6 +166,9 @@ public:
     // Ids for records made at run time.
     int nextId() { return nextId_++; }
 
+    // Pieces of a mall offer sold since the servers started, to all roles.
+    int& mallSold(int offerId) { return mallSold_[offerId]; }
+
 private:
     const World& world_;
     std::function<Clock::time_point()> now_;
@@ -175,6 +183,7 @@ private:
     std::map<std::string, GameSession> sessions_;
     Clock::time_point started_;
     std::set<int64_t> confirmedStoreOrders_;
+    std::map<int, int> mallSold_;
     int64_t nextMessage_ = 1;
     int nextId_ = 10000;
 };

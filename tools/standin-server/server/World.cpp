@@ -53,6 +53,7 @@ public:
         readMails();
         readClans();
         readPayment();
+        readShops();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -786,11 +787,54 @@ private:
         }
     }
 
+    void readShops() {
+        const Node file = root("shops.json", shops_);
+        std::set<int> npcs;
+        std::set<int> goodIds;
+        for (const Node& n : file.array("npcShops")) {
+            NpcShop shop;
+            shop.npc = n.integer("npc", 1);
+            if (!npcs.insert(shop.npc).second) n.fault("npc", "has a shop already");
+            if (!world_.npc(shop.npc)) n.fault("npc", "names no NPC of npcs.json");
+            for (const Node& g : n.array("goods")) {
+                ShopGood good;
+                good.id = g.integer("id", 1);
+                unique(goodIds, good.id, g);
+                good.articleId = g.integer("articleId", 1);
+                good.articleType = g.integer("articleType", 1, 2);
+                good.itemType = g.integer("itemType", 1, 5);
+                good.listPrice = g.integer("listPrice", 0);
+                good.packType = g.integer("packType", 1, 5);
+                shop.goods.push_back(good);
+            }
+            world_.npcShops.push_back(shop);
+        }
+        std::set<int> mallIds;
+        for (const Node& m : file.array("mall")) {
+            MallGood good;
+            good.id = m.integer("id", 1);
+            unique(mallIds, good.id, m);
+            good.articleId = m.integer("articleId", 1);
+            good.articleType = m.integer("articleType", 1, 2);
+            good.itemType = m.integer("itemType", 1, 5);
+            if (good.itemType != 1 && good.itemType != 2 && good.itemType != 5) m.fault("itemType", "must be 1, 2 or 5");
+            good.currency = m.integer("currency", 1, 6);
+            good.listPrice = m.integer("listPrice", 0);
+            good.onsalePrice = m.integer("onsalePrice", 0);
+            good.packType = m.integer("packType", 1, 5);
+            good.remainTime = m.integerOr("remainTime", 0, 0);
+            good.stockAmount = m.integer("stockAmount", 0);
+            good.soldAmount = m.integerOr("soldAmount", 0, 0);
+            good.stockType = m.integerOr("stockType", 0, 0);
+            world_.mall.push_back(good);
+        }
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_;
+        clans_, payment_, initial_, shops_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;
@@ -829,6 +873,24 @@ const StoreOrder* World::storeOrder(int64_t orderId) const {
     }
     return nullptr;
 }
+
+const NpcShop* World::npcShop(int npcId) const {
+    for (const NpcShop& shop : npcShops) {
+        if (shop.npc == npcId) return &shop;
+    }
+    return nullptr;
+}
+
+const ShopGood* World::shopGood(int id, int articleType) const {
+    for (const NpcShop& shop : npcShops) {
+        for (const ShopGood& good : shop.goods) {
+            if (good.id == id) return good.articleType == articleType ? &good : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+const MallGood* World::mallGood(int id) const { return findBy(mall, id); }
 
 const Clan* World::clanOf(int roleId) const {
     for (const Clan& clan : clans) {

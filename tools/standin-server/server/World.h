@@ -22,6 +22,7 @@
 //   bag.json          the packs every role carries, with their items
 //   mails.json        the mail in every role's inbox
 //   clans.json        clans with their members, and the clan roles
+//   shops.json        the goods of the NPCs' shops and the mall's offers
 //   initial.json      the constants of the game server's initial call
 //   gamedb.json       the rows of the client's "game.db" (server/LocalData.h)
 //   battledb.json     the rows of the client's "battle.db"
@@ -244,6 +245,42 @@ struct Clan {
     Json::Value level;
 };
 
+// A good of an NPC's shop: the entry id the client buys by, the article (by the
+// local database's id) and the kind it is bought as (1 equipment, 2 property),
+// the shop tab's item type, the price in money and the pack type the article
+// goes into (as the client's database gives it).
+struct ShopGood {
+    int id = 0;
+    int articleId = 0;
+    int articleType = 0;
+    int itemType = 0;
+    int listPrice = 0;
+    int packType = 0;
+};
+
+struct NpcShop {
+    int npc = 0;
+    std::vector<ShopGood> goods;
+};
+
+// An offer of the mall: item type 1 (special offers, with their stock and time
+// left), 2 or 5; priced in one currency code (1 money, 2 gold, 3 token, 4 honour,
+// 5 brew, 6 nectar), charged at the offer price.
+struct MallGood {
+    int id = 0;
+    int articleId = 0;
+    int articleType = 0;
+    int itemType = 0;
+    int currency = 0;
+    int listPrice = 0;
+    int onsalePrice = 0;
+    int packType = 0;
+    int64_t remainTime = 0;  // milliseconds; 0 for no time limit
+    int soldAmount = 0;      // sold before the servers started
+    int stockAmount = 0;
+    int stockType = 0;
+};
+
 class World {
 public:
     // Reads and checks the world in `dir`; throws a WorldError listing every fault
@@ -292,6 +329,8 @@ public:
     std::vector<int> novices;     // roles guided as novices through their first session
     std::map<int, BattleStakes> taskAwards;  // task id -> what handing it in gives
     int64_t skipPlaybackPrice = 0;  // gold
+    std::vector<NpcShop> npcShops;
+    std::vector<MallGood> mall;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;
@@ -306,6 +345,10 @@ public:
     // The "sys_article" row of an article; none when the world has none.
     const Json::Value* article(int id) const { return gameDb.row("sys_article", id); }
     const StoreOrder* storeOrder(int64_t orderId) const;
+    const NpcShop* npcShop(int npcId) const;
+    // The good of that entry id and kind in any NPC's shop; none when there is none.
+    const ShopGood* shopGood(int id, int articleType) const;
+    const MallGood* mallGood(int id) const;
 };
 
 }  // namespace standin

@@ -1,6 +1,12 @@
 #include "game/view/control/ArticleInfoCell.h"
 
+#include <string>
+
+#include "Models/model/ArticleVO.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/sprite/Sprite.h"
+#include "game/model_addition/ArticleAddition.h"
+#include "game/view/control/GridTileItem.h"
 #include "game/util/GameUtil.h"
 #include "game/view/control/ControlParts.h"
 #include "platform/EngineUtil.h"
@@ -28,6 +34,14 @@ bool ArticleInfoCell::initWithLayout(const engine::Size& size, float levelRight)
 
 void ArticleInfoCell::setCurrencyImg(int currency) {
     if (engine::SpriteFrame* frame = GameUtil::getCurrencySF(currency)) currency_->setDisplayFrame(frame);
+}
+
+void ArticleInfoCell::showGoods(ArticleVO* article, int currency, long long price) {
+    setCurrencyImg(currency);
+    price_->setString(std::to_string(price));
+    name_->setString(article ? article->getName() : std::string());
+    tile_->setContentImage(article ? addition::article::getContentSF(article) : nullptr);
+    tile_->setBorderImage(article ? addition::article::getBorderSF(article) : nullptr);
 }
 
 bool ShortArticleInfoCell::init() { return initWithLayout(engine::Size(160, 42), 151); }

@@ -14,6 +14,7 @@
 
 #include "ces/CEScrollView/CETableViewCell.h"
 
+class ArticleVO;
 class GridTileItem;
 namespace ce {
 class CELabelTTFStroke;
@@ -35,6 +36,9 @@ public:
     // The icon of a currency code (1 money, 2 gold, ...); a code without an icon
     // keeps the icon shown.
     void setCurrencyImg(int currency);
+    // A row of goods: the article's name and picture with its border, the price
+    // with the currency's icon; the level stays empty.
+    void showGoods(ArticleVO* article, int currency, long long price);
 
 protected:
     bool initWithLayout(const engine::Size& size, float levelRight);

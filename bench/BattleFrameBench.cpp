@@ -25,6 +25,7 @@
 
 #include "BenchScene.h"
 #include "Models/model/BattleReportVO.h"
+#include "Fixtures.h"
 #include "TempGameDB.h"
 #include "database/BattleDB.h"
 #include "engine/Engine.h"
@@ -48,7 +49,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kPerSide = 10;
 constexpr int kRounds = 30;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / ".." / "tests" / "fixtures";
+using bench_support::fixturePath;
 
 // The presentations the report names: a skill with effects on its attacker and
 // its takers, and a buff that loops.
@@ -159,19 +160,19 @@ public:
         bench_support::startDirector();
         engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
         engine::Files* files = engine::Files::getInstance();
-        files->setResourceRoot(kFixtures.string());
+        files->setResourceRoot(fixturePath("scenes/fighter").parent_path().parent_path().string());
         files->setSearchPaths({"engine", "scenes/fighter"});
         fonts_ = fs::temp_directory_path() / ("battle-frame-bench-" + std::to_string(::getpid()));
         fs::create_directories(fonts_);
         for (const char* font : {"reduceFont.png", "addFont.png", "recmp.png"}) {
-            fs::copy_file(kFixtures / "engine" / "digits.png", fonts_ / font, fs::copy_options::overwrite_existing);
+            fs::copy_file(fixturePath("engine/digits.png"), fonts_ / font, fs::copy_options::overwrite_existing);
         }
         files->addSearchPath(fonts_.string() + "/");
         for (const char* sheet : {"common", "effects", "wolf"}) ZQUtils::addSpriteFramesByPlist(sheet);
         for (int frame = 0; frame <= 8; ++frame) addFrame("battleWait" + std::to_string(frame) + ".png", 40, 40);
         addFrame("fightBackMask.png", 480, 320);
         database_ = std::make_unique<database_test::TestDatabase<BattleDB>>("battle.db", [](const std::string& path) {
-            database_test::execSql(path, database_test::fileText((kFixtures / "database" / "battle.sql").string()) +
+            database_test::execSql(path, database_test::fileText(fixturePath("database/battle.sql").string()) +
                                              kPresentations);
         });
         bench_support::runScene(engine::Scene::create());

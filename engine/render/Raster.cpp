@@ -237,6 +237,11 @@ const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texel
     row.count = count;
     row.pairs.resize(static_cast<size_t>(count + 1) / 2);
     const __m128i zero = _mm_setzero_si128();
+    // A pixel's two texels, side by side, away from the edges of the frame's
+    // rectangle: both in one load.
+    auto neighbours = [texels, zero](int first) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + first * 4)), zero);
+    };
     auto pair = [texels, zero](int first, int second) {
         int32_t a, b;
         std::memcpy(&a, texels + first * 4, 4);
@@ -246,11 +251,20 @@ const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texel
     for (int i = 0; i < count; i += 2, u += 2 * du) {
         const int32_t u1 = i + 1 < count ? u + du : u;
         const int t0 = u >> 16, t1 = u1 >> 16;
-        const int a0 = clampInt(t0, minX, maxX), b0 = clampInt(t0 + 1, minX, maxX);
-        const int a1 = clampInt(t1, minX, maxX), b1 = clampInt(t1 + 1, minX, maxX);
-        const short w0 = static_cast<short>((u >> 8) & 0xFF), w1 = static_cast<short>((u1 >> 8) & 0xFF);
-        row.pairs[static_cast<size_t>(i / 2)].lanes =
-            lerpLanes16(pair(a0, a1), pair(b0, b1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1));
+        // Each pixel's weight in its four lanes.
+        __m128i w = _mm_cvtsi32_si128(static_cast<int>(((u >> 8) & 0xFF) | (((u1 >> 8) & 0xFF) << 16)));
+        w = _mm_unpacklo_epi16(w, w);
+        w = _mm_unpacklo_epi32(w, w);
+        __m128i left, right;
+        if (std::min(t0, t1) >= minX && std::max(t0, t1) < maxX) {
+            const __m128i first = neighbours(t0), second = neighbours(t1);
+            left = _mm_unpacklo_epi64(first, second);
+            right = _mm_unpackhi_epi64(first, second);
+        } else {
+            left = pair(clampInt(t0, minX, maxX), clampInt(t1, minX, maxX));
+            right = pair(clampInt(t0 + 1, minX, maxX), clampInt(t1 + 1, minX, maxX));
+        }
+        row.pairs[static_cast<size_t>(i / 2)].lanes = lerpLanes16(left, right, w);
     }
     return row;
 }
@@ -307,6 +321,36 @@ void shadeTinted(const Paint& paint, double x, double y, int count, Pixel* out) 
         case Tint::kUniform: shadeLevelled<Linear, Luminance, Tint::kUniform>(paint, x, y, count, out); break;
         case Tint::kChannels: shadeLevelled<Linear, Luminance, Tint::kChannels>(paint, x, y, count, out); break;
     }
+}
+
+// The one value of every texel in `rect`, when they all have it (a flat mask, a
+// panel of one colour): sampled anyhow, such a picture shows that value, tinted,
+// everywhere. Stops at the first texel that differs, so a picture that is not flat
+// costs a few reads.
+bool flatTexels(const Image& image, const PixelRect& rect, Pixel& value) {
+    const PixelRect inside = rect.intersect(PixelRect{0, 0, image.width(), image.height()});
+    if (inside.empty()) return false;
+    value = load(image.row(inside.y0) + inside.x0 * 4);
+    const size_t bytes = static_cast<size_t>(inside.x1 - inside.x0) * 4;
+    for (int y = inside.y0; y < inside.y1; ++y) {
+        const uint8_t* texels = image.row(y) + inside.x0 * 4;
+        for (size_t i = 0; i < bytes; i += 4) {
+            if (load(texels + i) != value) return false;
+        }
+    }
+    return true;
+}
+
+// The fragment a tint makes of one texel, as shadeTextured makes it.
+Pixel tinted(Pixel texel, const Rgba& c) {
+    switch (tintOf(c)) {
+        case Tint::kNone: return texel;
+        case Tint::kUniform: return scale(texel, c.a);
+        case Tint::kChannels:
+            return pack(mul255(channel(texel, 0), c.r), mul255(channel(texel, 1), c.g), mul255(channel(texel, 2), c.b),
+                        mul255(alphaOf(texel), c.a));
+    }
+    return texel;
 }
 
 void shadeSpan(const Paint& paint, int row, int x0, int count, Pixel* out) {
@@ -520,9 +564,21 @@ void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row
 
 }  // namespace
 
-void fillPolygon(const Target& target, const Point* corners, int count, const Paint& paint) {
+void fillPolygon(const Target& target, const Point* corners, int count, const Paint& textured) {
     if (!target.image || target.image->empty() || count < 3) return;
-    if (paint.texture && (paint.texture->empty() || paint.texels.empty())) return;
+    if (textured.texture && (textured.texture->empty() || textured.texels.empty())) return;
+    // A flat picture is filled with its one fragment, as a flat colour is.
+    Paint flat;
+    Pixel flatTexel = 0;
+    const bool isFlat =
+        textured.texture && !textured.luminance && flatTexels(*textured.texture, textured.texels, flatTexel);
+    if (isFlat) {
+        const Pixel fragment = tinted(flatTexel, textured.color);
+        flat.color = Rgba(static_cast<uint8_t>(channel(fragment, 0)), static_cast<uint8_t>(channel(fragment, 1)),
+                          static_cast<uint8_t>(channel(fragment, 2)), static_cast<uint8_t>(alphaOf(fragment)));
+        flat.blend = textured.blend;
+    }
+    const Paint& paint = isFlat ? flat : textured;
     const PixelRect clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
     if (clip.empty()) return;
 

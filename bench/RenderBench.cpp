@@ -8,7 +8,8 @@
 //   built package and the servers' own map record, Cato and Dora on it, the game
 //   scene's whole interface over it) drawn into a frame of 960 x 640 or
 //   1920 x 1280 pixels showing 480 x 320 points of HD pictures; "budget_ratio" as
-//   above (targets: 0.25 and 1).
+//   above (targets: 0.25 and 1). With ZELK_SCREENSHOT_DIR set, the last frame is
+//   saved there as "bench-town-<width>.png".
 // - BM_FrameWithDrawingOff: frames with drawing switched off again, timed against
 //   the same scene where nothing was ever drawn (no renderer at all, as a headless
 //   run has it); "ratio_to_headless" is what the off switch costs, 1 for nothing.
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +51,7 @@
 #include "server/State.h"
 #include "server/World.h"
 #include "session/ZQPublicCtrl.h"
+#include "standin/TownStand.h"
 
 namespace {
 
@@ -123,8 +126,7 @@ void BM_FrameWithDrawingOff(benchmark::State& state) {
     std::remove(sheet.c_str());
 }
 
-// The town as a run stands in it: the world's map record for Cato's map, the
-// world's guest Cato as the leading actor, Dora beside him.
+// The town as a run stands in it, with the world's own map record for it.
 void enterTown() {
     const standin::World world = standin::World::load(STANDIN_WORLD_DIR);
     const standin::GameMap* map = world.map("chaoge");
@@ -132,17 +134,7 @@ void enterTown() {
     for (const standin::RoleSeed& seed : world.roles) {
         if (seed.id == 103) static_cast<standin::RoleSeed&>(cato) = seed;
     }
-    Json::Value bean, players;
-    JsonObject::JsonToValue(R"({"actor":{"id":103,"name":"Cato","originalImage":"2","showMercenary":0}})", bean);
-    JsonObject::JsonToValue(R"([{"actorId":104,"x":17,"y":26,"actor":{"id":104,"name":"Dora","image":"3"}}])",
-                            players);
-    GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(bean));
-    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-    hub->setCurrentMapID("chaoge");
-    hub->setStPtx(16);
-    hub->setStPty(24);
-    hub->setMapInfo(MapInfoVO::createWithJsonValue(standin::records::mapInfo(world, *map, cato)));
-    hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(players));
+    standin_testing::standInTown(standin::records::mapInfo(world, *map, cato));
 }
 
 void BM_TownFrame(benchmark::State& state) {
@@ -185,6 +177,10 @@ void BM_TownFrame(benchmark::State& state) {
     state.counters["budget_ratio"] = seconds / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
     state.counters["frame_pixels"] = static_cast<double>(Renderer::getInstance()->getFrame().width()) *
                                      Renderer::getInstance()->getFrame().height();
+    // As the tests keep their pictures: the frame drawn, to be looked at.
+    if (const char* folder = std::getenv("ZELK_SCREENSHOT_DIR")) {
+        Renderer::getInstance()->saveFrame(std::string(folder) + "/bench-town-" + std::to_string(width) + ".png");
+    }
     ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
     ZQPublicCtrl::getInstance()->setMapRoleList(nullptr);
     GameData::getInstance()->setInitialBean(nullptr);

@@ -154,31 +154,48 @@ inline void texelAt(const Paint& paint, double x, double y, bool linear, int32_t
     v = fixed(paint.vx * x + paint.vy * y + paint.v0 - shift);
 }
 
+// Where a span's sampling starts: the texture's rows, the texels it may read, and
+// the texel under the first pixel's centre.
+struct Sampling {
+    Sampling(const Paint& paint, double x, double y, bool linear)
+        : texels(paint.texture->data()),
+          stride(paint.texture->width() * 4),
+          minX(paint.texels.x0),
+          maxX(paint.texels.x1 - 1),
+          minY(paint.texels.y0),
+          maxY(paint.texels.y1 - 1) {
+        texelAt(paint, x, y, linear, u, v);
+    }
+    // Texel row `y`, kept inside the texels that may be read.
+    const uint8_t* row(int y) const { return texels + clampInt(y, minY, maxY) * stride; }
+
+    const uint8_t* texels;
+    int stride;
+    int minX, maxX, minY, maxY;
+    int32_t u = 0, v = 0;
+};
+
 // `Level`: the texel row does not change along the span (the picture is not turned),
 // so the rows and their weight are found once.
 template <bool Linear, bool Luminance, Tint TintKind, bool Level>
 void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out) {
-    const Image& image = *paint.texture;
-    const uint8_t* texels = image.data();
-    const int stride = image.width() * 4;
-    const int minX = paint.texels.x0, maxX = paint.texels.x1 - 1;
-    const int minY = paint.texels.y0, maxY = paint.texels.y1 - 1;
-    int32_t u, v;
-    texelAt(paint, x, y, Linear, u, v);
+    const Sampling at(paint, x, y, Linear);
+    const int minX = at.minX, maxX = at.maxX;
+    int32_t u = at.u, v = at.v;
     const int32_t du = fixed(paint.ux), dv = fixed(paint.vx);
     const Rgba& c = paint.color;
-    const uint8_t* levelRow0 = texels + clampInt(v >> 16, minY, maxY) * stride;
-    const uint8_t* levelRow1 = texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+    const uint8_t* levelRow0 = at.row(v >> 16);
+    const uint8_t* levelRow1 = at.row((v >> 16) + 1);
     const Pixel levelWeight = static_cast<Pixel>((v >> 8) & 0xFF);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         Pixel texel;
-        const uint8_t* row0 = Level ? levelRow0 : texels + clampInt(v >> 16, minY, maxY) * stride;
+        const uint8_t* row0 = Level ? levelRow0 : at.row(v >> 16);
         if (!Linear) {
             texel = load(row0 + clampInt(u >> 16, minX, maxX) * 4);
         } else {
             const int tx = u >> 16;
             const int x0 = clampInt(tx, minX, maxX), x1 = clampInt(tx + 1, minX, maxX);
-            const uint8_t* row1 = Level ? levelRow1 : texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+            const uint8_t* row1 = Level ? levelRow1 : at.row((v >> 16) + 1);
             const Pixel wx = static_cast<Pixel>((u >> 8) & 0xFF);
             const Pixel wy = Level ? levelWeight : static_cast<Pixel>((v >> 8) & 0xFF);
             texel = lerp(lerp(load(row0 + x0 * 4), load(row0 + x1 * 4), wx),
@@ -274,19 +291,11 @@ const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texel
 template <Tint TintKind>
 void shadeBilinearLevel(const Paint& paint, double x, double y, int count, Pixel* out) {
     static HalfRow cache[2];
-    const Image& image = *paint.texture;
-    const uint8_t* texels = image.data();
-    const int stride = image.width() * 4;
-    const int minX = paint.texels.x0, maxX = paint.texels.x1 - 1;
-    const int minY = paint.texels.y0, maxY = paint.texels.y1 - 1;
-    int32_t u, v;
-    texelAt(paint, x, y, true, u, v);
+    const Sampling at(paint, x, y, true);
     const int32_t du = fixed(paint.ux);
-    const uint8_t* row0 = texels + clampInt(v >> 16, minY, maxY) * stride;
-    const uint8_t* row1 = texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
-    const HalfRow& top = halfRow(cache, nullptr, row0, u, du, count, minX, maxX);
-    const HalfRow& bottom = halfRow(cache, &top, row1, u, du, count, minX, maxX);
-    const __m128i wy = _mm_set1_epi16(static_cast<short>((v >> 8) & 0xFF));
+    const HalfRow& top = halfRow(cache, nullptr, at.row(at.v >> 16), at.u, du, count, at.minX, at.maxX);
+    const HalfRow& bottom = halfRow(cache, &top, at.row((at.v >> 16) + 1), at.u, du, count, at.minX, at.maxX);
+    const __m128i wy = _mm_set1_epi16(static_cast<short>((at.v >> 8) & 0xFF));
     const Rgba& c = paint.color;
     const __m128i tint = TintKind == Tint::kUniform
                              ? _mm_set1_epi16(c.a)

@@ -460,6 +460,12 @@ constexpr bool skipsClearFragments() {
     return Kind != BlendKind::kReplace && Kind != BlendKind::kGeneral;
 }
 
+// The blends whose opaque fragments replace the destination outright.
+template <BlendKind Kind>
+constexpr bool opaqueReplaces() {
+    return Kind == BlendKind::kPremultipliedOver || Kind == BlendKind::kOver;
+}
+
 // One fragment at a time; `src` holds `count` pixels, not necessarily aligned.
 template <BlendKind Kind>
 void blendPixels(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count, const BlendFunc& f) {
@@ -494,12 +500,6 @@ inline __m128i blendFour(__m128i d, __m128i s) {
         case BlendKind::kAddAll: return _mm_adds_epu8(d, s);
         default: return s;
     }
-}
-
-// The blends whose opaque fragments replace the destination outright.
-template <BlendKind Kind>
-constexpr bool opaqueReplaces() {
-    return Kind == BlendKind::kPremultipliedOver || Kind == BlendKind::kOver;
 }
 
 template <BlendKind Kind>
@@ -539,8 +539,46 @@ void blendSpan(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count,
     }
 }
 
+// One fragment `s` over a whole span: a flat colour, or a flat picture.
+template <BlendKind Kind>
+void blendFlat(uint8_t* dst, Pixel s, int count, const BlendFunc& f) {
+    if (skipsClearFragments<Kind>() && s == 0) return;
+    if (Kind == BlendKind::kReplace || (opaqueReplaces<Kind>() && alphaOf(s) == 255)) {
+        for (int i = 0; i < count; ++i) store(dst + 4 * i, s);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    if (Kind != BlendKind::kGeneral) {
+        const __m128i source = _mm_set1_epi32(static_cast<int>(s));
+        for (; i + 4 <= count; i += 4) {
+            __m128i* out = reinterpret_cast<__m128i*>(dst + 4 * i);
+            _mm_storeu_si128(out, blendFour<Kind>(_mm_loadu_si128(out), source));
+        }
+    }
+#endif
+    for (; i < count; ++i) store(dst + 4 * i, blendPixel<Kind>(load(dst + 4 * i), s, f));
+}
+
+template <BlendKind Kind>
+void writeFlatSpan(uint8_t* dst, const Paint& paint, int count) {
+    blendFlat<Kind>(dst, pack(paint.color.r, paint.color.g, paint.color.b, paint.color.a), count, paint.blend);
+}
+
 void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row, int x0, int x1) {
     const int count = x1 - x0;
+    if (!paint.texture && !target.mask && !target.stencil) {
+        uint8_t* dst = target.image->row(row) + x0 * 4;
+        switch (kind) {
+            case BlendKind::kPremultipliedOver: writeFlatSpan<BlendKind::kPremultipliedOver>(dst, paint, count); break;
+            case BlendKind::kOver: writeFlatSpan<BlendKind::kOver>(dst, paint, count); break;
+            case BlendKind::kAdd: writeFlatSpan<BlendKind::kAdd>(dst, paint, count); break;
+            case BlendKind::kAddAll: writeFlatSpan<BlendKind::kAddAll>(dst, paint, count); break;
+            case BlendKind::kReplace: writeFlatSpan<BlendKind::kReplace>(dst, paint, count); break;
+            case BlendKind::kGeneral: writeFlatSpan<BlendKind::kGeneral>(dst, paint, count); break;
+        }
+        return;
+    }
     const uint8_t* fragments = texelRun(paint, row, x0, count);
     if (!fragments) {
         Pixel* shaded = fragmentBuffer(count);
@@ -569,7 +607,6 @@ void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row
         case BlendKind::kGeneral: blendSpan<BlendKind::kGeneral>(dst, fragments, mask, count, paint.blend); break;
     }
 }
-
 
 }  // namespace
 

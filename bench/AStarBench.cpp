@@ -1,12 +1,16 @@
 // The map path finder on the largest map it takes (150 x 100 cells, which fill
 // its 200 x 200 table of logic points), against a textbook A* written here with
 // the same step costs, turn penalty and estimate over plain arrays and a binary
-// heap with lazy deletion. Each case reports the finder's time per search, the
-// ratio of its time to the textbook's, and both searches' expansions.
+// heap with lazy deletion. Like the finder, the textbook search marks its open and
+// closed points with the search's round number, so neither clears a table before
+// a search. Each case reports the finder's time per search, the ratio of its time
+// to the textbook's, and both searches' expansions, path points and costs; where
+// the two disagree the case fails.
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -77,21 +81,20 @@ public:
 
     // The length of the path found (0 for none); counts the expansions.
     size_t search(int startX, int startY, int endX, int endY) {
-        std::fill(closed_.begin(), closed_.end(), 0);
-        std::fill(open_.begin(), open_.end(), 0);
+        nextRound();
         expansions = 0;
         cost = 0;
         const int start = index(startX, startY), end = index(endX, endY);
         Queue queue;
         g_[start] = 0;
         parent_[start] = -1;
-        open_[start] = 1;
+        open_[start] = round_;
         queue.push({estimate(start, end), 0, start});
         while (!queue.empty()) {
             const Node node = queue.top();
             queue.pop();
-            if (closed_[node.index] || node.g != g_[node.index]) continue;
-            closed_[node.index] = 1;
+            if (closed_[node.index] == round_ || node.g != g_[node.index]) continue;
+            closed_[node.index] = round_;
             ++expansions;
             if (node.index == end) {
                 cost = g_[end];
@@ -116,6 +119,16 @@ private:
     };
     using Queue = std::priority_queue<Node>;
 
+    // A point is open or closed in this search when it carries this round's number;
+    // the tables are cleared only when the numbers wrap.
+    void nextRound() {
+        if (++round_ == 0) {
+            std::fill(closed_.begin(), closed_.end(), 0);
+            std::fill(open_.begin(), open_.end(), 0);
+            round_ = 1;
+        }
+    }
+
     int index(int x, int y) const { return (x - offsetX_) * kSize + (y - offsetY_); }
     static int xOf(int i) { return i / kSize; }
     static int yOf(int i) { return i % kSize; }
@@ -130,12 +143,12 @@ private:
             for (int dy = -1; dy <= 1; ++dy) {
                 if ((dx == 0 && dy == 0) || x + dx < 0 || x + dx >= kSize || y + dy < 0 || y + dy >= kSize) continue;
                 const int next = (x + dx) * kSize + (y + dy);
-                if (!walkable_[next] || closed_[next]) continue;
+                if (!walkable_[next] || closed_[next] == round_) continue;
                 long long step = (dx == 0 || dy == 0) ? 1000 : 1414;
                 if (parent >= 0 && (xOf(parent) - x != -dx || yOf(parent) - y != -dy)) step += 100;
                 const long long g = g_[from] + step;
-                if (!open_[next] || g < g_[next]) {
-                    open_[next] = 1;
+                if (open_[next] != round_ || g < g_[next]) {
+                    open_[next] = round_;
                     g_[next] = g;
                     parent_[next] = from;
                     queue.push({g + estimate(next, end), g, next});
@@ -148,8 +161,9 @@ private:
     std::vector<char> walkable_;
     std::vector<long long> g_;
     std::vector<int> parent_;
-    std::vector<char> closed_;
-    std::vector<char> open_;
+    uint32_t round_ = 0;
+    std::vector<uint32_t> closed_;
+    std::vector<uint32_t> open_;
 };
 
 // Both finders over one map, built once per layout.
@@ -208,14 +222,24 @@ void BM_MapSearch(benchmark::State& state, Case c) {
         theirs += seconds(t2 - t1);
         state.SetIterationTime(seconds(t1 - t0));
     }
+    const double expansions = world.finder->getListClose()->count();
+    const Entry* end = world.finder->getEntry(int(to.x), int(to.y));
+    const double cost = points > 0 && end ? end->getG() : 0;
     state.counters["ratio"] = theirs > 0 ? ours / theirs : 0;
-    state.counters["expansions"] = world.finder->getListClose()->count();
+    state.counters["expansions"] = expansions;
     state.counters["textbook_expansions"] = double(world.textbook->expansions);
     state.counters["points"] = double(points);
     state.counters["textbook_points"] = double(textbookPoints);
-    const Entry* end = world.finder->getEntry(int(to.x), int(to.y));
-    state.counters["cost"] = points > 0 && end ? end->getG() : 0;
+    state.counters["cost"] = cost;
     state.counters["textbook_cost"] = double(world.textbook->cost);
+    // The ratio compares like with like only where both searches did the same work.
+    if (expansions != double(world.textbook->expansions)) {
+        state.SkipWithError("the finder and the textbook search expanded different numbers of points");
+    } else if (points != textbookPoints) {
+        state.SkipWithError("the finder and the textbook search found paths of different lengths");
+    } else if (cost != double(world.textbook->cost)) {
+        state.SkipWithError("the finder and the textbook search found paths of different costs");
+    }
 }
 
 BENCHMARK_CAPTURE(BM_MapSearch, short_path, Case{Layout::Open, 70, 50, 76, 53})

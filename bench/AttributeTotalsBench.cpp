@@ -1,8 +1,10 @@
 // The work behind a character screen's refresh: every attribute total of a party
 // of five (the leading actor and four mercenaries) over a category list of 200
 // whose chains are 6 deep, and the sort of a bag of 500 owned items. The sort
-// reports, as "ratio_to_comparator_sort", its time against std::sort with the
-// same order's comparison test on the same shuffled bag.
+// reports, as "ratio_to_key_sort", its time against the fair rival written here:
+// each item's key (its id) read once into a vector of key and item, std::sort on
+// the keys, the items written back; and, as "ratio_to_comparator_sort", against
+// std::sort with the order's comparison test. The three sorts must give one order.
 
 #include <benchmark/benchmark.h>
 #include <json/value.h>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Models/JsonObject.h"
@@ -159,8 +162,19 @@ void BM_PartyTotals(benchmark::State& state) {
 }
 BENCHMARK(BM_PartyTotals);
 
+// The bag sorted by hand on precomputed keys: owned id, higher first.
+void keySort(engine::Array* bag, std::vector<std::pair<int, engine::Object*>>& keyed) {
+    keyed.clear();
+    for (engine::Object* item : *bag) {
+        const auto* article = dynamic_cast<const ActorArticleVO*>(item);
+        keyed.emplace_back(article ? article->getId() : 0, item);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::transform(keyed.begin(), keyed.end(), bag->begin(), [](const auto& k) { return k.second; });
+}
+
 // Each round restores the same shuffled order before each sort: std::sort with
-// the comparison test, then sortObjects (the benchmark's time).
+// the comparison test, the key sort, then sortObjects (the benchmark's time).
 void BM_SortBagOf500(benchmark::State& state) {
     engine::PoolScope pool;
     engine::Array* bag = engine::Array::createWithCapacity(kBagSize);
@@ -173,13 +187,25 @@ void BM_SortBagOf500(benchmark::State& state) {
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20240501u));
     using Clock = std::chrono::steady_clock;
     double comparatorSeconds = 0;
+    double keySortSeconds = 0;
     double keyedSeconds = 0;
+    std::vector<std::pair<int, engine::Object*>> keyed;
+    keyed.reserve(kBagSize);
+    std::vector<engine::Object*> comparatorOrder, keySortOrder;
     for (auto _ : state) {
         std::copy(shuffled.begin(), shuffled.end(), bag->begin());
         const Clock::time_point comparatorStart = Clock::now();
         std::sort(bag->begin(), bag->end(), sortActorProperty);
         comparatorSeconds += std::chrono::duration<double>(Clock::now() - comparatorStart).count();
         benchmark::DoNotOptimize(bag->objectAtIndex(0));
+        comparatorOrder.assign(bag->begin(), bag->end());
+
+        std::copy(shuffled.begin(), shuffled.end(), bag->begin());
+        const Clock::time_point keySortStart = Clock::now();
+        keySort(bag, keyed);
+        keySortSeconds += std::chrono::duration<double>(Clock::now() - keySortStart).count();
+        benchmark::DoNotOptimize(bag->objectAtIndex(0));
+        keySortOrder.assign(bag->begin(), bag->end());
 
         std::copy(shuffled.begin(), shuffled.end(), bag->begin());
         const Clock::time_point keyedStart = Clock::now();
@@ -190,7 +216,13 @@ void BM_SortBagOf500(benchmark::State& state) {
         benchmark::DoNotOptimize(bag->objectAtIndex(0));
     }
     state.SetItemsProcessed(state.iterations() * kBagSize);
+    state.counters["ratio_to_key_sort"] = keySortSeconds > 0 ? keyedSeconds / keySortSeconds : 0;
     state.counters["ratio_to_comparator_sort"] = comparatorSeconds > 0 ? keyedSeconds / comparatorSeconds : 0;
+    // The ids are distinct, so the three sorts agree item for item.
+    const std::vector<engine::Object*> keyedOrder(bag->begin(), bag->end());
+    if (keyedOrder != comparatorOrder || keyedOrder != keySortOrder) {
+        state.SkipWithError("the sorts put the bag in different orders");
+    }
 }
 BENCHMARK(BM_SortBagOf500)->UseManualTime();
 

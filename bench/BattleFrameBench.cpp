@@ -1,12 +1,15 @@
 // The battle scene playing a report at 60 frames a second on the engine clock:
 // twenty fighters (ten a side, sheets and effects of the tests' fixtures, their
-// frames without pictures, as nothing is drawn), every one with a looping state
+// textures PNG sheets written for the run), every one with a looping state
 // effect, each action a skill of one fighter on the whole other side with its
 // attacker's and takers' effects and two number tips per taker.
 //
-// BM_BattleFrame: one director frame in the middle of that playback; counters
-// "budget_ratio" (a frame's time over the 16.7 ms a frame has; target: under
-// 0.05) and "empty_ratio" (over a frame of an empty scene).
+// BM_BattleFrame: one director frame in the middle of that playback, in pairs:
+// one with drawing off (the benchmark's time), one drawn into the 960 x 640
+// frame. Counters "budget_ratio" (the undrawn frame's time over the 16.7 ms a
+// frame has; target: under 0.05), "drawn_budget_ratio" (the drawn frame's;
+// target: under 0.5) and "empty_ratio" (the undrawn frame over a frame of an
+// empty scene).
 // BM_WholeReport: a 30-round report, from the battle layer's opening to the
 // fight's end, stepped as fast as the machine allows; counter
 // "engine_to_wall" (engine seconds played per wall second).
@@ -15,6 +18,8 @@
 #include <json/value.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -23,14 +28,20 @@
 
 #include <unistd.h>
 
+#include "BenchPictures.h"
 #include "BenchScene.h"
+#include "MapPictures.h"
 #include "Models/model/BattleReportVO.h"
+#include "Fixtures.h"
 #include "TempGameDB.h"
 #include "database/BattleDB.h"
 #include "engine/Engine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/sprite/SpriteFrameCache.h"
+#include "engine/sprite/TextureCache.h"
 #include "game/util/ViewManager.h"
 #include "scenes/battle/BattleManager.h"
 #include "scenes/battle/BattleScene.h"
@@ -39,7 +50,6 @@
 
 namespace {
 
-using bench_support::addFrame;
 using WallClock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
@@ -48,7 +58,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr int kPerSide = 10;
 constexpr int kRounds = 30;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / ".." / "tests" / "fixtures";
+using bench_support::fixturePath;
 
 // The presentations the report names: a skill with effects on its attacker and
 // its takers, and a buff that loops.
@@ -159,19 +169,32 @@ public:
         bench_support::startDirector();
         engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
         engine::Files* files = engine::Files::getInstance();
-        files->setResourceRoot(kFixtures.string());
-        files->setSearchPaths({"engine", "scenes/fighter"});
-        fonts_ = fs::temp_directory_path() / ("battle-frame-bench-" + std::to_string(::getpid()));
-        fs::create_directories(fonts_);
+        files->setResourceRoot(fixturePath("scenes/fighter").parent_path().parent_path().string());
+        pictures_ = bench_support::pictureFolder("battle-frame-bench");
+        // The run's sheets first: the fixtures' lists, their textures PNG files beside them.
+        files->setSearchPaths({pictures_, "engine", "scenes/fighter"});
         for (const char* font : {"reduceFont.png", "addFont.png", "recmp.png"}) {
-            fs::copy_file(kFixtures / "engine" / "digits.png", fonts_ / font, fs::copy_options::overwrite_existing);
+            fs::copy_file(fixturePath("engine/digits.png"), pictures_ + font, fs::copy_options::overwrite_existing);
         }
-        files->addSearchPath(fonts_.string() + "/");
-        for (const char* sheet : {"common", "effects", "wolf"}) ZQUtils::addSpriteFramesByPlist(sheet);
-        for (int frame = 0; frame <= 8; ++frame) addFrame("battleWait" + std::to_string(frame) + ".png", 40, 40);
-        addFrame("fightBackMask.png", 480, 320);
+        for (const char* sheet : {"common", "effects", "wolf"}) {
+            addDrawnSheet(sheet);
+            ZQUtils::addSpriteFramesByPlist(sheet);
+        }
+        engine::Texture* marks = bench_support::figureTexture(pictures_, "bench-wait.png", 40, 40, 9, 1);
+        for (int frame = 0; frame <= 8; ++frame) {
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(bench_support::cellFrame(marks, frame, 9, 40, 40),
+                                                                   "battleWait" + std::to_string(frame) + ".png");
+        }
+        engine::Image mask(480, 320);
+        mask.fill(engine::Rgba(0, 0, 0, 96));
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(
+                engine::TextureCache::getInstance()->addImage(
+                    bench_support::writePicture(pictures_, "bench-mask.png", mask)),
+                engine::Rect(0, 0, 480, 320)),
+            "fightBackMask.png");
         database_ = std::make_unique<database_test::TestDatabase<BattleDB>>("battle.db", [](const std::string& path) {
-            database_test::execSql(path, database_test::fileText((kFixtures / "database" / "battle.sql").string()) +
+            database_test::execSql(path, database_test::fileText(fixturePath("database/battle.sql").string()) +
                                              kPresentations);
         });
         bench_support::runScene(engine::Scene::create());
@@ -180,7 +203,7 @@ public:
         database_.reset();
         engine::shutdownEngine();
         std::error_code ignored;
-        fs::remove_all(fonts_, ignored);
+        fs::remove_all(pictures_, ignored);
     }
 
     // Opens the battle layer with `report` and plays until it is at hand.
@@ -202,15 +225,29 @@ public:
     }
 
 private:
-    fs::path fonts_;
+    // The fixture's sheet list `name`.plist beside a PNG texture of the size it
+    // states (its frames fall on figure cells of 96 x 128 pixels, as the fighters'
+    // do), in the run's folder.
+    void addDrawnSheet(const std::string& name) {
+        std::string list = database_test::fileText(fixturePath("scenes/fighter/" + name + ".plist").string());
+        const std::string undecoded = name + ".pvr.ccz";
+        const size_t at = list.find(undecoded);
+        if (at == std::string::npos) {
+            std::fprintf(stderr, "the fixture %s.plist names no %s\n", name.c_str(), undecoded.c_str());
+            std::exit(EXIT_FAILURE);
+        }
+        list.replace(at, undecoded.size(), name + ".png");
+        std::ofstream(pictures_ + name + ".plist") << list;
+        const std::string size = list.substr(list.find('{', list.find("<key>size</key>")));
+        const int width = std::atoi(size.c_str() + 1);
+        const int height = std::atoi(size.c_str() + size.find(',') + 1);
+        bench_support::writePicture(pictures_, name + ".png",
+                                    bench_support::figureSheet(96, 128, (width + 95) / 96, (height + 127) / 128));
+    }
+
+    std::string pictures_;
     std::unique_ptr<database_test::TestDatabase<BattleDB>> database_;
 };
-
-double frameSeconds(benchmark::State& state) {
-    const WallClock::time_point start = WallClock::now();
-    for (auto _ : state) Battlefield::frame();
-    return std::chrono::duration<double>(WallClock::now() - start).count() / static_cast<double>(state.iterations());
-}
 
 void BM_BattleFrame(benchmark::State& state) {
     Battlefield field;
@@ -228,15 +265,34 @@ void BM_BattleFrame(benchmark::State& state) {
     // Into the fight: every fighter placed, blows under way.
     for (int i = 0; i < 240 && scene->getPlayList()->count() < 2 * kPerSide; ++i) Battlefield::frame();
     for (int i = 0; i < 60; ++i) Battlefield::frame();
-    const double seconds = frameSeconds(state);
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    renderer->setDrawingEnabled(true);
+    Battlefield::frame();  // the sheets decoded
+    double undrawn = 0, drawn = 0;
+    for (auto _ : state) {
+        renderer->setDrawingEnabled(false);
+        WallClock::time_point start = WallClock::now();
+        Battlefield::frame();
+        const double frame = std::chrono::duration<double>(WallClock::now() - start).count();
+        undrawn += frame;
+        state.SetIterationTime(frame);
+        renderer->setDrawingEnabled(true);
+        start = WallClock::now();
+        Battlefield::frame();
+        drawn += std::chrono::duration<double>(WallClock::now() - start).count();
+    }
+    renderer->setDrawingEnabled(false);
+    const double seconds = undrawn / static_cast<double>(state.iterations());
     state.counters["budget_ratio"] = seconds / kFrameBudgetSeconds;
+    state.counters["drawn_budget_ratio"] = drawn / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
     state.counters["empty_ratio"] = empty > 0 ? seconds / empty : 0;
     state.counters["fighters"] = static_cast<double>(scene->getPlayList()->count());
     field.close();
     report->release();
 }
-// Ten seconds of the fight; one playback per process, as the game has one at a time.
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// Ten seconds of the fight (300 pairs of frames); one playback per process, as the
+// game has one at a time.
+BENCHMARK(BM_BattleFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_WholeReport(benchmark::State& state) {
     Battlefield field;

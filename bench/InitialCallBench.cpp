@@ -4,8 +4,10 @@
 // parse of the same text. The owned articles take their definitions from a local
 // game database built from the test fixture, its cache warmed by one read before
 // timing. BM_ReadInitialCall reports its time per reply and, as the counter
-// "ratio_to_raw_parse", how many raw parses that time would buy;
-// BM_ReadInitialCallPhases shows which phases of the read that time goes to.
+// "ratio_to_raw_parse", how many raw parses that time would buy; beside it,
+// "cold_ratio_to_raw_parse" is the same for a read whose definition cache was
+// emptied first, as the game's first read after login meets it.
+// BM_ReadInitialCallPhases shows which phases of the warm read that time goes to.
 
 #include <benchmark/benchmark.h>
 #include <json/reader.h>
@@ -63,15 +65,39 @@ void BM_RawJsoncppParseInitialCall(benchmark::State& state) {
 }
 BENCHMARK(BM_RawJsoncppParseInitialCall)->Unit(benchmark::kMillisecond);
 
-// Each iteration times a raw parse and a read into records; the records' time is
-// the benchmark's time.
+// Each iteration times a raw parse, a read into records with the definitions
+// cached (the benchmark's time), and a read after the cache was emptied.
 void BM_ReadInitialCall(benchmark::State& state) {
     static bench_support::TempGameDB database(&fillFromFixture);
+    GameDB& reader = database.reader();
     const std::string& text = reply();
     readInitialCall(text);  // warms the definition cache
-    bench_support::ratioToRawParseLoop(state, text, readInitialCall);
+    using Clock = std::chrono::steady_clock;
+    auto secondsSince = [](Clock::time_point start) {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double rawSeconds = 0, warmSeconds = 0, coldSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        bench_support::parseRaw(text);
+        rawSeconds += secondsSince(start);
+
+        start = Clock::now();
+        readInitialCall(text);
+        const double warm = secondsSince(start);
+        warmSeconds += warm;
+        state.SetIterationTime(warm);
+
+        reader.clearCache();
+        start = Clock::now();
+        readInitialCall(text);  // and the cache is warm again
+        coldSeconds += secondsSince(start);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["ratio_to_raw_parse"] = rawSeconds > 0 ? warmSeconds / rawSeconds : 0;
+    state.counters["cold_ratio_to_raw_parse"] = rawSeconds > 0 ? coldSeconds / rawSeconds : 0;
     state.counters["reply_bytes"] = static_cast<double>(text.size());
-    state.SetLabel("warm cache");
+    state.SetLabel("warm cache, and cold");
 }
 BENCHMARK(BM_ReadInitialCall)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,14 @@
 // What one director frame costs on a crowded map: 100 players walking back and
 // forth along a row of the map, each with its follower replaying its trail and
 // a halo turning, the walk frames and follower pictures changing, at 60 frames a
-// second on the engine clock. (The followers' sheet is not among the files: its
-// pictures are put into the frame cache by hand.)
-
-#include <vector>
+// second on the engine clock. (The figures' sheets are not among the files: their
+// pictures are written for the run and put into the frame cache by hand.)
 
 #include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "BenchScene.h"
 #include "MapPictures.h"
@@ -67,7 +69,8 @@ public:
 void BM_MapFiguresFrame(benchmark::State& state) {
     Clock::getInstance().setMode(Clock::Mode::Manual);
     bench_support::startDirector();
-    bench_support::addMapFigurePictures();
+    const std::string folder = bench_support::pictureFolder("map-figures-bench");
+    bench_support::addMapFigurePictures(folder);
     Scene* scene = Scene::create();
     Walks walks;
     for (int i = 0; i < kPlayers; ++i) {
@@ -97,6 +100,7 @@ void BM_MapFiguresFrame(benchmark::State& state) {
     }
     state.counters["players"] = kPlayers;
     shutdownEngine();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

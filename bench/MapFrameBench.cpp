@@ -1,12 +1,15 @@
 // What the town costs while pushes move its crowd: a map of 20 x 60 cells with 100
 // other players walking with their followers, 30 NPCs, 20 monster groups and 10
-// exits, the map layer on the game scene's engine scene.
+// exits, the map layer on the game scene's engine scene, its four background
+// pieces and every figure shown from PNG sheets.
 //   BM_MapFrame: one director frame while every player that stands is pushed a
 //     new cell (its path searched on the players' grid): "budget_ratio" over the
-//     16.7 ms a frame has, "empty_ratio" over a frame of an empty scene.
+//     16.7 ms a frame has, "empty_ratio" over a frame of an empty scene; each
+//     iteration also times a frame drawn into the 960 x 640 frame (background,
+//     figures, names), "drawn_budget_ratio" over the same budget.
 //   BM_MapStandingFrame: one director frame of the same town while nobody walks:
-//     what the standing crowd, its followers and halos cost; "budget_ratio" and
-//     "empty_ratio" as above.
+//     what the standing crowd, its followers and halos cost; the counters as
+//     above.
 //   BM_MapMovePush: one move push of the map's topic among the 100 players, as the
 //     hub takes it (the player list searched and kept, the push applied to the
 //     layer: the path search, the follower, the depth sort): "pushes_per_frame"
@@ -32,6 +35,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
 #include "game/util/GameData.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapRoleSprite.h"
@@ -115,7 +119,8 @@ std::string startTown() {
     files->setResourceRoot(folder);
     files->setWritablePath(folder);
     std::ofstream(folder + "town.plist") << townFile();
-    bench_support::addMapFigurePictures();
+    bench_support::addMapFigurePictures(folder);
+    bench_support::addMapBackgroundPictures(folder, "town", kColumns * 64 + 32, (kRows + 1) * 16);
     setTown();
     return folder;
 }
@@ -147,25 +152,41 @@ double emptyFrameSeconds() {
 }
 
 // Director frames of the town, each timed with what `beforeFrame(layer)` does
-// first: "budget_ratio" over the frame's budget, "empty_ratio" over a frame of
-// the empty scene.
+// first, in pairs: one with drawing off (the benchmark's time), one drawn.
+// "budget_ratio" and "drawn_budget_ratio" over the frame's budget, "empty_ratio"
+// the undrawn frame over a frame of the empty scene.
 template <class BeforeFrame>
 void townFrames(benchmark::State& state, BeforeFrame&& beforeFrame) {
     const std::string folder = startTown();
     const double empty = emptyFrameSeconds();
     GameLayer* layer = runTown();
     engine::Director* director = engine::Director::getInstance();
-    double seconds = 0;
-    for (auto _ : state) {
+    engine::Renderer* renderer = engine::Renderer::getInstance();
+    // One drawn frame first: the sheets decoded, the names' pictures made.
+    renderer->setDrawingEnabled(true);
+    director->mainLoop(1.0f / 60);
+    auto timedFrame = [&] {
         engine::PoolScope pool;
         const WallClock::time_point start = WallClock::now();
         beforeFrame(layer);
         director->mainLoop(1.0f / 60);
-        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
+        return std::chrono::duration<double>(WallClock::now() - start).count();
+    };
+    double seconds = 0, drawnSeconds = 0;
+    for (auto _ : state) {
+        renderer->setDrawingEnabled(false);
+        const double undrawn = timedFrame();
+        seconds += undrawn;
+        state.SetIterationTime(undrawn);
+        renderer->setDrawingEnabled(true);
+        drawnSeconds += timedFrame();
     }
-    const double frame = state.iterations() ? seconds / state.iterations() : 0;
+    renderer->setDrawingEnabled(false);
+    const double iterations = static_cast<double>(state.iterations());
+    const double frame = iterations > 0 ? seconds / iterations : 0;
     state.counters["players"] = kPlayers;
     state.counters["budget_ratio"] = frame / kFrameBudgetSeconds;
+    state.counters["drawn_budget_ratio"] = iterations > 0 ? drawnSeconds / iterations / kFrameBudgetSeconds : 0;
     state.counters["empty_ratio"] = empty > 0 ? frame / empty : 0;
     endTown(folder);
 }
@@ -207,6 +228,6 @@ void BM_MapMovePush(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MapFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MapStandingFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapStandingFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MapMovePush)->Unit(benchmark::kMicrosecond);

@@ -2,13 +2,16 @@
 // folders, deflated) with every check of the download road: names and kinds checked
 // first, bytes counted against the limit while copying, the entries staged and then
 // moved into place. Each iteration also unpacks the same archive with a plain
-// minizip loop that checks nothing and writes straight into place, and the counter
+// minizip loop that checks nothing and writes straight into place, through a buffer
+// of the unpacker's size and the same unbuffered writes, and the counter
 // "ratio_to_plain_minizip" says how many of those the checked unpacking costs.
 
 #include <benchmark/benchmark.h>
 #include <unzip.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -73,12 +76,13 @@ const Package& package() {
     return made;
 }
 
-// The baseline: every entry copied into place through one 8192-byte buffer.
+// The baseline: every entry copied into place through one buffer of the size the
+// unpacker copies in, written with write(2) as the unpacker writes.
 bool plainUnzip(const std::string& zipPath, const fs::path& destination) {
     unzFile archive = unzOpen64(zipPath.c_str());
     if (!archive) return false;
     bool ok = true;
-    char buffer[8192];
+    char buffer[kUnpackCopyBufferSize];
     char name[512];
     for (int status = unzGoToFirstFile(archive); ok && status == UNZ_OK; status = unzGoToNextFile(archive)) {
         unz_file_info64 info;
@@ -87,14 +91,14 @@ bool plainUnzip(const std::string& zipPath, const fs::path& destination) {
         if (!ok) break;
         const fs::path target = destination / name;
         fs::create_directories(target.parent_path());
-        std::FILE* out = std::fopen(target.c_str(), "wb");
-        ok = out != nullptr;
+        const int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        ok = out >= 0;
         int read = 0;
         while (ok && (read = unzReadCurrentFile(archive, buffer, sizeof buffer)) > 0) {
-            ok = std::fwrite(buffer, 1, static_cast<size_t>(read), out) == static_cast<size_t>(read);
+            ok = ::write(out, buffer, static_cast<size_t>(read)) == read;
         }
         ok = ok && read == 0;
-        if (out) std::fclose(out);
+        if (out >= 0) ok = ::close(out) == 0 && ok;
         unzCloseCurrentFile(archive);
     }
     unzClose(archive);

@@ -1,8 +1,15 @@
 // What drawing costs: the busy scene of SceneFrameBench (500 sprites, 100 labels,
-// every one moving) stepped and drawn into the 960 x 640 frame.
+// every one moving) stepped and drawn into the 960 x 640 frame, and the town a run
+// of the host enters.
 //
 // - BM_DrawnFrame: frames with drawing on; "budget_ratio" is a frame's time over
 //   the 16.7 ms a frame has at 60 frames a second.
+// - BM_TownFrame/<width>: the host's town (the stand-in world's "chaoge" from its
+//   built package and the servers' own map record, Cato and Dora on it, the game
+//   scene's whole interface over it) drawn into a frame of 960 x 640 or
+//   1920 x 1280 pixels showing 480 x 320 points of HD pictures; "budget_ratio" as
+//   above (targets: 0.25 and 1). With ZELK_SCREENSHOT_DIR set, the last frame is
+//   saved there as "bench-town-<width>.png".
 // - BM_FrameWithDrawingOff: frames with drawing switched off again, timed against
 //   the same scene where nothing was ever drawn (no renderer at all, as a headless
 //   run has it); "ratio_to_headless" is what the off switch costs, 1 for nothing.
@@ -13,15 +20,38 @@
 
 #include <unistd.h>
 
+#include <json/value.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "BusyScene.h"
+#include "Models/JsonObject.h"
+#include "Models/model/InitialBean.h"
+#include "Models/model/MapInfoVO.h"
+#include "Models/model/MapPositionVO.h"
 #include "engine/Engine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GlView.h"
+#include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/TextureCache.h"
+#include "game/util/GameData.h"
+#include "platform/VisibleRect.h"
+#include "scenes/map/GameLayer.h"
+#include "scenes/map/MultiLayerScene.h"
+#include "server/Records.h"
+#include "server/State.h"
+#include "server/World.h"
+#include "session/ZQPublicCtrl.h"
+#include "standin/TownStand.h"
 
 namespace {
 
@@ -96,7 +126,70 @@ void BM_FrameWithDrawingOff(benchmark::State& state) {
     std::remove(sheet.c_str());
 }
 
+// The town as a run stands in it, with the world's own map record for it.
+void enterTown() {
+    const standin::World world = standin::World::load(STANDIN_WORLD_DIR);
+    const standin::GameMap* map = world.map("chaoge");
+    standin::Role cato;
+    for (const standin::RoleSeed& seed : world.roles) {
+        if (seed.id == 103) static_cast<standin::RoleSeed&>(cato) = seed;
+    }
+    standin_testing::standInTown(standin::records::mapInfo(world, *map, cato));
+}
+
+void BM_TownFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    char pattern[] = "/tmp/zelk-bench-town-XXXXXX";
+    const std::string writable = std::string(::mkdtemp(pattern)) + "/";
+    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
+    LogSink::setEcho(false);
+    Files* files = Files::getInstance();
+    files->setResourceRoot(STANDIN_RESOURCE_ROOT);
+    files->setWritablePath(writable);
+    GlView* view = GlView::getInstance();
+    view->setFrameSize(static_cast<float>(width), static_cast<float>(width * 2 / 3));
+    Director* director = Director::getInstance();
+    director->setOpenGLView(view);
+    view->setDesignResolutionSize(480, 320, kResolutionNoBorder);
+    director->setContentScaleFactor(2);
+    VisibleRect::reset();
+    files->addSearchPath(std::string(STANDIN_PACKAGE_DIR) + "/map_chaoge");
+    if (!SpriteFrameCache::getInstance()->addSheet("hd/ui.plist")) {
+        state.SkipWithError("the built interface sheet hd/ui.plist is missing");
+        return;
+    }
+    {
+        PoolScope pool;
+        enterTown();
+        Renderer::getInstance()->setDrawingEnabled(true);
+        director->runWithScene(MultiLayerScene::scene());
+        for (int i = 0; i < 3; ++i) director->mainLoop(kFrame);  // entered, pictures decoded
+    }
+    if (!MultiLayerScene::instance() || !MultiLayerScene::instance()->getGameLayer()->getBackground()) {
+        state.SkipWithError("the town did not stand with its background");
+    }
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        PoolScope pool;
+        director->mainLoop(kFrame);
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    state.counters["budget_ratio"] = seconds / static_cast<double>(state.iterations()) / kFrameBudgetSeconds;
+    state.counters["frame_pixels"] = static_cast<double>(Renderer::getInstance()->getFrame().width()) *
+                                     Renderer::getInstance()->getFrame().height();
+    // As the tests keep their pictures: the frame drawn, to be looked at.
+    if (const char* folder = std::getenv("ZELK_SCREENSHOT_DIR")) {
+        Renderer::getInstance()->saveFrame(std::string(folder) + "/bench-town-" + std::to_string(width) + ".png");
+    }
+    ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
+    ZQPublicCtrl::getInstance()->setMapRoleList(nullptr);
+    GameData::getInstance()->setInitialBean(nullptr);
+    shutdownEngine();
+    std::filesystem::remove_all(writable);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TownFrame)->ArgName("width")->Arg(960)->Arg(1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameWithDrawingOff)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../tests/database/TestDatabase.h"
+#include "Fixtures.h"
 #include "database/GameDB.h"
 
 namespace bench_support {
@@ -14,8 +15,7 @@ namespace bench_support {
 // Runs the tests' SQL fixture tests/fixtures/database/`name` on the database file
 // at `path`.
 inline void fillFromFixture(const std::string& path, const char* name) {
-    const std::filesystem::path sql =
-        std::filesystem::path(__FILE__).parent_path() / ".." / "tests" / "fixtures" / "database" / name;
+    const std::filesystem::path sql = fixturePath(std::string("database/") + name);
     database_test::execSql(path, database_test::fileText(sql.string()));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -12,8 +13,13 @@ void Image::resize(int width, int height) {
 }
 
 void Image::fill(const Rgba& color) {
+    if (pixels_.empty()) return;
     const uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(bytes, bytes + 4, pixels_.begin() + i);
+    std::memcpy(pixels_.data(), bytes, 4);
+    // The pixels filled so far copied after themselves, doubling each time.
+    for (size_t done = 4; done < pixels_.size(); done *= 2) {
+        std::memcpy(pixels_.data() + done, pixels_.data(), std::min(done, pixels_.size() - done));
+    }
 }
 
 Rgba Image::pixel(int x, int y) const {

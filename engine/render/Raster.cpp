@@ -5,6 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace raster {
 
@@ -81,6 +85,43 @@ inline int mul255(int a, int b) {
 
 inline int clampInt(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+#if defined(__SSE2__)
+// ---- the same arithmetic on several pixels at once: each channel in a 16-bit
+// lane, so that a product of two bytes fits and no lane spills into the next; every
+// operation gives, lane by lane, the bytes of its one-pixel form above.
+
+// Every lane × f / 255, rounded to the nearest (lanes and f 0..255).
+inline __m128i scaleLanes16(__m128i lanes, __m128i f) {
+    const __m128i u = _mm_add_epi16(_mm_mullo_epi16(lanes, f), _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(u, _mm_srli_epi16(u, 8)), 8);
+}
+
+// Each pixel's alpha in its four lanes.
+inline __m128i alphaLanes16(__m128i lanes) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Four pixels as 16-bit lanes (low two, high two) and back.
+struct Lanes16 {
+    __m128i lo, hi;
+};
+inline Lanes16 widen(__m128i p) {
+    const __m128i zero = _mm_setzero_si128();
+    return Lanes16{_mm_unpacklo_epi8(p, zero), _mm_unpackhi_epi8(p, zero)};
+}
+inline __m128i narrow(const Lanes16& l) { return _mm_packus_epi16(l.lo, l.hi); }
+
+inline Lanes16 scaleBy(const Lanes16& l, const Lanes16& f) {
+    return Lanes16{scaleLanes16(l.lo, f.lo), scaleLanes16(l.hi, f.hi)};
+}
+
+// a + (b − a) · w / 256 lane by lane, w 0..256 in every lane.
+inline __m128i lerpLanes16(__m128i a, __m128i b, __m128i w) {
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), w);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, rest), _mm_mullo_epi16(b, w)), 8);
+}
+#endif
+
 // ---- shading: one span's fragments into a buffer
 
 // The fragments of a span; reused, so a frame allocates nothing once warm.
@@ -104,33 +145,57 @@ Tint tintOf(const Rgba& c) {
 // Texel coordinates in 16.16 fixed point, kept where the conversion cannot overflow.
 inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(std::clamp(v, -30000.0, 30000.0) * 65536)); }
 
+// The texel coordinates under the pixel centre (x, y), in 16.16 fixed point.
+// Bilinear sampling weighs the four texels around the point half a texel up and
+// left, so its coordinates are taken there.
+inline void texelAt(const Paint& paint, double x, double y, bool linear, int32_t& u, int32_t& v) {
+    const double shift = linear ? 0.5 : 0.0;
+    u = fixed(paint.ux * x + paint.uy * y + paint.u0 - shift);
+    v = fixed(paint.vx * x + paint.vy * y + paint.v0 - shift);
+}
+
+// Where a span's sampling starts: the texture's rows, the texels it may read, and
+// the texel under the first pixel's centre.
+struct Sampling {
+    Sampling(const Paint& paint, double x, double y, bool linear)
+        : texels(paint.texture->data()),
+          stride(paint.texture->width() * 4),
+          minX(paint.texels.x0),
+          maxX(paint.texels.x1 - 1),
+          minY(paint.texels.y0),
+          maxY(paint.texels.y1 - 1) {
+        texelAt(paint, x, y, linear, u, v);
+    }
+    // Texel row `y`, kept inside the texels that may be read.
+    const uint8_t* row(int y) const { return texels + clampInt(y, minY, maxY) * stride; }
+
+    const uint8_t* texels;
+    int stride;
+    int minX, maxX, minY, maxY;
+    int32_t u = 0, v = 0;
+};
+
 // `Level`: the texel row does not change along the span (the picture is not turned),
 // so the rows and their weight are found once.
 template <bool Linear, bool Luminance, Tint TintKind, bool Level>
 void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out) {
-    const Image& image = *paint.texture;
-    const uint8_t* texels = image.data();
-    const int stride = image.width() * 4;
-    const int minX = paint.texels.x0, maxX = paint.texels.x1 - 1;
-    const int minY = paint.texels.y0, maxY = paint.texels.y1 - 1;
-    // Bilinear sampling weighs the four texels around the point half a texel up and left.
-    const double shift = Linear ? 0.5 : 0.0;
-    int32_t u = fixed(paint.ux * x + paint.uy * y + paint.u0 - shift);
-    int32_t v = fixed(paint.vx * x + paint.vy * y + paint.v0 - shift);
+    const Sampling at(paint, x, y, Linear);
+    const int minX = at.minX, maxX = at.maxX;
+    int32_t u = at.u, v = at.v;
     const int32_t du = fixed(paint.ux), dv = fixed(paint.vx);
     const Rgba& c = paint.color;
-    const uint8_t* levelRow0 = texels + clampInt(v >> 16, minY, maxY) * stride;
-    const uint8_t* levelRow1 = texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+    const uint8_t* levelRow0 = at.row(v >> 16);
+    const uint8_t* levelRow1 = at.row((v >> 16) + 1);
     const Pixel levelWeight = static_cast<Pixel>((v >> 8) & 0xFF);
     for (int i = 0; i < count; ++i, u += du, v += dv) {
         Pixel texel;
-        const uint8_t* row0 = Level ? levelRow0 : texels + clampInt(v >> 16, minY, maxY) * stride;
+        const uint8_t* row0 = Level ? levelRow0 : at.row(v >> 16);
         if (!Linear) {
             texel = load(row0 + clampInt(u >> 16, minX, maxX) * 4);
         } else {
             const int tx = u >> 16;
             const int x0 = clampInt(tx, minX, maxX), x1 = clampInt(tx + 1, minX, maxX);
-            const uint8_t* row1 = Level ? levelRow1 : texels + clampInt((v >> 16) + 1, minY, maxY) * stride;
+            const uint8_t* row1 = Level ? levelRow1 : at.row((v >> 16) + 1);
             const Pixel wx = static_cast<Pixel>((u >> 8) & 0xFF);
             const Pixel wy = Level ? levelWeight : static_cast<Pixel>((v >> 8) & 0xFF);
             texel = lerp(lerp(load(row0 + x0 * 4), load(row0 + x1 * 4), wx),
@@ -152,8 +217,108 @@ void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out
     }
 }
 
+#if defined(__SSE2__)
+// The primitive being drawn, numbered: what is kept from one of its rows for the
+// next is good for that primitive only (a render target's picture may change
+// between two of its uses as a texture).
+unsigned long primitiveSerial = 0;
+
+// The horizontal half of bilinear sampling along a level span in one texel row:
+// each pixel's two texels weighed, in 16-bit lanes, two pixels a vector (an odd last
+// pixel taken twice). The rows below a texel row reuse it: magnified, two or three
+// rows of pixels sample each row of texels.
+struct HalfRow {
+    unsigned long primitive = 0;
+    const uint8_t* texels = nullptr;
+    int32_t u = 0;
+    int count = 0;
+    struct TwoPixels {
+        __m128i lanes;
+    };
+    std::vector<TwoPixels> pairs;
+};
+
+const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texels, int32_t u, int32_t du, int count,
+                       int minX, int maxX) {
+    const unsigned long primitive = primitiveSerial;
+    for (int k = 0; k < 2; ++k) {
+        const HalfRow& kept = cache[k];
+        if (kept.primitive == primitive && kept.texels == texels && kept.u == u && kept.count == count) {
+            return kept;
+        }
+    }
+    HalfRow& row = &cache[0] == keep ? cache[1] : cache[0];
+    row.primitive = primitive;
+    row.texels = texels;
+    row.u = u;
+    row.count = count;
+    row.pairs.resize(static_cast<size_t>(count + 1) / 2);
+    const __m128i zero = _mm_setzero_si128();
+    // A pixel's two texels, side by side, away from the edges of the frame's
+    // rectangle: both in one load.
+    auto neighbours = [texels, zero](int first) {
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + first * 4)), zero);
+    };
+    auto pair = [texels, zero](int first, int second) {
+        int32_t a, b;
+        std::memcpy(&a, texels + first * 4, 4);
+        std::memcpy(&b, texels + second * 4, 4);
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)), zero);
+    };
+    for (int i = 0; i < count; i += 2, u += 2 * du) {
+        const int32_t u1 = i + 1 < count ? u + du : u;
+        const int t0 = u >> 16, t1 = u1 >> 16;
+        // Each pixel's weight in its four lanes.
+        __m128i w = _mm_cvtsi32_si128(static_cast<int>(((u >> 8) & 0xFF) | (((u1 >> 8) & 0xFF) << 16)));
+        w = _mm_unpacklo_epi16(w, w);
+        w = _mm_unpacklo_epi32(w, w);
+        __m128i left, right;
+        if (std::min(t0, t1) >= minX && std::max(t0, t1) < maxX) {
+            const __m128i first = neighbours(t0), second = neighbours(t1);
+            left = _mm_unpacklo_epi64(first, second);
+            right = _mm_unpackhi_epi64(first, second);
+        } else {
+            left = pair(clampInt(t0, minX, maxX), clampInt(t1, minX, maxX));
+            right = pair(clampInt(t0 + 1, minX, maxX), clampInt(t1 + 1, minX, maxX));
+        }
+        row.pairs[static_cast<size_t>(i / 2)].lanes = lerpLanes16(left, right, w);
+    }
+    return row;
+}
+
+// Bilinear sampling along a level span, two pixels at a time: shadeTextured's
+// <true, false, TintKind, true> form, byte for byte.
+template <Tint TintKind>
+void shadeBilinearLevel(const Paint& paint, double x, double y, int count, Pixel* out) {
+    static HalfRow cache[2];
+    const Sampling at(paint, x, y, true);
+    const int32_t du = fixed(paint.ux);
+    const HalfRow& top = halfRow(cache, nullptr, at.row(at.v >> 16), at.u, du, count, at.minX, at.maxX);
+    const HalfRow& bottom = halfRow(cache, &top, at.row((at.v >> 16) + 1), at.u, du, count, at.minX, at.maxX);
+    const __m128i wy = _mm_set1_epi16(static_cast<short>((at.v >> 8) & 0xFF));
+    const Rgba& c = paint.color;
+    const __m128i tint = TintKind == Tint::kUniform
+                             ? _mm_set1_epi16(c.a)
+                             : _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    for (int i = 0; i < count; i += 2) {
+        const size_t k = static_cast<size_t>(i / 2);
+        __m128i texel = lerpLanes16(top.pairs[k].lanes, bottom.pairs[k].lanes, wy);
+        if (TintKind != Tint::kNone) texel = scaleLanes16(texel, tint);
+        const __m128i packed = _mm_packus_epi16(texel, texel);
+        if (i + 1 < count) _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), packed);
+        else out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(packed));
+    }
+}
+#endif
+
 template <bool Linear, bool Luminance, Tint TintKind>
 void shadeLevelled(const Paint& paint, double x, double y, int count, Pixel* out) {
+#if defined(__SSE2__)
+    if (Linear && !Luminance && fixed(paint.vx) == 0) {
+        shadeBilinearLevel<TintKind>(paint, x, y, count, out);
+        return;
+    }
+#endif
     if (fixed(paint.vx) == 0) shadeTextured<Linear, Luminance, TintKind, true>(paint, x, y, count, out);
     else shadeTextured<Linear, Luminance, TintKind, false>(paint, x, y, count, out);
 }
@@ -165,6 +330,36 @@ void shadeTinted(const Paint& paint, double x, double y, int count, Pixel* out) 
         case Tint::kUniform: shadeLevelled<Linear, Luminance, Tint::kUniform>(paint, x, y, count, out); break;
         case Tint::kChannels: shadeLevelled<Linear, Luminance, Tint::kChannels>(paint, x, y, count, out); break;
     }
+}
+
+// The one value of every texel in `rect`, when they all have it (a flat mask, a
+// panel of one colour): sampled anyhow, such a picture shows that value, tinted,
+// everywhere. Stops at the first texel that differs, so a picture that is not flat
+// costs a few reads.
+bool flatTexels(const Image& image, const PixelRect& rect, Pixel& value) {
+    const PixelRect inside = rect.intersect(PixelRect{0, 0, image.width(), image.height()});
+    if (inside.empty()) return false;
+    value = load(image.row(inside.y0) + inside.x0 * 4);
+    const size_t bytes = static_cast<size_t>(inside.x1 - inside.x0) * 4;
+    for (int y = inside.y0; y < inside.y1; ++y) {
+        const uint8_t* texels = image.row(y) + inside.x0 * 4;
+        for (size_t i = 0; i < bytes; i += 4) {
+            if (load(texels + i) != value) return false;
+        }
+    }
+    return true;
+}
+
+// The fragment a tint makes of one texel, as shadeTextured makes it.
+Pixel tinted(Pixel texel, const Rgba& c) {
+    switch (tintOf(c)) {
+        case Tint::kNone: return texel;
+        case Tint::kUniform: return scale(texel, c.a);
+        case Tint::kChannels:
+            return pack(mul255(channel(texel, 0), c.r), mul255(channel(texel, 1), c.g), mul255(channel(texel, 2), c.b),
+                        mul255(alphaOf(texel), c.a));
+    }
+    return texel;
 }
 
 void shadeSpan(const Paint& paint, int row, int x0, int count, Pixel* out) {
@@ -180,6 +375,22 @@ void shadeSpan(const Paint& paint, int row, int x0, int count, Pixel* out) {
         if (paint.luminance) shadeTinted<false, true>(paint, x, y, count, out);
         else shadeTinted<false, false>(paint, x, y, count, out);
     }
+}
+
+// The span's fragments as they stand in the texture, when they are its texels one
+// for one: an untinted picture, neither turned nor scaled along the row, each pixel
+// centre on a texel (bilinear sampling then weighs one texel alone), every texel
+// inside the frame's rectangle. None otherwise.
+const uint8_t* texelRun(const Paint& paint, int row, int x0, int count) {
+    if (!paint.texture || paint.luminance || tintOf(paint.color) != Tint::kNone) return nullptr;
+    if (fixed(paint.ux) != 0x10000 || fixed(paint.vx) != 0) return nullptr;
+    int32_t u, v;
+    texelAt(paint, x0 + 0.5, row + 0.5, paint.linear, u, v);
+    if (paint.linear && (((u >> 8) & 0xFF) != 0 || ((v >> 8) & 0xFF) != 0)) return nullptr;
+    const int first = u >> 16, texelRow = v >> 16;
+    if (first < paint.texels.x0 || first + count > paint.texels.x1) return nullptr;
+    if (texelRow < paint.texels.y0 || texelRow >= paint.texels.y1) return nullptr;
+    return paint.texture->row(texelRow) + static_cast<size_t>(first) * 4;
 }
 
 // ---- blending: one span's fragments into the target
@@ -249,27 +460,138 @@ constexpr bool skipsClearFragments() {
     return Kind != BlendKind::kReplace && Kind != BlendKind::kGeneral;
 }
 
+// The blends whose opaque fragments replace the destination outright.
 template <BlendKind Kind>
-void blendSpan(uint8_t* dst, const Pixel* src, const uint8_t* mask, int count, const BlendFunc& f) {
-    for (int i = 0; i < count; ++i, dst += 4) {
+constexpr bool opaqueReplaces() {
+    return Kind == BlendKind::kPremultipliedOver || Kind == BlendKind::kOver;
+}
+
+// One fragment at a time; `src` holds `count` pixels, not necessarily aligned.
+template <BlendKind Kind>
+void blendPixels(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count, const BlendFunc& f) {
+    for (int i = 0; i < count; ++i, dst += 4, src += 4) {
         if (mask && !mask[i]) continue;
-        const Pixel s = src[i];
+        const Pixel s = load(src);
         if (skipsClearFragments<Kind>() && s == 0) continue;
         store(dst, blendPixel<Kind>(load(dst), s, f));
     }
 }
 
+#if defined(__SSE2__)
+template <BlendKind Kind>
+inline __m128i blendFour(__m128i d, __m128i s) {
+    const __m128i full = _mm_set1_epi16(255);
+    const Lanes16 source = widen(s);
+    switch (Kind) {
+        case BlendKind::kPremultipliedOver: {
+            const Lanes16 a{alphaLanes16(source.lo), alphaLanes16(source.hi)};
+            const Lanes16 rest{_mm_sub_epi16(full, a.lo), _mm_sub_epi16(full, a.hi)};
+            return _mm_adds_epu8(s, narrow(scaleBy(widen(d), rest)));
+        }
+        case BlendKind::kOver: {
+            const Lanes16 a{alphaLanes16(source.lo), alphaLanes16(source.hi)};
+            const Lanes16 rest{_mm_sub_epi16(full, a.lo), _mm_sub_epi16(full, a.hi)};
+            return _mm_adds_epu8(narrow(scaleBy(source, a)), narrow(scaleBy(widen(d), rest)));
+        }
+        case BlendKind::kAdd: {
+            const Lanes16 a{alphaLanes16(source.lo), alphaLanes16(source.hi)};
+            return _mm_adds_epu8(d, narrow(scaleBy(source, a)));
+        }
+        case BlendKind::kAddAll: return _mm_adds_epu8(d, s);
+        default: return s;
+    }
+}
+
+template <BlendKind Kind>
+void blendRun(uint8_t* dst, const uint8_t* src, int count, const BlendFunc& f) {
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + 4 * i));
+        // Runs of nothing leave the destination; runs of opaque art replace it.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+        __m128i* out = reinterpret_cast<__m128i*>(dst + 4 * i);
+        if (opaqueReplaces<Kind>() &&
+            _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), alphaBits)) == 0xFFFF) {
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        _mm_storeu_si128(out, blendFour<Kind>(_mm_loadu_si128(out), s));
+    }
+    blendPixels<Kind>(dst + 4 * i, src + 4 * i, nullptr, count - i, f);
+}
+#else
+template <BlendKind Kind>
+void blendRun(uint8_t* dst, const uint8_t* src, int count, const BlendFunc& f) {
+    blendPixels<Kind>(dst, src, nullptr, count, f);
+}
+#endif
+
+template <BlendKind Kind>
+void blendSpan(uint8_t* dst, const uint8_t* src, const uint8_t* mask, int count, const BlendFunc& f) {
+    if (Kind == BlendKind::kReplace && !mask) {
+        std::memcpy(dst, src, static_cast<size_t>(count) * 4);
+    } else if (mask || Kind == BlendKind::kGeneral) {
+        blendPixels<Kind>(dst, src, mask, count, f);
+    } else {
+        blendRun<Kind>(dst, src, count, f);
+    }
+}
+
+// One fragment `s` over a whole span: a flat colour, or a flat picture.
+template <BlendKind Kind>
+void blendFlat(uint8_t* dst, Pixel s, int count, const BlendFunc& f) {
+    if (skipsClearFragments<Kind>() && s == 0) return;
+    if (Kind == BlendKind::kReplace || (opaqueReplaces<Kind>() && alphaOf(s) == 255)) {
+        for (int i = 0; i < count; ++i) store(dst + 4 * i, s);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    if (Kind != BlendKind::kGeneral) {
+        const __m128i source = _mm_set1_epi32(static_cast<int>(s));
+        for (; i + 4 <= count; i += 4) {
+            __m128i* out = reinterpret_cast<__m128i*>(dst + 4 * i);
+            _mm_storeu_si128(out, blendFour<Kind>(_mm_loadu_si128(out), source));
+        }
+    }
+#endif
+    for (; i < count; ++i) store(dst + 4 * i, blendPixel<Kind>(load(dst + 4 * i), s, f));
+}
+
+template <BlendKind Kind>
+void writeFlatSpan(uint8_t* dst, const Paint& paint, int count) {
+    blendFlat<Kind>(dst, pack(paint.color.r, paint.color.g, paint.color.b, paint.color.a), count, paint.blend);
+}
+
 void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row, int x0, int x1) {
     const int count = x1 - x0;
-    Pixel* fragments = fragmentBuffer(count);
-    shadeSpan(paint, row, x0, count, fragments);
+    if (!paint.texture && !target.mask && !target.stencil) {
+        uint8_t* dst = target.image->row(row) + x0 * 4;
+        switch (kind) {
+            case BlendKind::kPremultipliedOver: writeFlatSpan<BlendKind::kPremultipliedOver>(dst, paint, count); break;
+            case BlendKind::kOver: writeFlatSpan<BlendKind::kOver>(dst, paint, count); break;
+            case BlendKind::kAdd: writeFlatSpan<BlendKind::kAdd>(dst, paint, count); break;
+            case BlendKind::kAddAll: writeFlatSpan<BlendKind::kAddAll>(dst, paint, count); break;
+            case BlendKind::kReplace: writeFlatSpan<BlendKind::kReplace>(dst, paint, count); break;
+            case BlendKind::kGeneral: writeFlatSpan<BlendKind::kGeneral>(dst, paint, count); break;
+        }
+        return;
+    }
+    const uint8_t* fragments = texelRun(paint, row, x0, count);
+    if (!fragments) {
+        Pixel* shaded = fragmentBuffer(count);
+        shadeSpan(paint, row, x0, count, shaded);
+        fragments = reinterpret_cast<const uint8_t*>(shaded);
+    }
     const size_t rowStart = static_cast<size_t>(row) * target.image->width();
     const uint8_t* mask = target.mask ? target.mask + rowStart + x0 : nullptr;
     if (target.stencil) {
         uint8_t* marks = target.stencil + rowStart + x0;
         for (int i = 0; i < count; ++i) {
             if (mask && !mask[i]) continue;
-            if (alphaOf(fragments[i]) > target.stencilAlphaAbove) marks[i] = 1;
+            if (alphaOf(load(fragments + 4 * i)) > target.stencilAlphaAbove) marks[i] = 1;
         }
         return;
     }
@@ -288,9 +610,21 @@ void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row
 
 }  // namespace
 
-void fillPolygon(const Target& target, const Point* corners, int count, const Paint& paint) {
+void fillPolygon(const Target& target, const Point* corners, int count, const Paint& textured) {
     if (!target.image || target.image->empty() || count < 3) return;
-    if (paint.texture && (paint.texture->empty() || paint.texels.empty())) return;
+    if (textured.texture && (textured.texture->empty() || textured.texels.empty())) return;
+    // A flat picture is filled with its one fragment, as a flat colour is.
+    Paint flat;
+    Pixel flatTexel = 0;
+    const bool isFlat =
+        textured.texture && !textured.luminance && flatTexels(*textured.texture, textured.texels, flatTexel);
+    if (isFlat) {
+        const Pixel fragment = tinted(flatTexel, textured.color);
+        flat.color = Rgba(static_cast<uint8_t>(channel(fragment, 0)), static_cast<uint8_t>(channel(fragment, 1)),
+                          static_cast<uint8_t>(channel(fragment, 2)), static_cast<uint8_t>(alphaOf(fragment)));
+        flat.blend = textured.blend;
+    }
+    const Paint& paint = isFlat ? flat : textured;
     const PixelRect clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
     if (clip.empty()) return;
 
@@ -304,6 +638,9 @@ void fillPolygon(const Target& target, const Point* corners, int count, const Pa
     const int rowBegin = std::max(clip.y0, static_cast<int>(std::ceil(std::max(minY - 0.5f, -1e6f))));
     const int rowEnd = std::min(clip.y1, static_cast<int>(std::ceil(std::min(maxY - 0.5f, 1e6f))));
     const BlendKind kind = kindOf(paint.blend);
+#if defined(__SSE2__)
+    ++primitiveSerial;
+#endif
 
     std::vector<float> many;  // many-cornered shapes only
     float few[8];

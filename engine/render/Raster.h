@@ -2,7 +2,13 @@
 // The software rasterizer under the draw pass: fills polygons given in a target's
 // pixels, span by span, with a flat colour or a texture mapped affinely, and blends
 // them by GL's blend factors. Each primitive picks its shading and blending once;
-// the inner loops make no calls per pixel.
+// the inner loops make no calls per pixel. Spans are cut to the clip first; a span
+// that shows its texels one for one blends straight from the texture; bilinear
+// sampling along level rows and the common blends run on several pixels at once
+// (SSE2 where the compiler targets it, one pixel at a time elsewhere), with runs of
+// clear fragments skipped and runs of opaque ones copied; a picture whose texels
+// are all alike is filled as a flat colour. Every path gives the bytes of the
+// one-pixel arithmetic.
 //
 // A pixel is covered when its centre lies inside the polygon (even-odd), edges
 // half-open, so polygons that share an edge (a nine-slice's pieces, a quad's two

@@ -12,14 +12,18 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 
 namespace database_test {
 
-// The whole text of the file at `path`; empty when it cannot be read.
+// The whole text of the file at `path`. A fixture that cannot be read throws: read
+// as empty text it would leave a database empty and a test or benchmark measuring
+// nothing.
 inline std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the fixture " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

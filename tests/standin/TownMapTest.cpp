@@ -32,6 +32,7 @@
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "standin/StandinTesting.h"
+#include "standin/TownStand.h"
 #include "support/EngineFixture.h"
 #include "support/PngFiles.h"
 
@@ -85,17 +86,7 @@ protected:
         ASSERT_EQ(map["status"].asInt(), 0);
         if (!serialCode.empty()) map["resultData"]["serialCode"] = serialCode;
 
-        Json::Value bean, players;
-        JsonObject::JsonToValue(R"({"actor":{"id":103,"name":"Cato","originalImage":"2","showMercenary":0}})", bean);
-        JsonObject::JsonToValue(R"([{"actorId":104,"x":17,"y":26,"actor":{"id":104,"name":"Dora","image":"3"}}])",
-                                players);
-        GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(bean));
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        hub->setCurrentMapID("chaoge");
-        hub->setStPtx(16);
-        hub->setStPty(24);
-        hub->setMapInfo(MapInfoVO::createWithJsonValue(map["resultData"]));
-        hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(players));
+        standin_testing::standInTown(map["resultData"]);
 
         engine::Renderer::getInstance()->setDrawingEnabled(true);
         runScene(MultiLayerScene::scene());

@@ -21,7 +21,6 @@ constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 // Entry names longer than this are refused rather than cut.
 constexpr unsigned kNameBufferSize = 512;
-constexpr unsigned kCopyBufferSize = 8192;
 // The host system of an archive made on Unix, in the high byte of "version made by".
 constexpr unsigned long kUnixHost = 3;
 
@@ -148,7 +147,7 @@ bool copyEntry(unzFile archive, const std::string& name, const std::string& targ
     Descriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, kFileMode));
     bool ok = out.get() >= 0;
     if (!ok) engine::log("can not open destination file %s", target.c_str());
-    char buffer[kCopyBufferSize];
+    char buffer[kUnpackCopyBufferSize];
     while (ok) {
         const int read = unzReadCurrentFile(archive, buffer, sizeof buffer);
         if (read == 0) break;

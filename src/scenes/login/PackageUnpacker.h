@@ -20,6 +20,9 @@
 #include <cstdint>
 #include <string>
 
+// The bytes an entry is copied in at a time, from the archive to its file.
+constexpr unsigned kUnpackCopyBufferSize = 8192;
+
 struct UnpackOptions {
     // The most bytes the entries may hold together.
     uint64_t maxBytes = 1ull << 30;

@@ -41,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         system->cleanup();  // off the scheduler, which would keep it
     }
     engine::TextureCache::getInstance()->removeAllTextures();
+    fuzz_support::forgetLog();
     return 0;
 }

@@ -301,7 +301,6 @@ TEST_F(ActorOptionUtilTest, AnAttackNeedsAMapThatAllowsItAndAGroupThatLetsIt) {
     EXPECT_TRUE(messageShows("U_ACTOROPTION_011"));
 }
 
-
 TEST_F(ActorOptionUtilTest, AnAttackIsOfferedOnlyOnAFieldOutsideAutoFightAndStartsThePlayerBattle) {
     player(2, 20);
     ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();

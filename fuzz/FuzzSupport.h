@@ -47,12 +47,19 @@ inline const std::string& folder() {
     return path;
 }
 
+// Lets go of what the engine's log keeps of an input. Called at the input's end, so
+// that all it allocated is freed by then: libFuzzer looks for leaks, slowly, after
+// every input whose allocations and frees do not match.
+inline void forgetLog() {
+    engine::LogSink::clear();
+    engine::AssertState::reset();
+}
+
 // Writes the input to `name` in the folder, after the log of the last input is
 // let go; its full path.
 inline std::string writeInput(const std::string& name, const uint8_t* data, size_t size) {
     engine::LogSink::setEcho(false);
-    engine::LogSink::clear();
-    engine::AssertState::reset();
+    forgetLog();
     const std::string path = folder() + name;
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
                                                                    static_cast<std::streamsize>(size));

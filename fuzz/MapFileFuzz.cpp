@@ -26,7 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     MapDescriptionFile file;
-    if (!MapDescriptionFile::read("fuzzmap", file, fault)) return 0;
+    if (!MapDescriptionFile::read("fuzzmap", file, fault)) {
+        fuzz_support::forgetLog();
+        return 0;
+    }
 
     AStarPath* grid = AStarPath::create();
     if (!grid->initSearchMapForGrid(file.columns, file.rows)) std::abort();
@@ -45,5 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const engine::Point to = StaggeredGrid::getLogicPoint(file.columns - 1, file.rows - 1);
     grid->straightenPath(grid->doSearchPath(from, to, false, false));
     (void)hotCells;
+    fuzz_support::forgetLog();
     return 0;
 }

@@ -82,16 +82,29 @@ struct Scratch {
     fs::path root;
 };
 
+// The folders without the package: what an input may have changed.
+std::map<std::string, std::string> folders(std::map<std::string, std::string> tree) {
+    tree.erase("package.zip");
+    return tree;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Scratch scratch;
-    scratch.reset();
+    // Made again only after an input that changed them.
+    static bool changed = true;
+    static std::map<std::string, std::string> made;
+    if (changed) {
+        scratch.reset();
+        made.clear();
+    }
     {
         std::ofstream out(scratch.zip(), std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     const std::map<std::string, std::string> before = snapshot(scratch.root);
+    if (made.empty()) made = folders(before);
 
     UnpackOptions options;
     options.maxBytes = 1 << 20;
@@ -107,5 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (entry.second == "link" && name != "vadazu/out") fail("the package made a link", name);
         if (name.find(".unpack-") != std::string::npos) fail("the staging folder was left", name);
     }
+    changed = folders(after) != made;
+    engine::LogSink::clear();
     return 0;
 }

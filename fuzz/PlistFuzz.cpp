@@ -11,6 +11,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scheduler/Scheduler.h"
 #include "engine/platform/Files.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -39,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         system->particleCount();
         system->isFinished();
         system->cleanup();  // off the scheduler, which would keep it
+        // The scheduler lets the emptied entry go at its next pass.
+        engine::Director::getInstance()->getScheduler()->update(0);
     }
     engine::TextureCache::getInstance()->removeAllTextures();
+    fuzz_support::forgetLog();
     return 0;
 }

@@ -5,6 +5,8 @@
 // groups and articles. Bodies come from the server: nothing may crash, leak, read
 // out of bounds or hit undefined behaviour, whatever cells, ids, statuses, keys
 // and counts they carry. The first byte picks the topic; the rest is the body.
+// The scene is built once and built again only after an input that left it other
+// than it was built; the hub's records are fresh copies for every input.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,10 +19,13 @@
 #include "Models/model/InitialBean.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/util/GameData.h"
 #include "scenes/map/MultiLayerScene.h"
@@ -47,19 +52,35 @@ void writeTown(const std::string& folder) {
         << cells << "</string></dict></dict></plist>";
 }
 
-// The map as the last input left it is built again for each input.
-void enterTown() {
-    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-    hub->setCurrentMapID("town");
-    hub->setMapInfo(MapInfoVO::createWithJsonValue(parsed(
+// The records the town starts from, parsed once; each input gets fresh copies, so
+// that what a push changed in them is gone for the next one.
+struct Town {
+    Json::Value map = parsed(
         R"({"mapId":"town","baseMapId":"town","open":true,"serialCode":"DTS","fightLimit":4,"fightCount":1,)"
         R"("links":[{"id":4,"sourceX":2,"sourceY":2}],"npcs":[{"id":1,"position":"5,5","npc":{"id":11}}],)"
-        R"("articles":[{"id":31,"location":"4,4"}],"monsters":[{"id":21,"location":"3,8"},{"id":22}]})")));
-    hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(
-        parsed(R"([{"actorId":7,"x":3,"y":3,"actor":{"id":7,"image":"hero",)"
-               R"("showMercenary":{"resource":"wolf","grade":4}}}])")));
-    GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(
-        parsed(R"({"actor":{"id":1,"name":"Nezha","mercenaries":[{"id":57}]}})")));
+        R"("articles":[{"id":31,"location":"4,4"}],"monsters":[{"id":21,"location":"3,8"},{"id":22}]})");
+    Json::Value players = parsed(R"([{"actorId":7,"x":3,"y":3,"actor":{"id":7,"image":"hero",)"
+                                 R"("showMercenary":{"resource":"wolf","grade":4}}}])");
+    Json::Value bean = parsed(R"({"actor":{"id":1,"name":"Nezha","mercenaries":[{"id":57}]}})");
+};
+
+const Town& town() {
+    static const Town records;
+    return records;
+}
+
+// The hub's map, its players and the session's actor as the town starts.
+void resetRecords() {
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    hub->setCurrentMapID("town");
+    hub->setMapInfo(MapInfoVO::createWithJsonValue(town().map));
+    hub->setMapRoleList(JsonObject::getJsonArrayWithJsonValues<MapPositionVO>(town().players));
+    GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(town().bean));
+}
+
+// The game scene built on the town afresh.
+void enterTown() {
+    resetRecords();
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = MultiLayerScene::scene();
     if (director->getRunningScene()) {
@@ -70,39 +91,61 @@ void enterTown() {
     director->mainLoop(0);
 }
 
-void prepare() {
-    static const bool prepared = [] {
-        writeTown(fuzz_support::folder());
-        engine::GlView* view = engine::GlView::getInstance();
-        view->setFrameSize(960, 640);
-        engine::Director::getInstance()->setOpenGLView(view);
-        return true;
-    }();
-    (void)prepared;
+// What the scene shows and runs, node by node: an input that leaves it as the town
+// was built leaves nothing for the next input to meet, and the scene is kept.
+void describeInto(engine::Node* node, const engine::ActionManager* actions, std::string& out) {
+    out += node->description();
+    out += " actions=" + std::to_string(actions->numberOfRunningActionsInTarget(node)) + "\n";
+    for (unsigned i = 0; i < node->getChildrenCount(); ++i) describeInto(node->getChildAtIndex(i), actions, out);
+}
+
+std::string sceneState() {
+    engine::Director* director = engine::Director::getInstance();
+    std::string state;
+    if (engine::Scene* scene = director->getRunningScene()) describeInto(scene, director->getActionManager(), state);
+    return state;
+}
+
+const std::string& builtState() {
+    static const std::string state = sceneState();
+    return state;
 }
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    writeTown(fuzz_support::folder());
+    engine::GlView* view = engine::GlView::getInstance();
+    view->setFrameSize(960, 640);
+    engine::Director::getInstance()->setOpenGLView(view);
+    engine::LogSink::setEcho(false);
+    engine::PoolScope pool;
+    enterTown();
+    builtState();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    prepare();
-    fuzz_support::writeInput("input.json", data, size);  // only to let the last input's log go
-    {
-        engine::PoolScope pool;
-        enterTown();
-        Json::Value body;
-        if (!json::parse(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), body)) return 0;
-        JsonValue* message = JsonValue::create(body);
-        ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
-        switch (data[0] % 4) {
-            case 0: hub->onMapMessageCallBack(message); break;
-            case 1: hub->onNoticeMessageCallBack(message); break;
-            case 2: hub->onNoticeCallBack(message); break;
-            default: hub->onFightCallBack(message); break;
-        }
-        // What the push started runs a few frames: walks, tips, a battle layer.
-        for (int i = 0; i < 4; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
-        hub->doRemoveBattleLayer();
+    Json::Value body;
+    if (!json::parse(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), body)) return 0;
+    engine::LogSink::clear();
+    engine::AssertState::reset();
+    engine::PoolScope pool;
+    resetRecords();
+    JsonValue* message = JsonValue::create(body);
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    switch (data[0] % 4) {
+        case 0: hub->onMapMessageCallBack(message); break;
+        case 1: hub->onNoticeMessageCallBack(message); break;
+        case 2: hub->onNoticeCallBack(message); break;
+        default: hub->onFightCallBack(message); break;
     }
+    // What the push started runs a few frames: walks, tips, a battle layer.
+    for (int i = 0; i < 4; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
+    hub->doRemoveBattleLayer();
+    hub->doEndBattleWithSession();
+    if (sceneState() != builtState()) enterTown();
+    fuzz_support::forgetLog();
     return 0;
 }

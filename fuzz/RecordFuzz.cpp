@@ -1,10 +1,11 @@
 // Arbitrary text through the reply road of the records: the parse, the envelopes,
-// the record readers and their arrays and maps, the article readers, the category
+// the record readers (a share of them an input) and their arrays and maps, the article readers, the category
 // and exit walks, the copies, the rules over the records and the send-side writers.
 // Nothing may crash, leak or hit undefined behaviour.
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "Models/JsonObject.h"
@@ -211,43 +212,68 @@ void applyRules(const Json::Value& value) {
     if (ClanRole* role = ClanRole::createWithJsonValue(value)) role->hasRight(ClanRole::kAppoint);
 }
 
-void readEverything(const Json::Value& value) {
-    readAs<GameServiceVO, ServiceVO, ServiceErrorVO, PaginationSupport, ServerStatus>(value);
-    readAs<FigureVO, FigureAddition, AdditionValueBean, AdditionAttribute, FiveElementsMatrix, Money>(value);
-    readAs<ActorState, MercenaryState, EffectState, Attribute, ActorAttribute, ActorBonusAttribute>(value);
+// The readers, in groups. Reading every record kind from every input costs tens of
+// milliseconds an input, nearly all of it in kinds the input means nothing to; an
+// input is read by one of kReaderShares shares of the groups instead (see below).
+using Readers = void (*)(const Json::Value&);
+const Readers kReaders[] = {
+    readAs<GameServiceVO, ServiceVO, ServiceErrorVO, PaginationSupport, ServerStatus>,
+    readAs<FigureVO, FigureAddition, AdditionValueBean, AdditionAttribute, FiveElementsMatrix, Money>,
+    readAs<ActorState, MercenaryState, EffectState, Attribute, ActorAttribute, ActorBonusAttribute>,
     readAs<Skill, SkillVO, SkillCategory, SkillInfo, ActorSkill, ActorLearningSkill, ActorSkillVO,
-           ActorLearningSkillVO, ActorSkillResultVO, ActorOnFightSkillsVO>(value);
+           ActorLearningSkillVO, ActorSkillResultVO, ActorOnFightSkillsVO>,
     readAs<CultivationVO, ActorCultivationVO, ActorMercenaryCultivationVO, ActorMeditationRecordVO,
-           MeditationPlace, GraberMeditationPositionResult>(value);
-    readAs<ChatMessageVO, EmailReceiverBean, EmailVO, EmailLineVO, EmailInboxLineVO, EmailInboxVO, BuddyVO>(value);
+           MeditationPlace, GraberMeditationPositionResult>,
+    readAs<ChatMessageVO, EmailReceiverBean, EmailVO, EmailLineVO, EmailInboxLineVO, EmailInboxVO, BuddyVO>,
     readAs<MapInfoVO, MapPositionBean, MapLinkVO, MapNPCVO, MapMonsterVO, MapArticleVO, MapPositionVO,
-           ZBYMinActorRecord, MapTransmissionPointVO, ActorTreasureMapVO, TreasureHuntResultVO>(value);
+           ZBYMinActorRecord, MapTransmissionPointVO, ActorTreasureMapVO, TreasureHuntResultVO>,
     readAs<NPCVO, MonsterVO, MonsterInfoVO, MonsterAttributeVO, MonsterDropping, DialogLineVO, DialogDetailVO,
-           ReadDialogVO>(value);
+           ReadDialogVO>,
     readAs<MercenaryVO, ActorMercenaryVO, MercenaryBasicVO, ShowMercenaryVO, MercenaryListVO, MercenaryMatrix,
            InnMercenaryDrawConfigVO, ActorInnMercenaryDrawRecordVO, ActorInnMercenaryDrawDashboard,
            InnMercenaryDrawResult, MercenaryResult, ActorMercenaryChangesVO, MercenaryEvolutionConfig,
-           EvolveMercenaryResult>(value);
-    initAs<SummonVO, MercenaryEvolutionResultVO, MercenaryGradeUpConsumption, TaskAwardsVO>(value);
+           EvolveMercenaryResult>,
+    initAs<SummonVO, MercenaryEvolutionResultVO, MercenaryGradeUpConsumption, TaskAwardsVO>,
     readAs<TaskVO, TaskMonsterVO, TaskArticleVO, TaskAwardVO, RandomTaskAwardRule, ActorTaskVO, ActorTaskMonsterVO,
-           ActorTaskArticleVO, ActorTaskActivityVO, ActorTaskNPCVO, NPCTaskVO, NPCTasksVO>(value);
+           ActorTaskArticleVO, ActorTaskActivityVO, ActorTaskNPCVO, NPCTaskVO, NPCTasksVO>,
     readAs<AchievementCategoryVO, AchievementVO, ActorAchievementVO, DailyActivityVO, DailyActivityDashboard,
-           ActivityRecordCount, ActorActivityRecordCounts>(value);
+           ActivityRecordCount, ActorActivityRecordCounts>,
     readAs<ArenaDashboardVO, ArenaActorAward, ArenaRollingMessageVO, ArenaChallengeResult, ArenaActorRankingVO,
            ArenaRankingBoard, ArenaCreditRanking, ActorRankingBoard, FightGroupVO, FightGroupDashboardVO,
-           OfflineGroupRefreshBean, OfflineGroupActorBean, EnemyDetailVO, EnemyVO, Victim, VictimVO, RobotConfig>(value);
+           OfflineGroupRefreshBean, OfflineGroupActorBean, EnemyDetailVO, EnemyVO, Victim, VictimVO, RobotConfig>,
     readAs<EventVO, ActorEventVO, ActorEventDashboard, AperiodicityEventVO, CreditEventVO, CreditEventActivityVO,
            CreditEventPrizeVO, CreditEventWinnerListVO, BREventResult, TransitEventResult, OnlineRewardResult,
-           DailyCheckinAwardItem, ActorSignInRewardDashboard>(value);
-    initAs<DailyCheckinAwardConfig>(value);
+           DailyCheckinAwardItem, ActorSignInRewardDashboard>,
+    initAs<DailyCheckinAwardConfig>,
     readAs<ClanConfig, ClanVO, ClanRole, ClanMemberVO, ClanWaitingListVO, ContributationVO, ActorApprenticeship,
-           ActorApprenticeshipVO, ActorApprenticeshipAward, ActorApprenticesVO>(value);
+           ActorApprenticeshipVO, ActorApprenticeshipAward, ActorApprenticesVO>,
     readAs<NoticeVO, FightNoticeVO, BulletinVO, EventNoticeVO, InvitationMessage, FightGroupMessage, OnlinePrompt,
-           FightMessageVO>(value);
-    readAs<LeadingActorVO, GameUserVO, ActorInfoVO, ActorVO, ActorBean, ActorPosition, BaseInfo>(value);
-    readAs<InitialBean, Profession, Title, ActorTitle, VIP, ActorVIPRecordVO, Country, ActorLevel, ActorLevelVO>(value);
+           FightMessageVO>,
+    readAs<LeadingActorVO, GameUserVO, ActorInfoVO, ActorVO, ActorBean, ActorPosition, BaseInfo>,
+    readAs<InitialBean, Profession, Title, ActorTitle, VIP, ActorVIPRecordVO, Country, ActorLevel, ActorLevelVO>,
     readAs<MSGameUserInitDataVO, MSRequestDataBean, MSGameUserVO, MSPlayerVO, MSServerVO, MSSourceVO, MSGameVO,
-           MSServerListVO, MSPendingEventVO, Version>(value);
+           MSServerListVO, MSPendingEventVO, Version>,
+};
+constexpr unsigned kReaderShares = 4;
+
+// The share that reads an input: picked by the member names of the reply's body
+// (its "resultData" when it has one, else the whole value; of an array, its first
+// element), so that a mutation of values keeps the readers that found an input
+// and a mutation of names moves it to others.
+unsigned readerShare(const Json::Value& value) {
+    const Json::Value& result = json::member(value, "resultData");
+    const Json::Value* body = json::isNull(result) ? &value : &result;
+    if (json::isArray(*body)) body = &json::element(*body, 0);
+    unsigned hash = 0;
+    json::forEachMember(*body, [&hash](const std::string& name, const Json::Value&) {
+        for (const char c : name) hash = hash * 31 + static_cast<unsigned char>(c);
+        hash = hash * 31 + 1;
+    });
+    return hash % kReaderShares;
+}
+
+void readEverything(const Json::Value& value, unsigned share) {
+    for (size_t group = share; group < std::size(kReaders); group += kReaderShares) kReaders[group](value);
     PaginationSupport::createWithTemplate<ClanMemberVO>(value);
     applyRules(value);
     PaginationSupport::createWithTemplate<EmailInboxLineVO>(value);
@@ -276,7 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Json::Value value;
     JsonObject::JsonToValue(text.c_str(), value);
-    readEverything(value);
-    readEverything(json::member(value, "resultData"));
+    const unsigned share = readerShare(value);
+    readEverything(value, share);
+    readEverything(json::member(value, "resultData"), share);
     return 0;
 }

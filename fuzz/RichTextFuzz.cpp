@@ -63,5 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (label->isPlain() || !run || run->getString() != markup) std::abort();
     }
     engine::TextureCache::getInstance()->removeUnusedTextures();
+    fuzz_support::forgetLog();
     return 0;
 }

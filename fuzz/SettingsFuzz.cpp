@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         settings->getStringForKey(key, "x");
     }
     engine::Settings::destroyInstance();
+    fuzz_support::forgetLog();
     return 0;
 }

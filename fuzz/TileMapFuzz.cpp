@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::PoolScope pool;
     const std::string path = fuzz_support::writeInput("map.tmx", data, size);
     engine::TileMap* map = engine::TileMap::create(path);
-    if (!map) return 0;
+    if (!map) {
+        fuzz_support::forgetLog();
+        return 0;
+    }
     for (engine::TileLayer* layer : engine::each<engine::TileLayer>(map->getChildren())) {
         // A few cells of each layer, its last corner (a layer may have no cells, or
         // any number of columns with no rows), and one outside.
@@ -33,5 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         layer->setMapTileSize(engine::Size(64, 32));
     }
     engine::TextureCache::getInstance()->removeAllTextures();
+    fuzz_support::forgetLog();
     return 0;
 }

@@ -3,6 +3,8 @@
 # UndefinedBehaviorSanitizer) in build-fuzz/, replays each target's seed corpus,
 # then fuzzes each target for a bounded time. A crash, leak, time-out or undefined
 # behaviour fails the run; the input that found it is kept in build-fuzz/findings/.
+# Each target's rate (inputs a second, from libFuzzer's final statistics) is printed
+# after its run and for all targets at the end; its output is in build-fuzz/logs/.
 #   scripts/fuzz.sh                      20 s per target (CI: a few minutes in all)
 #   FUZZ_SECONDS=300 scripts/fuzz.sh     longer
 #   scripts/fuzz.sh TileMapFuzz          only the targets named
@@ -50,7 +52,14 @@ configure_and_build "$build_dir" \
 
 export_sanitizer_options
 findings="$build_dir/findings"
-mkdir -p "$findings"
+logs="$build_dir/logs"
+mkdir -p "$findings" "$logs"
+rates=()
+
+# final_stat LOG NAME: the value of libFuzzer's final statistic "stat::NAME".
+final_stat() {
+  sed -n "s/^stat::$2: *\([0-9]*\).*/\1/p" "$1" | tail -n 1
+}
 
 for entry in "${targets[@]}"; do
   name="${entry%% *}"
@@ -60,13 +69,23 @@ for entry in "${targets[@]}"; do
   work="$build_dir/corpus/$corpus"
   mkdir -p "$work"
   # The parse failure message goes to standard output; keep it out of the way.
-  options=(-close_fd_mask=1 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/$name-")
+  # The plain schedule (-entropic=0): the game's targets reach tens of thousands of
+  # coverage features an input, and in runs this short the entropic schedule's
+  # bookkeeping of them costs more than the inputs themselves.
+  options=(-close_fd_mask=1 -timeout=10 -rss_limit_mb=2048 -entropic=0 -artifact_prefix="$findings/$name-")
   if [ -f "$repo_root/fuzz/$corpus.dict" ]; then options+=(-dict="$repo_root/fuzz/$corpus.dict"); fi
 
   echo "fuzz: $name replays $(find "$seeds" -type f | wc -l) seeds"
   find "$seeds" -type f -print0 | xargs -0 "$binary" "${options[@]}"
 
   echo "fuzz: $name runs for $seconds s"
-  "$binary" "${options[@]}" -max_total_time="$seconds" -max_len=8192 "$work" "$seeds"
+  log="$logs/$name.log"
+  "$binary" "${options[@]}" -print_final_stats=1 -max_total_time="$seconds" -max_len=8192 "$work" "$seeds" \
+    2>&1 | tee "$log"
+  rate="$(final_stat "$log" average_exec_per_sec)"
+  echo "fuzz: $name ran $(final_stat "$log" number_of_executed_units) inputs, ${rate:-?} inputs a second"
+  rates+=("$name ${rate:-?}")
 done
+echo "fuzz: inputs a second:"
+for entry in "${rates[@]}"; do printf 'fuzz:   %-20s %s\n' "${entry%% *}" "${entry##* }"; done
 echo "fuzz: no findings"

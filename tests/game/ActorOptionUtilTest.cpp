@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "Models/model/ClanWaitingListVO.h"
 #include "Models/model/FightGroupVO.h"
 #include "Models/model/MapInfoVO.h"
+#include "scenes/battle/BattleScene.h"
 #include "ces/CEPrompt/CEOptionPrompt.h"
 #include "engine/text/TtfLabel.h"
+#include "game/controller/ApprenticeController.h"
+#include "game/controller/ClanApproveController.h"
 #include "game/controller/ClanDetailController.h"
+#include "game/controller/ClanMemberController.h"
 #include "game/controller/FollowersController.h"
 #include "game/controller/MasterController.h"
 #include "game/util/ActorOptionUtil.h"
@@ -22,6 +27,7 @@
 #include "game/view/ClanDetailView.h"
 #include "game/view/FollowersView.h"
 #include "game/view/MasterView.h"
+#include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 
 using flow_test::FlowFixture;
@@ -293,6 +299,123 @@ TEST_F(ActorOptionUtilTest, AnAttackNeedsAMapThatAllowsItAndAGroupThatLetsIt) {
     GameData::getInstance()->setFightGroup(record<FightGroupVO>(R"({"id": 5, "leader": {"id": 9}})"));
     open(5, target, 1011);
     EXPECT_TRUE(messageShows("U_ACTOROPTION_011"));
+}
+
+TEST_F(ActorOptionUtilTest, AnAttackIsOfferedOnlyOnAFieldOutsideAutoFightAndStartsThePlayerBattle) {
+    player(2, 20);
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    ZQAI* ai = ZQAI::getAI();
+    struct Case {
+        const char* name;
+        int mapType;
+        bool autoFight;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"a field", 1, false, true},
+        {"a city", 2, false, false},
+        {"a map of type 7", 7, false, false},
+        {"a field in auto-fight", 1, true, false},
+    };
+    const Options others = {1001, 1002, 1003, 1004, 1005, 1009, 1012, 1013};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hub->setMapInfo(record<MapInfoVO>(R"({"mapId": "field", "type": )" + std::to_string(c.mapType) + "}"));
+        ai->setIsAIStart(c.autoFight);
+        ai->StepType = c.autoFight ? ZQAI::kAutoFight : ZQAI::kIdle;
+        Options options = optionsFor(5, record<ActorVO>(R"({"id": 8, "level": 20})"));
+        const auto attack = std::find(options.begin(), options.end(), 1011);
+        EXPECT_EQ(attack != options.end(), c.offered);
+        if (attack != options.end()) options.erase(attack);
+        EXPECT_EQ(options, others) << "the map and auto-fight decide the attack alone";
+    }
+    ai->setIsAIStart(false);
+    ai->StepType = ZQAI::kIdle;
+
+    // Without a group, and as the leader of a group the target is not in, the tap
+    // opens the player battle against the target over the map.
+    hub->setMapInfo(record<MapInfoVO>(R"({"mapId": "field", "type": 1, "pvpDefeatHome": true})"));
+    for (const char* group : {"", R"({"id": 5, "leader": {"id": 7}})"}) {
+        SCOPED_TRACE(*group ? "leading another group" : "no group");
+        GameData::getInstance()->setFightGroup(*group ? record<FightGroupVO>(group) : nullptr);
+        open(5, record<ActorVO>(R"({"id": 8, "fightGroupId": 4})"), 1011);
+        auto* battle = dynamic_cast<BattleScene*>(runningScene()->getChildByTag(ZQPublicCtrl::kBattleLayerTag));
+        ASSERT_NE(battle, nullptr);
+        EXPECT_EQ(battle->getKind(), 2);
+        EXPECT_EQ(battle->getPvpType(), 1);
+        EXPECT_EQ(battle->getTargetId(), 8);
+        EXPECT_EQ(resultMessage(), nullptr) << "no refusal beside the battle";
+        hub->doRemoveBattleLayer();
+        step();
+    }
+}
+
+TEST_F(ActorOptionUtilTest, ClanAndMasterRepliesRemoveTheirOwnEntryAndAFailureRemovesNothing) {
+    player(2, 20, R"({"id": 90, "clanName": "Oaks", "role": {"id": 1, "rights": 80}})");
+    ViewManager* screens = ViewManager::getInstance();
+    ClanApproveController* applications = screens->getClanApproveController();
+    ClanMemberController* members = screens->getClanMemberController();
+    ApprenticeController* masters = screens->getApprenticeController();
+    // Entry 3 is the one the option is chosen on; entry 4 stands beside it.
+    const auto application = [](int id) -> engine::Object* {
+        return record<ClanWaitingListVO>(R"({"id": )" + std::to_string(id) + R"(, "actor": {"id": )" +
+                                         std::to_string(id + 10) + R"(, "name": "Bo"}, "clan": {"name": "Oaks"}})");
+    };
+    const auto member = [](int id) -> engine::Object* {
+        return record<ClanMemberVO>(R"({"id": )" + std::to_string(id) + R"(, "actorId": )" + std::to_string(id + 10) +
+                                    R"(, "actorName": "Bo", "clanName": "Oaks", "role": {"id": 3}})");
+    };
+    const auto bond = [](int id) -> engine::Object* {
+        return record<ActorApprenticeship>(R"({"actor": {"id": )" + std::to_string(id + 10) + "}}");
+    };
+    struct Case {
+        const char* name;
+        int type;
+        int option;
+        const char* cmd;
+        const char* field;
+        const char* sent;
+        const char* message;
+        CEController* screen;
+        engine::Array* list;
+        engine::Object* (*make)(int id);
+    };
+    const Case cases[] = {
+        {"approve", 7, 1014, "approveClanApplication", "cwlid", "3", "Bo into Oaks", applications,
+         applications->getClanWaitingListVOs(), application},
+        {"decline", 7, 1015, "declineClanApplication", "cwlid", "3", "Bo not into Oaks", applications,
+         applications->getClanWaitingListVOs(), application},
+        {"expel", 6, 1017, "expelClanMember", "memberId", "3", "Bo out of Oaks", members, members->getClanMemberVOs(),
+         member},
+        {"leave the master", 4, 1008, "desertMaster", "masterId", "13", "U_ACTOROPTION_014", masters,
+         masters->getActorApprenticeshipVOs(), bond},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runningScene()->addChild(c.screen->getView());
+        c.list->removeAllObjects();
+        engine::Object* chosen = c.make(3);
+        engine::Object* beside = c.make(4);
+        c.list->addObject(chosen);
+        c.list->addObject(beside);
+
+        // A refusal shows its message and leaves the list whole.
+        replyGame(c.cmd, StandInReply::ok(gameReply(9999)));
+        open(c.type, chosen, c.option);
+        ASSERT_TRUE(untilGameRequests(c.cmd, 1));
+        EXPECT_EQ(gameRequests(c.cmd)[0].field(c.field), c.sent);
+        EXPECT_TRUE(messageShows("9999\nU_GAME_OPERATE_FAIL"));
+        EXPECT_EQ(c.list->count(), 2u);
+
+        replyGame(c.cmd, StandInReply::ok(gameReply(0)));
+        open(c.type, chosen, c.option);
+        ASSERT_TRUE(untilGameRequests(c.cmd, 2));
+        EXPECT_TRUE(messageShows(c.message));
+        EXPECT_EQ(c.list->count(), 1u);
+        EXPECT_TRUE(c.list->containsObject(beside));
+        EXPECT_FALSE(c.list->containsObject(chosen));
+        c.screen->getView()->removeFromParent();
+    }
 }
 
 }  // namespace

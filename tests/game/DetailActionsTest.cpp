@@ -19,6 +19,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "game/controller/EquipmentController.h"
 #include "game/controller/MercenaryDetailController.h"
+#include "game/controller/TrumpInjectController.h"
 #include "game/controller/WarehouseController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/util/MercenaryDetailDelegateImpl.h"
@@ -30,7 +31,9 @@
 #include "game/view/MercenaryDetailView.h"
 #include "game/view/WarehouseView.h"
 #include "game/view/control/DVButtons.h"
+#include "game/view/control/RoleBar.h"
 #include "game/view/control/TMView.h"
+#include "session/ZQAI.h"
 
 using flow_test::FlowFixture;
 using flow_test::gameReply;
@@ -46,12 +49,14 @@ insert into sys_article values
     (1205, 'Fire Talisman V', 'Burns.', 1, 1, 0, 1, 1, 1, 0, 0, 0, 1, 0, 3, 'trump_fire', 'trump_fire', 0, 0, ''),
     (703, 'Mystery Chest', 'Open it.', 2, 2, 0, 1, 1, 0, 0, 10, 5, 1, 0, 1, 'chest', '', 0, 0, ''),
     (705, 'Strength Draught', 'Stronger.', 2, 2, 1, 1, 1, 1, 1, 10, 5, 1, 0, 1, 'draught', '', 0, 3, ''),
-    (706, 'Hero Tonic', 'For you.', 2, 2, 1, 1, 1, 1, 0, 10, 5, 1, 0, 1, 'tonic', '', 5, 3, '');
+    (706, 'Hero Tonic', 'For you.', 2, 2, 1, 1, 1, 1, 0, 10, 5, 1, 0, 1, 'tonic', '', 5, 3, ''),
+    (707, 'Beast Broth', 'For them.', 2, 2, 1, 1, 1, 1, 0, 10, 5, 1, 0, 1, 'broth', '', 6, 3, '');
 insert into sys_equipment values (1205, 4, 5, 0, 0, 0, 10, '0', 0, 0);
 insert into sys_property values
     (703, 12, 0, 0, 0, ''),
     (705, 1, 1, 9, 2, ''),
-    (706, 1, 0, 0, 0, '');
+    (706, 1, 0, 0, 0, ''),
+    (707, 1, 0, 0, 0, '');
 )";
 
 // The player 7 with a bag (pack 80) and the warehouse (pack 90), wearing the
@@ -136,6 +141,12 @@ TEST_F(DetailActionsTest, ButtonListsFollowWhereTheItemLiesAndWhichScreenIsOpen)
         {"a sword in the bag", R"({"id": 60, "articleId": 1001, "actorPackId": 80})", false, false, false, {1007}},
         {"a sword in the bag, warehouse open", R"({"id": 60, "articleId": 1001, "actorPackId": 80})", false, true,
          false, {1010, 1007}},
+        {"boots the warehouse does not take, warehouse open", R"({"id": 61, "articleId": 1004, "actorPackId": 80})",
+         false, true, false, {1007}},
+        {"two potions, warehouse open", R"({"id": 70, "articleId": 2001, "actorPackId": 80, "count": 2})", true, true,
+         false, {2005, 2003, 2004}},
+        {"a chest the warehouse does not take, warehouse open",
+         R"({"id": 71, "articleId": 703, "actorPackId": 80, "count": 1})", true, true, false, {2001, 2004}},
         {"a frozen sword in the warehouse", R"({"id": 60, "articleId": 1001, "actorPackId": 90, "frozen": true})",
          false, true, false, {1011}},
         {"a frozen potion outside the warehouse", R"({"id": 70, "articleId": 2001, "actorPackId": 80, "count": 5,
@@ -195,6 +206,23 @@ TEST_F(DetailActionsTest, TakingOffAWornPieceSendsTheMountWithItsSlot) {
     ASSERT_TRUE(untilGameRequests("mountEquipment", 1));
     EXPECT_EQ(gameRequests("mountEquipment")[0].field("actorEquipmentId"), "50");
     EXPECT_EQ(gameRequests("mountEquipment")[0].field("position"), "11");
+}
+
+TEST_F(DetailActionsTest, InjectingOpensTheInjectionPageWithTheTalismanAndSendsNothing) {
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    TrumpInjectController* inject = ViewManager::getInstance()->getTrumpInjectController();
+    inject->setActorTrump(record<ActorEquipmentVO>(R"({"id": 51, "articleId": 1205})"));
+    ActorEquipmentVO* worn = record<ActorEquipmentVO>(R"({"id": 50, "articleId": 1201})");
+    const size_t before = server_.requestCount();
+    tapCode(openDetail(worn, actor), ActorArticleDetailDelegateImpl::kInject);
+    stepFrames(40);
+    EXPECT_EQ(inject->getActorTrump(), worn);
+    bool onTheStack = false;
+    for (engine::Node* node = inject->getView(); node; node = node->getParent()) {
+        onTheStack = onTheStack || node == TMView::getInstance();
+    }
+    EXPECT_TRUE(onTheStack) << "the injection page is pushed";
+    EXPECT_EQ(server_.requestCount(), before) << "opening the page sends no command";
 }
 
 TEST_F(DetailActionsTest, AChestThatCostsGoldIsOpenedOnlyWhenHeldAndConfirmed) {
@@ -262,6 +290,68 @@ TEST_F(DetailActionsTest, TheCoverCheckReadsThePlayersOwnEffectsAndAConfirmedCov
     tapAlertButton(1);
     ASSERT_TRUE(untilGameRequests("consumeProperty", 1));
     EXPECT_EQ(gameRequests("consumeProperty")[0].field("targetId"), "0");
+}
+
+TEST_F(DetailActionsTest, AConsumableForOneKindOfFigureIsRefusedForTheOtherAndUsedOnItsOwn) {
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    ActorMercenaryVO* mercenary = record<ActorMercenaryVO>(R"({"id": 57, "mercenaryId": 3})");
+    EquipmentView* equipment = ViewManager::getInstance()->getEquipmentController()->getView();
+    RoleBar* bar = equipment->getRoleBar();
+    ASSERT_NE(bar, nullptr);
+    engine::Array* team = engine::Array::create();
+    team->addObject(actor);
+    team->addObject(mercenary);
+    bar->setData(team);
+    struct Case {
+        const char* name;
+        int articleId;
+        int chosen;  // the head chosen in the equipment screen's role bar
+        const char* refusal;
+        const char* targetId;
+    };
+    const Case cases[] = {
+        {"the tonic on the player", 706, 0, nullptr, "0"},
+        {"the tonic on a mercenary", 706, 1, "U_ACTORARTICLEDETAILDELEGATEIMPL_004", nullptr},
+        {"the broth on a mercenary", 707, 1, nullptr, "57"},
+        {"the broth on the player", 707, 0, "U_ACTORARTICLEDETAILDELEGATEIMPL_005", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->setSelectedIndex(c.chosen, false);
+        ASSERT_EQ(bar->selectedRole(), c.chosen ? static_cast<FigureVO*>(mercenary) : actor);
+        const size_t before = gameRequests("consumeProperty").size();
+        ActorPropertyVO* item = record<ActorPropertyVO>(R"({"id": 80, "articleId": )" +
+                                                        std::to_string(c.articleId) +
+                                                        R"(, "actorPackId": 80, "count": 1})");
+        tapCode(openDetail(item), ActorArticleDetailDelegateImpl::kUse);
+        if (c.refusal) {
+            EXPECT_TRUE(messageShows(c.refusal));
+            stepFrames(10);
+            EXPECT_EQ(gameRequests("consumeProperty").size(), before) << "a refused item is not used";
+        } else {
+            EXPECT_FALSE(messageShows("U_ACTORARTICLEDETAILDELEGATEIMPL_004"));
+            EXPECT_FALSE(messageShows("U_ACTORARTICLEDETAILDELEGATEIMPL_005"));
+            ASSERT_TRUE(untilGameRequests("consumeProperty", before + 1));
+            EXPECT_EQ(gameRequests("consumeProperty").back().field("actorPropertyId"), "80");
+            EXPECT_EQ(gameRequests("consumeProperty").back().field("targetId"), c.targetId);
+        }
+        engine::Node* shown = resultMessage();
+        if (shown) shown->removeFromParent();
+    }
+}
+
+TEST_F(DetailActionsTest, UsingAnItemTakesTheGuideOnFromTheItemItPointedAt) {
+    ZQAI* guide = ZQAI::getAI();
+    guide->StepType = ZQAI::kPack;
+    guide->setPackId(80);
+    guide->setArticleId(706);
+    ActorPropertyVO* tonic = record<ActorPropertyVO>(R"({"id": 80, "articleId": 706, "actorPackId": 80, "count": 2})");
+    tapCode(openDetail(tonic), ActorArticleDetailDelegateImpl::kUse);
+    ASSERT_TRUE(untilGameRequests("consumeProperty", 1));
+    EXPECT_EQ(guide->getPackId(), 0);
+    EXPECT_EQ(guide->getArticleId(), 0);
+    EXPECT_EQ(guide->ai_CurrentStepType(), ZQAI::kPack) << "the guide stays on its step";
+    guide->StepType = ZQAI::kIdle;
 }
 
 // ---- the mercenary detail

@@ -180,4 +180,40 @@ TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupWhileItNamesThePlayerAndLeav
     EXPECT_EQ(groups->getRefreshCount(), 2u);
 }
 
+TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupOnlyWhenItNamesThePlayerAsLeaderOrMember) {
+    subscribeAll();
+    struct Case {
+        const char* name;
+        const char* body;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"a member under another leader", R"({"id": 3, "leader": {"id": 8}, "members": [{"id": 9}, {"id": 7}]})",
+         true},
+        {"neither leader nor member", R"({"id": 3, "leader": {"id": 8}, "members": [{"id": 9}]})", false},
+        {"the leader without members", R"({"id": 3, "leader": {"id": 7}})", true},
+        {"a member of a group without a leader", R"({"id": 3, "members": [{"id": 7}]})", false},
+    };
+    MessageManager* topics = MessageManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The player is in the group, its topic subscribed, when the push comes.
+        GameData::getInstance()->setFightGroup(
+            FightGroupVO::createWithJsonValue(game_test::parsed(R"({"id": 3, "leader": {"id": 7}})")));
+        MessageUtil::getInstance()->listenFightGroup(3);
+        ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return topics->isSubscribe("fightGroup.3"); },
+                                                         flow_test::kMaxFrames));
+        push({message("fightGroup.3", c.body)});
+        const FightGroupVO* kept = GameData::getInstance()->getFightGroup();
+        if (c.stays) {
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->getId(), 3);
+            EXPECT_TRUE(topics->isSubscribe("fightGroup.3"));
+        } else {
+            EXPECT_EQ(kept, nullptr);
+            EXPECT_FALSE(topics->isSubscribe("fightGroup.3"));
+        }
+    }
+}
+
 }  // namespace

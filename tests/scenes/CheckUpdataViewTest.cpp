@@ -135,6 +135,38 @@ TEST_F(CheckUpdataViewTest, ThreePackagesAreCountedInTurnAndTheEndIsPostedOnce) 
     EXPECT_EQ(installedVersion("map_b_sc"), "");
 }
 
+TEST_F(CheckUpdataViewTest, TheDownloadShowsItsPercentageAndTurnsTheSpinnerWithoutEndingThePackage) {
+    install(gamePackage(), "3");
+    announce(R"({"game_sc": "4"})");
+    const std::string package = goodPackage();
+    const size_t half = package.size() / 2;
+    server_.reply(packagePath(gamePackage()), StandInReply::ok(package).pausedAfter(half));
+    CheckUpdataView* shown = showOverlay({gamePackage()});
+    shown->retain();
+    ASSERT_NE(shown->getSpinner(), nullptr);
+    EXPECT_FALSE(shown->getSpinner()->isVisible()) << "no progress yet";
+
+    // Half the package is in: its percentage shows, the spinner turns, and the
+    // package is neither counted done nor stored.
+    const std::string percent = std::to_string(half * 100 / package.size()) + "%";
+    ASSERT_TRUE(waitFor([&] { return shown->getStatusLabel()->getString() == percent; }));
+    EXPECT_TRUE(shown->getSpinner()->isVisible());
+    const float angle = shown->getSpinner()->getRotation();
+    stepFrames(30);
+    EXPECT_NE(shown->getSpinner()->getRotation(), angle);
+    EXPECT_EQ(shown->getStatusLabel()->getString(), percent);
+    EXPECT_EQ(countText(), "1 / 1");
+    EXPECT_EQ(overlay(), shown);
+    EXPECT_EQ(installedVersion(gamePackage()), "3");
+    EXPECT_EQ(ends_->ends, 0);
+
+    server_.releaseHeld();
+    ASSERT_TRUE(waitFor([this] { return finished(); }));
+    EXPECT_FALSE(failureShown());
+    EXPECT_EQ(installedVersion(gamePackage()), "4");
+    shown->release();
+}
+
 TEST_F(CheckUpdataViewTest, AnEmptyListEndsAtOnce) {
     showOverlay({});
     ASSERT_TRUE(waitFor([this] { return !overlay(); }));

@@ -125,6 +125,20 @@ TEST_F(FindPathTest, EverySearchStartsAfresh) {
     EXPECT_TRUE(finder_->getResult().empty());
 }
 
+// Both give an empty path; the kept path tells them apart: a success replaces it,
+// a failure leaves the last successful search's.
+TEST_F(FindPathTest, TheStartAsTheGoalSucceedsWithAnEmptyPathAFailureKeepsTheLastPath) {
+    const Field open;
+    const Cells first = search({0, 0}, {2, 1}, open);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(search({0, 0}, {2, 1}, Field({{2, 1}})).empty());
+    EXPECT_EQ(cellsOf(finder_->getResult()), first) << "a failed search keeps the last path";
+
+    EXPECT_TRUE(search({3, 3}, {3, 3}, open).empty());
+    EXPECT_TRUE(finder_->getResult().empty()) << "the start as the goal is a search that succeeds";
+    EXPECT_TRUE(LogSink::lines().empty());
+}
+
 TEST_F(FindPathTest, RefusesSearchesItCannotMake) {
     const Field open;
     const int cells = BattleField::kCells;

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "MapLayerFixture.h"
+#include "Models/model/FightGroupVO.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "game/controller/MainUIController.h"
+#include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "scenes/map/MapNpcSprite.h"
 
@@ -86,7 +88,10 @@ TEST_F(GameLayerContentsTest, TwoExitsOnOneCellBothStandAndTheDictionaryKeepsThe
 }
 
 TEST_F(GameLayerContentsTest, OtherPlayersStandOnTheirCellsAndOnesAtTheOriginOnTheMapsStart) {
-    setMapInfo(R"({"mapId":"town"})");
+    setMapInfo(R"({"mapId":"town","open":true,"links":[{"id":1,"type":3,"sourceX":2,"sourceY":3}],)"
+               R"("npcs":[{"id":1,"position":"4,4","npc":{"id":11,"mapName":"Elder","resource":"elder"}}],)"
+               R"("monsters":[{"id":21,"name":"Wolves","image":"wolf","location":"6,6"}],)"
+               R"("articles":[{"id":31,"name":"Herb","image":"herb","location":"7,7","articles":[{"articleId":901}]}]})");
     setPlayers(R"([{"actorId":1,"x":3,"y":3,"actor":{"id":1,"name":"Nezha"}},)"
                R"({"actorId":7,"x":0,"y":0,"actor":{"id":7,"name":"Li","image":"hero","leader":true}},)"
                R"({"actorId":8,"x":6,"y":9,"actor":{"id":8,"name":"Wu","image":"hero",)"
@@ -109,6 +114,7 @@ TEST_F(GameLayerContentsTest, OtherPlayersStandOnTheirCellsAndOnesAtTheOriginOnT
     auto* wu = dynamic_cast<MapRoleSprite*>(layer->getChildByTag(8));
     ASSERT_NE(wu, nullptr);
     EXPECT_EQ(wu->getZOrder(), 11);
+    EXPECT_FALSE(wu->getTeamFlag()->isVisible()) << "only a group's leader carries the flag";
     ASSERT_NE(wu->getMercenary(), nullptr);
     EXPECT_EQ(wu->getMercenary()->doGetCutMercName(), "wolf");
     EXPECT_EQ(wu->getMercenary()->getZOrder(), 10);
@@ -119,8 +125,24 @@ TEST_F(GameLayerContentsTest, OtherPlayersStandOnTheirCellsAndOnesAtTheOriginOnT
     layer->doCreatePlayerToMap();
     EXPECT_EQ(listed<MapRoleSprite>(layer).size(), 2u);
 
-    // A battle takes the crowd away and its end brings it back from the hub's list.
+    // A battle takes the crowd away, and nothing else of the map, and its end
+    // brings it back from the hub's list.
+    const auto notCrowd = [layer] {
+        std::vector<engine::Node*> kept;
+        for (engine::Object* child : *layer->getChildren()) {
+            auto* role = dynamic_cast<MapRoleSprite*>(child);
+            if ((role && role->getRoleType() != MapRoleSprite::kOwnRole) || dynamic_cast<MapMercenarySprite*>(child)) {
+                continue;
+            }
+            kept.push_back(static_cast<engine::Node*>(child));
+        }
+        return kept;
+    };
+    const std::vector<engine::Node*> others = notCrowd();
+    ASSERT_GE(others.size(), 5u) << "the exit, the NPC, the monsters, the article and the leading actor";
     layer->doRemoveRoleBy512();
+    EXPECT_EQ(notCrowd(), others);
+    EXPECT_NE(item(layer, FDPixelSprite::kNpc, 11), nullptr);
     EXPECT_EQ(listed<MapRoleSprite>(layer).size(), 0u);
     EXPECT_EQ(listed<MapMercenarySprite>(layer).size(), 0u);
     EXPECT_EQ(testing_support::findAllByClass<MapRoleSprite>(layer).size(), 1u) << "the leading actor stays";
@@ -131,6 +153,30 @@ TEST_F(GameLayerContentsTest, OtherPlayersStandOnTheirCellsAndOnesAtTheOriginOnT
     layer->doRemovePlayerByBulidList(8);
     EXPECT_EQ(layer->getChildByTag(8), nullptr);
     EXPECT_EQ(listed<MapMercenarySprite>(layer).size(), 0u);
+}
+
+TEST_F(GameLayerContentsTest, TheLeadingActorCarriesTheTeamFlagOnlyWhenItLeadsItsGroup) {
+    setMapInfo(R"({"mapId":"town"})");
+    struct Case {
+        const char* name;
+        const char* group;  // "" for none
+        bool flag;
+    };
+    const Case cases[] = {
+        {"no group", "", false},
+        {"leading its group", R"({"id":3,"leader":{"id":1},"members":[{"id":2}]})", true},
+        {"a member of another's group", R"({"id":3,"leader":{"id":2},"members":[{"id":1}]})", false},
+        {"a group without a leader", R"({"id":3,"members":[{"id":1}]})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameData::getInstance()->setFightGroup(
+            *c.group ? FightGroupVO::createWithJsonValue(game_test::parsed(c.group)) : nullptr);
+        GameLayer* layer = buildLayer();
+        EXPECT_EQ(layer->getLeadingRole()->getTeamFlag()->isVisible(), c.flag);
+        layer->removeFromParent();
+    }
+    GameData::getInstance()->setFightGroup(nullptr);
 }
 
 TEST_F(GameLayerContentsTest, MonsterGroupsAndArticlesStandWhereTheirLocationSays) {

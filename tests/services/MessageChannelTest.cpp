@@ -311,11 +311,15 @@ TEST_F(MessageChannelTest, ASubscriberThatGoesAwayIsForgottenAndItsTopicTakenOve
     controller->retain();
     manager()->subscribe("chat.world.world", controller, MESSAGE_FN(SubscribingController::onMessage));
     ASSERT_TRUE(untilPollsAtServer(1));
+    // Another subscriber's topic stays its own when the controller goes.
+    manager()->subscribe("bulletin", second_, MESSAGE_FN(Subscriber::onMessage));
     controller->unload();
     controller->release();
 
-    answerNextPoll(StandInReply::ok(envelope(0, "[" + message(1, "chat.world.world") + "]")));
-    EXPECT_TRUE(heard().empty());
+    answerNextPoll(
+        StandInReply::ok(envelope(0, "[" + message(1, "chat.world.world") + "," + message(5, "bulletin") + "]")));
+    EXPECT_EQ(std::vector<std::string>{"second:5"}, heard());
+    heard().clear();
     EXPECT_TRUE(engine::LogSink::contains("topic chat.world.world has no subscriber"));
     EXPECT_TRUE(manager()->isSubscribe("chat.world.world"));
 

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -70,6 +71,11 @@ StandInReply& StandInReply::after(std::chrono::milliseconds wait) {
 
 StandInReply& StandInReply::heldUntilReleased() {
     held = true;
+    return *this;
+}
+
+StandInReply& StandInReply::pausedAfter(size_t bytes) {
+    pauseAfter = bytes;
     return *this;
 }
 
@@ -143,7 +149,23 @@ void sendGenerated(httplib::Response& response, const StandInReply& reply) {
     }
 }
 
-void answer(const httplib::Request& request, httplib::Response& response, const StandInReply& reply) {
+// Waits, with the server's mutex, until a release or the stop; given by the server.
+using WaitForRelease = std::function<void()>;
+
+// The body up to the pause, then the rest once `waitForRelease` returns.
+void sendPaused(httplib::Response& response, const StandInReply& reply, WaitForRelease waitForRelease) {
+    const size_t pause = std::min(reply.pauseAfter, reply.body.size());
+    response.set_content_provider(
+        reply.body.size(), reply.contentType,
+        [body = reply.body, pause, waitForRelease](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset < pause) return sink.write(body.data() + offset, pause - offset);
+            waitForRelease();
+            return sink.write(body.data() + offset, body.size() - offset);
+        });
+}
+
+void answer(const httplib::Request& request, httplib::Response& response, const StandInReply& reply,
+            const WaitForRelease& waitForRelease) {
     switch (reply.fault) {
         case StandInReply::Fault::kDropConnection:
             shutDownConnection(request);
@@ -163,7 +185,9 @@ void answer(const httplib::Request& request, httplib::Response& response, const 
         case StandInReply::Fault::kNone:
             response.status = reply.status;
             for (const auto& header : reply.headers) response.set_header(header.first, header.second);
-            if (reply.generatedSize == 0) {
+            if (reply.pauseAfter > 0) {
+                sendPaused(response, reply, waitForRelease);
+            } else if (reply.generatedSize == 0) {
                 response.set_content(reply.body, reply.contentType);
             } else {
                 sendGenerated(response, reply);
@@ -226,6 +250,7 @@ struct StandInServer::State {
 
     void handle(const httplib::Request& request, httplib::Response& response) {
         StandInReply reply;
+        unsigned long seen = 0;
         {
             std::unique_lock<std::mutex> lock(mutex);
             received.push_back(record(request));
@@ -240,8 +265,12 @@ struct StandInServer::State {
             changed.wait_for(lock, reply.delay, [&] { return stopping; });
             --unanswered;
             --unansweredByPath[path];
+            seen = releases;
         }
-        answer(request, response, reply);
+        answer(request, response, reply, [this, seen] {
+            std::unique_lock<std::mutex> lock(mutex);
+            changed.wait(lock, [&] { return stopping || releases != seen; });
+        });
     }
 };
 

@@ -33,6 +33,9 @@ struct StandInReply {
     // server no memory. With `chunked` the length is not announced.
     size_t generatedSize = 0;
     bool chunked = false;
+    // When above 0: the first `pauseAfter` bytes of `body` go out, the rest only
+    // after `releaseHeld` (or when the server stops); the whole length is announced.
+    size_t pauseAfter = 0;
 
     static StandInReply ok(std::string body, std::string contentType = "text/plain");
     static StandInReply withStatus(int status, std::string body = std::string());
@@ -45,6 +48,7 @@ struct StandInReply {
 
     StandInReply& after(std::chrono::milliseconds wait);
     StandInReply& heldUntilReleased();
+    StandInReply& pausedAfter(size_t bytes);
 };
 
 struct ReceivedRequest {

@@ -68,6 +68,7 @@ GameReply initialCall(Context& c) {
     int unread = 0;
     for (const Mail& mail : world.mails) unread += role->readMails.count(mail.id) ? 0 : 1;
     bean["unreadEmails"] = unread;
+    addHudFields(c.state, *role, bean);
     return GameReply::ok(bean);
 }
 
@@ -477,6 +478,7 @@ const GameCommand* command(const std::string& name) {
 const std::vector<const CommandTable*>& gameCommandTables() {
     static const std::vector<const CommandTable*> tables = {
         &kSessionCommands,
+        &kHudCommands,
     };
     return tables;
 }

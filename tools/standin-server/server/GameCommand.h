@@ -46,6 +46,10 @@ inline GameReply refused(const std::string& why) {
 const std::vector<const CommandTable*>& gameCommandTables();
 
 // The features' tables, one a line (server/game/<Feature>.cpp).
+extern const CommandTable kHudCommands;
+
+// The main screen's fields of the initial call for `role` (server/game/Hud.cpp).
+void addHudFields(State& state, Role& role, Json::Value& bean);
 
 
 }  // namespace standin

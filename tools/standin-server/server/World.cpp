@@ -53,6 +53,7 @@ public:
         readMails();
         readClans();
         readInitial();
+        readHud();
         checkReferences();
         faults_.throwIfAny();
         return std::move(world_);
@@ -425,10 +426,26 @@ private:
         const Node constants = file.object("constants");
         // What the initial call fills from the session and the role.
         for (const char* own : {"sessionId", "userId", "serverId", "actor", "fightGroup", "professions",
-                                "completedTaskIds", "actorList", "myTask", "task", "unreadEmails"}) {
+                                "completedTaskIds", "actorList", "myTask", "task", "unreadEmails", "onlineRewardRemainTime"}) {
             if (constants.has(own)) constants.fault(own, "comes from the session and the role: it must not be given");
         }
         world_.constants = constants.value();
+    }
+
+    void readHud() {
+        const Node file = root("hud.json", hud_);
+        const Node notice = file.object("eventNotice");
+        notice.integer("id", 1);
+        notice.text("name");
+        notice.text("icon");
+        notice.integer("type", 1, 1);
+        notice.integer("countDown", -1);
+        world_.eventNotice = notice.value();
+        const Node reward = file.object("onlineReward");
+        constexpr int64_t kSecond = 1000;
+        world_.onlineReward.firstMilliseconds = reward.integer("firstSeconds", 0) * kSecond;
+        world_.onlineReward.intervalMilliseconds = reward.integer("intervalSeconds", 1) * kSecond;
+        world_.onlineReward.reward = stakes(reward, "reward");
     }
 
     // ---- references between the files
@@ -515,7 +532,7 @@ private:
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, initial_;
+        clans_, initial_, hud_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -23,6 +23,7 @@
 //   mails.json        the mail in every role's inbox
 //   clans.json        clans with their members, and the clan roles
 //   initial.json      the constants of the game server's initial call
+//   hud.json          the main screen's timed event notice and the online-time reward
 //
 // Record bodies that the servers pass on as they are (dialogs, monsters, clan
 // levels, constants) keep their JSON; the fields the servers act on are read out.
@@ -138,6 +139,14 @@ struct BattleStakes {
     std::vector<std::pair<int, int>> articles;  // article id, count
 };
 
+// What a role earns for its time online: the reward, first due this long after
+// the role's first session opens and again this long after each pick.
+struct OnlineReward {
+    int64_t firstMilliseconds = 0;
+    int64_t intervalMilliseconds = 0;
+    BattleStakes reward;
+};
+
 // The treasure every role digs for with its treasure map: the cell it lies on,
 // the digs a role has free, the gold a dig costs after those, and the chest it
 // finds (as battle awards are given).
@@ -209,6 +218,8 @@ public:
     std::vector<Clan> clans;
     Json::Value clanRoles;  // array of ClanRole
     Json::Value constants;  // InitialBean fields
+    Json::Value eventNotice;  // an EventNoticeVO
+    OnlineReward onlineReward;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;

@@ -88,6 +88,8 @@ void MainUIGroup::reloadData() {
     tableView_->setViewSize(Size(kTableWidth, h));
     tableView_->setBounceable(true);
     tableView_->reloadData();
+    // The rows from the first one on, whatever the view's height was before.
+    tableView_->scrollToTop(false);
 
     const float buttonHeight = groupManageBtn_->getContentSize().height;
     const Size panel(kTableWidth + kPanelExtraWidth, buttonHeight + h + kPanelExtraHeight);

@@ -57,8 +57,8 @@ void pushInvitation(GameContext& c, const Role& invitee, int type) {
     invitation["targetName"] = invitee.name;
     invitation["type"] = type;
     invitation["time"] = Json::Int64(millisecondsBetween(Clock::time_point(), c.state.now()));
-    Json::Value body;
-    body["notice"]["invitationMessage"] = invitation;
+    Json::Value body;  // a NoticeVO
+    body["invitationMessage"] = invitation;
     State::Audience audience;
     audience.actor = invitee.id;
     c.state.publish("notice." + std::to_string(invitee.id), body, audience);

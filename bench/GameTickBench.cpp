@@ -1,0 +1,104 @@
+// What one second of the game timer costs on the town map: GameUtil's one-second
+// tick with the game scene running and the main screen's display over it (its
+// header, its activity, challenge and online-reward count-downs, an event notice
+// counting down), the tick that every ticked screen hangs from.
+//   BM_GameTimerSecond: one timer tick: "budget_ratio" over the 16.7 ms a frame
+//     has. The screens that join the timer add their own work to the same tick.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "BenchScene.h"
+#include "Models/JsonObject.h"
+#include "Models/model/EventNoticeVO.h"
+#include "Models/model/InitialBean.h"
+#include "Models/model/MapInfoVO.h"
+#include "engine/Engine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "game/controller/MainUIController.h"
+#include "game/util/GameData.h"
+#include "game/util/GameUtil.h"
+#include "game/util/ViewManager.h"
+#include "scenes/map/MultiLayerScene.h"
+#include "session/ZQPublicCtrl.h"
+
+namespace {
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60;
+constexpr int kColumns = 20;
+constexpr int kRows = 40;
+using WallClock = std::chrono::steady_clock;
+
+Json::Value parsed(const std::string& text) {
+    Json::Value value;
+    JsonObject::JsonToValue(text.c_str(), value);
+    return value;
+}
+
+std::string townFile() {
+    std::string data;
+    for (int i = 0; i < kColumns * kRows; ++i) data += std::string(i ? "," : "") + "0";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>maparray</key><dict>"
+           "<key>w</key><string>" + std::to_string(kColumns * 64 + 32) + "</string>"
+           "<key>h</key><string>" + std::to_string((kRows + 1) * 16) + "</string>"
+           "<key>bname</key><string>town</string><key>col</key><string>" + std::to_string(kColumns) +
+           "</string><key>row</key><string>" + std::to_string(kRows) +
+           "</string><key>tw</key><string>64</string><key>th</key><string>32</string>"
+           "<key>sptx</key><string>1</string><key>spty</key><string>2</string>"
+           "<key>data</key><string>" + data + "</string></dict></dict></plist>";
+}
+
+void BM_GameTimerSecond(benchmark::State& state) {
+    char pattern[] = "/tmp/zelk-bench-XXXXXX";
+    const std::string folder = std::string(::mkdtemp(pattern)) + "/";
+    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
+    bench_support::startDirector();
+    engine::LogSink::setEcho(false);
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(folder);
+    files->setWritablePath(folder);
+    std::ofstream(folder + "town.plist") << townFile();
+
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    hub->setMapInfo(MapInfoVO::createWithJsonValue(parsed(R"({"mapId":"town","baseMapId":"town","open":true})")));
+    hub->setCurrentMapID("town");
+    GameData* data = GameData::getInstance();
+    data->setInitialBean(InitialBean::createWithJsonValue(parsed(
+        R"({"actor":{"id":1,"name":"Nezha","money":123456,"gold":88,"token":7,"exp":40,"level":{"level":30,"exp":900},)"
+        R"("realm":{"id":3}},"creditEventRemainTime":86400000,"onlineRewardRemainTime":3661000})")));
+    bench_support::runScene(MultiLayerScene::scene());
+    MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
+    GameUtil* util = GameUtil::getInstance();
+
+    double seconds = 0;
+    int64_t countDown = 86400000;
+    for (auto _ : state) {
+        engine::PoolScope pool;
+        // A notice a day away, so every tick writes a new count-down.
+        data->setEventNotice(EventNoticeVO::createWithJsonValue(
+            parsed(R"({"id":9,"type":1,"countDown":)" + std::to_string(countDown -= 1000) + "}")));
+        const WallClock::time_point start = WallClock::now();
+        util->timerHandler(1.0f);
+        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
+    }
+    state.counters["hud"] = main ? 1 : 0;
+    state.counters["budget_ratio"] = state.iterations() ? seconds / state.iterations() / kFrameBudgetSeconds : 0;
+
+    hub->setMapInfo(nullptr);
+    data->setEventNotice(nullptr);
+    data->setInitialBean(nullptr);
+    engine::shutdownEngine();
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_GameTimerSecond);
+
+}  // namespace

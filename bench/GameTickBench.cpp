@@ -14,6 +14,7 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "TownFile.h"
 #include "Models/JsonObject.h"
 #include "Models/model/EventNoticeVO.h"
 #include "Models/model/InitialBean.h"
@@ -37,24 +38,9 @@ constexpr int kColumns = 20;
 constexpr int kRows = 40;
 using WallClock = std::chrono::steady_clock;
 
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    JsonObject::JsonToValue(text.c_str(), value);
-    return value;
-}
+using bench_support::parsed;
 
-std::string townFile() {
-    std::string data;
-    for (int i = 0; i < kColumns * kRows; ++i) data += std::string(i ? "," : "") + "0";
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>maparray</key><dict>"
-           "<key>w</key><string>" + std::to_string(kColumns * 64 + 32) + "</string>"
-           "<key>h</key><string>" + std::to_string((kRows + 1) * 16) + "</string>"
-           "<key>bname</key><string>town</string><key>col</key><string>" + std::to_string(kColumns) +
-           "</string><key>row</key><string>" + std::to_string(kRows) +
-           "</string><key>tw</key><string>64</string><key>th</key><string>32</string>"
-           "<key>sptx</key><string>1</string><key>spty</key><string>2</string>"
-           "<key>data</key><string>" + data + "</string></dict></dict></plist>";
-}
+std::string townFile() { return bench_support::townFile(kColumns, kRows, [](int) { return false; }); }
 
 void BM_GameTimerSecond(benchmark::State& state) {
     char pattern[] = "/tmp/zelk-bench-XXXXXX";

@@ -13,6 +13,8 @@
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/InvitationMessage.h"
 #include "Models/model/MapInfoVO.h"
+#include "Models/model/NPCTaskVO.h"
+#include "Models/model/ActorTaskVO.h"
 #include "ScreenTestSupport.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -23,6 +25,7 @@
 #include "engine/menu/Menu.h"
 #include "engine/scene/Scene.h"
 #include "game/controller/MainUIController.h"
+#include "game/controller/TaskInfoObj.h"
 #include "game/controller/TimeTaskController.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
@@ -416,6 +419,82 @@ TEST_F(MainUITest, AnApprenticeReplyByStatusAlsoWithTheAnsweredEntryGone) {
             ce::removeAlert();
         }
     }
+}
+
+TEST_F(MainUITest, ARefusedFightGroupAnswerSaysWhyAndDropsEveryFightGroupInvitation) {
+    struct Case {
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {{8028, "VC_MAINUI_012"}, {8034, "VC_MAINUI_013"}, {8020, "VC_MAINUI_014"},
+                          {8002, "VC_MAINUI_015"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        main->doAddInvitationMessage(invitation(2, 51));
+        main->doAddInvitationMessage(invitation(2, 52));
+        main->doAddInvitationMessage(invitation(3, 53));
+        main->doInvitationMessageHandle();
+        ce::removeAlert();
+        main->agreeFightGropResult(envelope(c.status));
+        EXPECT_TRUE(infoShows(c.message));
+        ASSERT_EQ(main->getInvitationMessage()->count(), 1u) << "the application stays";
+        EXPECT_EQ(static_cast<InvitationMessage*>(main->getInvitationMessage()->objectAtIndex(0))->getType(), 3);
+        EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
+        EXPECT_TRUE(view()->getBellSmallBtn()->isVisible());
+        main->removeMessageByType(3);
+    }
+}
+
+// ---- the task panel's replies
+
+TEST_F(MainUITest, ThePanelListsOpenOffersOnlyAndARefusedReplyKeepsTheRowsItHad) {
+    auto reply = [](int status, const std::string& result, bool offers) {
+        GameServiceVO* envelope = GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":)" +
+                                                                                        std::to_string(status) + "}"));
+        if (status == 0) {
+            envelope->setResultData(offers ? JsonObject::getJsonArrayWithJsonValues<NPCTasksVO>(game_test::parsed(result))
+                                           : JsonObject::getJsonArrayWithJsonValues<ActorTaskVO>(game_test::parsed(result)));
+        }
+        return envelope;
+    };
+    auto names = [this] {
+        std::vector<std::string> found;
+        for (engine::Object* row : *main->getTaskItem()) found.push_back(static_cast<TaskInfoObj*>(row)->getTaskName());
+        return found;
+    };
+    const std::string own = R"([{"id":1,"status":1,"task":{"id":11,"name":"three","type":3}},)"
+                            R"({"id":2,"status":3,"task":{"id":12,"name":"four","type":4}},)"
+                            R"({"id":3,"status":1,"task":{"id":13,"name":"one","type":1}}])";
+    const std::string offers = R"([{"acceptableTasks":[{"id":21,"status":1,"task":{"id":21,"name":"offered 1","type":3}},)"
+                               R"({"id":22,"status":2,"task":{"id":22,"name":"offered 2","type":5}},)"
+                               R"({"id":23,"status":3,"task":{"id":23,"name":"offered 3","type":6}}]}])";
+    main->getTaskItem()->removeAllObjects();
+    main->getTaskListResult(reply(0, own, false));
+    main->getAcceptableTasksResult(reply(0, offers, true));
+    const std::vector<std::string> listed{"four", "offered 2", "three"};
+    EXPECT_EQ(names(), listed) << "type 1 and the offers of status 1 and 3 are not listed";
+    EXPECT_EQ(main->getMyTask()->getId(), 2);
+    EXPECT_EQ(main->getTask()->getId(), 22);
+    EXPECT_EQ(main->numberOfCellsInTableView(nullptr), 3u);
+
+    // Both refused: each says so, and the rows come back as they were.
+    for (const bool offer : {false, true}) {
+        SCOPED_TRACE(offer ? "the offers" : "the own tasks");
+        runningScene()->removeChildByTag(ce::kResultMsgTag);
+        main->getTaskItem()->removeAllObjects();
+        if (offer) {
+            main->getTaskListResult(reply(0, own, false));
+            main->getAcceptableTasksResult(reply(8002, "", true));
+        } else {
+            main->getTaskListResult(reply(8002, "", false));
+            EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr);
+            main->getAcceptableTasksResult(reply(0, offers, true));
+        }
+        EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr);
+        EXPECT_EQ(names(), listed);
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the wait ended";
+    }
+    testing_support::runWhileLoading();
 }
 
 // ---- the hide mask

@@ -107,6 +107,9 @@ void MainUIController::getTaskListResult(engine::Object* reply) {
                     break;
             }
         });
+    } else {
+        // The rows of the last accepted reply are listed again.
+        GameUtil::getInstance()->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
     }
     doGetAcceptableTasks();
 }
@@ -135,6 +138,7 @@ void MainUIController::getAcceptableTasksResult(engine::Object* reply) {
             });
         });
     } else {
+        // The offers of the last accepted reply are listed again.
         GameUtil::getInstance()->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
     }
     engine::Array* rows = taskItem_.get();

@@ -43,15 +43,7 @@ using bench_support::parsed;
 std::string townFile() { return bench_support::townFile(kColumns, kRows, [](int) { return false; }); }
 
 void BM_GameTimerSecond(benchmark::State& state) {
-    char pattern[] = "/tmp/zelk-bench-XXXXXX";
-    const std::string folder = std::string(::mkdtemp(pattern)) + "/";
-    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
-    bench_support::startDirector();
-    engine::LogSink::setEcho(false);
-    engine::Files* files = engine::Files::getInstance();
-    files->setResourceRoot(folder);
-    files->setWritablePath(folder);
-    std::ofstream(folder + "town.plist") << townFile();
+    const std::string folder = bench_support::openTownFolder(townFile());
 
     ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
     hub->setMapInfo(MapInfoVO::createWithJsonValue(parsed(R"({"mapId":"town","baseMapId":"town","open":true})")));

@@ -92,15 +92,7 @@ void setTown() {
 
 // The town on a running scene, in a folder of its own; the folder's name.
 std::string startTown() {
-    char pattern[] = "/tmp/zelk-bench-XXXXXX";
-    const std::string folder = std::string(::mkdtemp(pattern)) + "/";
-    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
-    bench_support::startDirector();
-    engine::LogSink::setEcho(false);
-    engine::Files* files = engine::Files::getInstance();
-    files->setResourceRoot(folder);
-    files->setWritablePath(folder);
-    std::ofstream(folder + "town.plist") << townFile();
+    const std::string folder = bench_support::openTownFolder(townFile());
     bench_support::addMapFigurePictures();
     setTown();
     return folder;

@@ -1,13 +1,23 @@
 #pragma once
+// The map benchmarks' start: the engine clock stepped by hand, the director on
+// its view, the log quiet, and a folder of its own as the resource root and the
+// writable path, holding `town` as "town.plist"; the folder's name.
+//
 // The town's description file of the map benchmarks: `columns` x `rows` cells of
 // 64 x 32, entered at (1, 2), cell i blocked where `blocked(i)` says so; and the
 // JSON value of a text.
 
 #include <json/value.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 
+#include "BenchScene.h"
 #include "Models/JsonObject.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 
 namespace bench_support {
 
@@ -29,6 +39,19 @@ std::string townFile(int columns, int rows, Blocked&& blocked) {
            "</string><key>tw</key><string>64</string><key>th</key><string>32</string>"
            "<key>sptx</key><string>1</string><key>spty</key><string>2</string>"
            "<key>data</key><string>" + data + "</string></dict></dict></plist>";
+}
+
+inline std::string openTownFolder(const std::string& town) {
+    char pattern[] = "/tmp/zelk-bench-XXXXXX";
+    const std::string folder = std::string(::mkdtemp(pattern)) + "/";
+    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
+    startDirector();
+    engine::LogSink::setEcho(false);
+    engine::Files* files = engine::Files::getInstance();
+    files->setResourceRoot(folder);
+    files->setWritablePath(folder);
+    std::ofstream(folder + "town.plist") << town;
+    return folder;
 }
 
 }  // namespace bench_support

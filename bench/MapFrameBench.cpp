@@ -24,6 +24,7 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "TownFile.h"
 #include "MapPictures.h"
 #include "Models/JsonObject.h"
 #include "Models/JsonValue.h"
@@ -49,24 +50,9 @@ constexpr int kRows = 60;
 constexpr int kPlayers = 100;
 using WallClock = std::chrono::steady_clock;
 
-Json::Value parsed(const std::string& text) {
-    Json::Value value;
-    JsonObject::JsonToValue(text.c_str(), value);
-    return value;
-}
+using bench_support::parsed;
 
-std::string townFile() {
-    std::string data;
-    for (int i = 0; i < kColumns * kRows; ++i) data += std::string(i ? "," : "") + (i % 17 == 5 ? "1" : "0");
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>maparray</key><dict>"
-           "<key>w</key><string>" + std::to_string(kColumns * 64 + 32) + "</string>"
-           "<key>h</key><string>" + std::to_string((kRows + 1) * 16) + "</string>"
-           "<key>bname</key><string>town</string><key>col</key><string>" + std::to_string(kColumns) +
-           "</string><key>row</key><string>" + std::to_string(kRows) +
-           "</string><key>tw</key><string>64</string><key>th</key><string>32</string>"
-           "<key>sptx</key><string>1</string><key>spty</key><string>2</string>"
-           "<key>data</key><string>" + data + "</string></dict></dict></plist>";
-}
+std::string townFile() { return bench_support::townFile(kColumns, kRows, [](int i) { return i % 17 == 5; }); }
 
 // A walkable cell for player `i` on walk `n`.
 int columnOf(int i, int n) { return 2 + (i * 7 + n * 5) % (kColumns - 4); }
@@ -110,15 +96,7 @@ void setTown() {
 
 // The town on a running scene, in a folder of its own; the folder's name.
 std::string startTown() {
-    char pattern[] = "/tmp/zelk-bench-XXXXXX";
-    const std::string folder = std::string(::mkdtemp(pattern)) + "/";
-    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
-    bench_support::startDirector();
-    engine::LogSink::setEcho(false);
-    engine::Files* files = engine::Files::getInstance();
-    files->setResourceRoot(folder);
-    files->setWritablePath(folder);
-    std::ofstream(folder + "town.plist") << townFile();
+    const std::string folder = bench_support::openTownFolder(townFile());
     bench_support::addMapFigurePictures(folder);
     bench_support::addMapBackgroundPictures(folder, "town", kColumns * 64 + 32, (kRows + 1) * 16);
     setTown();

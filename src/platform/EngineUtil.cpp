@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scheduler/Scheduler.h"
+#include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/sprite/Texture.h"
@@ -59,6 +60,12 @@ void EngineUtil::addChildToParent(Node* child, Node* parent, const Point& positi
 SpriteFrame* EngineUtil::getSpriteFrame(const std::string& name) {
     bool madeFromFile = false;
     return findFrame(name, madeFromFile);
+}
+
+engine::Sprite* EngineUtil::spriteOrEmpty(const std::string& frameName) {
+    if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName)) return sprite;
+    engine::androidLog(engine::kLogWarn, "EngineUtil", "no frame %s: an empty sprite stands in", frameName.c_str());
+    return engine::Sprite::create();
 }
 
 SpriteFrame* EngineUtil::getSpriteFrameAndSaveCache(const std::string& name) {

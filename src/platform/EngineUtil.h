@@ -10,6 +10,7 @@
 
 namespace engine {
 class Node;
+class Sprite;
 class SpriteFrame;
 }  // namespace engine
 
@@ -27,6 +28,10 @@ public:
     // The frame cache's frame of that name; else a new frame over the whole image
     // file of that name (not cached); none when there is neither.
     static engine::SpriteFrame* getSpriteFrame(const std::string& name);
+    // A sprite of the frame cache's frame of that name; an empty sprite, with a log
+    // line, when the frame is missing, so that a control keeps its parts whatever
+    // the sheets hold.
+    static engine::Sprite* spriteOrEmpty(const std::string& frameName);
     // As getSpriteFrame, and a frame made from an image file joins the frame cache
     // under `name`.
     static engine::SpriteFrame* getSpriteFrameAndSaveCache(const std::string& name);

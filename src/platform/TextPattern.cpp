@@ -39,6 +39,17 @@ bool TextPattern::find(const std::string& text, size_t from, size_t& start, size
     return true;
 }
 
+bool TextPattern::findGroup(const std::string& text, unsigned group, size_t& start, size_t& length) const {
+    size_t matchStart = 0, matchLength = 0;
+    if (!find(text, 0, matchStart, matchLength)) return false;
+    if (group >= pcre2_get_ovector_count(match_)) return false;
+    const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(match_);
+    if (bounds[2 * group] == PCRE2_UNSET || bounds[2 * group + 1] < bounds[2 * group]) return false;
+    start = bounds[2 * group];
+    length = bounds[2 * group + 1] - bounds[2 * group];
+    return true;
+}
+
 std::string TextPattern::firstMatch(const std::string& text) const {
     size_t start = 0, length = 0;
     return find(text, 0, start, length) ? text.substr(start, length) : std::string();

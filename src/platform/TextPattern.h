@@ -21,6 +21,9 @@ public:
     bool valid() const { return code_ != nullptr; }
     // The first match in `text` at or after byte `from`: its start and length.
     bool find(const std::string& text, size_t from, size_t& start, size_t& length) const;
+    // Where capture group `group` of the first match in `text` lies; false when
+    // nothing matches or the group captured nothing.
+    bool findGroup(const std::string& text, unsigned group, size_t& start, size_t& length) const;
     // The first match in the whole of `text`; empty when there is none.
     std::string firstMatch(const std::string& text) const;
 

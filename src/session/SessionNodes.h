@@ -4,6 +4,7 @@
 
 #include "game/controller/MainUIController.h"
 #include "game/util/ViewManager.h"
+#include "game/view/MainUIGroup.h"
 #include "game/view/control/TMView.h"
 #include "scenes/map/MultiLayerScene.h"
 
@@ -19,7 +20,7 @@ inline MainUIController* hud() { return ViewManager::getInstance()->cachedMainUI
 inline MainUIView* hudView() { return viewOf(hud()); }
 
 // The HUD's task list with its toggle buttons.
-inline ce::CEToggleBtnWithItem* hudGroupView() {
+inline MainUIGroup* hudGroupView() {
     MainUIView* view = hudView();
     return view ? view->getGroupView() : nullptr;
 }

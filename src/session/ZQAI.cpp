@@ -16,6 +16,7 @@
 #include "game/controller/ChooseCountryController.h"
 #include "game/controller/InstanceController.h"
 #include "game/controller/MainUIController.h"
+#include "game/view/MainUIBtn.h"
 #include "game/controller/MercenaryInnController.h"
 #include "game/controller/RoleInfoController.h"
 #include "game/controller/TaskController.h"
@@ -80,7 +81,8 @@ void stopTimedFight() {
     }
 }
 
-engine::Node* hudButton(engine::Node* (MainUIView::*button)() const) {
+template <class Button>
+engine::Node* hudButton(Button* (MainUIView::*button)() const) {
     MainUIView* view = hudView();
     return view ? (view->*button)() : nullptr;
 }

@@ -130,15 +130,14 @@ void ZQAI::maskCall_GameMapLoad() {
         mask_HidenMask();
         return;
     }
-    ce::CEToggleBtnWithItem* group = hudGroupView();
+    MainUIGroup* group = hudGroupView();
     if (!group) return;
     group->doShowListView(true);
     ActorTaskVO* tracked = hud()->getMyTask();
     const char* tip = !tracked                                        ? "U_ZQAI_041"
                       : tracked->getStatus() >= kTaskCompleteStatus ? "U_ZQAI_019"
                                                                       : "U_ZQAI_018";
-    auto* list = dynamic_cast<MainUIGroup*>(group->getListNode());
-    if (engine::Node* button = list ? list->getTaskButton() : nullptr) {
+    if (engine::Node* button = group->getTaskButton()) {
         convertAnchorToPointZero(group, button, false, tip, ZQMaskView::kDirectionRight, 0.35f);
     }
 }

@@ -34,6 +34,7 @@
 #include "game/controller/StrengthenController.h"
 #include "game/util/ViewManager.h"
 #include "game/view/MainMenu.h"
+#include "game/view/MainUIBtn.h"
 #include "game/view/MainUIView.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/DVButtons.h"
@@ -261,7 +262,7 @@ void ZQAI::maskCall_UpgradeEquipment(int sub) {
         MainUIView* view = hudView();
         MainMenu* menu = view ? view->getMainMenu() : nullptr;
         if (menu && menu->isOpened()) {
-            guideTo(menu, menu->getMainUIBtnByTag(MainMenu::kStrengthenTag), "U_ZQAI_034", kLeft, 0.3f);
+            guideTo(menu, menu->getMainUIBtnByTag(kMainMenuStrengthen), "U_ZQAI_034", kLeft, 0.3f);
         } else {
             guideTo(menu, menu ? menu->getCenterBtn() : nullptr, "U_ZQAI_045", kLeft);
         }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ScreenTestSupport.h"
+#include "ces/CEButton/CEButton.h"
 #include "ces/CEParticle/CEParticleSystemQuad.h"
 #include "ces/CEScreenMsg/CEMultiScreenMsg.h"
 #include "ces/CEScreenMsg/CEScreenMsgItem.h"
@@ -25,6 +26,7 @@
 #include "game/util/ViewManager.h"
 #include "game/view/AchievementNotificationItem.h"
 #include "game/view/EvolveEffectNode.h"
+#include "game/view/MainUIBtn.h"
 #include "game/view/MainUIView.h"
 #include "game/view/ScreenMsgView.h"
 #include "game/view/control/GridTileItem.h"

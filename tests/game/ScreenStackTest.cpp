@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/controller/DialogController.h"
 #include "game/controller/MainUIController.h"
+#include "support/FrameSteps.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/DialogView.h"
@@ -35,6 +36,7 @@ protected:
         main_ = ViewManager::getInstance()->getMainUIController();
         ASSERT_NE(main_, nullptr);
         runningScene()->addChild(main_->getView());
+        testing_support::runWhileLoading();
     }
 
     // A view with its controller, kept by the test as the screen cache keeps screens.

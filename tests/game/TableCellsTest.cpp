@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/MainUIController.h"
+#include "support/FrameSteps.h"
 #include "game/controller/RoleInfoController.h"
 #include "game/util/ViewManager.h"
 #include "game/view/DVButtonItem.h"
@@ -225,6 +226,7 @@ protected:
         main = ViewManager::getInstance()->getMainUIController();
         ASSERT_NE(main, nullptr);
         runningScene()->addChild(main->getView());
+        testing_support::runWhileLoading();
         ZQAI::getAI()->ai_doStartByCode("");
     }
     UseableArticleTips* tipAt(unsigned index) const {

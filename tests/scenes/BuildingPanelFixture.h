@@ -12,6 +12,8 @@
 
 #include "MapPictures.h"
 #include "MapSceneFixture.h"
+#include "game/controller/MainUIController.h"
+#include "game/util/ViewManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "game/PictureTestSupport.h"
@@ -51,6 +53,17 @@ protected:
                       "M_WORLDMAPLAYER_001": "No world map here.", "S_ABORTED_CONNECTION": "Cut. ",
                       "M_MULTILAYERSCENE_005": "auto-fight %s", "M_ZQPUBLICCTRL_001": "The map cannot be entered."})");
         GameLocalize::getInstance()->init();
+    }
+
+    // The game scene as the map fixture starts it, with the main screen's display
+    // hidden: its task panel, at the top left, lies over the panel's first NPC in
+    // these layouts and would take the taps meant for it.
+    MultiLayerScene* startScene() {
+        MultiLayerScene* scene = MapSceneFixture::startScene();
+        if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) {
+            main->setViewVisible(MainUIController::kHideNpcDialog, false);
+        }
+        return scene;
     }
 
     // A drawn frame of one colour with a darker edge.

@@ -242,6 +242,10 @@ class MapGatherTest : public MapInteractionFixture {
 protected:
     void SetUp() override {
         MapInteractionFixture::SetUp();
+        // The main screen's gathering bar.
+        for (const char* frame : {"progress_fg_001.png", "progress_bg_001.png", "progress_hl_001.png"}) {
+            testing_support::addFrame(frame, 40, 10);
+        }
         main_ = ViewManager::getInstance()->getMainUIController();
         ASSERT_NE(main_, nullptr);
     }

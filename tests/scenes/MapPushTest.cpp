@@ -9,13 +9,16 @@
 
 #include "MapPushFixture.h"
 #include "Models/model/ActorMercenaryVO.h"
+#include "Models/model/ActorTaskVO.h"
 #include "Models/model/FigureAddition.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/base/Log.h"
+#include "game/JsonText.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/ScreenMsgController.h"
+#include "game/controller/TaskInfoObj.h"
 #include "game/model_addition/FigureAddition.h"
 #include "game/util/ViewManager.h"
 #include "scenes/battle/BattleScene.h"
@@ -261,12 +264,14 @@ TEST_F(MapPushTest, NoticesChangeTheLeadingActorField_ByField) {
     EXPECT_TRUE(mercenary(58)->getAddition() == nullptr || mercenary(58)->getAddition()->getHp() != 44);
     EXPECT_TRUE(LogSink::contains("the additions of \"x7\" name no figure"));
 
-    // A completed task: one tip, the first task's id marked.
+    // A completed task: one tip, the panel's row of the first task's id marked
+    // done (its list reloads).
     MainUIController* main = ViewManager::getInstance()->getMainUIController();
-    const size_t marked = main->getCompletedTasks().size();
+    main->doSetTaskData(TaskInfoObj::creatWithName(
+        "twelve", false, ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"id":12})")), TaskInfoObj::kOwnTask));
+    const unsigned reloads = main->getTaskListReloads();
     push(kNoticeTopic, R"({"completedTaskIds":["12;3","14"]})");
-    ASSERT_EQ(main->getCompletedTasks().size(), marked + 1);
-    EXPECT_EQ(main->getCompletedTasks().back(), 12);
+    EXPECT_EQ(main->getTaskListReloads(), reloads + 1);
     EXPECT_NE(runningScene()->getChildByTag(ZQPublicCtrl::kTipsViewBaseTag + 3), nullptr);
 
     // A notice that is JSON null, or no record, is ignored.

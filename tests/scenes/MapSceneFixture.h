@@ -55,6 +55,9 @@ protected:
         replyGame("enterMap", StandInReply::ok(gameReply(0, R"([{"actorId":7,"x":2,"y":2,"actor":{"id":7}}])")));
         replyGame("mapInfo", StandInReply::ok(gameReply(0, R"({"mapId":"field","baseMapId":"field","open":true,)"
                                                            R"("links":[{"id":4,"sourceX":1,"sourceY":1}]})")));
+        // The main screen's task panel loads whenever the screen enters.
+        replyGame("myTasks", StandInReply::ok(gameReply(0, "[]")));
+        replyGame("acceptableTasks", StandInReply::ok(gameReply(0, "[]")));
     }
 
     void TearDown() override {
@@ -85,11 +88,14 @@ protected:
         return waitFor([] { return GameService::getInstance()->getParkedCount() == 0; });
     }
 
-    // Runs the game scene on the hub's current map at once.
+    // Runs the game scene on the hub's current map at once, and waits while the
+    // main screen's task panel loads under its loading message.
     MultiLayerScene* startScene() {
         runScene(MultiLayerScene::scene());
+        waitForTheTaskPanel();
         return MultiLayerScene::instance();
     }
+    bool waitForTheTaskPanel() { return testing_support::runWhileLoading(); }
 
     void stepSeconds(float seconds) { stepFrames(static_cast<int>(seconds / testing_support::kFrame + 0.5f)); }
 

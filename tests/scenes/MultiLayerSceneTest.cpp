@@ -207,7 +207,9 @@ TEST_F(MultiLayerSceneTest, OtherMusicOfTheNewMapFadesInOverTwelveFrames) {
     ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
     hub->setIsChangeMusic(true);
     hub->setChangeBGMusic("town");
-    MultiLayerScene* scene = startScene();
+    // Frame by frame from the start, not after the task panel's load.
+    runScene(MultiLayerScene::scene());
+    MultiLayerScene* scene = MultiLayerScene::instance();
     EXPECT_FLOAT_EQ(scene->getMusicVolume(), 0.0f);
     step();
     EXPECT_NEAR(scene->getMusicVolume(), 0.09f, 1e-6);

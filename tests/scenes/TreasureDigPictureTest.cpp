@@ -63,10 +63,11 @@ TEST_F(TreasureDigPictureTest, TheButtonTheCountTheBarAndTheArrow) {
     EXPECT_TRUE(near(at(pixels, button), Rgba(200, 150, 40, 255))) << "the dig button";
     const Point arrow = layer->getDirectionArrow()->convertToWorldSpaceAR(Point(18, 0));
     EXPECT_TRUE(near(at(pixels, arrow), Rgba(230, 40, 40, 255))) << "the arrow, right of the actor";
-    // The bar: filled on its left half, the trough on its right.
-    const float barLeft = (480 - 160) / 2.0f;
-    EXPECT_FALSE(near(at(pixels, Point(barLeft + 40, 100)), Rgba(40, 40, 40, 255))) << "the filled half";
-    EXPECT_TRUE(near(at(pixels, Point(barLeft + 140, 100)), Rgba(40, 40, 40, 255))) << "the empty half";
+    // The main screen's bar, 200 long at the middle 80 up: filled on its left
+    // half, the trough on its right.
+    const float barLeft = (480 - 200) / 2.0f;
+    EXPECT_FALSE(near(at(pixels, Point(barLeft + 40, 80)), Rgba(40, 40, 40, 255))) << "the filled half";
+    EXPECT_TRUE(near(at(pixels, Point(barLeft + 160, 80)), Rgba(40, 40, 40, 255))) << "the empty half";
 }
 
 }  // namespace

@@ -41,7 +41,9 @@
 #include "game/controller/StrengthenController.h"
 #include "game/util/ViewManager.h"
 #include "game/view/MainMenu.h"
+#include "game/view/MainUIBtn.h"
 #include "game/view/MainUIView.h"
+#include "support/FrameSteps.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
@@ -122,6 +124,7 @@ protected:
     // The role pack on the modal screen stack under the own character's tab bar.
     void openStack() {
         if (TMView::getInstance()->topComplexView()) return;
+        testing_support::runWhileLoading();
         TMView::getInstance()->showView(MyTabbar::create(kTabbarActor), viewOf(screens()->getRolePackController()));
         stepFrames(10);
     }
@@ -194,11 +197,11 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
          [] { return hud()->getMainMenu()->getCenterBtn(); }, "U_ZQAI_045", L, 30},
         {"upgrade 0, menu open: the strengthen button", 30,
          [=] {
-             hud()->getMainMenu()->setOpened(true);
+             hud()->getMainMenu()->setIsOpened(true);
              guide->maskCall_UpgradeEquipment(0);
-             hud()->getMainMenu()->setOpened(false);
+             hud()->getMainMenu()->setIsOpened(false);
          },
-         [] { return hud()->getMainMenu()->getMainUIBtnByTag(MainMenu::kStrengthenTag); }, "U_ZQAI_034", L, 30},
+         [] { return hud()->getMainMenu()->getMainUIBtnByTag(kMainMenuStrengthen); }, "U_ZQAI_034", L, 30},
         {"upgrade 1: the upgrade button", 30, [=] { guide->maskCall_UpgradeEquipment(1); },
          [=] { return view(screens()->getEquipmentUpgradeController())->getUpgradeBtn(); }, "U_ZQAI_035", L, 30},
         // the pack guides

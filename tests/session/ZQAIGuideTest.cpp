@@ -13,7 +13,9 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/text/TtfLabel.h"
 #include "game/controller/MainUIController.h"
+#include "game/controller/TaskInfoObj.h"
 #include "game/util/ViewManager.h"
+#include "ces/CEButton/CEButton.h"
 #include "game/view/MainUIGroup.h"
 #include "game/view/MainUIView.h"
 #include "platform/EngineUtil.h"
@@ -40,6 +42,8 @@ protected:
     void SetUp() override {
         MapSceneFixture::SetUp();
         testing_support::addScreenFrames();
+        // The task panel's tracked-task button, which the map guide points at.
+        testing_support::addFrame("button_002_normal.png", 60, 24);
         guide_testing::resetGuide();
     }
     void TearDown() override {
@@ -213,12 +217,12 @@ TEST_F(ZQAIGuideTest, AfterAMapLoadANoviceIsPointedAtTheTaskButtonWithTheTipOfTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         main->setMyTask(*c.task ? ActorTaskVO::createWithJsonValue(game_test::parsed(c.task)) : nullptr);
-        ce::CEToggleBtnWithItem* group = main->getView()->getGroupView();
+        MainUIGroup* group = main->getView()->getGroupView();
         group->doShowListView(false);
         startScene();
         stepSeconds(0.4f);
         ASSERT_TRUE(maskShows());
-        engine::Node* button = static_cast<MainUIGroup*>(group->getListNode())->getTaskButton();
+        engine::Node* button = group->getTaskButton();
         const Rect world = EngineUtil::getNodeWorldRect(button);
         EXPECT_EQ(mask()->getHoleRect(),
                   Rect(world.origin.x + 2, world.origin.y + 2, world.size.width - 4, world.size.height - 4));
@@ -233,19 +237,22 @@ TEST_F(ZQAIGuideTest, AfterAMapLoadANoviceIsPointedAtTheTaskButtonWithTheTipOfTh
 TEST_F(ZQAIGuideTest, TheTrackedTaskCompletedShowsTheMapGuideAgainWithTheTipOfADoneTask) {
     setLeadingActor(",\"novice\":1");
     MainUIController* main = ViewManager::getInstance()->getMainUIController();
-    ActorTaskVO* task = ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"status":2,"task":{"id":100001}})"));
+    ActorTaskVO* task =
+        ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"id":51,"status":2,"task":{"id":100001}})"));
     main->setMyTask(task);
     startScene();
+    // The panel lists the tracked task.
+    main->doSetTaskData(TaskInfoObj::creatWithName("tracked", false, task, TaskInfoObj::kOwnTask));
     stepSeconds(0.4f);
     ASSERT_TRUE(maskShows());
     ZQMaskLabel* label = mask()->getMaskLabel();
     EXPECT_EQ(label->getPlayerTL()->getString(), LOC_TEXT("U_ZQAI_018"));
 
     task->setStatus(3);
-    main->doSetTaskCompleted(100002);  // another task: nothing new
+    main->doSetTaskCompleted(52);  // another task: nothing new
     stepSeconds(0.4f);
     EXPECT_EQ(label->getPlayerTL()->getString(), LOC_TEXT("U_ZQAI_018"));
-    main->doSetTaskCompleted(100001);
+    main->doSetTaskCompleted(51);
     stepSeconds(0.4f);
     EXPECT_EQ(label->getPlayerTL()->getString(), LOC_TEXT("U_ZQAI_019"));
     main->setMyTask(nullptr);

@@ -213,7 +213,8 @@ const StartCase kStartCases[] = {
     {"an item the player does not own", "item:901|chat", -1, false, "", nullptr},
     {"the task list reloads and ends", "refreshtask|chat", -1, false, "", nullptr},
     {"the task panel reloads and waits", "checktask|chat", -1, true, "",
-     [](ZQAI*) { EXPECT_EQ(ViewManager::getInstance()->getMainUIController()->getTaskListReloads(), 1u); }},
+     // Once when the display entered, once for the step.
+     [](ZQAI*) { EXPECT_EQ(ViewManager::getInstance()->getMainUIController()->getTaskListReloads(), 2u); }},
     {"fuben stays marked running", "fuben", -1, true, "",
      [](ZQAI*) { EXPECT_EQ(ViewManager::getInstance()->getInstanceController()->getState(), 1); }},
     {"recruit opens the inn and ends", "recruit", -1, false, "",

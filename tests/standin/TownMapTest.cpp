@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Models/model/InitialBean.h"
+#include "Models/model/InvitationMessage.h"
+#include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/JsonObject.h"
@@ -20,7 +22,14 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "game/controller/MainUIController.h"
 #include "game/util/GameData.h"
+#include "game/util/ViewManager.h"
+#include "game/view/MainMenu.h"
+#include "game/view/MainUIBtn.h"
+#include "game/view/MainUIGroup.h"
+#include "platform/EngineUtil.h"
+#include "platform/MyUtilities.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapDescriptionFile.h"
@@ -29,8 +38,10 @@
 #include "session/ZQPublicCtrl.h"
 #include "session/ZQTipsView.h"
 #include "support/FrameSteps.h"
+#include "support/Frames.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CELayouter/CELayouter.h"
 #include "standin/StandinTesting.h"
 #include "standin/TownStand.h"
 #include "support/EngineFixture.h"
@@ -189,6 +200,63 @@ TEST_F(TownMapTest, TheEventMapShowsItsHudInTheTopRightCorner) {
         EXPECT_LT(caption.getMaxX(), scene->getDTSValue(row)->getPositionX()) << "row " << row << " overlaps its value";
     }
     testing_support::keepFrame("event-map.png");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TownMapTest, TheDisplayStandsOverTheTownEveryPartOnTheScreenAndApart) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ASSERT_TRUE(testing_support::runWhileLoading());
+    GameData* data = GameData::getInstance();
+    Json::Value actor;
+    JsonObject::JsonToValue(R"({"id":103,"name":"Cato","money":123456,"gold":88,"token":7,"exp":40,
+                               "level":{"level":12,"exp":100},"realm":{"id":3},"novice":0})",
+                            actor);
+    data->getInitialBean()->setActor(LeadingActorVO::createWithJsonValue(actor));
+    data->getInitialBean()->setOnlineRewardRemainTime(3661000);
+    data->getInitialBean()->setUnreadEmails(1);
+    MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
+    ASSERT_NE(main, nullptr);
+    Json::Value invitation;
+    JsonObject::JsonToValue(R"({"inviterId":104,"inviterName":"Dora","targetId":104,"type":2})", invitation);
+    main->doAddInvitationMessage(InvitationMessage::createWithJsonValue(invitation));
+    main->refreshView();
+    main->timerHandler();
+    MainUIView* view = main->getView();
+    tap(testing_support::worldCentre(view->getMainMenu()->getCenterBtn()));
+    stepFrames(40);
+    testing_support::keepFrame("town-hud.png");
+
+    EXPECT_EQ(view->getMoneyLabel()->getString(), MyUtilities::toCNString2(123456));
+    EXPECT_EQ(view->getPlayerLevelTL()->getString(), "12");
+    const engine::Rect screen(0, 0, 480, 320);
+    std::vector<std::pair<const char*, engine::Node*>> parts = {
+        {"top row", view->getTopBtnsLayouter()}, {"header", view->getHeaderBtn()->getParent()},
+        {"panel", view->getGroupView()},         {"remind row", view->getRemindLayouter()},
+        {"centre button", view->getMainMenu()->getCenterBtn()},
+    };
+    for (const auto& part : parts) {
+        SCOPED_TRACE(part.first);
+        const engine::Rect box = EngineUtil::getNodeWorldRect(part.second);
+        EXPECT_GE(box.getMinX(), -0.5f);
+        EXPECT_LE(box.getMaxX(), 480.5f);
+        EXPECT_GE(box.getMinY(), -0.5f);
+        EXPECT_LE(box.getMaxY(), 320.5f);
+    }
+    const engine::Rect header = EngineUtil::getNodeWorldRect(view->getHeaderBtn()->getParent());
+    const engine::Rect top = EngineUtil::getNodeWorldRect(view->getTopBtnsLayouter());
+    EXPECT_LE(header.getMaxX(), top.getMinX()) << "the header left of the top row";
+    const engine::Rect panel = EngineUtil::getNodeWorldRect(view->getGroupView()->getListNode());
+    EXPECT_LE(panel.getMaxY(), header.getMinY() + 1) << "the panel under the header";
+    // The opened menu's row stays on the screen, left of its centre button.
+    for (int type : view->getMainMenu()->getHorTypes()) {
+        MainUIBtn* button = view->getMainMenu()->getMainUIBtnByTag(type);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GE(EngineUtil::getNodeWorldRect(button).getMinX(), 0) << type;
+    }
 }
 
 }  // namespace

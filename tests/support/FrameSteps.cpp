@@ -3,7 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include "ces/CEUtil/CEUtil.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 namespace testing_support {
 
@@ -26,6 +28,16 @@ bool runFramesUntil(const std::function<bool()>& done, int maxFrames, float dt) 
 
 bool runFramesUntilReply(const std::function<bool()>& done, int maxFrames, float dt) {
     return stepUntil(done, maxFrames, dt, std::chrono::milliseconds(1));
+}
+
+bool runWhileLoading() {
+    constexpr int kTwoSeconds = 2000;
+    return runFramesUntilReply(
+        [] {
+            engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+            return !scene || !scene->getChildByTag(ce::kLoadingTag);
+        },
+        kTwoSeconds);
 }
 
 }  // namespace testing_support

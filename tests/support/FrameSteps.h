@@ -16,4 +16,9 @@ bool runFramesUntil(const std::function<bool()>& done, int maxFrames, float dt =
 // at least, and the wait does not spin a core against the worker.
 bool runFramesUntilReply(const std::function<bool()>& done, int maxFrames, float dt = 1.0f / 64);
 
+// Waits, as runFramesUntilReply does for up to two seconds, while the running
+// scene shows the loading message (the main screen's task panel loads each time
+// the screen enters); tells whether it went.
+bool runWhileLoading();
+
 }  // namespace testing_support

@@ -98,6 +98,11 @@ public:
 
     void onEnter() override;
 
+protected:
+    // Stores the flag without rebuilding the item: an init that sets it on and then
+    // calls setAnimate(false) builds its idle item once.
+    void storeAnimateFlag(bool animate) { animate_ = animate; }
+
 private:
     bool animate_ = false;
 };

@@ -15,9 +15,14 @@ public:
     virtual int getTaskType() const { return taskType_; }
     virtual void setTaskType(int type) { taskType_ = type; }
     virtual TaskVO* getTask() const { return task_.get(); }
+    // Whether the dialog opens on a task chosen beforehand (the task panel's
+    // hand-in) rather than on the list's first.
+    virtual bool getIsSelected() const { return isSelected_; }
+    virtual void setIsSelected(bool selected) { isSelected_ = selected; }
     virtual void setTask(TaskVO* task) { task_.set(task); }
 
 private:
     int taskType_ = 0;
+    bool isSelected_ = false;
     KeptRecord<TaskVO> task_;
 };

@@ -1,17 +1,22 @@
 #pragma once
-// The main screen's heads-up display controller, in its smallest form: the
-// operations that the game state calls when the player's values, suggestions or
-// team change. The display itself (menus, header, team panel, suggestion button)
-// and its view join it with the main screen; until then each operation keeps what
-// it was asked, so that its callers can be followed. GL thread only.
+// The main screen's heads-up display controller: it wires every control of the
+// MainUIView, opens the other screens from its buttons and menu, feeds the task
+// and team panel (the table's data source and delegate), answers the invitations
+// queued behind the bell, runs the one-second tick of the count-down buttons,
+// offers newly gained items as tips, drives the gathering bar and hides the whole
+// display while any caller holds a bit of its hide mask. Every other subsystem
+// reaches the display through ViewManager::getMainUIController. GL thread only.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/EventNoticeVO.h"
+#include "Models/model/InvitationMessage.h"
 #include "Models/model/NPCTaskVO.h"
 #include "common/ce/CEController.h"
+#include "engine/scroll/TableView.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/MainUIView.h"
 
@@ -20,127 +25,188 @@ class Array;
 class Object;
 }  // namespace engine
 
+namespace ce {
+class CEAlertPrompt;
+}
 class ActorArticleVO;
-class InvitationMessage;
 class UseableArticleTips;
 
-class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>, public ScreenTicks {
+class MainUIController : public ScreenController<MainUIController, MainUIView, CEController>,
+                         public engine::TableViewDataSource,
+                         public engine::TableViewDelegate {
 public:
+    // What the panel shows.
+    enum PanelMode { kPanelTasks = 1, kPanelTeam = 2 };
+    // Bits of the hide mask that the callers hold.
+    static constexpr unsigned kHideScreenStack = 1;
+    static constexpr unsigned kHideBattle = 2;
+    static constexpr unsigned kHideNpcDialog = 8;
+
     using ScreenController::ScreenController;
+    ~MainUIController() override;
 
-    // Hide reasons: hiding sets the bits of `reasons`, showing clears them (never
-    // toggles them, so showing twice leaves them clear); the display is visible
-    // exactly while no reason is set.
-    void setViewVisible(unsigned reasons, bool visible);
-    unsigned getHideReasons() const { return hideReasons_; }
+    bool init() override;
+    void onViewEnter(CEEvent* event) override;
+    void unload() override;
 
-    // Shows or hides the top button row. Without a tracked task of either kind the
-    // guide is told that it points at no task.
-    void setTopMenuVisible(bool visible);
-    bool isTopMenuVisible() const { return topMenuVisible_; }
-
-    // The auto-walk and auto-fight indicator: shown while auto-play walks a route
-    // or a cell, or fights; hidden again. Its picture joins the display; until
-    // then the display keeps which one shows.
-    enum AutoIndicator { kAutoNone = 0, kAutoPath = 1, kAutoFight = 2 };
-    void ai_doCloseAtuo() { autoIndicator_ = kAutoNone; }
-    void ai_doShowAutoPath() { autoIndicator_ = kAutoPath; }
-    void ai_doShowAutoFight() { autoIndicator_ = kAutoFight; }
-    AutoIndicator getAutoIndicator() const { return autoIndicator_; }
-    // Reloads the task panel's tasks; the panel joins the display, until then the
-    // reloads are counted.
-    void doGetTaskList() { ++taskListReloads_; }
-    unsigned getTaskListReloads() const { return taskListReloads_; }
-
-    // Rebuilds the menus and the header from the current leading actor.
-    void refreshView();
-    // Suggestion codes as number texts: a positive code joins the session's
-    // suggestion set, a negative one takes its absolute value out (the rules of
-    // GameData::updateSuggestions); the suggestion button then shows while any code
-    // remains.
-    void refreshSuggestionButtonState(engine::Array* codes);
-    // Refills the team panel from the session's fight group; `sender` is not read
-    // and may be none.
-    void doReLoadTeamInfo(engine::Object* sender);
-    // The one-second tick of the display's count-downs.
-    void timerHandler() { countTick(); }
-    // Asks for the event notice and sets the activity button from it; both join
-    // with the main screen. Until then the checks are counted and the notice the
-    // button was last set from is kept.
-    void checkEventNoticeStatus() { ++eventNoticeChecks_; }
-    unsigned getEventNoticeChecks() const { return eventNoticeChecks_; }
-    void refreshActivityButtonState(EventNoticeVO* notice) { activityNotice_.set(notice); }
-    EventNoticeVO* getActivityNotice() const { return activityNotice_.get(); }
-
-    // The task panel marks that task completed; until the panel joins the display
-    // the ids are kept in order. The tracked task completed, the novice guide shows
-    // the map guide again (its tip now says the task is done).
-    void doSetTaskCompleted(int taskId);
-    const std::vector<int>& getCompletedTasks() const { return completedTasks_; }
-    // Queues an invitation unless one of the same type from the same inviter is
-    // queued; the bell that shows the queue joins with the display.
-    void doAddInvitationMessage(InvitationMessage* invitation);
-    engine::Array* getInvitations() const { return invitations_.get(); }
-
-    // The task panel's two tracked tasks: the player's own (none when none is
-    // tracked) and the one an NPC offers. Retained until replaced.
+    // ---- the retained lists and records
     ActorTaskVO* getMyTask() const { return myTask_.get(); }
     void setMyTask(ActorTaskVO* task) { myTask_.set(task); }
     NPCTaskVO* getTask() const { return task_.get(); }
     void setTask(NPCTaskVO* task) { task_.set(task); }
-    // Asks the server for the tracked task's status while it is 2 or lower, to mark
-    // it completed; it joins the display with the task panel, until then the calls
-    // are only counted.
-    void doCheckTaskSynchronous() { ++taskChecks_; }
-    unsigned getTaskCheckCount() const { return taskChecks_; }
+    // The invitation queue behind the bell, oldest first.
+    engine::Array* getInvitationMessage() const { return invitationMessage_.get(); }
+    engine::Array* getTeamItem() const { return teamItem_.get(); }
+    engine::Array* getTaskItem() const { return taskItem_.get(); }
+    // The item tips on the display, oldest first.
+    engine::Array* getMountTips() const { return mountTips_.get(); }
+    int getPanelMode() const { return panelMode_; }
 
-    // Offers an item the player has just obtained: a new use pop-up with the item as
-    // its user object and in its tile (picture, border, label), queued at the bottom
-    // right of the display, (width - 50, 50) by its bottom-right corner, each newer
-    // one under the older ones. Nothing without a view or an item.
-    void addUseableTips(ActorArticleVO* item);
-    // Takes that pop-up (the one the player touched) off the display and out of the
-    // queue; nothing for a pop-up that is not queued.
-    void removeUseableTips(UseableArticleTips* tip);
-    // The queued pop-ups, the oldest first.
-    engine::Array* getUseableTips() const { return useableTips_.get(); }
-
-    // How often the display was asked to rebuild and the team panel to reload.
+    // ---- refresh and navigation
+    // Rebuilds the main menu's rows and the header from the leading actor.
+    void refreshView();
     unsigned getViewRefreshCount() const { return viewRefreshCount_; }
-    unsigned getTeamInfoReloadCount() const { return teamInfoReloadCount_; }
-    // Whether the suggestion button shows, as of the last suggestion refresh.
-    bool isSuggestionButtonShown() const { return suggestionButtonShown_; }
+    void onHeaderButtonTouched(engine::Object* sender);
+    void onMercenaryButtonTouched(engine::Object* sender);
+    void onChallengeButtonTouched(engine::Object* sender);
+    void onNoticeButtonTouched(engine::Object* sender);
+    void onCheckInButtonTouched(engine::Object* sender);
+    void onActivityButtonTouched(engine::Object* sender);
+    void onShowWorldMap(engine::Object* sender);
+    void onShowNearby(engine::Object* sender);
+    void onPayBtnTouched(engine::Object* sender);
+    void onMailSmallButtonTouched(engine::Object* sender);
+    void onMallButtonTouched(engine::Object* sender);
+    void onMainMenuItemTouched(engine::Object* sender);
+    void onBellSmallButtonTouched(engine::Object* sender);
+    void onSuggestSmallButtonTOuched(engine::Object* sender);
+    void onSuggestionOptionHandler(engine::Object* sender);
+    void doShowTeamManagerView(engine::Object* sender);
+    void onVipBtnTouched(engine::Object* sender);
+    // The auto-play step of the boss button on an instance map: the base map id
+    // with its boss place, "map:<id>|fbboss"; empty when the id is not plain.
+    static std::string bossStepOf(const std::string& baseMapId, int mapType);
+    // Whether a map id may stand inside an auto-play step: letters, digits, "_", "-".
+    static bool isPlainMapId(const std::string& id);
 
-    // ---- the pick and dig progress bar: a meter at the bottom centre of the
-    // display at `percent` of 100 under its caption (the first one given while it
-    // shows), made on the first call; closing hides it. Without a view only the
-    // values are kept.
-    void doSetPickArticlesProgress(float percent, const std::string& caption);
+    // ---- the task and team panel
+    void doGetTaskList();
+    unsigned getTaskListReloads() const { return taskListReloads_; }
+    void getTaskListResult(engine::Object* reply);
+    void getTaskListFault(engine::Object* fault);
+    void doGetAcceptableTasks();
+    void getAcceptableTasksResult(engine::Object* reply);
+    void getAcceptableTasksFault(engine::Object* fault);
+    void doReLoadTaskInfo();
+    // Refills the team list from the session's fight group; `sender` may be none.
+    void doReLoadTeamInfo(engine::Object* sender);
+    unsigned getTeamInfoReloadCount() const { return teamInfoReloadCount_; }
+    void doShowTaskList(engine::Object* sender);
+    void doShowTeamList(engine::Object* sender);
+    void onShowTaskView(engine::Object* sender);
+    // Asks for the tracked task's status while it is 2 or lower.
+    void doCheckTaskSynchronous();
+    unsigned getTaskCheckCount() const { return taskChecks_; }
+    void doSynchronousTaskStatus();
+    void onSynchronousTaskResult(engine::Object* reply);
+    void onSynchronousTaskFault(engine::Object* fault);
+    // The own task of that id, listed, is done: the list reloads and auto-play hears.
+    void doSetTaskCompleted(int actorTaskId);
+    void doSetTaskData(engine::Object* object);
+
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    // The auto-walk and auto-fight indicator.
+    enum AutoIndicator { kAutoNone = 0, kAutoPath = 1, kAutoFight = 2 };
+    void ai_doShowAutoPath();
+    void ai_doShowAutoFight();
+    void ai_doCloseAtuo();
+    AutoIndicator getAutoIndicator() const { return autoIndicator_; }
+
+    // ---- invitations
+    void doAddInvitationMessage(InvitationMessage* invitation);
+    void doSetBellSmallBtn(bool show);
+    void doInvitationMessageHandle();
+    void doApprenticeHandle(ce::CEAlertPrompt* alert, int button);
+    void doFightGropHandle(ce::CEAlertPrompt* alert, int button);
+    void agreeApprentice();
+    void agreeFightGrop();
+    void acceptApprenticeResult(engine::Object* reply);
+    void agreeFightGropResult(engine::Object* reply);
+    void invitationMessageHandleFalut(engine::Object* fault);
+    void removeMessageByType(int type);
+    void removeMessageByArray(InvitationMessage* invitation);
+    // The invitation the open alert answers; kept until its answer is done.
+    InvitationMessage* getCurrentInvitation() const { return currentInvitation_.get(); }
+
+    // ---- ticks and buttons
+    void timerHandler();
+    void refreshActivityButtonState(EventNoticeVO* notice);
+    void checkEventNoticeStatus();
+    unsigned getEventNoticeChecks() const { return eventNoticeChecks_; }
+    // The notice the activity button's icon was last set from.
+    EventNoticeVO* getActivityNotice() const { return activityNotice_.get(); }
+    void checkEventNoticeStatusResult(engine::Object* reply);
+    void refreshChallengeButtonState();
+    void setTopMenuVisible(bool visible);
+    bool isTopMenuVisible() const;
+    // Suggestion codes as number texts (the rules of GameData::updateSuggestions);
+    // the suggestion button then shows while any suggestion remains.
+    void refreshSuggestionButtonState(engine::Array* codes);
+    bool isSuggestionButtonShown() const;
+    void pickOnlineReward();
+    void pickOnlineRewardResult(engine::Object* reply);
+    void invokeServerFalut(engine::Object* fault);
+    void creditEventContributorsResult(engine::Object* reply);
+
+    // ---- item tips
+    // Offers an item just gained, unless it is equipment the player cannot use or
+    // that is no better than what is worn there.
+    void addUseableTips(ActorArticleVO* article);
+    // Takes the touched tip off the display and out of the list.
+    void removeUseableTips(UseableArticleTips* tip);
+    engine::Array* getUseableTips() const { return getMountTips(); }
+
+    // ---- the gathering and digging bar
+    void doSetPickArticlesProgress(float value, const std::string& text);
     void closePickArticlesProgress();
-    bool isPickProgressShown() const { return pickProgressShown_; }
-    float getPickProgress() const { return pickProgress_; }
+    bool isPickProgressShown() const;
+    float getPickProgress() const;
     const std::string& getPickProgressCaption() const { return pickProgressCaption_; }
-    // The meter's tag on the view.
-    static constexpr int kPickProgressTag = 4105;
+
+    // ---- the hide mask: hiding sets the bits, showing clears them; the display is
+    // visible exactly while none is set.
+    void setViewVisible(unsigned bits, bool show);
+    unsigned getHideReasons() const { return hideMask_; }
 
 private:
+    void wire(MainUIView* view);
+    void openActivity();
+    void startBossOrAutoFight();
+
     KeptRecord<ActorTaskVO> myTask_;
     KeptRecord<NPCTaskVO> task_;
-    KeptList useableTips_;
-    KeptList invitations_;
-    std::vector<int> completedTasks_;
-    KeptRecord<EventNoticeVO> activityNotice_;
-    unsigned eventNoticeChecks_ = 0;
-    unsigned hideReasons_ = 0;
+    KeptList invitationMessage_;
+    KeptList teamItem_;
+    KeptList taskItem_;
+    KeptList mountTips_;
+    KeptList array1_, array2_, array3_, array4_, array5_;
+    int panelMode_ = kPanelTasks;
+    KeptRecord<InvitationMessage> currentInvitation_;
+    unsigned hideMask_ = 0;
+    AutoIndicator autoIndicator_ = kAutoNone;
+    std::string pickProgressCaption_;
     unsigned viewRefreshCount_ = 0;
+    unsigned taskListReloads_ = 0;
     unsigned teamInfoReloadCount_ = 0;
     unsigned taskChecks_ = 0;
-    bool suggestionButtonShown_ = false;
-    bool topMenuVisible_ = true;
-    // The pick and dig progress bar.
-    bool pickProgressShown_ = false;
-    float pickProgress_ = 0;
-    std::string pickProgressCaption_;
-    AutoIndicator autoIndicator_ = kAutoNone;
-    unsigned taskListReloads_ = 0;
+    unsigned eventNoticeChecks_ = 0;
+    KeptRecord<EventNoticeVO> activityNotice_;
 };

@@ -8,4 +8,11 @@
 class TimeTaskController : public ScreenController<TimeTaskController, TimeTaskView> {
 public:
     using ScreenController::ScreenController;
+
+    // The event the dashboard selects when it opens next (0 for none).
+    virtual int getInitSelecteEventId() const { return initSelecteEventId_; }
+    virtual void setInitSelecteEventId(int id) { initSelecteEventId_ = id; }
+
+private:
+    int initSelecteEventId_ = 0;
 };

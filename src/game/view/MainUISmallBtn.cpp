@@ -19,8 +19,8 @@ bool MainUISmallBtn::initWithFrameName(const std::string& iconFrame, const std::
     highlightFrameName_ = highlightFrame;
     ce::CEMenuItem* item = ce::CEMenuItem::createWithType(ce::kCEButtonTypeScale, engine::Node::create());
     if (!initWithTargte(nullptr, nullptr, item)) return false;
-    // Builds the idle picture.
-    setAnimate(true);
+    // Builds the idle picture once.
+    storeAnimateFlag(true);
     setAnimate(false);
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The main screen's small remind button (the mail button): an icon that, while the
-// button animates, has a highlight pulsing over it. The main screen switches the
-// animation on while something waits for the player (unread mail).
+// The main screen's small remind button (mail, the invitation bell, suggestions):
+// an icon that, while the button animates, has a highlight pulsing over it. The
+// main screen switches the animation on while something waits for the player.
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ces/CEButton/CEButton.h"
 #include "ces/CEParticle/CEParticleSystemQuad.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Array.h"
@@ -17,6 +18,7 @@
 #include "game/util/ViewManager.h"
 #include "game/view/AchievementNotificationItem.h"
 #include "game/view/FlightEffects.h"
+#include "game/view/MainUIBtn.h"
 #include "game/view/MainUIView.h"
 #include "game/view/control/GridTileItem.h"
 #include "utils/ZQUtils.h"
@@ -161,7 +163,7 @@ bool GridTileItemScreenMsg::flightEnd(int tag, Point& end) const {
     // Only looks: a fight's awards never build the main screen.
     MainUIView* hud = viewOf(ViewManager::getInstance()->cachedMainUIController());
     if (!hud) return false;
-    engine::Node* button = tag == kMercenaryTag ? hud->getMercenaryBtn() : hud->getHeaderBtn();
+    engine::Node* button = tag == kMercenaryTag ? static_cast<engine::Node*>(hud->getMercenaryBtn()) : hud->getHeaderBtn();
     if (!button) return false;
     const engine::Size& size = button->getContentSize();
     end = convertToNodeSpace(button->convertToWorldSpace(Point(size.width / 2, size.height / 2)));

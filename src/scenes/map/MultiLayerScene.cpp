@@ -24,6 +24,7 @@
 #include "engine/text/TtfLabel.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/MainUIController.h"
+#include "game/view/MainUIGroup.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"

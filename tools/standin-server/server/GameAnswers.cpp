@@ -69,6 +69,7 @@ GameReply initialCall(Context& c) {
     int unread = 0;
     for (const Mail& mail : world.mails) unread += role->readMails.count(mail.id) ? 0 : 1;
     bean["unreadEmails"] = unread;
+    addHudFields(c.state, *role, bean);
     return GameReply::ok(bean);
 }
 
@@ -479,6 +480,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kTasksCommands,
         &kPaymentCommands,
         &kShopsCommands,
+        &kHudCommands,
     };
     return tables;
 }

@@ -52,6 +52,10 @@ extern const CommandTable kEventsCommands;
 extern const CommandTable kTasksCommands;
 extern const CommandTable kPaymentCommands;
 extern const CommandTable kShopsCommands;
+extern const CommandTable kHudCommands;
+
+// The main screen's fields of the initial call for `role` (server/game/Hud.cpp).
+void addHudFields(State& state, Role& role, Json::Value& bean);
 
 
 }  // namespace standin

@@ -256,7 +256,7 @@ Json::Value npcTask(const World& world, const Task& task, int npcId, int status)
     record["npcId"] = npcId;
     for (const GameMap& map : world.maps) {
         for (const MapNpc& place : map.npcs) {
-            if (place.npc == npcId) record["npcLocation"] = map.id + ":" + cellText(place.x, place.y);
+            if (place.npc == npcId) record["npcLocation"] = map.id;
         }
     }
     record["task"] = task.record;

@@ -69,6 +69,16 @@ struct Role : RoleSeed {
     // A novice is guided through its first game session; sessions counts them.
     bool novice = false;
     int sessions = 0;
+    // The main screen: who invited the role into a fight group (type 2), applied
+    // to be its apprentice (type 3) or invited it into a clan (type 1); the
+    // leader of the group it joined and its apprentices; when its online reward is
+    // due (0 until its first session).
+    std::set<int> fightGroupInviters;
+    std::set<int> apprenticeApplicants;
+    std::set<int> clanInviters;
+    int fightGroupLeader = 0;
+    std::set<int> apprentices;
+    Clock::time_point onlineRewardDue{};
 };
 
 struct LiveAccount {

@@ -60,6 +60,7 @@ public:
         readInstancesAndEvents();
         readPlayers();
         readTaskAwards();
+        readHud();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -493,7 +494,7 @@ private:
         const Node constants = file.object("constants");
         // What the initial call fills from the session and the role.
         for (const char* own : {"sessionId", "userId", "serverId", "actor", "fightGroup", "professions",
-                                "completedTaskIds", "actorList", "myTask", "task", "unreadEmails"}) {
+                                "completedTaskIds", "actorList", "myTask", "task", "unreadEmails", "onlineRewardRemainTime"}) {
             if (constants.has(own)) constants.fault(own, "comes from the session and the role: it must not be given");
         }
         world_.constants = constants.value();
@@ -707,6 +708,24 @@ private:
         }
     }
 
+    // ---- the main screen
+
+    void readHud() {
+        const Node file = root("hud.json", hud_);
+        const Node notice = file.object("eventNotice");
+        notice.integer("id", 1);
+        notice.text("name");
+        notice.text("icon");
+        notice.integer("type", 1, 1);
+        notice.integer("countDown", -1);
+        world_.eventNotice = notice.value();
+        const Node reward = file.object("onlineReward");
+        constexpr int64_t kSecond = 1000;
+        world_.onlineReward.firstMilliseconds = reward.integer("firstSeconds", 0) * kSecond;
+        world_.onlineReward.intervalMilliseconds = reward.integer("intervalSeconds", 1) * kSecond;
+        world_.onlineReward.reward = stakes(reward, "reward");
+    }
+
     // ---- references between the files
 
     struct CellUse {
@@ -834,7 +853,7 @@ private:
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_;
+        clans_, payment_, initial_, shops_, hud_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -33,6 +33,7 @@
 //   players.json      the roles that stand on their maps without a session (to be
 //                     met and fought), the novices, and the price of skipping a playback
 //   taskawards.json   what handing in a task gives
+//   hud.json          the main screen's timed event notice and the online-time reward
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -153,6 +154,14 @@ struct BattleStakes {
     int64_t money = 0;
     int64_t gold = 0;
     std::vector<std::pair<int, int>> articles;  // article id, count
+};
+
+// What a role earns for its time online: the reward, first due this long after
+// the role's first session opens and again this long after each pick.
+struct OnlineReward {
+    int64_t firstMilliseconds = 0;
+    int64_t intervalMilliseconds = 0;
+    BattleStakes reward;
 };
 
 // The treasure every role digs for with its treasure map: the cell it lies on,
@@ -331,6 +340,8 @@ public:
     int64_t skipPlaybackPrice = 0;  // gold
     std::vector<NpcShop> npcShops;
     std::vector<MallGood> mall;
+    Json::Value eventNotice;  // an EventNoticeVO
+    OnlineReward onlineReward;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;

@@ -58,14 +58,6 @@ GameReply actorInfo(GameContext& c) {
     return GameReply::ok(card);
 }
 
-GameReply inviteFightGroup(GameContext& c) {
-    const int id = c.in.integer("inviteeId");
-    if (!c.in.ok()) return badFields(c);
-    std::string why;
-    if (!otherRole(c, id, why)) return refused("inviteeId: " + why);
-    return GameReply::ok(true);
-}
-
 // A battle against another role that stands on the sender's map.
 GameReply startPVPBattle(GameContext& c) {
     const int type = c.in.integer("type");
@@ -99,7 +91,6 @@ GameReply skipFightPlayback(GameContext& c) {
 
 const CommandTable kPlayersCommands = {
     {"actorInfo", actorInfo},
-    {"inviteFightGroup", inviteFightGroup},
     {"startPVPBattle", startPVPBattle},
     {"skipFightPlayback", skipFightPlayback},
 };

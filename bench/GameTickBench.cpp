@@ -1,0 +1,82 @@
+// What one second of the game timer costs on the town map: GameUtil's one-second
+// tick with the game scene running and the main screen's display over it (its
+// header, its activity, challenge and online-reward count-downs, an event notice
+// counting down), the tick that every ticked screen hangs from.
+//   BM_GameTimerSecond: one timer tick: "budget_ratio" over the 16.7 ms a frame
+//     has. The screens that join the timer add their own work to the same tick.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "BenchScene.h"
+#include "TownFile.h"
+#include "Models/JsonObject.h"
+#include "Models/model/EventNoticeVO.h"
+#include "Models/model/InitialBean.h"
+#include "Models/model/MapInfoVO.h"
+#include "engine/Engine.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Files.h"
+#include "game/controller/MainUIController.h"
+#include "game/util/GameData.h"
+#include "game/util/GameUtil.h"
+#include "game/util/ViewManager.h"
+#include "scenes/map/MultiLayerScene.h"
+#include "session/ZQPublicCtrl.h"
+
+namespace {
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60;
+constexpr int kColumns = 20;
+constexpr int kRows = 40;
+using WallClock = std::chrono::steady_clock;
+
+using bench_support::parsed;
+
+std::string townFile() { return bench_support::townFile(kColumns, kRows, [](int) { return false; }); }
+
+void BM_GameTimerSecond(benchmark::State& state) {
+    const std::string folder = bench_support::openTownFolder(townFile());
+
+    ZQPublicCtrl* hub = ZQPublicCtrl::getInstance();
+    hub->setMapInfo(MapInfoVO::createWithJsonValue(parsed(R"({"mapId":"town","baseMapId":"town","open":true})")));
+    hub->setCurrentMapID("town");
+    GameData* data = GameData::getInstance();
+    data->setInitialBean(InitialBean::createWithJsonValue(parsed(
+        R"({"actor":{"id":1,"name":"Nezha","money":123456,"gold":88,"token":7,"exp":40,"level":{"level":30,"exp":900},)"
+        R"("realm":{"id":3}},"creditEventRemainTime":86400000,"onlineRewardRemainTime":3661000})")));
+    bench_support::runScene(MultiLayerScene::scene());
+    MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
+    GameUtil* util = GameUtil::getInstance();
+
+    double seconds = 0;
+    int64_t countDown = 86400000;
+    for (auto _ : state) {
+        engine::PoolScope pool;
+        // A notice a day away, so every tick writes a new count-down.
+        data->setEventNotice(EventNoticeVO::createWithJsonValue(
+            parsed(R"({"id":9,"type":1,"countDown":)" + std::to_string(countDown -= 1000) + "}")));
+        const WallClock::time_point start = WallClock::now();
+        util->timerHandler(1.0f);
+        seconds += std::chrono::duration<double>(WallClock::now() - start).count();
+    }
+    state.counters["hud"] = main ? 1 : 0;
+    state.counters["budget_ratio"] = state.iterations() ? seconds / state.iterations() / kFrameBudgetSeconds : 0;
+
+    hub->setMapInfo(nullptr);
+    data->setEventNotice(nullptr);
+    data->setInitialBean(nullptr);
+    engine::shutdownEngine();
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_GameTimerSecond);
+
+}  // namespace

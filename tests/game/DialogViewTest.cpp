@@ -196,6 +196,7 @@ TEST_F(DialogViewTest, ADialogShownAgainWhileItShrinksAwayStaysAndShows) {
     for (bool animated : {true, false}) {
         SCOPED_TRACE(animated ? "animated" : "plain");
         DialogViewL* view = DialogViewL::create();
+        view->retain();  // the test still asks about it once the scene lets it go
         view->setModal(true);
         view->setTouchEnabled(true);
         showDialog(view, false);
@@ -212,6 +213,7 @@ TEST_F(DialogViewTest, ADialogShownAgainWhileItShrinksAwayStaysAndShows) {
         EXPECT_EQ(map->began, 0) << "the dialog on screen takes the touches";
         closeDialog(view, false);
         EXPECT_EQ(view->getParent(), nullptr);
+        view->release();
     }
 }
 

@@ -1,1 +1,205 @@
 #include "game/controller/TopupBonusController.h"
+
+#include "Models/model/ActorAcquisitionVO.h"
+#include "Models/model/GameServiceVO.h"
+#include "Models/model/RewardVO.h"
+#include "ces/CEButton/CEButton.h"
+#include "ces/CEScrollView/CETableView.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Values.h"
+#include "game/util/GameUtil.h"
+#include "game/util/RewardClaim.h"
+#include "game/util/SortUtil.h"
+#include "game/view/TopupBonusViewCell.h"
+#include "game/view/control/GridTile.h"
+#include "game/view/control/RTLabel.h"
+#include "platform/GameLocalize.h"
+#include "services/GameService.h"
+
+namespace {
+
+const engine::Size kRowSize(392, 72);
+constexpr int kGridGap = 4;
+constexpr float kMessageSeconds = 1.5f;
+
+RewardVO* rewardOf(const ActorRewardVO* entry) { return entry ? entry->getReward() : nullptr; }
+
+unsigned recordCount(const ActorRewardVO* entry) {
+    engine::Array* records = entry ? entry->getRecords() : nullptr;
+    return records ? records->count() : 0;
+}
+
+}  // namespace
+
+TopupBonusController::~TopupBonusController() { detachTable(); }
+
+ce::CETableView* TopupBonusController::table() const {
+    TopupBonusView* view = getView();
+    return view ? view->getTableView() : nullptr;
+}
+
+void TopupBonusController::detachTable() {
+    if (ce::CETableView* list = table()) {
+        list->setDataSource(nullptr);
+        list->setDelegate(nullptr);
+    }
+}
+
+bool TopupBonusController::init() {
+    if (!ScreenController::init()) return false;
+    if (ce::CETableView* list = table()) {
+        list->setDataSource(this);
+        list->setDelegate(this);
+    }
+    return true;
+}
+
+void TopupBonusController::unload() {
+    detachTable();
+    ScreenController::unload();
+}
+
+void TopupBonusController::onViewEnter(CEEvent* event) {
+    ScreenController::onViewEnter(event);
+    getMyActorRewards();
+}
+
+void TopupBonusController::onViewExit(CEEvent* event) {
+    ScreenController::onViewExit(event);
+    setActorRewards(nullptr);
+    refreshView();
+}
+
+void TopupBonusController::getMyActorRewards() {
+    ce::showLoading();
+    GameService* game = GameService::getInstance();
+    game->addCurrentListener(this, SERVICE_FN(TopupBonusController::actorRewardsResult),
+                             SERVICE_FN(TopupBonusController::invokeServerFalut));
+    game->actorRewards();
+}
+
+void TopupBonusController::actorRewardsResult(engine::Object* reply) {
+    ce::removeLoading();
+    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
+    GameUtil* util = GameUtil::getInstance();
+    if (!util->checkStatus(envelope)) {
+        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
+        return;
+    }
+    auto* rewards = dynamic_cast<engine::Dictionary*>(envelope->getResultData());
+    setActorRewards(rewards);
+    engine::Array* rows = engine::Array::create();
+    if (rewards) {
+        rewards->removeObjectForKey(kFirstTopupCode);
+        for (const auto& entry : *rewards) {
+            if (auto* reward = dynamic_cast<ActorRewardVO*>(entry.object)) rows->addObject(reward);
+        }
+    }
+    sortObjects(rows, sortActorReward);
+    setRewardData(rows);
+    refreshView();
+}
+
+void TopupBonusController::refreshView() {
+    TopupBonusView* view = getView();
+    if (!view || !view->getParent()) return;
+    if (ce::CETableView* list = table()) list->reloadData();
+}
+
+ActorRewardVO* TopupBonusController::rewardAt(unsigned idx) const {
+    engine::Array* rows = getRewardData();
+    return rows && idx < rows->count() ? dynamic_cast<ActorRewardVO*>(rows->objectAtIndex(idx)) : nullptr;
+}
+
+unsigned TopupBonusController::numberOfCellsInTableView(engine::TableView*) {
+    engine::Array* rows = getRewardData();
+    return rows ? rows->count() : 0;
+}
+
+engine::Size TopupBonusController::tableCellSizeForIndex(engine::TableView*, unsigned) { return kRowSize; }
+
+engine::TableViewCell* TopupBonusController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
+    auto* cell = dynamic_cast<TopupBonusViewCell*>(table ? table->dequeueCell() : nullptr);
+    if (!cell) {
+        cell = TopupBonusViewCell::create();
+        if (!cell) return nullptr;
+        ce::CEButton* draw = cell->getDrawBtn();
+        if (table) draw->setTouchPriority(table->getTouchPriority());
+        draw->setTarget(this, MENU_FN(TopupBonusController::onCellItemButtonTouched));
+    }
+    ActorRewardVO* entry = rewardAt(idx);
+    RewardVO* reward = rewardOf(entry);
+    cell->getInfoRTL()->setString("<font>" + RTLabel::escape(reward ? reward->getDescription() : std::string()) +
+                                  "</font>");
+    engine::Array* prizes = reward ? reward->getPrizes() : nullptr;
+    GridTile* grid = nullptr;
+    if (prizes && prizes->count() > 0) {
+        grid = GridTile::create(this, 1, static_cast<int>(prizes->count()), kGridGap, kGridGap);
+        if (grid) {
+            grid->setTag(static_cast<int>(idx));
+            grid->setGridData(prizes);
+        }
+    }
+    cell->setArticleGT(grid);
+    ce::CEButton* draw = cell->getDrawBtn();
+    const unsigned records = recordCount(entry);
+    draw->setTag(static_cast<int>(idx));
+    draw->setEnabled(records >= 1);
+    draw->setBadgeNumber(records >= 2 ? records : 0);
+    return cell;
+}
+
+void TopupBonusController::onCellItemButtonTouched(engine::Object* sender) {
+    auto* button = dynamic_cast<ce::CEButton*>(sender);
+    ActorRewardVO* entry = button && button->getTag() >= 0 ? rewardAt(static_cast<unsigned>(button->getTag())) : nullptr;
+    RewardVO* reward = rewardOf(entry);
+    if (!reward) return;
+    if (reward->getConfirmation().empty()) {
+        pickReward(entry);
+        return;
+    }
+    pendingReward_.set(entry);
+    ce::showAlert(reward->getConfirmation(), LOC_TEXT("BTN_053"), LOC_TEXT("BTN_006"), this,
+                  ALERT_FN(TopupBonusController::pickRewardConfirmHandler));
+}
+
+void TopupBonusController::pickRewardConfirmHandler(ce::CEAlertPrompt*, int index) {
+    if (index != 1) return;
+    pickReward(getPendingReward());
+    pendingReward_.set(nullptr);
+}
+
+void TopupBonusController::pickReward(ActorRewardVO* entry) {
+    RewardVO* reward = rewardOf(entry);
+    if (!reward || !reward_claim::claimable(entry)) return;
+    const std::vector<int> records = reward_claim::recordIds(entry);
+    ce::showLoading();
+    GameService* game = GameService::getInstance();
+    game->addCurrentListener(this, SERVICE_FN(TopupBonusController::pickRewardResult),
+                             SERVICE_FN(TopupBonusController::invokeServerFalut));
+    game->pickReward(reward->getCode().c_str(), records);
+}
+
+void TopupBonusController::pickRewardResult(engine::Object* reply) {
+    ce::removeLoading();
+    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
+    GameUtil* util = GameUtil::getInstance();
+    if (util->checkStatus(envelope)) {
+        getMyActorRewards();
+        reward_claim::applyGain(dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData()));
+        return;
+    }
+    const int status = envelope ? envelope->getStatus() : -1;
+    if (status == reward_claim::kClaimRefused) {
+        ce::showFailMsg(LOC_TEXT("VC_TOPUPBONUS_001"), kMessageSeconds);
+        return;
+    }
+    util->alertViewForOperateFail(status);
+}
+
+void TopupBonusController::invokeServerFalut(engine::Object* error) {
+    const auto* text = dynamic_cast<const engine::String*>(error);
+    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
+}

@@ -69,6 +69,8 @@ struct Role : RoleSeed {
     // A novice is guided through its first game session; sessions counts them.
     bool novice = false;
     int sessions = 0;
+    // The top-up reward records claimed, by reward code.
+    std::map<std::string, std::set<std::string>> claimedRewards;
 };
 
 struct LiveAccount {

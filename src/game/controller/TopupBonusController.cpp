@@ -105,7 +105,11 @@ void TopupBonusController::actorRewardsResult(engine::Object* reply) {
 void TopupBonusController::refreshView() {
     TopupBonusView* view = getView();
     if (!view || !view->getParent()) return;
-    if (ce::CETableView* list = table()) list->reloadData();
+    ce::CETableView* list = table();
+    if (!list) return;
+    list->reloadData();
+    // A new list shows its head, also after a shorter one.
+    list->scrollToTop(false);
 }
 
 ActorRewardVO* TopupBonusController::rewardAt(unsigned idx) const {

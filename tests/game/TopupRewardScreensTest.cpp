@@ -295,11 +295,11 @@ TEST_F(TopupBonusTest, RowsByIdWithoutTheFirstTopupAndTheirButtonsBadgesAndDescr
 }
 
 TEST_F(TopupBonusTest, ADescriptionWithMarkupCharactersShowsAsWrittenAndThePrizesFillTheGrid) {
-    replyRewards(R"("A": )" + reward(2, "A", "Top up <500> & win", R"(["1"])", "", 3));
+    replyRewards(R"("A": )" + reward(2, "A", "Top up </font><font size='40'>500 & win", R"(["1"])", "", 3));
     openList();
     ASSERT_EQ(table()->numberOfCells(), 1u);
     TopupBonusViewCell* cell = row(0);
-    EXPECT_NE(testing_support::findByText(cell->getInfoRTL(), "Top up <500> & win"), nullptr)
+    EXPECT_NE(testing_support::findByText(cell->getInfoRTL(), "Top up </font><font size='40'>500 & win"), nullptr)
         << cell->getInfoRTL()->getString();
     ASSERT_NE(cell->getArticleGT(), nullptr);
     EXPECT_EQ(cell->getArticleGT()->getData()->count(), 3u);

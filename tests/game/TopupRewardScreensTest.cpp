@@ -485,4 +485,82 @@ TEST_F(FirstTopupTest, AReplyAfterClosingUpdatesTheRewardNotTheView) {
     EXPECT_EQ(buttonTitle(), "Top up") << "the closed dialog was not refilled";
 }
 
+// ---- the pages drawn --------------------------------------------------------------------
+
+using engine::Rgba;
+using picture_test::at;
+using picture_test::picture;
+
+class TopupRewardPicturesTest : public picture_test::Drawing<TopupRewardScreensTest> {
+protected:
+    void SetUp() override {
+        Drawing::SetUp();
+        frame("bg_rect_001_9scale.png", picture(30, 30, Rgba(40, 34, 30, 255), Rgba(120, 100, 70, 255), 2));
+        frame("item_bg_005_normal.png", picture(178, 30, Rgba(52, 46, 40, 255), Rgba(90, 80, 60, 255), 1));
+        frame("item_bg_005_hl.png", picture(178, 30, Rgba(90, 80, 50, 255), Rgba(150, 130, 80, 255), 1));
+        frame("item_bg_006_normal.png", picture(392, 45, Rgba(52, 46, 40, 255), Rgba(90, 80, 60, 255), 1));
+        frame("icon_star_001_marked.png", picture(12, 12, Rgba(255, 215, 0, 255), Rgba(180, 140, 0, 255), 2));
+        frame("progress_bg_001.png", picture(20, 8, Rgba(30, 30, 30, 255), Rgba(80, 80, 80, 255), 1));
+        frame("progress_fg_001.png", picture(20, 8, Rgba(255, 255, 255, 255), Rgba(255, 255, 255, 255), 0));
+        frame("progress_hl_001.png", picture(20, 8, Rgba(0, 0, 0, 0), Rgba(0, 0, 0, 0), 0));
+        frame("button_001s_normal.png", picture(60, 24, Rgba(30, 110, 60, 255), Rgba(20, 70, 40, 255), 2));
+        frame("button_001s_disable.png", picture(60, 24, Rgba(90, 90, 90, 255), Rgba(60, 60, 60, 255), 2));
+        frame("button_006_normal.png", picture(90, 30, Rgba(30, 110, 60, 255), Rgba(20, 70, 40, 255), 2));
+        frame("icon_cm.png", picture(14, 14, Rgba(200, 30, 30, 255), Rgba(120, 20, 20, 255), 2));
+        frame("tile_fg_000.png", picture(36, 36, Rgba(0, 0, 0, 0), Rgba(160, 160, 170, 255), 2));
+        ASSERT_TRUE(testing_support::writePngFile(writablePath() + "first_topup_bg.png",
+                                                  picture(380, 200, Rgba(70, 40, 90, 255), Rgba(200, 150, 60, 255), 3)));
+        runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
+    }
+
+    bool untilAnswered() {
+        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
+                                                    flow_test::kMaxFrames);
+    }
+};
+
+TEST_F(TopupRewardPicturesTest, BothVipPagesDrawInsideTheirFrames) {
+    ViewManager::getInstance()->openVIPView();
+    stepFrames(30);
+    VIPController* vip = ViewManager::getInstance()->getVIPController();
+    auto* own = dynamic_cast<VIPViewCell*>(vip->getView()->getTableView()->cellAtIndex(1));
+    ASSERT_NE(own, nullptr);
+    tap(testing_support::worldCentre(own));
+    step();
+    const testing_support::PngPixels shot = this->shot("vip.png");
+    // The star of the player's own row is drawn where it stands.
+    EXPECT_EQ(at(shot, testing_support::worldCentre(own->getSymbolImg())), Rgba(255, 215, 0, 255));
+}
+
+TEST_F(TopupRewardPicturesTest, TheBonusListDrawsItsRowsWithButtonsAndGrids) {
+    replyGame("actorRewards",
+              StandInReply::ok(gameReply(0, "{" + std::string(R"("A": )") +
+                                                reward(2, "A", "Top up 500 gold in all & win", R"(["1","2","3"])") +
+                                                R"(, "B": )" + reward(3, "B", "Top up today", "[]", "", 3) + "}")));
+    TMView::getInstance()->showView(ViewManager::getInstance()->createTabbar(kTabbarTopup, 1003),
+                                    viewOf(ViewManager::getInstance()->getTopupBonusController()));
+    ASSERT_TRUE(untilAnswered());
+    stepFrames(30);
+    auto* cell = dynamic_cast<TopupBonusViewCell*>(
+        ViewManager::getInstance()->getTopupBonusController()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(cell, nullptr);
+    const testing_support::PngPixels shot = this->shot("topup_bonus.png");
+    EXPECT_EQ(at(shot, testing_support::worldCentre(cell->getDrawBtn()->getItem()) + engine::Point(-20, 0)),
+              Rgba(30, 110, 60, 255));
+}
+
+TEST_F(TopupRewardPicturesTest, TheFirstTopupDialogDrawsItsPictureGridAndButton) {
+    replyGame("actorRewards", StandInReply::ok(gameReply(0, R"({"TOPUP_FIRST": )" +
+                                                                 reward(1, "TOPUP_FIRST", "f", R"(["31"])", "", 5) +
+                                                                 "}")));
+    FirstTopupController* first = ViewManager::getInstance()->getFirstTopupController();
+    showDialog(first->getView(), false);
+    ASSERT_TRUE(untilAnswered());
+    stepFrames(5);
+    const testing_support::PngPixels shot = this->shot("first_topup.png");
+    EXPECT_EQ(at(shot, testing_support::worldCentre(first->getView()->getTopupBtn()->getItem()) + engine::Point(-35, 0)),
+              Rgba(30, 110, 60, 255));
+    closeDialog(first->getView(), false);
+}
+
 }  // namespace

@@ -1,27 +1,16 @@
 #include "game/controller/FirstTopupController.h"
 
 #include "Models/model/ActorAcquisitionVO.h"
-#include "Models/model/GameServiceVO.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/RewardVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Values.h"
-#include "game/controller/TopupBonusController.h"
 #include "game/util/GameData.h"
-#include "game/util/GameUtil.h"
 #include "game/util/RewardClaim.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/GridTile.h"
 #include "platform/GameLocalize.h"
-#include "services/GameService.h"
-
-namespace {
-
-constexpr float kMessageSeconds = 1.5f;
-
-}  // namespace
 
 FirstTopupController::~FirstTopupController() {
     FirstTopupView* view = getView();
@@ -44,25 +33,14 @@ void FirstTopupController::onViewEnter(CEEvent* event) {
 void FirstTopupController::onViewExit(CEEvent* event) { ScreenController::onViewExit(event); }
 
 void FirstTopupController::getMyActorRewards() {
-    ce::showLoading();
-    GameService* game = GameService::getInstance();
-    game->addCurrentListener(this, SERVICE_FN(FirstTopupController::actorRewardsResult),
-                             SERVICE_FN(FirstTopupController::invokeServerFalut));
-    game->actorRewards();
+    reward_claim::requestRewards(this, SERVICE_FN(FirstTopupController::actorRewardsResult),
+                                 SERVICE_FN(FirstTopupController::invokeServerFalut));
 }
 
 void FirstTopupController::actorRewardsResult(engine::Object* reply) {
-    ce::removeLoading();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
-    auto* rewards = dynamic_cast<engine::Dictionary*>(envelope->getResultData());
-    setActorReward(rewards ? dynamic_cast<ActorRewardVO*>(
-                                 rewards->objectForKey(TopupBonusController::kFirstTopupCode))
-                           : nullptr);
+    auto* rewards = reward_claim::rewardsOf(reply);
+    if (!rewards) return;
+    setActorReward(dynamic_cast<ActorRewardVO*>(rewards->objectForKey(reward_claim::kFirstTopupCode)));
     refreshView();
 }
 
@@ -100,38 +78,19 @@ void FirstTopupController::pickRewardConfirmHandler(ce::CEAlertPrompt*, int inde
 }
 
 void FirstTopupController::pickReward(ActorRewardVO* entry) {
-    RewardVO* reward = entry ? entry->getReward() : nullptr;
-    if (!reward || !reward_claim::claimable(entry)) return;
-    const std::vector<int> records = reward_claim::recordIds(entry);
-    ce::showLoading();
-    GameService* game = GameService::getInstance();
-    game->addCurrentListener(this, SERVICE_FN(FirstTopupController::pickRewardResult),
-                             SERVICE_FN(FirstTopupController::invokeServerFalut));
-    game->pickReward(reward->getCode().c_str(), records);
+    reward_claim::requestClaim(entry, this, SERVICE_FN(FirstTopupController::pickRewardResult),
+                               SERVICE_FN(FirstTopupController::invokeServerFalut));
 }
 
 void FirstTopupController::pickRewardResult(engine::Object* reply) {
-    ce::removeLoading();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (util->checkStatus(envelope)) {
-        reward_claim::applyGain(dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData()));
-        if (InitialBean* bean = GameData::getInstance()->getInitialBean()) bean->setFirstTopup(false);
-        if (FirstTopupView* view = getView()) {
-            view->getTopupBtn()->setTitleForState(LOC_TEXT("BTN_077"), ce::kCEItemStateAll);
-            view->getTopupBtn()->setEnabled(false);
-        }
-        return;
+    ActorAcquisitionVO* gain = nullptr;
+    if (!reward_claim::claimGranted(reply, "VC_FIRSTTOPUP_001", gain)) return;
+    reward_claim::applyGain(gain);
+    if (InitialBean* bean = GameData::getInstance()->getInitialBean()) bean->setFirstTopup(false);
+    if (FirstTopupView* view = getView()) {
+        view->getTopupBtn()->setTitleForState(LOC_TEXT("BTN_077"), ce::kCEItemStateAll);
+        view->getTopupBtn()->setEnabled(false);
     }
-    const int status = envelope ? envelope->getStatus() : -1;
-    if (status == reward_claim::kClaimRefused) {
-        ce::showFailMsg(LOC_TEXT("VC_FIRSTTOPUP_001"), kMessageSeconds);
-        return;
-    }
-    util->alertViewForOperateFail(status);
 }
 
-void FirstTopupController::invokeServerFalut(engine::Object* error) {
-    const auto* text = dynamic_cast<const engine::String*>(error);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void FirstTopupController::invokeServerFalut(engine::Object* error) { reward_claim::showFault(error); }

@@ -1,28 +1,23 @@
 #include "game/controller/TopupBonusController.h"
 
 #include "Models/model/ActorAcquisitionVO.h"
-#include "Models/model/GameServiceVO.h"
 #include "Models/model/RewardVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Values.h"
-#include "game/util/GameUtil.h"
 #include "game/util/RewardClaim.h"
 #include "game/util/SortUtil.h"
 #include "game/view/TopupBonusViewCell.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/RTLabel.h"
 #include "platform/GameLocalize.h"
-#include "services/GameService.h"
 
 namespace {
 
 const engine::Size kRowSize(392, 72);
 constexpr int kGridGap = 4;
-constexpr float kMessageSeconds = 1.5f;
 
 RewardVO* rewardOf(const ActorRewardVO* entry) { return entry ? entry->getReward() : nullptr; }
 
@@ -73,29 +68,18 @@ void TopupBonusController::onViewExit(CEEvent* event) {
 }
 
 void TopupBonusController::getMyActorRewards() {
-    ce::showLoading();
-    GameService* game = GameService::getInstance();
-    game->addCurrentListener(this, SERVICE_FN(TopupBonusController::actorRewardsResult),
-                             SERVICE_FN(TopupBonusController::invokeServerFalut));
-    game->actorRewards();
+    reward_claim::requestRewards(this, SERVICE_FN(TopupBonusController::actorRewardsResult),
+                                 SERVICE_FN(TopupBonusController::invokeServerFalut));
 }
 
 void TopupBonusController::actorRewardsResult(engine::Object* reply) {
-    ce::removeLoading();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
-    auto* rewards = dynamic_cast<engine::Dictionary*>(envelope->getResultData());
+    engine::Dictionary* rewards = reward_claim::rewardsOf(reply);
+    if (!rewards) return;
     setActorRewards(rewards);
     engine::Array* rows = engine::Array::create();
-    if (rewards) {
-        rewards->removeObjectForKey(kFirstTopupCode);
-        for (const auto& entry : *rewards) {
-            if (auto* reward = dynamic_cast<ActorRewardVO*>(entry.object)) rows->addObject(reward);
-        }
+    rewards->removeObjectForKey(reward_claim::kFirstTopupCode);
+    for (const auto& entry : *rewards) {
+        if (auto* reward = dynamic_cast<ActorRewardVO*>(entry.object)) rows->addObject(reward);
     }
     sortObjects(rows, sortActorReward);
     setRewardData(rows);
@@ -176,34 +160,15 @@ void TopupBonusController::pickRewardConfirmHandler(ce::CEAlertPrompt*, int inde
 }
 
 void TopupBonusController::pickReward(ActorRewardVO* entry) {
-    RewardVO* reward = rewardOf(entry);
-    if (!reward || !reward_claim::claimable(entry)) return;
-    const std::vector<int> records = reward_claim::recordIds(entry);
-    ce::showLoading();
-    GameService* game = GameService::getInstance();
-    game->addCurrentListener(this, SERVICE_FN(TopupBonusController::pickRewardResult),
-                             SERVICE_FN(TopupBonusController::invokeServerFalut));
-    game->pickReward(reward->getCode().c_str(), records);
+    reward_claim::requestClaim(entry, this, SERVICE_FN(TopupBonusController::pickRewardResult),
+                               SERVICE_FN(TopupBonusController::invokeServerFalut));
 }
 
 void TopupBonusController::pickRewardResult(engine::Object* reply) {
-    ce::removeLoading();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (util->checkStatus(envelope)) {
-        getMyActorRewards();
-        reward_claim::applyGain(dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData()));
-        return;
-    }
-    const int status = envelope ? envelope->getStatus() : -1;
-    if (status == reward_claim::kClaimRefused) {
-        ce::showFailMsg(LOC_TEXT("VC_TOPUPBONUS_001"), kMessageSeconds);
-        return;
-    }
-    util->alertViewForOperateFail(status);
+    ActorAcquisitionVO* gain = nullptr;
+    if (!reward_claim::claimGranted(reply, "VC_TOPUPBONUS_001", gain)) return;
+    getMyActorRewards();
+    reward_claim::applyGain(gain);
 }
 
-void TopupBonusController::invokeServerFalut(engine::Object* error) {
-    const auto* text = dynamic_cast<const engine::String*>(error);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void TopupBonusController::invokeServerFalut(engine::Object* error) { reward_claim::showFault(error); }

@@ -32,8 +32,6 @@ class TopupBonusController : public ScreenController<TopupBonusController, Topup
                              public engine::TableViewDelegate,
                              public AcquisitionGridDelegate {
 public:
-    static constexpr const char* kFirstTopupCode = "TOPUP_FIRST";
-
     using ScreenController::ScreenController;
     ~TopupBonusController() override;
 

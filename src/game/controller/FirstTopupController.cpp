@@ -11,8 +11,11 @@
 #include "game/util/ViewManager.h"
 #include "game/view/control/GridTile.h"
 #include "platform/GameLocalize.h"
+#include "services/BaseService.h"
 
 FirstTopupController::~FirstTopupController() {
+    // A purge may take the dialog while a request is out: its reply is dropped.
+    BaseService::removeListenerEverywhere(this);
     FirstTopupView* view = getView();
     if (GridTile* grid = view ? view->getGridTile() : nullptr) grid->setDelegate(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "game/view/control/GridTile.h"
 #include "game/view/control/RTLabel.h"
 #include "platform/GameLocalize.h"
+#include "services/BaseService.h"
 
 namespace {
 
@@ -28,7 +29,11 @@ unsigned recordCount(const ActorRewardVO* entry) {
 
 }  // namespace
 
-TopupBonusController::~TopupBonusController() { detachTable(); }
+TopupBonusController::~TopupBonusController() {
+    // A purge may take the list while a request is out: its reply is dropped.
+    BaseService::removeListenerEverywhere(this);
+    detachTable();
+}
 
 ce::CETableView* TopupBonusController::table() const {
     TopupBonusView* view = getView();

@@ -19,6 +19,7 @@
 #include "game/view/control/TMView.h"
 #include "game/view/control/TabbarHandler.h"
 #include "session/ZQAI.h"
+#include "services/GameService.h"
 #include "services/MasterService.h"
 #include "support/FrameSteps.h"
 
@@ -53,10 +54,15 @@ protected:
     // A page of that state's tab bar, opened on an unrelated screen.
     MyTabbar* openPage(TabbarState state) {
         TMView::getInstance()->dismiss();
-        // The top-up screen asks the master server for its list under a modal
-        // loading message: its answer (here a fault, no server) ends the wait.
-        testing_support::runFramesUntilReply([] { return MasterService::getInstance()->getParkedCount() == 0; },
-                                             kMaxReplyFrames);
+        // The top-up screen asks the master server for its list, the top-up bonus
+        // list the game server for the rewards, each under a modal loading message:
+        // the answer (here a fault, no server) ends the wait.
+        testing_support::runFramesUntilReply(
+            [] {
+                return MasterService::getInstance()->getParkedCount() == 0 &&
+                       GameService::getInstance()->getParkedCount() == 0;
+            },
+            kMaxReplyFrames);
         MyTabbar* bar = ViewManager::getInstance()->createTabbar(state);
         EXPECT_NE(bar, nullptr) << state;
         TMView::getInstance()->showView(bar, viewOf(ViewManager::getInstance()->getTaskController()));

@@ -21,14 +21,12 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
-#include "database/GameDB.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
-#include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/SortUtil.h"
@@ -410,40 +408,6 @@ void PaymentController::bindBuyButton(ce::CEButton* button, TopupOption* option)
     button->setTarget(this, MENU_FN(PaymentController::doPaymentButtonCallBack));
     // A reused row's button may be the one whose order is out.
     button->setEnabled(!(orderPending_ && orderButton_.get() == button));
-}
-
-// ---- the award grids
-
-namespace {
-
-AcquisitionVO* awardOf(GridTileItem* item) { return item ? dynamic_cast<AcquisitionVO*>(item->getData()) : nullptr; }
-
-}  // namespace
-
-void PaymentController::gridTileItemTouched(GridTile*, GridTileItem* item) {
-    AcquisitionVO* award = awardOf(item);
-    ArticleBasicVO* article = award ? award->getArticle() : nullptr;
-    if (!article) return;
-    if (ArticleVO* definition = GameDB::getInstance()->getArticleById(article->getId())) {
-        GameUtil::showSimpleArticleInfo(definition);
-    }
-}
-
-engine::SpriteFrame* PaymentController::gridTileItemContnet(GridTile*, GridTileItem* item) {
-    AcquisitionVO* award = awardOf(item);
-    return award && award->getArticle() ? addition::article::getContentSF(award->getArticle()) : nullptr;
-}
-
-engine::SpriteFrame* PaymentController::gridTileItemBorder(GridTile*, GridTileItem* item) {
-    AcquisitionVO* award = awardOf(item);
-    return award && award->getArticle() ? addition::article::getBorderSF(award->getArticle()) : nullptr;
-}
-
-std::string PaymentController::gridTileItemLabel(GridTile*, GridTileItem* item) {
-    AcquisitionVO* award = awardOf(item);
-    const AcquisitionValueBean* amount = award ? award->getAmount() : nullptr;
-    const int64_t value = amount ? amount->getBaseValue() : 0;
-    return value >= 2 ? std::to_string(value) : std::string();
 }
 
 // ---- orders

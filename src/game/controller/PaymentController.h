@@ -29,7 +29,7 @@
 #include "engine/scroll/TableView.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/PaymentView.h"
-#include "game/view/control/GridTileDelegate.h"
+#include "game/view/control/AcquisitionGridDelegate.h"
 
 class LongPaymentViewCell;
 class PaymentViewCell;
@@ -42,7 +42,7 @@ class CETableView;
 class PaymentController : public ScreenController<PaymentController, PaymentView>,
                           public engine::TableViewDataSource,
                           public engine::TableViewDelegate,
-                          public GridTileDelegate {
+                          public AcquisitionGridDelegate {
 public:
     // The gateways tried in this order; the first with options is shown.
     static const char* const kGateways[7];
@@ -84,15 +84,6 @@ public:
     engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
-
-    // ---- the award grids of the tall rows (their items hold AcquisitionVOs)
-    void gridTileItemTouched(GridTile* grid, GridTileItem* item) override;
-    void gridTileItemDoubleTouched(GridTile*, GridTileItem*) override {}
-    bool gridTileItemWillSeleted(GridTile*, GridTileItem*) override { return true; }
-    void gridTileItemSelected(GridTile*, GridTileItem*) override {}
-    engine::SpriteFrame* gridTileItemContnet(GridTile* grid, GridTileItem* item) override;
-    engine::SpriteFrame* gridTileItemBorder(GridTile* grid, GridTileItem* item) override;
-    std::string gridTileItemLabel(GridTile* grid, GridTileItem* item) override;
 
     // ---- the list
     void syncPaymentList();

@@ -47,6 +47,11 @@ GameReply initialCall(Context& c) {
     bean["serverId"] = role->server;
     bean["sourceId"] = world.source["id"];
     bean["actor"] = records::leadingActor(world, *role);
+    bean["vips"] = world.vips;
+    const auto vipRecord = world.vipRecords.find(role->id);
+    if (vipRecord != world.vipRecords.end()) bean["actor"]["vipRecord"] = vipRecord->second;
+    // The first top-up flag goes once the role claimed its first top-up reward.
+    if (role->claimedRewards.count("TOPUP_FIRST")) bean["firstTopup"] = false;
     Json::Value& professions = bean["professions"];
     professions = Json::Value(Json::arrayValue);
     for (const Profession& p : world.professions) professions.append(records::profession(p));
@@ -481,6 +486,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kPaymentCommands,
         &kShopsCommands,
         &kHudCommands,
+        &kRewardsCommands,
     };
     return tables;
 }

@@ -56,6 +56,7 @@ extern const CommandTable kHudCommands;
 
 // The main screen's fields of the initial call for `role` (server/game/Hud.cpp).
 void addHudFields(State& state, Role& role, Json::Value& bean);
+extern const CommandTable kRewardsCommands;
 
 
 }  // namespace standin

@@ -79,6 +79,8 @@ struct Role : RoleSeed {
     int fightGroupLeader = 0;
     std::set<int> apprentices;
     Clock::time_point onlineRewardDue{};
+    // The top-up reward records claimed, by reward code.
+    std::map<std::string, std::set<std::string>> claimedRewards;
 };
 
 struct LiveAccount {

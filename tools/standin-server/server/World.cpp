@@ -54,6 +54,7 @@ public:
         readClans();
         readPayment();
         readShops();
+        readRewards();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -849,11 +850,77 @@ private:
         }
     }
 
+    void readRewards() {
+        const Node file = root("rewards.json", rewards_);
+        std::set<int> ids;
+        std::set<std::string> codes;
+        for (const Node& r : file.array("rewards")) {
+            TopupReward reward;
+            const int id = r.integer("id", 1);
+            unique(ids, id, r);
+            reward.code = r.text("code");
+            if (!codes.insert(reward.code).second) r.fault("code", "is used twice");
+            reward.achievedAmount = r.integer("achievedAmount", 0);
+            for (const Node& record : r.array("records")) {
+                if (!record.value().isString() || record.value().asString().empty()) {
+                    record.fault("", "must be a record id as text");
+                } else {
+                    reward.records.push_back(record.value().asString());
+                }
+            }
+            reward.gives = stakes(r, "gives");
+            Json::Value body;
+            body["id"] = id;
+            body["code"] = reward.code;
+            body["processor"] = "topup";
+            body["description"] = r.text("description");
+            body["confirmation"] = r.textOrEmpty("confirmation");
+            body["requiredAmount"] = r.integer("requiredAmount", 0);
+            body["startTime"] = 0;
+            body["endTime"] = 0;
+            body["properties"] = Json::Value(Json::objectValue);
+            Json::Value& prizes = body["prizes"];
+            prizes = Json::Value(Json::arrayValue);
+            for (const auto& article : reward.gives.articles) {
+                Json::Value prize;
+                prize["id"] = static_cast<int>(prizes.size()) + 1;
+                prize["targetType"] = kPropertyArticle;
+                prize["targetId"] = article.first;
+                prize["amount"]["baseValue"] = article.second;
+                prize["article"]["id"] = article.first;
+                prizes.append(prize);
+            }
+            reward.reward = body;
+            world_.topupRewards.push_back(reward);
+        }
+        const Node vip = file.object("vip");
+        const Node levels = vip.object("levels");
+        std::map<int, Json::Value> byLevel;
+        for (const std::string& name : levels.value().getMemberNames()) {
+            const Node level = levels.object(name.c_str());
+            const int number = level.integer("level", 0);
+            level.text("name");
+            if (!byLevel.emplace(number, level.value()).second) level.fault("level", "is used twice");
+        }
+        world_.vips = levels.value();
+        for (const Node& r : vip.array("records")) {
+            const int actor = r.integer("actorId", 1);
+            const auto level = byLevel.find(r.integer("level", 0));
+            if (level == byLevel.end()) {
+                r.fault("level", "names no VIP level");
+                continue;
+            }
+            Json::Value record = without(r.value(), {"level"});
+            record["vip"] = level->second;
+            if (!world_.vipRecords.emplace(actor, record).second) r.fault("actorId", "has a VIP record already");
+        }
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_, hud_;
+        clans_, payment_, initial_, shops_, hud_, rewards_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;
@@ -910,6 +977,13 @@ const ShopGood* World::shopGood(int id, int articleType) const {
 }
 
 const MallGood* World::mallGood(int id) const { return findBy(mall, id); }
+
+const TopupReward* World::topupReward(const std::string& code) const {
+    for (const TopupReward& reward : topupRewards) {
+        if (reward.code == code) return &reward;
+    }
+    return nullptr;
+}
 
 const Clan* World::clanOf(int roleId) const {
     for (const Clan& clan : clans) {

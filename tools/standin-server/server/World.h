@@ -34,6 +34,8 @@
 //                     met and fought), the novices, and the price of skipping a playback
 //   taskawards.json   what handing in a task gives
 //   hud.json          the main screen's timed event notice and the online-time reward
+//   rewards.json      the top-up rewards with the records every role may claim, the
+//                     VIP levels and each role's VIP record
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -167,6 +169,17 @@ struct OnlineReward {
 // The treasure every role digs for with its treasure map: the cell it lies on,
 // the digs a role has free, the gold a dig costs after those, and the chest it
 // finds (as battle awards are given).
+// A top-up reward as every role has it at start: its RewardVO (its prizes are what
+// a claim gives), the records a role may claim (ids as text) and the amount
+// achieved.
+struct TopupReward {
+    std::string code;
+    Json::Value reward;  // RewardVO, "prizes" filled from `gives`
+    std::vector<std::string> records;
+    int achievedAmount = 0;
+    BattleStakes gives;
+};
+
 struct Treasure {
     std::string map;  // empty: no treasure in this world
     int x = 0;
@@ -342,6 +355,9 @@ public:
     std::vector<MallGood> mall;
     Json::Value eventNotice;  // an EventNoticeVO
     OnlineReward onlineReward;
+    std::vector<TopupReward> topupRewards;
+    Json::Value vips;                     // level name -> VIP, the initial call's "vips"
+    std::map<int, Json::Value> vipRecords;  // role -> ActorVIPRecordVO, "vip" resolved
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;
@@ -360,6 +376,7 @@ public:
     // The good of that entry id and kind in any NPC's shop; none when there is none.
     const ShopGood* shopGood(int id, int articleType) const;
     const MallGood* mallGood(int id) const;
+    const TopupReward* topupReward(const std::string& code) const;
 };
 
 }  // namespace standin

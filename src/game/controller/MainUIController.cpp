@@ -215,10 +215,7 @@ void MainUIController::onMailSmallButtonTouched(engine::Object*) {
     open(kTabbarMail, viewOf(ViewManager::getInstance()->getMailListController()));
 }
 
-void MainUIController::onMallButtonTouched(engine::Object*) {
-    ViewManager* screens = ViewManager::getInstance();
-    open(kTabbarMall, viewOf(screens->getMallController()), viewOf(screens->getShopDetailController()));
-}
+void MainUIController::onMallButtonTouched(engine::Object*) { ViewManager::getInstance()->openMallView(); }
 
 void MainUIController::doShowTeamManagerView(engine::Object*) {
     ViewManager* screens = ViewManager::getInstance();

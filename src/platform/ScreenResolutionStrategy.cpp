@@ -38,7 +38,7 @@ void ScreenResolutionStrategy::setScreenResolution() {
         engine::Files::getInstance()->setSearchPaths({"sd"});
     }
 
-    // A frame without area (no surface yet, or a broken size) has no ratio: the
+    // A frame without area (before the surface exists, or a broken size) has no ratio: the
     // design size and policy set last stay.
     if (!view->showsSomething()) {
         engine::warn("ScreenResolutionStrategy: the frame %g x %g has no area; the design size stays", frame.width,

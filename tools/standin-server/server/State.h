@@ -69,6 +69,9 @@ struct Role : RoleSeed {
     // A novice is guided through its first game session; sessions counts them.
     bool novice = false;
     int sessions = 0;
+    // The arena: today's challenges and the awards collected (by award id).
+    int arenaChallenges = 0;
+    std::set<int> arenaAwardsTaken;
 };
 
 struct LiveAccount {
@@ -122,6 +125,8 @@ public:
     // of that id.
     bool deleteRole(LiveAccount& account, int id);
     std::vector<const Role*> rolesOnMap(const std::string& map, int server) const;
+    // Every role of a game server, by id.
+    std::vector<const Role*> rolesOfServer(int server) const;
 
     // ---- game sessions
     // Opens a session for `role`; an earlier session of the role ends (its token

@@ -33,6 +33,8 @@
 //   players.json      the roles that stand on their maps without a session (to be
 //                     met and fought), the novices, and the price of skipping a playback
 //   taskawards.json   what handing in a task gives
+//   arena.json        the arena: its standings, daily challenges and price, the
+//                     awards every role may collect once, and the news lines
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -158,6 +160,26 @@ struct BattleStakes {
 // The treasure every role digs for with its treasure map: the cell it lies on,
 // the digs a role has free, the gold a dig costs after those, and the chest it
 // finds (as battle awards are given).
+// A role's place on the arena's board.
+struct ArenaStanding {
+    int role = 0;
+    int ranking = 0;
+    int credit = 0;
+};
+
+// The arena: the standings by ranking (roles not listed stand below them with
+// `newcomerCredit`), the free challenges of a day and the price of one more (in
+// token, then gold), the awards (ArenaActorAward records) that every role may
+// collect once, and the dashboard's news (ArenaRollingMessageVO records).
+struct Arena {
+    std::vector<ArenaStanding> standings;
+    int newcomerCredit = 0;
+    int dailyChallengeMax = 0;
+    int64_t challengeCost = 0;
+    Json::Value awards;
+    Json::Value news;
+};
+
 struct Treasure {
     std::string map;  // empty: no treasure in this world
     int x = 0;
@@ -329,6 +351,7 @@ public:
     std::vector<int> novices;     // roles guided as novices through their first session
     std::map<int, BattleStakes> taskAwards;  // task id -> what handing it in gives
     int64_t skipPlaybackPrice = 0;  // gold
+    Arena arena;
     std::vector<NpcShop> npcShops;
     std::vector<MallGood> mall;
 

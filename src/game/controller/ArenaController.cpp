@@ -277,7 +277,10 @@ void ArenaController::refreshView() {
     setVisible(view->getSmallDrawBg2(), weeklyRanked);
     if (weeklyRanked) setText(view->getLastWeekRankTL(), decimal(weekly->getRanking()));
 
-    if (view->getTableView()) view->getTableView()->reloadData();
+    if (ce::CETableView* table = view->getTableView()) {
+        table->reloadData();
+        table->scrollToTop(false);
+    }
 }
 
 void ArenaController::parseArenaHistoryMsgs(engine::Array* msgs) {

@@ -11,6 +11,7 @@
 
 #include "ScreenTestSupport.h"
 #include "Models/model/ActorInfoVO.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
@@ -154,6 +155,9 @@ TEST_F(TabHandlersTest, EachTabFillsThePageWithItsScreens) {
             EXPECT_EQ(page()->currentLeftView(), nullptr) << what;
         }
         EXPECT_EQ(opening->getParent(), nullptr) << what << ": the screen the page opened on is gone";
+        // The pages that load their content on entry cover the next page with their
+        // loading message until their reply.
+        ce::removeMsg();
     }
 }
 

@@ -239,7 +239,7 @@ TEST_F(TabHandlersTest, UnknownTabsAndOneTabBarsLeaveThePageAsItIs) {
     for (const Call& call : {Call{marketTabbarHandler, 1004}, Call{actorTabbarHandler, 1000},
                              Call{socialTabbarHandler, 0}, Call{equipmentShopTabbarHandler, 1000},
                              Call{taskTabbarHandler, 1000}, Call{mallTabbarHandler, 1001},
-                             Call{arenaTabbarHander, 1002}, Call{nearbyTabbarHandler, 1003}}) {
+                             Call{arenaTabbarHander, 1003}, Call{nearbyTabbarHandler, 1003}}) {
         call.handler(call.tab);
         EXPECT_EQ(page()->currentLeftView(), viewOf(screens->getMForSaleController())) << call.tab;
         EXPECT_EQ(page()->currentRightView(), viewOf(screens->getMForSaleDetailController())) << call.tab;
@@ -248,6 +248,9 @@ TEST_F(TabHandlersTest, UnknownTabsAndOneTabBarsLeaveThePageAsItIs) {
     openPage(kTabbarArena);
     arenaTabbarHander(1001);
     EXPECT_EQ(page()->currentCenterView(), viewOf(screens->getArenaController()));
+    // Its handler also knows the dragon arena's tab, which no title offers.
+    arenaTabbarHander(1002);
+    EXPECT_EQ(page()->currentCenterView(), viewOf(screens->getDragonArenaController()));
 }
 
 TEST_F(TabHandlersTest, WithoutAPageAHandlerMakesNoScreen) {

@@ -21,6 +21,7 @@
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
 #include "engine/scheduler/Scheduler.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/model_addition/RoleAddition.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
@@ -210,13 +211,8 @@ void ArenaController::getArenaDashboard() {
 }
 
 void ArenaController::arenaDashboardResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope) return;
     auto* dashboard = dynamic_cast<ArenaDashboardVO*>(envelope->getResultData());
     if (!dashboard) {
         showUnusableReply("the dashboard reply holds no dashboard");
@@ -443,13 +439,8 @@ void ArenaController::receiveArenaAwardByAward(ArenaActorAward* award) {
 }
 
 void ArenaController::receiveArenaAwardResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope) return;
     const auto* text = dynamic_cast<const engine::String*>(envelope->getResultData());
     Json::Value value;
     if (!text || !json::parse(text->str(), value) || !json::isIntegral(value) || value.isBool() || !value.isInt() ||

@@ -13,6 +13,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/RankOptionViewCell.h"
@@ -69,16 +70,6 @@ void _setRankView(const std::string& lastText, const std::string& infoText, Pagi
         half->setItems(rows);
     }
     half->refreshView();
-}
-
-// The envelope's result when its status is a success; the failure shown otherwise.
-GameServiceVO* succeeded(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (util->checkStatus(envelope)) return envelope;
-    util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-    return nullptr;
 }
 
 // A reply that counts as a success but holds no page: the rows shown stay.
@@ -177,7 +168,7 @@ void RankOptionController::getActorList(int pageNum, int totalCount, int boardTy
 }
 
 void RankOptionController::getRankListResult(engine::Object* reply) {
-    if (GameServiceVO* envelope = succeeded(reply)) {
+    if (GameServiceVO* envelope = ScreenCommand::acceptedReply(reply)) {
         auto* board = dynamic_cast<ActorRankingBoard*>(envelope->getResultData());
         PaginationSupport* page = board ? board->getRankingList() : nullptr;
         if (page) {
@@ -191,7 +182,7 @@ void RankOptionController::getRankListResult(engine::Object* reply) {
 }
 
 void RankOptionController::getArenaRankingListResult(engine::Object* reply) {
-    if (GameServiceVO* envelope = succeeded(reply)) {
+    if (GameServiceVO* envelope = ScreenCommand::acceptedReply(reply)) {
         auto* board = dynamic_cast<ArenaRankingBoard*>(envelope->getResultData());
         PaginationSupport* page = board ? board->getRankingList() : nullptr;
         if (page) {

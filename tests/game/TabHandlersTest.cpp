@@ -11,6 +11,7 @@
 
 #include "ScreenTestSupport.h"
 #include "Models/model/ActorInfoVO.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
@@ -160,6 +161,9 @@ TEST_F(TabHandlersTest, EachTabFillsThePageWithItsScreens) {
             EXPECT_EQ(page()->currentLeftView(), nullptr) << what;
         }
         EXPECT_EQ(opening->getParent(), nullptr) << what << ": the screen the page opened on is gone";
+        // The pages that load their content on entry cover the next page with their
+        // loading message until their reply.
+        ce::removeMsg();
     }
 }
 
@@ -241,7 +245,7 @@ TEST_F(TabHandlersTest, UnknownTabsAndOneTabBarsLeaveThePageAsItIs) {
     for (const Call& call : {Call{marketTabbarHandler, 1004}, Call{actorTabbarHandler, 1000},
                              Call{socialTabbarHandler, 0}, Call{equipmentShopTabbarHandler, 1000},
                              Call{taskTabbarHandler, 1000}, Call{mallTabbarHandler, 1001},
-                             Call{arenaTabbarHander, 1002}, Call{nearbyTabbarHandler, 1003}}) {
+                             Call{arenaTabbarHander, 1003}, Call{nearbyTabbarHandler, 1003}}) {
         call.handler(call.tab);
         EXPECT_EQ(page()->currentLeftView(), viewOf(screens->getMForSaleController())) << call.tab;
         EXPECT_EQ(page()->currentRightView(), viewOf(screens->getMForSaleDetailController())) << call.tab;
@@ -250,6 +254,9 @@ TEST_F(TabHandlersTest, UnknownTabsAndOneTabBarsLeaveThePageAsItIs) {
     openPage(kTabbarArena);
     arenaTabbarHander(1001);
     EXPECT_EQ(page()->currentCenterView(), viewOf(screens->getArenaController()));
+    // Its handler also knows the dragon arena's tab, which no title offers.
+    arenaTabbarHander(1002);
+    EXPECT_EQ(page()->currentCenterView(), viewOf(screens->getDragonArenaController()));
 }
 
 TEST_F(TabHandlersTest, WithoutAPageAHandlerMakesNoScreen) {

@@ -24,6 +24,7 @@
 #include "game/util/ViewManagerScreenClasses.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/MyTabbar.h"
+#include "support/FrameSteps.h"
 
 using dialog_testing::DialogFixture;
 using engine::Point;
@@ -170,6 +171,9 @@ TEST_F(ZQDialogFunctionsTest, EachFunctionButtonOpensItsScreenAndClosesTheWindow
         if (c.type == 12) {
             EXPECT_EQ(page()->currentCenterView(), viewOf(screens->cachedArenaController()));
         }
+        // A page that asks the server on entry shows the outcome later; it must not
+        // land on the next case's messages.
+        testing_support::runWhileLoading();
         TMView::getInstance()->dismiss();
         ce::removeMsg();
     }

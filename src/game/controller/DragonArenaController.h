@@ -1,6 +1,6 @@
 #pragma once
-// The dragon arena screen, in its smallest form: the controller that the screen cache
-// makes with its view and keeps.
+// The dragon arena page: a layout only. It sends no request, wires no button and
+// fills nothing, so its places stay empty.
 
 #include "game/controller/ScreenController.h"
 #include "game/view/DragonArenaView.h"
@@ -8,4 +8,7 @@
 class DragonArenaController : public ScreenController<DragonArenaController, DragonArenaView> {
 public:
     using ScreenController::ScreenController;
+
+    bool init() override { return ScreenController::init() && getView() != nullptr; }
+    void refreshView() {}
 };

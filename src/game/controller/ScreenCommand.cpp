@@ -17,13 +17,7 @@ public:
         return judge;
     }
 
-    void onResult(engine::Object* reply) {
-        ce::removeMsg();
-        GameServiceVO* envelope = dynamic_cast<GameServiceVO*>(reply);
-        GameUtil* util = GameUtil::getInstance();
-        if (util->checkStatus(envelope)) return;
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-    }
+    void onResult(engine::Object* reply) { ScreenCommand::acceptedReply(reply); }
 
     void onFault(engine::Object* error) {
         const engine::String* text = dynamic_cast<const engine::String*>(error);
@@ -32,6 +26,15 @@ public:
 };
 
 }  // namespace
+
+GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply) {
+    ce::removeMsg();
+    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
+    GameUtil* util = GameUtil::getInstance();
+    if (util->checkStatus(envelope)) return envelope;
+    util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
+    return nullptr;
+}
 
 void ScreenCommand::send(const std::function<void()>& send) {
     ce::showLoadingMsg("");

@@ -11,7 +11,16 @@
 
 #include <functional>
 
+class GameServiceVO;
+namespace engine {
+class Object;
+}
+
 namespace ScreenCommand {
+
+// A game-server reply as the screens judge it first: the loading message goes; the
+// envelope when its status is a success, else none after the failure was shown.
+GameServiceVO* acceptedReply(engine::Object* reply);
 
 // Shows the loading message without a text, registers the shared listener with the
 // game service and runs `send`, which calls one command of GameService.

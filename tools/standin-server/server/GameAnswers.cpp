@@ -487,6 +487,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kShopsCommands,
         &kHudCommands,
         &kRewardsCommands,
+        &kArenaCommands,
     };
     return tables;
 }

@@ -57,6 +57,7 @@ extern const CommandTable kHudCommands;
 // The main screen's fields of the initial call for `role` (server/game/Hud.cpp).
 void addHudFields(State& state, Role& role, Json::Value& bean);
 extern const CommandTable kRewardsCommands;
+extern const CommandTable kArenaCommands;
 
 
 }  // namespace standin

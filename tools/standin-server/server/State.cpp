@@ -215,6 +215,14 @@ std::vector<const Role*> State::rolesOnMap(const std::string& map, int server) c
     return found;
 }
 
+std::vector<const Role*> State::rolesOfServer(int server) const {
+    std::vector<const Role*> found;
+    for (const auto& entry : roles_) {
+        if (entry.second.server == server) found.push_back(&entry.second);
+    }
+    return found;
+}
+
 // ---- game sessions
 
 GameSession& State::openGameSession(Role& role) {

@@ -81,6 +81,9 @@ struct Role : RoleSeed {
     Clock::time_point onlineRewardDue{};
     // The top-up reward records claimed, by reward code.
     std::map<std::string, std::set<std::string>> claimedRewards;
+    // The arena: today's challenges and the awards collected (by award id).
+    int arenaChallenges = 0;
+    std::set<int> arenaAwardsTaken;
 };
 
 struct LiveAccount {
@@ -134,6 +137,8 @@ public:
     // of that id.
     bool deleteRole(LiveAccount& account, int id);
     std::vector<const Role*> rolesOnMap(const std::string& map, int server) const;
+    // Every role of a game server, by id.
+    std::vector<const Role*> rolesOfServer(int server) const;
 
     // ---- game sessions
     // Opens a session for `role`; an earlier session of the role ends (its token

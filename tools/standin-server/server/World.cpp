@@ -62,6 +62,7 @@ public:
         readPlayers();
         readTaskAwards();
         readHud();
+        readArena();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -584,6 +585,47 @@ private:
         }
     }
 
+    void readArena() {
+        const Node file = root("arena.json", arena_);
+        Arena& arena = world_.arena;
+        arena.dailyChallengeMax = file.integer("dailyChallengeMax", 0);
+        arena.challengeCost = file.integer("challengeCost", 0);
+        arena.newcomerCredit = file.integer("newcomerCredit", 0);
+        std::set<int> ranked;
+        for (const Node& s : file.array("standings")) {
+            ArenaStanding standing;
+            standing.role = s.integer("role", 1);
+            standing.ranking = s.integer("ranking", 1);
+            standing.credit = s.integer("credit", 0);
+            if (!findBy(world_.roles, standing.role)) s.fault("role", "names no role of roles.json");
+            if (!ranked.insert(standing.ranking).second) s.fault("ranking", "is held twice");
+            arena.standings.push_back(standing);
+        }
+        std::sort(arena.standings.begin(), arena.standings.end(),
+                  [](const ArenaStanding& a, const ArenaStanding& b) { return a.ranking < b.ranking; });
+        std::set<int> awardIds;
+        std::set<std::string> awardTypes;
+        for (const Node& a : file.array("awards")) {
+            unique(awardIds, a.integer("id", 1), a);
+            const std::string type = a.text("awardType");
+            if (type != "DAILY_CHALLENGE_CREDIT_RANKING" && type != "DAILY_RANKING" && type != "WEEKLY_RANKING") {
+                a.fault("awardType", "is no award of the arena");
+            }
+            if (!awardTypes.insert(type).second) a.fault("awardType", "is listed twice");
+            a.integer("awardHonor", 0);
+            a.integer("credit", 0);
+            a.integer("ranking", 1);
+        }
+        arena.awards = arena_["awards"];
+        for (const Node& m : file.array("news")) {
+            m.integer("area", 1);
+            m.integer("contentType", 1);
+            m.text("actorName");
+            m.text("msg");
+        }
+        arena.news = arena_["news"];
+    }
+
     // ---- the local databases
 
     void readLocalDatabases() {
@@ -932,7 +974,7 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
-    Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_;
+    Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_, arena_;
 };
 
 }  // namespace

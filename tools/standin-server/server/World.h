@@ -36,6 +36,8 @@
 //   hud.json          the main screen's timed event notice and the online-time reward
 //   rewards.json      the top-up rewards with the records every role may claim, the
 //                     VIP levels and each role's VIP record
+//   arena.json        the arena: its standings, daily challenges and price, the
+//                     awards every role may collect once, and the news lines
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -178,6 +180,26 @@ struct TopupReward {
     std::vector<std::string> records;
     int achievedAmount = 0;
     BattleStakes gives;
+};
+
+// A role's place on the arena's board.
+struct ArenaStanding {
+    int role = 0;
+    int ranking = 0;
+    int credit = 0;
+};
+
+// The arena: the standings by ranking (roles not listed stand below them with
+// `newcomerCredit`), the free challenges of a day and the price of one more (in
+// token, then gold), the awards (ArenaActorAward records) that every role may
+// collect once, and the dashboard's news (ArenaRollingMessageVO records).
+struct Arena {
+    std::vector<ArenaStanding> standings;
+    int newcomerCredit = 0;
+    int dailyChallengeMax = 0;
+    int64_t challengeCost = 0;
+    Json::Value awards;
+    Json::Value news;
 };
 
 struct Treasure {
@@ -351,6 +373,7 @@ public:
     std::vector<int> novices;     // roles guided as novices through their first session
     std::map<int, BattleStakes> taskAwards;  // task id -> what handing it in gives
     int64_t skipPlaybackPrice = 0;  // gold
+    Arena arena;
     std::vector<NpcShop> npcShops;
     std::vector<MallGood> mall;
     Json::Value eventNotice;  // an EventNoticeVO

@@ -166,7 +166,7 @@ void topupTabbarHandler(int tag) {
 }
 
 void arenaTabbarHander(int tag) {
-    showTab(tag, {{1001, SCREEN(Arena)}});
+    showTab(tag, {{1001, SCREEN(Arena)}, {1002, SCREEN(DragonArena)}});
 }
 
 void mainActivityTabbarHandler(int tag) {

@@ -479,6 +479,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kTasksCommands,
         &kPaymentCommands,
         &kShopsCommands,
+        &kMarketCommands,
     };
     return tables;
 }

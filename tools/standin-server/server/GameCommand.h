@@ -52,6 +52,7 @@ extern const CommandTable kEventsCommands;
 extern const CommandTable kTasksCommands;
 extern const CommandTable kPaymentCommands;
 extern const CommandTable kShopsCommands;
+extern const CommandTable kMarketCommands;
 
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorPackVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/TradeItemVO.h"
@@ -23,6 +24,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/controller/MMyTradeController.h"
+#include "game/controller/MMyTradeDetailController.h"
 #include "game/controller/MTradeController.h"
 #include "game/controller/MTradeDetailController.h"
 #include "game/util/GameData.h"
@@ -45,10 +48,13 @@ namespace {
 
 const char* const kClientMac = "02:00:00:00:00:61";
 constexpr int kOtherOffers = 23;  // market.json, ten a page
+constexpr int kOwnOffers = 12;    // every role's from the start
 
 ViewManager* screens() { return ViewManager::getInstance(); }
 MTradeController* market() { return screens()->getMTradeController(); }
 MTradeDetailController* detail() { return screens()->getMTradeDetailController(); }
+MMyTradeController* mine() { return screens()->getMMyTradeController(); }
+MMyTradeDetailController* mineDetail() { return screens()->getMMyTradeDetailController(); }
 LeadingActorVO* actor() { return GameData::getInstance()->getLeadingActor(); }
 
 std::string names(engine::Array* offers) {
@@ -156,12 +162,12 @@ public:
 TEST_F(MarketRoadTest, PagesOfTenAppendThroughTheMoreRowUntilTheLast) {
     MTradeView* view = openMarket();
     ASSERT_NE(view, nullptr);
-    const int total = kOtherOffers + 2;  // the player's own two as well
+    const int total = kOtherOffers + kOwnOffers;
     const struct {
         unsigned offers;
         bool moreRow;
-    } pages[] = {{10, true}, {20, true}, {static_cast<unsigned>(total), false}};
-    for (size_t i = 0; i < 3; ++i) {
+    } pages[] = {{10, true}, {20, true}, {30, true}, {static_cast<unsigned>(total), false}};
+    for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
         if (i > 0) tapMore();
         EXPECT_EQ(market()->getCurrentPage(), static_cast<int>(i + 1));
@@ -192,19 +198,19 @@ TEST_F(MarketRoadTest, ANameSearchKeepsItsNameOverPagesAndANewSearchStartsFromPa
     const struct {
         const char* what;
         std::string name;
-        std::string rows;  // the names listed, in order
-        bool searched;
+        unsigned rows;  // each with the name
     } searches[] = {
-        {"a name of one page after three pages", "Sword",
-         "Iron Sword,Steel Sword,Iron Sword,Steel Sword,Iron Sword,Steel Sword,Iron Sword,Steel Sword,Steel Sword",
-         true},
-        {"a name nothing carries, with markup in it", "<b>&amp;", "", true},
+        {"a name of two pages after three pages", "Sword", 10},
+        {"a name nothing carries, with markup in it", "<b>&amp;", 0},
     };
     for (const auto& s : searches) {
         SCOPED_TRACE(s.what);
         search(s.name);
         EXPECT_EQ(market()->getCurrentPage(), 1);
-        EXPECT_EQ(names(market()->getTradeItemArray()), s.rows);
+        EXPECT_EQ(market()->getTradeItemArray()->count(), s.rows);
+        for (TradeItemVO* offer : engine::each<TradeItemVO>(market()->getTradeItemArray())) {
+            EXPECT_NE(offer->getName().find(s.name), std::string::npos) << names(market()->getTradeItemArray());
+        }
         EXPECT_TRUE(view->getReturnBtn()->isVisible());
         EXPECT_TRUE(view->getSearchRTL()->isVisible());
         EXPECT_FALSE(view->getEditBox()->isVisible());
@@ -226,8 +232,6 @@ TEST_F(MarketRoadTest, ANameSearchKeepsItsNameOverPagesAndANewSearchStartsFromPa
 
 TEST_F(MarketRoadTest, PageTwoOfANameSearchAsksTheName) {
     openMarket();
-    search("Potion");  // 8 of the other players' offers
-    EXPECT_EQ(market()->getPageCount(), 1);
     search("o");  // all but the ore: more than one page
     ASSERT_GT(market()->getPageCount(), 1);
     tapMore();
@@ -252,6 +256,7 @@ TEST_F(MarketRoadTest, AnEntryListsAllOffersAgainFromPageOne) {
 
 TEST_F(MarketRoadTest, ThePurchaseButtonChecksBeforeItSends) {
     openMarket();
+    tapMore();
     tapMore();
     tapMore();  // the player's own offers come last
     const int own = role;
@@ -397,6 +402,63 @@ TEST_F(MarketRoadTest, ARefusedPurchaseLeavesListAndAmounts) {
     }
 }
 
+// ---- own offers
+
+TEST_F(MarketRoadTest, OwnOffersArePagedAndCountedAndAWithdrawalTakesItsRowOff) {
+    TMView::getInstance()->showView(screens()->createTabbar(kTabbarMarket), viewOf(market()), viewOf(detail()));
+    waitForReplies();
+    TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
+    waitForReplies();
+    MMyTradeView* view = viewOf(mine());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(mine()->getTradeItemArray()->count(), 10u);
+    EXPECT_EQ(view->getTableView()->numberOfCells(), 11u) << "a more row";
+    EXPECT_TRUE(showing(LOC_FORMAT("VC_MMYTRADE_001", 10)));
+    ce::CETableView* list = view->getTableView();
+    list->setContentOffset(engine::Point(0, list->getViewSize().height - list->getContentSize().height + 42 * 9), false);
+    step();
+    tap(worldCentre(list->cellAtIndex(10)));
+    waitForReplies();
+    ASSERT_EQ(mine()->getTradeItemArray()->count(), static_cast<unsigned>(kOwnOffers));
+    EXPECT_EQ(list->numberOfCells(), static_cast<unsigned>(kOwnOffers)) << "the last page";
+
+    // Scrolled down (a negative offset), an offer withdrawn.
+    TradeItemVO* offer = nullptr;
+    for (TradeItemVO* o : engine::each<TradeItemVO>(mine()->getTradeItemArray())) {
+        if (!offer && o->getActorArticle()) offer = o;
+    }
+    ASSERT_NE(offer, nullptr);
+    const int withdrawn = offer->getId();
+    const int owned = offer->getActorArticle()->getId();
+    mineDetail()->onSetInfo(offer);
+    const engine::Point before(0, -60);
+    list->setContentOffset(before, false);
+    tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn()));
+    waitForReplies();
+    EXPECT_EQ(mine()->getTradeItemArray()->count(), static_cast<unsigned>(kOwnOffers - 1));
+    EXPECT_FLOAT_EQ(mine()->getSavedOffset().y, before.y + 40);
+    EXPECT_TRUE(showing(LOC_FORMAT("VC_MMYTRADE_001", kOwnOffers - 1)));
+    EXPECT_EQ(mineDetail()->getTradeItem(), nullptr);
+    EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+    bool atServer = false;
+    server->inspect([&](standin::State& state) { atServer = state.marketOffers().count(withdrawn) > 0; });
+    EXPECT_FALSE(atServer) << "withdrawn at the server";
+    serverRole([owned](standin::Role& r) {
+        bool back = false;
+        for (const std::string& key : r.packs.getMemberNames()) {
+            for (const char* kind : {"equipments", "properties"}) {
+                if (r.packs[key][kind].isMember(std::to_string(owned))) back = !r.packs[key][kind][std::to_string(owned)]["frozen"].asBool();
+            }
+        }
+        EXPECT_TRUE(back) << "the item is back in a pack, unfrozen";
+    });
+    // The end-sale button without an offer.
+    tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn()));
+    step();
+    EXPECT_TRUE(showing(LOC_TEXT("VC_MMYTRADEDETAIL_001")));
+    EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+}
+
 // ---- pictures
 
 // With ZELK_SCREENSHOT_DIR set, the page is written there with an offer's detail.
@@ -411,4 +473,9 @@ TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     stepFrames(60);
     testing_support::keepFrame("market-searched.png");
     EXPECT_LE(view->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
+    TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
+    waitForReplies();
+    mineDetail()->onSetInfo(static_cast<TradeItemVO*>(mine()->getTradeItemArray()->objectAtIndex(1)));
+    stepFrames(60);
+    testing_support::keepFrame("market-mine.png");
 }

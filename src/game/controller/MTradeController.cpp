@@ -91,7 +91,7 @@ void MTradeController::getTradeItemsResult(engine::Object* reply) {
 
 void MTradeController::showSearchState() {
     MTradeView* view = getView();
-    if (!view || !view->getSearchRTL() || !view->getEditBox()) return;
+    if (!view || !view->getSearchRTL() || !view->getEditBox() || !view->getSearchBtn() || !view->getReturnBtn()) return;
     const std::string name = condition_ ? condition_->getName() : std::string();
     const bool searched = !name.empty();
     view->getReturnBtn()->setVisible(searched);

@@ -46,11 +46,14 @@ bool MTradeView::init() {
     if (!DialogViewM::init()) return false;
     engine::NineSlice* boxFrame = engine::NineSlice::createWithSpriteFrameName(kBoxFrame);
     editBox_ = boxFrame ? engine::EditBox::create(kBoxSize, boxFrame) : nullptr;
-    if (!editBox_) return false;
-    editBox_->setFont(control_parts::kFont, kBoxFontSize);
-    editBox_->setReturnType(engine::EditBox::kReturnTypeDone);
-    editBox_->setDelegate(this);
-    EngineUtil::addChildToParent(editBox_, this, kSearchAt, kLeftMiddle);
+    if (editBox_) {
+        editBox_->setFont(control_parts::kFont, kBoxFontSize);
+        editBox_->setReturnType(engine::EditBox::kReturnTypeDone);
+        editBox_->setDelegate(this);
+        EngineUtil::addChildToParent(editBox_, this, kSearchAt, kLeftMiddle);
+    } else {
+        engine::warn("MTradeView: no search box (frame %s)", kBoxFrame);
+    }
 
     searchRTL_ = control_parts::addRichLabel(this, kSearchAt, kLeftMiddle);
     if (!searchRTL_) return false;
@@ -58,10 +61,12 @@ bool MTradeView::init() {
 
     searchBtn_ = ce::createShortBtnWithString(LOC_TEXT("BTN_047"));
     returnBtn_ = ce::createShortBtnWithString(LOC_TEXT("BTN_048"));
-    if (!searchBtn_ || !returnBtn_) return false;
-    EngineUtil::addChildToParent(searchBtn_, this, kButtonAt, kRightMiddle);
-    EngineUtil::addChildToParent(returnBtn_, this, kButtonAt, kRightMiddle);
-    returnBtn_->setVisible(false);
+    if (searchBtn_) EngineUtil::addChildToParent(searchBtn_, this, kButtonAt, kRightMiddle);
+    if (returnBtn_) {
+        EngineUtil::addChildToParent(returnBtn_, this, kButtonAt, kRightMiddle);
+        returnBtn_->setVisible(false);
+    }
+    if (!searchBtn_ || !returnBtn_) engine::warn("MTradeView: no search or return button");
 
     if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame)) {
         frame->setContentSize(kFrameSize);

@@ -49,8 +49,11 @@ bool OfferDetailView::initWithLayout(const Layout& layout) {
     EngineUtil::addChildToParent(priceIL_, this, layout.priceAt, kLeftMiddle);
 
     button_ = ce::createBtnWithString(LOC_TEXT(layout.buttonTitle));
-    if (!button_) return false;
-    EngineUtil::addChildToParent(button_, this, kButtonAt, kCentre);
+    if (button_) {
+        EngineUtil::addChildToParent(button_, this, kButtonAt, kCentre);
+    } else {
+        engine::warn("OfferDetailView: no %s button", layout.buttonTitle.c_str());
+    }
     return true;
 }
 

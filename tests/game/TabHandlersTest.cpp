@@ -12,6 +12,7 @@
 #include "ScreenTestSupport.h"
 #include "Models/model/ActorInfoVO.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/scene/Scene.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
@@ -72,6 +73,10 @@ protected:
     }
     // Taps the tab of `tag`; when it is the tab already chosen, another one first.
     void choose(MyTabbar* bar, int tag) {
+        // A screen that asks the server on entry covers the page with its loading
+        // message, or with the alert its unanswered request leads to.
+        ce::removeMsg();
+        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
         if (bar->getControl()->getSelectTag() == tag) {
             for (engine::Node* button : engine::each<engine::Node>(bar->getControl()->getItems())) {
                 if (button->getTag() != tag) {

@@ -488,6 +488,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kHudCommands,
         &kRewardsCommands,
         &kArenaCommands,
+        &kMarketCommands,
     };
     return tables;
 }

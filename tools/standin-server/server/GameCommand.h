@@ -58,6 +58,7 @@ extern const CommandTable kHudCommands;
 void addHudFields(State& state, Role& role, Json::Value& bean);
 extern const CommandTable kRewardsCommands;
 extern const CommandTable kArenaCommands;
+extern const CommandTable kMarketCommands;
 
 
 }  // namespace standin

@@ -38,6 +38,9 @@ constexpr int kCheckCodeUnknown = 9003;
 constexpr int kPackFull = 8016;
 constexpr int kCurrencyShort = 8060;
 constexpr int kSoldOut = 8020;
+// A market sale: the role has as many offers as it may; the item may not be traded.
+constexpr int kOfferLimit = 9002;
+constexpr int kNotTradeable = 8022;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop
 // the client's long poll, as a malformed poll should.
 constexpr int kBadRequest = 9400;

@@ -186,6 +186,13 @@ public:
     // Pieces of a mall offer sold since the servers started, to all roles.
     int& mallSold(int offerId) { return mallSold_[offerId]; }
 
+    // The player market's offers as they stand (TradeItemVO by offer id, listed in
+    // id order); server/game/Market.cpp seeds and keeps them.
+    std::map<int, Json::Value>& marketOffers() { return marketOffers_; }
+    // The roles whose offers from the start have joined the market.
+    std::set<int>& marketRoles() { return marketRoles_; }
+    bool& marketSeeded() { return marketSeeded_; }
+
 private:
     const World& world_;
     std::function<Clock::time_point()> now_;
@@ -201,6 +208,9 @@ private:
     Clock::time_point started_;
     std::set<int64_t> confirmedStoreOrders_;
     std::map<int, int> mallSold_;
+    std::map<int, Json::Value> marketOffers_;
+    std::set<int> marketRoles_;
+    bool marketSeeded_ = false;
     int64_t nextMessage_ = 1;
     int nextId_ = 10000;
 };

@@ -55,6 +55,7 @@ public:
         readPayment();
         readShops();
         readRewards();
+        readMarket();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -958,11 +959,38 @@ private:
         }
     }
 
+    void readMarket() {
+        const Node file = root("market.json", market_);
+        world_.marketPageSize = file.integer("pageSize", 1);
+        world_.marketOfferLimit = file.integer("offerLimit", 1);
+        std::set<int> ids;
+        auto read = [&](const Node& o, bool own) {
+            MarketOffer offer;
+            offer.id = o.integer("id", 1);
+            unique(ids, offer.id, o);
+            if (!own) {
+                offer.sellerId = o.integer("sellerId", 1);
+                const RoleSeed* seller = findBy(world_.roles, offer.sellerId);
+                if (!seller) o.fault("sellerId", "names no role of roles.json");
+                offer.sellerName = seller ? seller->name : std::string();
+            }
+            offer.articleType = o.integer("articleType", 1, 2);
+            offer.articleId = o.integer("articleId", 1);
+            articleUses_.push_back({o, offer.articleId, offer.articleType == 1 ? kEquipmentArticle : kPropertyArticle});
+            offer.level = o.integerOr("level", 0, 0);
+            offer.price = o.integer("price", 1);
+            offer.currency = o.integer("currency", 1, 6);
+            return offer;
+        };
+        for (const Node& o : file.array("offers")) world_.marketOffers.push_back(read(o, false));
+        for (const Node& o : file.array("ownOffers")) world_.ownMarketOffers.push_back(read(o, true));
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -23,6 +23,9 @@
 //   mails.json        the mail in every role's inbox
 //   clans.json        clans with their members, and the clan roles
 //   shops.json        the goods of the NPCs' shops and the mall's offers
+//   market.json       the player market: other players' offers and those every
+//                     role has on sale from the start, the page size and the
+//                     most offers a role may have
 //   initial.json      the constants of the game server's initial call
 //   gamedb.json       the rows of the client's "game.db" (server/LocalData.h)
 //   battledb.json     the rows of the client's "battle.db"
@@ -325,6 +328,20 @@ struct MallGood {
     int stockType = 0;
 };
 
+// An offer of the player market: an article (by the local database's id) at a
+// price in one currency code, by a seller (a role of roles.json; 0 in the offers
+// every role has on sale from the start, which are the role's own).
+struct MarketOffer {
+    int id = 0;
+    int sellerId = 0;
+    std::string sellerName;
+    int articleId = 0;
+    int articleType = 0;
+    int level = 0;
+    int price = 0;
+    int currency = 0;
+};
+
 class World {
 public:
     // Reads and checks the world in `dir`; throws a WorldError listing every fault
@@ -381,6 +398,10 @@ public:
     std::vector<TopupReward> topupRewards;
     Json::Value vips;                     // level name -> VIP, the initial call's "vips"
     std::map<int, Json::Value> vipRecords;  // role -> ActorVIPRecordVO, "vip" resolved
+    std::vector<MarketOffer> marketOffers;
+    std::vector<MarketOffer> ownMarketOffers;
+    int marketPageSize = 10;
+    int marketOfferLimit = 0;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;

@@ -1,0 +1,100 @@
+// The market's replies that the stand-in world never gives: a withdrawal counts
+// only when its value reads as JSON true; anything else fails with the generic
+// message and leaves the offer, its row and its frozen item as they were.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "FlowTestSupport.h"
+#include "Models/model/ActorArticleVO.h"
+#include "Models/model/TradeItemVO.h"
+#include "ces/CEButton/CEButton.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "database/TestGameDatabase.h"
+#include "game/controller/MMyTradeController.h"
+#include "game/controller/MMyTradeDetailController.h"
+#include "game/util/ViewManager.h"
+#include "game/view/control/TMView.h"
+
+using flow_test::FlowFixture;
+using flow_test::gameReply;
+using testing_support::StandInReply;
+
+namespace {
+
+const char* const kActor = R"({"id": 7, "money": 500, "gold": 50,
+    "packs": {"80": {"id": 80, "type": 1, "pack": {"id": 1, "size": 24}}}})";
+const char* const kPage = R"({"currentPage": 1, "pageCount": 1, "totalCount": 2, "items": [
+    {"id": 31, "name": "Iron Sword", "price": 40, "currency": 2, "sellerId": 7,
+     "actorArticle": {"id": 501, "articleId": 1001, "actorPackId": 80, "frozen": true}},
+    {"id": 32, "name": "Steel Sword", "price": 45, "currency": 2, "sellerId": 7,
+     "actorArticle": {"id": 502, "articleId": 1002, "actorPackId": 80, "frozen": true}}]})";
+
+class MarketRepliesTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        for (const char* frame : {"item_bg_005_normal.png", "item_bg_005_hl.png", "item_bg_001.png"}) {
+            testing_support::addFrame(frame, 30, 30);
+        }
+        openSession();
+        holdActor(kActor);
+    }
+    void TearDown() override {
+        TMView::getInstance()->dismiss();
+        FlowFixture::TearDown();
+    }
+    void waitForReplies() {
+        ASSERT_TRUE(testing_support::runFramesUntilReply(
+            [this] { return !runningScene()->getChildByTag(ce::kLoadingTag); }, 600));
+    }
+
+    database_test::TestGameDatabase db;
+};
+
+TEST_F(MarketRepliesTest, AWithdrawalCountsOnlyWhenItsValueIsJsonTrue) {
+    ViewManager* screens = ViewManager::getInstance();
+    const struct {
+        const char* what;
+        std::string reply;
+        bool withdrawn;
+    } cases[] = {
+        {"true", gameReply(0, "true"), true},
+        {"false", gameReply(0, "false"), false},
+        {"a text", gameReply(0, R"("true")"), false},
+        {"a number", gameReply(0, "1"), false},
+        {"null", gameReply(0, "null"), false},
+        {"a refusal", gameReply(8002, "true"), false},
+    };
+    size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyGame("myTradeItems", StandInReply::ok(gameReply(0, kPage)));
+        MMyTradeController* list = screens->getMMyTradeController();
+        MMyTradeDetailController* detail = screens->getMMyTradeDetailController();
+        TMView::getInstance()->showView(screens->createTabbar(kTabbarMarket), viewOf(list), viewOf(detail));
+        waitForReplies();
+        stepFrames(30);
+        ASSERT_EQ(list->getTradeItemArray()->count(), 2u);
+        auto* offer = static_cast<TradeItemVO*>(list->getTradeItemArray()->objectAtIndex(1));
+        ASSERT_NE(offer->getActorArticle(), nullptr);
+        offer->retain();  // the list lets go of it when it is withdrawn
+        detail->onSetInfo(offer);
+        replyGame("withdrawTradeItem", StandInReply::ok(c.reply));
+        tap(testing_support::worldCentre(viewOf(detail)->getEndSaleBtn()));
+        ASSERT_TRUE(untilGameRequests("withdrawTradeItem", ++sent));
+        EXPECT_EQ(gameRequests("withdrawTradeItem").back().field("itemId"), "32");
+        waitForReplies();
+        EXPECT_EQ(list->getTradeItemArray()->count(), c.withdrawn ? 1u : 2u);
+        EXPECT_EQ(offer->getActorArticle()->getFrozen(), !c.withdrawn);
+        EXPECT_EQ(detail->getTradeItem(), c.withdrawn ? nullptr : offer);
+        if (!c.withdrawn) EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "the failure shows";
+        offer->release();
+        TMView::getInstance()->dismiss();
+        if (engine::Node* shown = runningScene()->getChildByTag(ce::kResultMsgTag)) shown->removeFromParent();
+        stepFrames(30);
+    }
+}
+
+}  // namespace

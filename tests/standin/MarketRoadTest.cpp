@@ -1,0 +1,481 @@
+// The player market as a player meets it, against the stand-in game server: the
+// search tab's pages, name search and purchase; taps on rows, the "more" row and
+// the buttons; the checks before a purchase is sent and what its reply changes.
+// Drawn with the resources of a run (its picture sheet and texts).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "Models/model/ActorArticleVO.h"
+#include "Models/model/ActorPackVO.h"
+#include "Models/model/LeadingActorVO.h"
+#include "Models/model/TradeItemVO.h"
+#include "ces/CEButton/CEButton.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEPrompt/CEAlertPrompt.h"
+#include "ces/CEScrollView/CETableView.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "database/TestGameDatabase.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GlView.h"
+#include "engine/scene/Scene.h"
+#include "game/controller/MMyTradeController.h"
+#include "game/controller/MMyTradeDetailController.h"
+#include "game/controller/MTradeController.h"
+#include "game/controller/MTradeDetailController.h"
+#include "game/util/GameData.h"
+#include "game/util/LeadingActorUtil.h"
+#include "game/util/ViewManager.h"
+#include "game/view/control/ItemLabel.h"
+#include "game/view/control/RTLabel.h"
+#include "game/view/control/TMView.h"
+#include "platform/GameLocalize.h"
+#include "platform/VisibleRect.h"
+#include "services/GameService.h"
+#include "session/ZQAI.h"
+#include "standin/StandinTesting.h"
+#include "support/PngFiles.h"
+
+using standin_testing::ClientRoadFixture;
+using testing_support::worldCentre;
+
+namespace {
+
+const char* const kClientMac = "02:00:00:00:00:61";
+constexpr int kOtherOffers = 23;  // market.json, ten a page
+constexpr int kOwnOffers = 12;    // every role's from the start
+
+ViewManager* screens() { return ViewManager::getInstance(); }
+MTradeController* market() { return screens()->getMTradeController(); }
+MTradeDetailController* detail() { return screens()->getMTradeDetailController(); }
+MMyTradeController* mine() { return screens()->getMMyTradeController(); }
+MMyTradeDetailController* mineDetail() { return screens()->getMMyTradeDetailController(); }
+LeadingActorVO* actor() { return GameData::getInstance()->getLeadingActor(); }
+
+std::string names(engine::Array* offers) {
+    std::string text;
+    for (TradeItemVO* offer : engine::each<TradeItemVO>(offers)) text += (text.empty() ? "" : ",") + offer->getName();
+    return text;
+}
+
+class MarketRoadTest : public ClientRoadFixture {
+protected:
+    void SetUp() override {
+        ClientRoadFixture::SetUp();
+        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+        VisibleRect::reset();
+        role = enterAsNewGuest(kClientMac, "Mira");
+        ASSERT_NE(role, 0);
+        ASSERT_TRUE(useRunResources());
+    }
+    void TearDown() override {
+        TMView::getInstance()->dismiss();
+        runScene(engine::Scene::create());
+        ClientRoadFixture::TearDown();
+    }
+
+public:
+    void serverRole(const std::function<void(standin::Role&)>& look) {
+        server->inspect([&](standin::State& state) { look(*state.role(role)); });
+    }
+    void setAmounts(long long money, long long gold) {
+        actor()->setMoney(money);
+        actor()->setGold(gold);
+        serverRole([=](standin::Role& r) {
+            r.money = money;
+            r.gold = gold;
+        });
+    }
+    MTradeView* openMarket() {
+        TMView::getInstance()->showView(screens()->createTabbar(kTabbarMarket), viewOf(market()), viewOf(detail()));
+        waitForReplies();
+        return viewOf(market());
+    }
+    void waitForReplies() {
+        EXPECT_TRUE(waitFor([this] { return !runningScene()->getChildByTag(ce::kLoadingTag); }));
+        stepFrames(30);
+    }
+    ce::CETableView* table() { return viewOf(market())->getTableView(); }
+    // Scrolls the row to the top of the table, then taps it.
+    void tapRow(unsigned row) {
+        const float rows = 42.0f * row;
+        table()->setContentOffset(
+            engine::Point(0, table()->getViewSize().height - table()->getContentSize().height + rows), false);
+        step();
+        engine::TableViewCell* cell = table()->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr) << "row " << row;
+        tap(worldCentre(cell));
+        step();
+    }
+    void tapMore() {
+        tapRow(market()->getTradeItemArray()->count());
+        waitForReplies();
+    }
+    void search(const std::string& name) {
+        viewOf(market())->getEditBox()->setText(name);
+        tap(worldCentre(viewOf(market())->getSearchBtn()));
+        waitForReplies();
+    }
+    void tapPurchase() { tap(worldCentre(viewOf(detail())->getPurchaseBtn())); }
+    // The offer row whose seller is or is not the player, in a currency.
+    int rowOf(const std::function<bool(TradeItemVO*)>& wanted) {
+        engine::Array* offers = market()->getTradeItemArray();
+        for (unsigned i = 0; i < offers->count(); ++i) {
+            if (wanted(static_cast<TradeItemVO*>(offers->objectAtIndex(i)))) return static_cast<int>(i);
+        }
+        return -1;
+    }
+    bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
+    void clearMessages() {
+        ce::removeMsg();
+        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
+    }
+    std::string shownMessage() const {
+        std::string shown;
+        for (int tag : {ce::kResultMsgTag, ce::kAlertTag}) {
+            engine::Node* overlay = runningScene()->getChildByTag(tag);
+            if (!overlay) continue;
+            overlay->walk([&shown](engine::Node* node) {
+                engine::DumpFields fields;
+                node->describe(fields);
+                shown += fields.str() + "\n";
+            });
+        }
+        return shown;
+    }
+    ce::CEAlertPrompt* alert() const { return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag)); }
+
+    database_test::TestGameDatabase db;
+    int role = 0;
+};
+
+}  // namespace
+
+// ---- the list and the search
+
+TEST_F(MarketRoadTest, PagesOfTenAppendThroughTheMoreRowUntilTheLast) {
+    MTradeView* view = openMarket();
+    ASSERT_NE(view, nullptr);
+    const int total = kOtherOffers + kOwnOffers;
+    const struct {
+        unsigned offers;
+        bool moreRow;
+    } pages[] = {{10, true}, {20, true}, {30, true}, {static_cast<unsigned>(total), false}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i + 1);
+        if (i > 0) tapMore();
+        EXPECT_EQ(market()->getCurrentPage(), static_cast<int>(i + 1));
+        EXPECT_EQ(market()->getTradeItemArray()->count(), pages[i].offers);
+        EXPECT_EQ(table()->numberOfCells(), pages[i].offers + (pages[i].moreRow ? 1 : 0));
+        EXPECT_EQ(market()->getTotalCount(), total);
+    }
+    // The scroll allowance follows the content: 80 points above its end.
+    EXPECT_EQ(market()->getAddHight(), static_cast<int>(table()->getContentSize().height - 80));
+    EXPECT_EQ(view->getMoneyIL()->getLabel()->getString(), std::to_string(actor()->getMoney()));
+    EXPECT_EQ(view->getGoldIL()->getLabel()->getString(), std::to_string(actor()->getGold()));
+}
+
+TEST_F(MarketRoadTest, TheOffsetAfterAPageKeepsTheEndOfThePreviousPageInView) {
+    openMarket();
+    const float firstHeight = table()->getContentSize().height;
+    EXPECT_FLOAT_EQ(table()->getContentOffset().y, table()->getViewSize().height - firstHeight) << "from the top";
+    tapMore();
+    const float height = table()->getContentSize().height;
+    EXPECT_FLOAT_EQ(table()->getContentOffset().y, table()->getViewSize().height - height + firstHeight - 80);
+}
+
+TEST_F(MarketRoadTest, ANameSearchKeepsItsNameOverPagesAndANewSearchStartsFromPageOne) {
+    MTradeView* view = openMarket();
+    tapMore();
+    tapMore();
+    ASSERT_EQ(market()->getCurrentPage(), 3);
+    const struct {
+        const char* what;
+        std::string name;
+        unsigned rows;  // each with the name
+    } searches[] = {
+        {"a name of two pages after three pages", "Sword", 10},
+        {"a name nothing carries, with markup in it", "<b>&amp;", 0},
+    };
+    for (const auto& s : searches) {
+        SCOPED_TRACE(s.what);
+        search(s.name);
+        EXPECT_EQ(market()->getCurrentPage(), 1);
+        EXPECT_EQ(market()->getTradeItemArray()->count(), s.rows);
+        for (TradeItemVO* offer : engine::each<TradeItemVO>(market()->getTradeItemArray())) {
+            EXPECT_NE(offer->getName().find(s.name), std::string::npos) << names(market()->getTradeItemArray());
+        }
+        EXPECT_TRUE(view->getReturnBtn()->isVisible());
+        EXPECT_TRUE(view->getSearchRTL()->isVisible());
+        EXPECT_FALSE(view->getEditBox()->isVisible());
+        EXPECT_FALSE(view->getSearchBtn()->isVisible());
+        EXPECT_EQ(view->getEditBox()->getText(), "");
+        // The searched name shows as written, in its own colour.
+        EXPECT_TRUE(showing(s.name)) << "the header shows the name itself";
+        EXPECT_NE(view->getSearchRTL()->getString().find("0xff6666"), std::string::npos);
+    }
+    // The return button lists every offer again, from page 1.
+    tap(worldCentre(view->getReturnBtn()));
+    waitForReplies();
+    EXPECT_EQ(market()->getCurrentPage(), 1);
+    EXPECT_EQ(market()->getTradeItemArray()->count(), 10u);
+    EXPECT_FALSE(view->getReturnBtn()->isVisible());
+    EXPECT_TRUE(view->getEditBox()->isVisible());
+    EXPECT_TRUE(view->getSearchBtn()->isVisible());
+}
+
+TEST_F(MarketRoadTest, PageTwoOfANameSearchAsksTheName) {
+    openMarket();
+    search("o");  // all but the ore: more than one page
+    ASSERT_GT(market()->getPageCount(), 1);
+    tapMore();
+    EXPECT_EQ(market()->getCurrentPage(), 2);
+    for (TradeItemVO* offer : engine::each<TradeItemVO>(market()->getTradeItemArray())) {
+        EXPECT_NE(offer->getName().find('o'), std::string::npos) << offer->getName();
+    }
+}
+
+TEST_F(MarketRoadTest, AnEntryListsAllOffersAgainFromPageOne) {
+    openMarket();
+    search("Sword");
+    TMView::getInstance()->dismiss();
+    stepFrames(30);
+    MTradeView* view = openMarket();
+    EXPECT_EQ(market()->getCurrentPage(), 1);
+    EXPECT_EQ(market()->getTradeItemArray()->count(), 10u);
+    EXPECT_FALSE(view->getReturnBtn()->isVisible());
+}
+
+// ---- buying
+
+TEST_F(MarketRoadTest, ThePurchaseButtonChecksBeforeItSends) {
+    openMarket();
+    tapMore();
+    tapMore();
+    tapMore();  // the player's own offers come last
+    const int own = role;
+    auto byCurrency = [own](int currency) {
+        return [own, currency](TradeItemVO* o) {
+            return o->getCurrency() == currency && o->getSellerId() != own && o->getType() == 1;  // equipment
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<void(MarketRoadTest&)> setUp;  // then the row is touched
+        std::function<bool(TradeItemVO*)> row;       // none: no row touched
+        std::string message;                         // "" for the confirmation
+    } cases[] = {
+        {"none held", [](MarketRoadTest&) {}, nullptr, LOC_TEXT("VC_MTRADEDETAIL_003")},
+        {"the player's own", [](MarketRoadTest&) {}, [own](TradeItemVO* o) { return o->getSellerId() == own; },
+         LOC_TEXT("VC_MTRADEDETAIL_001")},
+        {"money one short", [](MarketRoadTest& t) { t.setAmounts(19, 1000); }, byCurrency(1),
+         LOC_TEXT("S_NOTENOUGH_MONEY")},
+        {"money exact", [](MarketRoadTest& t) { t.setAmounts(20, 0); }, byCurrency(1), ""},
+        {"another currency, unchecked", [](MarketRoadTest& t) { t.setAmounts(0, 0); }, byCurrency(4), ""},
+        {"a full pack", [](MarketRoadTest& t) {
+             t.setAmounts(1000, 1000);
+             LeadingActorUtil::getActorPackByType(1)->getPack()->setSize(
+                 24 - LeadingActorUtil::getActorPackEmptyNumByPackType(1));
+         },
+         byCurrency(1), LOC_TEXT("S_NOSPACE_PACK")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        detail()->setTradeItemBuy(nullptr);
+        c.setUp(*this);
+        if (c.row) {
+            const int row = rowOf(c.row);
+            ASSERT_GE(row, 0);
+            tapRow(static_cast<unsigned>(row));
+            ASSERT_NE(detail()->getTradeItemBuy(), nullptr);
+        }
+        tapPurchase();
+        step();
+        if (c.message.empty()) {
+            ASSERT_NE(alert(), nullptr) << "the confirmation" << shownMessage();
+            EXPECT_TRUE(showing(LOC_FORMAT("VC_MTRADEDETAIL_002", detail()->getTradeItemBuy()->getName())));
+            detail()->buy(alert(), 0);  // declined
+        } else {
+            EXPECT_TRUE(showing(c.message));
+        }
+        EXPECT_EQ(detail()->getPendingCount(), 0u);
+        LeadingActorUtil::getActorPackByType(1)->getPack()->setSize(24);
+    }
+}
+
+TEST_F(MarketRoadTest, GoldShortShowsTheGoldAlert) {
+    openMarket();
+    setAmounts(1000, 0);
+    const int row = rowOf([this](TradeItemVO* o) { return o->getCurrency() == 2 && o->getSellerId() != role; });
+    ASSERT_GE(row, 0);
+    tapRow(static_cast<unsigned>(row));
+    tapPurchase();
+    step();
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(detail()->getPendingCount(), 0u);
+}
+
+TEST_F(MarketRoadTest, APurchaseTakesItsRowOffUpdatesTheActorAndPlaysTheTradeSound) {
+    openMarket();
+    setAmounts(1000, 1000);
+    const int row = rowOf([this](TradeItemVO* o) { return o->getCurrency() == 1 && o->getSellerId() != role; });
+    ASSERT_GE(row, 0);
+    TradeItemVO* offer = static_cast<TradeItemVO*>(market()->getTradeItemArray()->objectAtIndex(row));
+    const int bought = offer->getId();
+    const long long price = offer->getPrice();
+    const unsigned before = market()->getTradeItemArray()->count();
+    tapRow(static_cast<unsigned>(row));
+    tapPurchase();
+    step();
+    ASSERT_NE(alert(), nullptr) << shownMessage();
+    writeFile("sounds/sound/trade.mp3", "mp3");
+    engine::Files::getInstance()->addSearchPath(writablePath() + "sounds");
+    GameData::getInstance()->setSoundEffectFlag(true);
+    engine::Audio::getInstance()->clearJournal();
+    ce::removeAlert();
+    detail()->buy(nullptr, 1);
+    // Another row fills the pane before the reply comes (the loading message
+    // covers the table, so this is what the row's touch does).
+    TradeItemVO* touched =
+        static_cast<TradeItemVO*>(market()->getTradeItemArray()->objectAtIndex(row == 0 ? 1 : 0));
+    detail()->onSetInfo(touched);
+    waitForReplies();
+    EXPECT_EQ(market()->getTradeItemArray()->count(), before - 1);
+    EXPECT_EQ(rowOf([bought](TradeItemVO* o) { return o->getId() == bought; }), -1) << "the bought row went";
+    EXPECT_EQ(detail()->getTradeItemBuy(), touched) << "the row touched meanwhile stays chosen";
+    EXPECT_EQ(actor()->getMoney(), 1000 - price);
+    const std::vector<std::string> sounds = engine::Audio::getInstance()->getJournal();
+    EXPECT_EQ(std::count_if(sounds.begin(), sounds.end(),
+                            [](const std::string& line) { return line.find("sound/trade.mp3") != std::string::npos; }),
+              1);
+    EXPECT_EQ(detail()->getPendingCount(), 0u);
+}
+
+TEST_F(MarketRoadTest, ARefusedPurchaseLeavesListAndAmounts) {
+    openMarket();
+    setAmounts(1000, 1000);
+    const struct {
+        const char* what;
+        std::function<void(MarketRoadTest&)> atServer;
+        std::string message;
+    } cases[] = {
+        {"the server's pack is full (8016)", [](MarketRoadTest& t) {
+             t.serverRole([](standin::Role& r) {
+                 for (const std::string& key : r.packs.getMemberNames()) r.packs[key]["pack"]["size"] = 0;
+             });
+         },
+         LOC_TEXT("S_NOSPACE_PACK")},
+        {"the server has less money (8060)", [](MarketRoadTest& t) {
+             t.serverRole([](standin::Role& r) {
+                 for (const std::string& key : r.packs.getMemberNames()) r.packs[key]["pack"]["size"] = 24;
+                 r.money = 0;
+             });
+         },
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        c.atServer(*this);
+        const int row = rowOf([this](TradeItemVO* o) { return o->getCurrency() == 1 && o->getSellerId() != role; });
+        ASSERT_GE(row, 0);
+        const unsigned before = market()->getTradeItemArray()->count();
+        tapRow(static_cast<unsigned>(row));
+        tapPurchase();
+        step();
+        ASSERT_NE(alert(), nullptr);
+        ce::removeAlert();
+        detail()->buy(nullptr, 1);
+        waitForReplies();
+        if (!c.message.empty()) EXPECT_TRUE(showing(c.message));
+        else EXPECT_NE(shownMessage(), "") << "the operation's failure";
+        EXPECT_EQ(market()->getTradeItemArray()->count(), before);
+        EXPECT_EQ(actor()->getMoney(), 1000);
+        EXPECT_NE(detail()->getTradeItemBuy(), nullptr);
+    }
+}
+
+// ---- own offers
+
+TEST_F(MarketRoadTest, OwnOffersArePagedAndCountedAndAWithdrawalTakesItsRowOff) {
+    TMView::getInstance()->showView(screens()->createTabbar(kTabbarMarket), viewOf(market()), viewOf(detail()));
+    waitForReplies();
+    TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
+    waitForReplies();
+    MMyTradeView* view = viewOf(mine());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(mine()->getTradeItemArray()->count(), 10u);
+    EXPECT_EQ(view->getTableView()->numberOfCells(), 11u) << "a more row";
+    EXPECT_TRUE(showing(LOC_FORMAT("VC_MMYTRADE_001", 10)));
+    ce::CETableView* list = view->getTableView();
+    list->setContentOffset(engine::Point(0, list->getViewSize().height - list->getContentSize().height + 42 * 9), false);
+    step();
+    tap(worldCentre(list->cellAtIndex(10)));
+    waitForReplies();
+    ASSERT_EQ(mine()->getTradeItemArray()->count(), static_cast<unsigned>(kOwnOffers));
+    EXPECT_EQ(list->numberOfCells(), static_cast<unsigned>(kOwnOffers)) << "the last page";
+
+    // Scrolled down (a negative offset), an offer withdrawn.
+    TradeItemVO* offer = nullptr;
+    for (TradeItemVO* o : engine::each<TradeItemVO>(mine()->getTradeItemArray())) {
+        if (!offer && o->getActorArticle()) offer = o;
+    }
+    ASSERT_NE(offer, nullptr);
+    const int withdrawn = offer->getId();
+    const int owned = offer->getActorArticle()->getId();
+    mineDetail()->onSetInfo(offer);
+    const engine::Point before(0, -60);
+    list->setContentOffset(before, false);
+    tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn()));
+    waitForReplies();
+    EXPECT_EQ(mine()->getTradeItemArray()->count(), static_cast<unsigned>(kOwnOffers - 1));
+    EXPECT_FLOAT_EQ(mine()->getSavedOffset().y, before.y + 40);
+    EXPECT_TRUE(showing(LOC_FORMAT("VC_MMYTRADE_001", kOwnOffers - 1)));
+    EXPECT_EQ(mineDetail()->getTradeItem(), nullptr);
+    EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+    bool atServer = false;
+    server->inspect([&](standin::State& state) { atServer = state.marketOffers().count(withdrawn) > 0; });
+    EXPECT_FALSE(atServer) << "withdrawn at the server";
+    serverRole([owned](standin::Role& r) {
+        bool back = false;
+        for (const std::string& key : r.packs.getMemberNames()) {
+            for (const char* kind : {"equipments", "properties"}) {
+                if (r.packs[key][kind].isMember(std::to_string(owned))) back = !r.packs[key][kind][std::to_string(owned)]["frozen"].asBool();
+            }
+        }
+        EXPECT_TRUE(back) << "the item is back in a pack, unfrozen";
+    });
+    // The end-sale button without an offer.
+    tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn()));
+    step();
+    EXPECT_TRUE(showing(LOC_TEXT("VC_MMYTRADEDETAIL_001")));
+    EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+}
+
+// ---- pictures
+
+// With ZELK_SCREENSHOT_DIR set, the page is written there with an offer's detail.
+TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    MTradeView* view = openMarket();
+    tapRow(1);
+    stepFrames(60);
+    testing_support::keepFrame("market-search.png");
+    search("Potion");
+    tapRow(0);
+    stepFrames(60);
+    testing_support::keepFrame("market-searched.png");
+    EXPECT_LE(view->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
+    TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
+    waitForReplies();
+    mineDetail()->onSetInfo(static_cast<TradeItemVO*>(mine()->getTradeItemArray()->objectAtIndex(1)));
+    stepFrames(60);
+    testing_support::keepFrame("market-mine.png");
+}

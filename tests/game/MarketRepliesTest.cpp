@@ -46,8 +46,7 @@ protected:
         FlowFixture::TearDown();
     }
     void waitForReplies() {
-        ASSERT_TRUE(testing_support::runFramesUntilReply(
-            [this] { return !runningScene()->getChildByTag(ce::kLoadingTag); }, 600));
+        ASSERT_TRUE(testing_support::runWhileLoading());
     }
 
     database_test::TestGameDatabase db;

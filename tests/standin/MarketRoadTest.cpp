@@ -40,6 +40,7 @@
 #include "session/ZQAI.h"
 #include "standin/StandinTesting.h"
 #include "support/PngFiles.h"
+#include "support/ScreenMessages.h"
 
 using standin_testing::ClientRoadFixture;
 using testing_support::worldCentre;
@@ -135,19 +136,6 @@ public:
         ce::removeMsg();
         while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
         if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
-    std::string shownMessage() const {
-        std::string shown;
-        for (int tag : {ce::kResultMsgTag, ce::kAlertTag}) {
-            engine::Node* overlay = runningScene()->getChildByTag(tag);
-            if (!overlay) continue;
-            overlay->walk([&shown](engine::Node* node) {
-                engine::DumpFields fields;
-                node->describe(fields);
-                shown += fields.str() + "\n";
-            });
-        }
-        return shown;
     }
     ce::CEAlertPrompt* alert() const { return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag)); }
 
@@ -299,7 +287,7 @@ TEST_F(MarketRoadTest, ThePurchaseButtonChecksBeforeItSends) {
         tapPurchase();
         step();
         if (c.message.empty()) {
-            ASSERT_NE(alert(), nullptr) << "the confirmation" << shownMessage();
+            ASSERT_NE(alert(), nullptr) << "the confirmation" << testing_support::shownMessage();
             EXPECT_TRUE(showing(LOC_FORMAT("VC_MTRADEDETAIL_002", detail()->getTradeItemBuy()->getName())));
             detail()->buy(alert(), 0);  // declined
         } else {
@@ -334,7 +322,7 @@ TEST_F(MarketRoadTest, APurchaseTakesItsRowOffUpdatesTheActorAndPlaysTheTradeSou
     tapRow(static_cast<unsigned>(row));
     tapPurchase();
     step();
-    ASSERT_NE(alert(), nullptr) << shownMessage();
+    ASSERT_NE(alert(), nullptr) << testing_support::shownMessage();
     writeFile("sounds/sound/trade.mp3", "mp3");
     engine::Files::getInstance()->addSearchPath(writablePath() + "sounds");
     GameData::getInstance()->setSoundEffectFlag(true);
@@ -395,7 +383,7 @@ TEST_F(MarketRoadTest, ARefusedPurchaseLeavesListAndAmounts) {
         detail()->buy(nullptr, 1);
         waitForReplies();
         if (!c.message.empty()) EXPECT_TRUE(showing(c.message));
-        else EXPECT_NE(shownMessage(), "") << "the operation's failure";
+        else EXPECT_NE(testing_support::shownMessage(), "") << "the operation's failure";
         EXPECT_EQ(market()->getTradeItemArray()->count(), before);
         EXPECT_EQ(actor()->getMoney(), 1000);
         EXPECT_NE(detail()->getTradeItemBuy(), nullptr);

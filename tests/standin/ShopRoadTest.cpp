@@ -48,6 +48,7 @@
 #include "session/ZQAI.h"
 #include "standin/StandinTesting.h"
 #include "support/PngFiles.h"
+#include "support/ScreenMessages.h"
 #include "utils/ZQUtils.h"
 
 using standin_testing::ClientRoadFixture;
@@ -139,20 +140,6 @@ public:
     void tapPurchase() { tap(worldCentre(viewOf(dialog())->getPurchaseBtn())); }
     void setQuantity(int quantity) { viewOf(dialog())->getNumSpinner()->setSpinnerWithValue(1, 99, quantity); }
 
-    // What the result message and the alerts shown say (their nodes' dump lines).
-    std::string shownMessage() const {
-        std::string shown;
-        for (int tag : {ce::kResultMsgTag, ce::kAlertTag}) {
-            engine::Node* overlay = runningScene()->getChildByTag(tag);
-            if (!overlay) continue;
-            overlay->walk([&shown](engine::Node* node) {
-                engine::DumpFields fields;
-                node->describe(fields);
-                shown += fields.str() + "\n";
-            });
-        }
-        return shown;
-    }
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
     void clearMessages() {
         ce::removeMsg();
@@ -345,7 +332,7 @@ TEST_F(ShopRoadTest, ThePurchaseButtonChecksBeforeItSends) {
             EXPECT_EQ(actor()->getMoney(), money - cost);
             EXPECT_TRUE(showing(LOC_TEXT("VC_SHOPDETAIL_006")));
         } else {
-            EXPECT_TRUE(showing(c.message)) << "shown: " << shownMessage();
+            EXPECT_TRUE(showing(c.message)) << "shown: " << testing_support::shownMessage();
             EXPECT_EQ(dialog()->getPendingCount(), 0u) << "nothing sent";
             EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
             EXPECT_EQ(actor()->getMoney(), money);
@@ -511,7 +498,7 @@ TEST_F(ShopRoadTest, TheServersRefusalsShowTheirTextsAndChangeNothing) {
         const int empty = LeadingActorUtil::getActorPackEmptyNumByPackType(2);
         tapPurchase();
         waitForReplies();
-        EXPECT_NE(shownMessage().find(c.message), std::string::npos) << "shown: " << shownMessage();
+        EXPECT_NE(testing_support::shownMessage().find(c.message), std::string::npos) << "shown: " << testing_support::shownMessage();
         EXPECT_EQ(actor()->getMoney(), 1000);
         EXPECT_EQ(LeadingActorUtil::getActorPackEmptyNumByPackType(2), empty);
         clearMessages();
@@ -526,7 +513,7 @@ TEST_F(ShopRoadTest, TheServersRefusalsShowTheirTextsAndChangeNothing) {
     const long long gold = actor()->getGold();
     tapPurchase();
     waitForReplies();
-    EXPECT_TRUE(showing(LOC_TEXT("VC_SHOPDETAIL_008"))) << "shown: " << shownMessage();
+    EXPECT_TRUE(showing(LOC_TEXT("VC_SHOPDETAIL_008"))) << "shown: " << testing_support::shownMessage();
     EXPECT_EQ(actor()->getGold(), gold);
     clearMessages();
     // 8043: the server's gold is spent meanwhile.
@@ -534,7 +521,7 @@ TEST_F(ShopRoadTest, TheServersRefusalsShowTheirTextsAndChangeNothing) {
     serverRole([](standin::Role& r) { r.gold = 0; });
     tapPurchase();
     waitForReplies();
-    EXPECT_TRUE(showing(LOC_TEXT("U_GAME_014"))) << "shown: " << shownMessage();
+    EXPECT_TRUE(showing(LOC_TEXT("U_GAME_014"))) << "shown: " << testing_support::shownMessage();
     EXPECT_EQ(actor()->getGold(), gold);
 }
 

@@ -7,12 +7,34 @@
 #include <vector>
 
 #include "ces/CEScreenMsg/CEScreenMsg.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "ces/CEScreenMsg/CEScreenMsgItem.h"
 #include "engine/base/Array.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/util/ViewManager.h"
 
 namespace testing_support {
+
+// What the result message and the alert on the running scene say: their nodes'
+// dump lines, for a test's failure text and for checks that something was shown.
+inline std::string shownMessage() {
+    std::string shown;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return shown;
+    for (int tag : {ce::kResultMsgTag, ce::kAlertTag}) {
+        engine::Node* overlay = scene->getChildByTag(tag);
+        if (!overlay) continue;
+        overlay->walk([&shown](engine::Node* node) {
+            engine::DumpFields fields;
+            node->describe(fields);
+            shown += fields.str() + "\n";
+        });
+    }
+    return shown;
+}
 
 template <class T>
 std::vector<T*> screenMessageItems(int tag) {

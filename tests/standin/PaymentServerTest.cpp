@@ -25,18 +25,7 @@ protected:
         server_.reset(new standin::StandinServer(options));
         player_.reset(new ScriptedPlayer(*server_));
         // Ada's Aldric (101) on server 1.
-        const Json::Value login = player_->post(
-            "/siteuser/user", "cmd=login&email=ada%40example.com&mac=x&opwd=lovelace&password=lovelace");
-        ASSERT_TRUE(login["ok"].asBool());
-        player_->loginToken = login["message"].asString();
-        const Json::Value data =
-            player_->post("/session/main", "d=mobile&cmd=initData&stoken=" + player_->loginToken +
-                                               "&g=1&src=1&channel=standin&version=1.0.0&mac=x&dt=y");
-        player_->msid = data["message"]["gameUser"]["sessionId"].asString();
-        const Json::Value bean =
-            player_->post("/session/jsoncontr", "actorId=101&cmd=initialCall&msid=" + player_->msid);
-        player_->token = bean["resultData"]["sessionId"].asString();
-        ASSERT_FALSE(player_->token.empty());
+        ASSERT_TRUE(player_->enterGameWithAccount("ada@example.com", "lovelace", 101));
     }
 
     int64_t gold() {

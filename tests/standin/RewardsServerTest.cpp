@@ -20,17 +20,8 @@ protected:
     void SetUp() override {
         server_.reset(new standin::StandinServer(standin_testing::testOptions()));
         player_.reset(new ScriptedPlayer(*server_));
-        const Json::Value login = player_->post(
-            "/siteuser/user", "cmd=login&email=ada%40example.com&mac=x&opwd=lovelace&password=lovelace");
-        ASSERT_TRUE(login["ok"].asBool());
-        player_->loginToken = login["message"].asString();
-        const Json::Value data =
-            player_->post("/session/main", "d=mobile&cmd=initData&stoken=" + player_->loginToken +
-                                               "&g=1&src=1&channel=standin&version=1.0.0&mac=x&dt=y");
-        player_->msid = data["message"]["gameUser"]["sessionId"].asString();
-        bean_ = initialCall();
-        player_->token = bean_["sessionId"].asString();
-        ASSERT_FALSE(player_->token.empty());
+        ASSERT_TRUE(player_->enterGameWithAccount("ada@example.com", "lovelace", 101));
+        bean_ = player_->initialData;
     }
 
     // Aldric's (101) initial data.

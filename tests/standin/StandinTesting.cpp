@@ -82,7 +82,18 @@ Json::Value ScriptedPlayer::post(const std::string& path, const std::string& bod
 
 bool ScriptedPlayer::enterGame(const std::string& mac, int role) {
     const GuestLogin guest = guestFor(mac);
-    const Json::Value login = post("/siteuser/user", "cmd=guest&guest=" + guest.name + "&mac=x&password=" + guest.password);
+    return enterAfterLogin(post("/siteuser/user", "cmd=guest&guest=" + guest.name + "&mac=x&password=" + guest.password),
+                           role);
+}
+
+bool ScriptedPlayer::enterGameWithAccount(const std::string& email, const std::string& password, int role) {
+    const std::string secret = MyUtilities::UrlEncode(password);
+    return enterAfterLogin(post("/siteuser/user", "cmd=login&email=" + MyUtilities::UrlEncode(email) +
+                                                      "&mac=x&opwd=" + secret + "&password=" + secret),
+                           role);
+}
+
+bool ScriptedPlayer::enterAfterLogin(const Json::Value& login, int role) {
     if (!login["ok"].asBool()) return false;
     loginToken = login["message"].asString();
     const Json::Value data =
@@ -93,7 +104,8 @@ bool ScriptedPlayer::enterGame(const std::string& mac, int role) {
     const Json::Value bean =
         post("/session/jsoncontr", "actorId=" + std::to_string(role) + "&cmd=initialCall&msid=" + msid);
     if (bean["status"].asInt() != 0) return false;
-    token = bean["resultData"]["sessionId"].asString();
+    initialData = bean["resultData"];
+    token = initialData["sessionId"].asString();
     return !token.empty();
 }
 

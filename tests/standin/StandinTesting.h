@@ -70,6 +70,9 @@ public:
     // server's guest login, the master server's initData and the initial call.
     // False when a step was refused.
     bool enterGame(const std::string& mac, int role);
+    // The same with the own account `email` and its `password` (the user server's
+    // login); the initial call's data is kept in `initialData`.
+    bool enterGameWithAccount(const std::string& email, const std::string& password, int role);
     // A game command with the session's token and the given fields ("a=1&b=2").
     Json::Value command(const std::string& cmd, const std::string& fields = std::string());
     // Adds topics to the session ("map.chaoge", ...).
@@ -81,8 +84,12 @@ public:
     std::string loginToken;
     std::string msid;
     std::string token;
+    Json::Value initialData;  // the last initial call's "resultData"
 
 private:
+    // From a user-server login reply: initData, then the initial call of `role`.
+    bool enterAfterLogin(const Json::Value& login, int role);
+
     std::string url_;
 };
 

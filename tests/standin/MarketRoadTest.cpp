@@ -11,11 +11,14 @@
 
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/ArticleVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/TradeItemVO.h"
 #include "ces/CEButton/CEButton.h"
+#include "ces/CEButton/CECheckBox.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEPrompt/CEAlertPrompt.h"
+#include "ces/CEScrollView/CENodeScrollView.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/TestGameDatabase.h"
@@ -24,6 +27,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/controller/MForSaleController.h"
+#include "game/controller/MForSaleDetailController.h"
 #include "game/controller/MMyTradeController.h"
 #include "game/controller/MMyTradeDetailController.h"
 #include "game/controller/MTradeController.h"
@@ -31,6 +36,8 @@
 #include "game/util/GameData.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
+#include "game/view/control/GridTile.h"
+#include "game/view/control/GridTileItem.h"
 #include "game/view/control/ItemLabel.h"
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/TMView.h"
@@ -56,6 +63,8 @@ MTradeController* market() { return screens()->getMTradeController(); }
 MTradeDetailController* detail() { return screens()->getMTradeDetailController(); }
 MMyTradeController* mine() { return screens()->getMMyTradeController(); }
 MMyTradeDetailController* mineDetail() { return screens()->getMMyTradeDetailController(); }
+MForSaleController* forSale() { return screens()->getMForSaleController(); }
+MForSaleDetailController* forSaleDetail() { return screens()->getMForSaleDetailController(); }
 LeadingActorVO* actor() { return GameData::getInstance()->getLeadingActor(); }
 
 std::string names(engine::Array* offers) {
@@ -81,6 +90,7 @@ protected:
     }
 
 public:
+    void serverState(const std::function<void(standin::State&)>& look) { server->inspect(look); }
     void serverRole(const std::function<void(standin::Role&)>& look) {
         server->inspect([&](standin::State& state) { look(*state.role(role)); });
     }
@@ -136,6 +146,48 @@ public:
         ce::removeMsg();
         while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
         if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
+    }
+    // The for-sale tab on the pack tab of that tag.
+    MForSaleView* openForSale(int tab) {
+        openMarket();
+        TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
+        stepFrames(30);
+        forSale()->didClickButton(tab);
+        step();
+        return viewOf(forSale());
+    }
+    GridTile* saleGrid() { return dynamic_cast<GridTile*>(viewOf(forSale())->getNodeScrollView()->getNode()); }
+    // Taps the grid's tile of that index; false when the grid has none.
+    bool tapTile(int index) {
+        GridTile* grid = saleGrid();
+        GridTileItem* tile = grid ? grid->getTile(index) : nullptr;
+        if (!tile) return false;
+        tap(worldCentre(tile));
+        step();
+        return true;
+    }
+    void sell(const std::string& price) {
+        viewOf(forSaleDetail())->getEditBox()->setText(price);
+        tap(worldCentre(viewOf(forSaleDetail())->getSaleBtn()));
+        step();
+    }
+    bool listed(ActorArticleVO* item) {
+        for (ActorArticleVO* shown : engine::each<ActorArticleVO>(forSale()->getForSaleItem())) {
+            if (shown->getId() == item->getId()) return true;
+        }
+        return false;
+    }
+    // The role's offers at the server of that owned item.
+    std::vector<Json::Value> offersOf(int ownedId) {
+        std::vector<Json::Value> found;
+        server->inspect([&](standin::State& state) {
+            for (const auto& [id, offer] : state.marketOffers()) {
+                if (offer["sellerId"].asInt() == role && offer["actorArticle"]["id"].asInt() == ownedId) {
+                    found.push_back(offer);
+                }
+            }
+        });
+        return found;
     }
     ce::CEAlertPrompt* alert() const { return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag)); }
 
@@ -445,6 +497,168 @@ TEST_F(MarketRoadTest, OwnOffersArePagedAndCountedAndAWithdrawalTakesItsRowOff) 
     step();
     EXPECT_TRUE(showing(LOC_TEXT("VC_MMYTRADEDETAIL_001")));
     EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+}
+
+// ---- selling
+
+TEST_F(MarketRoadTest, TheForSaleGridShowsTheTradeableItemsOfEachPackFourToARow) {
+    for (int tab : {0, 1, 2}) {
+        SCOPED_TRACE(tab);
+        openForSale(tab);
+        engine::Array* items = forSale()->getForSaleItem();
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(forSale()->getCurrentTab(), tab);
+        const int packType = tab == 0 ? 1 : tab == 1 ? 3 : 2;
+        engine::Array* expected = LeadingActorUtil::getTradeableArticles(LeadingActorUtil::getActorPackByType(packType));
+        ASSERT_EQ(items->count(), expected->count());
+        for (ActorArticleVO* item : engine::each<ActorArticleVO>(items)) {
+            EXPECT_FALSE(item->getFrozen());
+            EXPECT_TRUE(item->getArticle() && item->getArticle()->getTradable());
+        }
+        GridTile* grid = saleGrid();
+        if (items->count() == 0) {
+            EXPECT_EQ(grid, nullptr) << "an empty item area";
+            continue;
+        }
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->getColumns(), 4);
+        EXPECT_EQ(grid->getRows(), static_cast<int>((items->count() + 3) / 4));
+    }
+}
+
+TEST_F(MarketRoadTest, TheSaleButtonChecksBeforeItSends) {
+    openForSale(0);
+    ASSERT_GT(forSale()->getForSaleItem()->count(), 0u);
+    const struct {
+        const char* what;
+        bool chosen;
+        std::string price;
+        const char* message;
+    } cases[] = {
+        {"nothing chosen", false, "10", "VC_MFORSALEDETAIL_001"},
+        {"no price", true, "", "VC_MFORSALEDETAIL_002"},
+        {"zero", true, "0", "VC_MFORSALEDETAIL_003"},
+        {"negative", true, "-5", "VC_MFORSALEDETAIL_003"},
+        {"letters alone", true, "abc", "VC_MFORSALEDETAIL_003"},
+        {"beyond 64 bits", true, "99999999999999999999", "VC_MFORSALEDETAIL_003"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        forSaleDetail()->setSaleActorArticle(nullptr);
+        if (c.chosen) {
+            ASSERT_TRUE(tapTile(0));
+            ASSERT_NE(forSaleDetail()->getSaleActorArticle(), nullptr);
+        }
+        sell(c.price);
+        EXPECT_TRUE(showing(LOC_TEXT(c.message))) << testing_support::shownMessage();
+        EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
+        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), c.price) << "the typed price stays";
+    }
+    // Another pack tab lets go of the chosen item.
+    ASSERT_TRUE(tapTile(0));
+    forSale()->didClickButton(0);
+    EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
+}
+
+TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
+    const struct {
+        const char* what;
+        int tab;
+        std::string price;
+        long long sent;
+    } cases[] = {
+        {"a property, the price read up to its letters", 0, "12abc", 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        openForSale(c.tab);
+        ASSERT_GE(forSale()->getForSaleItem()->count(), 1u) << "a tradeable item in the pack";
+        ASSERT_TRUE(tapTile(0));
+        ActorArticleVO* sold = forSaleDetail()->getSaleActorArticle();
+        ASSERT_NE(sold, nullptr);
+        sold->retain();
+        // The gold check box stays the choice, whatever is touched.
+        forSaleDetail()->onMoneyCheckBoxTouched(nullptr);
+        EXPECT_TRUE(viewOf(forSaleDetail())->getGoldCheckBox()->isSelected());
+        EXPECT_FALSE(viewOf(forSaleDetail())->getMoneyCheckBox()->isSelected());
+        sell(c.price);
+        // The pane let go of before the reply: the reply still freezes the item sold.
+        forSaleDetail()->setSaleActorArticle(nullptr);
+        waitForReplies();
+        EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_005"))) << testing_support::shownMessage();
+        const std::vector<Json::Value> offers = offersOf(sold->getId());
+        ASSERT_EQ(offers.size(), 1u) << "one offer at the server";
+        EXPECT_EQ(offers[0]["price"].asInt64(), c.sent);
+        EXPECT_EQ(offers[0]["currency"].asInt(), MForSaleDetailController::kSaleCurrency);
+        EXPECT_EQ(offers[0]["type"].asInt(), sold->getArticle()->getArticleType());
+        EXPECT_FALSE(listed(sold)) << "gone from the grid";
+        EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
+        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "");
+        EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
+        // Frozen in its local pack: the next entry does not list it either.
+        forSale()->didClickButton(c.tab);
+        EXPECT_FALSE(listed(sold));
+        sell("5");
+        EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_001")));
+        sold->release();
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    }
+}
+
+TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
+    const struct {
+        const char* what;
+        std::function<void(MarketRoadTest&, int ownedId)> atServer;
+        const char* message;
+    } cases[] = {
+        {"the role has its most offers (9002)", [](MarketRoadTest& t, int) {
+             t.serverState([&](standin::State& state) {
+                 std::map<int, Json::Value>& offers = state.marketOffers();
+                 Json::Value own;
+                 for (const auto& [id, offer] : offers) {
+                     if (offer["sellerId"].asInt() == t.role) own = offer;
+                 }
+                 for (int id = 90000; id < 90010; ++id) offers[id] = own;
+             });
+         },
+         "VC_MFORSALEDETAIL_006"},
+        {"the server holds the item frozen (8022)", [](MarketRoadTest& t, int ownedId) {
+             t.serverState([&](standin::State& state) {
+                 std::map<int, Json::Value>& offers = state.marketOffers();
+                 for (auto at = offers.begin(); at != offers.end();) {
+                     at = at->first >= 90000 ? offers.erase(at) : std::next(at);
+                 }
+             });
+             t.serverRole([ownedId](standin::Role& r) {
+                 for (const std::string& key : r.packs.getMemberNames()) {
+                     Json::Value& items = r.packs[key]["properties"];
+                     if (items.isMember(std::to_string(ownedId))) items[std::to_string(ownedId)]["frozen"] = true;
+                 }
+             });
+         },
+         "VC_MFORSALEDETAIL_007"},
+    };
+    openForSale(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        const unsigned before = forSale()->getForSaleItem()->count();
+        ASSERT_TRUE(tapTile(0));
+        ActorArticleVO* item = forSaleDetail()->getSaleActorArticle();
+        ASSERT_NE(item, nullptr);
+        c.atServer(*this, item->getId());
+        sell("30");
+        waitForReplies();
+        EXPECT_TRUE(showing(LOC_TEXT(c.message))) << testing_support::shownMessage();
+        EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), item);
+        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "30");
+        EXPECT_EQ(forSale()->getForSaleItem()->count(), before);
+        EXPECT_FALSE(item->getFrozen());
+        EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
+    }
 }
 
 // ---- pictures

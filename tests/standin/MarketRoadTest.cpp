@@ -564,18 +564,27 @@ TEST_F(MarketRoadTest, TheSaleButtonChecksBeforeItSends) {
 TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
     const struct {
         const char* what;
-        int tab;
+        // Chooses the item to sell in the open tab.
+        std::function<void(MarketRoadTest&)> choose;
         std::string price;
         long long sent;
+        int articleType;
     } cases[] = {
-        {"a property, the price read up to its letters", 0, "12abc", 12},
+        {"a property from its tile, the price read up to its letters",
+         [](MarketRoadTest& t) { ASSERT_TRUE(t.tapTile(0)); }, "12abc", 12, 2},
+        // The backpack's sword is no trump, so no tile shows it; chosen all the same,
+        // it goes out as an equipment sale.
+        {"an equipment, the price at the top of the server's range",
+         [](MarketRoadTest&) {
+             forSaleDetail()->setSaleActorArticle(LeadingActorUtil::getActorEquipmentByEquipmentId(1001));
+         },
+         " 2147483647", 2147483647, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         clearMessages();
-        openForSale(c.tab);
-        ASSERT_GE(forSale()->getForSaleItem()->count(), 1u) << "a tradeable item in the pack";
-        ASSERT_TRUE(tapTile(0));
+        openForSale(0);
+        c.choose(*this);
         ActorArticleVO* sold = forSaleDetail()->getSaleActorArticle();
         ASSERT_NE(sold, nullptr);
         sold->retain();
@@ -592,13 +601,13 @@ TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
         ASSERT_EQ(offers.size(), 1u) << "one offer at the server";
         EXPECT_EQ(offers[0]["price"].asInt64(), c.sent);
         EXPECT_EQ(offers[0]["currency"].asInt(), MForSaleDetailController::kSaleCurrency);
-        EXPECT_EQ(offers[0]["type"].asInt(), sold->getArticle()->getArticleType());
+        EXPECT_EQ(offers[0]["type"].asInt(), c.articleType);
         EXPECT_FALSE(listed(sold)) << "gone from the grid";
         EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
         EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "");
         EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
         // Frozen in its local pack: the next entry does not list it either.
-        forSale()->didClickButton(c.tab);
+        forSale()->didClickButton(0);
         EXPECT_FALSE(listed(sold));
         sell("5");
         EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_001")));

@@ -689,4 +689,9 @@ TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     mineDetail()->onSetInfo(static_cast<TradeItemVO*>(mine()->getTradeItemArray()->objectAtIndex(1)));
     stepFrames(60);
     testing_support::keepFrame("market-mine.png");
+    TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
+    stepFrames(30);
+    ASSERT_TRUE(tapTile(0));
+    stepFrames(60);
+    testing_support::keepFrame("market-for-sale.png");
 }

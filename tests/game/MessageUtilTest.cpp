@@ -6,6 +6,7 @@
 #include "FlowTestSupport.h"
 #include "Models/JsonAdapter.h"
 #include "Models/model/EventNoticeVO.h"
+#include "Models/model/ChatMessageVO.h"
 #include "Models/model/FightGroupVO.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/FightGroupController.h"
@@ -96,17 +97,18 @@ TEST_F(MessageUtilTest, EnteringSubscribesTheFourTopicsInOneCommandTheChatAndThe
     GameData::getInstance()->setFightGroup(
         FightGroupVO::createWithJsonValue(game_test::parsed(R"({"id": 3, "leader": {"id": 7}})")));
     subscribeAll();
-    ASSERT_TRUE(untilGameRequests("addTopic", 2));
+    ASSERT_TRUE(untilGameRequests("addTopic", 4));
     const std::vector<ReceivedRequest> adds = gameRequests("addTopic");
     EXPECT_EQ(topicsOf(adds[0]), (std::vector<std::string>{"bulletin", "bulletin.7", "battle.start-7", "event"}));
-    EXPECT_EQ(topicsOf(adds[1]), std::vector<std::string>{"fightGroup.3"});
-    EXPECT_EQ(chat->getChatListenCount(), 1u);
-    EXPECT_EQ(chat->getTeamChannel(), 3);
+    // The chat's own topics in one command: no map, country or clan yet.
+    EXPECT_EQ(topicsOf(adds[1]), (std::vector<std::string>{"chat.world.world", "chat.private.7"}));
+    EXPECT_EQ(topicsOf(adds[2]), std::vector<std::string>{"fightGroup.3"});
+    EXPECT_EQ(topicsOf(adds[3]), std::vector<std::string>{"chat.group.3"});
 
     // A second entry while the topics stand sends nothing new for them.
     MessageUtil::getInstance()->listenMyMessage();
     stepFrames(10);
-    EXPECT_EQ(gameRequests("addTopic").size(), 2u);
+    EXPECT_EQ(gameRequests("addTopic").size(), 4u);
 }
 
 TEST_F(MessageUtilTest, BulletinsShowByTheirTypeAndPlayTheirFlowerEffect) {
@@ -121,7 +123,10 @@ TEST_F(MessageUtilTest, BulletinsShowByTheirTypeAndPlayTheirFlowerEffect) {
         bulletins.push_back(line->getString());
     }
     EXPECT_EQ(bulletins, std::vector<std::string>{"scrolls"});
-    EXPECT_EQ(chat->getSystemMessages(), std::vector<std::string>{"to the chat"});
+    ASSERT_EQ(chat->getChatMessages()->count(), 1u);
+    auto* line = static_cast<ChatMessageVO*>(chat->getChatMessages()->objectAtIndex(0));
+    EXPECT_EQ(line->getChannelType(), "system");
+    EXPECT_EQ(line->getMessage(), "to the chat");
     const auto showers =
         testing_support::screenMessageItems<ce::CEParticleSystemQuad>(ScreenMsgController::kSendFlowersTag);
     ASSERT_EQ(showers.size(), 1u);
@@ -162,12 +167,13 @@ TEST_F(MessageUtilTest, AnEventNoticeOfType1IsKeptAndShownAnyOtherOnlyTimesTheCr
 TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupWhileItNamesThePlayerAndLeavesItOtherwise) {
     subscribeAll();
     MessageUtil::getInstance()->listenFightGroup(3);
-    ASSERT_TRUE(untilGameRequests("addTopic", 2));
+    // The game's and the chat's topics on entry, then the group's and its chat's.
+    ASSERT_TRUE(untilGameRequests("addTopic", 4));
 
     // Led by the player: kept, and its topic not subscribed twice.
     push({message("fightGroup.3", R"({"id": 3, "leader": {"id": 7}, "members": [{"id": 8}]})")});
     ASSERT_NE(GameData::getInstance()->getFightGroup(), nullptr);
-    EXPECT_EQ(gameRequests("addTopic").size(), 2u);
+    EXPECT_EQ(gameRequests("addTopic").size(), 4u);
     EXPECT_EQ(groups->getRefreshCount(), 1u);
 
     // Kicked out, though still listed: the group goes with its topic.
@@ -176,7 +182,7 @@ TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupWhileItNamesThePlayerAndLeav
     ASSERT_TRUE(untilGameRequests("removeTopic", 1));
     EXPECT_EQ(topicsOf(gameRequests("removeTopic")[0]), std::vector<std::string>{"fightGroup.3"});
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("fightGroup.3"));
-    EXPECT_EQ(chat->getTeamChannel(), 0);
+    EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("chat.group.3"));
     EXPECT_EQ(groups->getRefreshCount(), 2u);
 }
 

@@ -34,6 +34,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprite/NineSlice.h"
 #include "game/controller/AchievementController.h"
+#include "Models/model/ChatMessageVO.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/CheckInController.h"
 #include "game/controller/CheckInDetailController.h"
@@ -383,10 +384,13 @@ TEST_F(SharedDisplaysTest, MailAndChatShortcuts) {
     GameUtil::sendSystemMessage("Welcome");
     ChatController* chat = screens->cachedChatController();
     ASSERT_NE(chat, nullptr);
-    EXPECT_EQ(chat->getShowViewCount(), 1u);
-    EXPECT_EQ(chat->getPrivateChatId(), 17);
-    EXPECT_EQ(chat->getPrivateChatName(), "Bob");
-    EXPECT_EQ(chat->getSystemMessages(), std::vector<std::string>{"Welcome"});
+    EXPECT_EQ(chat->getCurrentChannel(), ChatController::kPrivate);
+    EXPECT_EQ(chat->getPrivateReceiverId(), 17);
+    EXPECT_EQ(chat->getPrivateReceiverName(), "Bob");
+    ASSERT_EQ(chat->getChatMessages()->count(), 1u);
+    auto* line = static_cast<ChatMessageVO*>(chat->getChatMessages()->objectAtIndex(0));
+    EXPECT_EQ(line->getChannelType(), "system");
+    EXPECT_EQ(line->getMessage(), "Welcome");
 }
 
 // ---- dialogs, the page's role bar, the use target

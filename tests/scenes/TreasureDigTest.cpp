@@ -18,6 +18,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "Models/model/ChatMessageVO.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/ScreenMsgController.h"
@@ -284,7 +285,9 @@ TEST_F(TreasureDigTest, EachHintTurnsTheArrowItsWayAndTellsThePlayer) {
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines.back().text, c.hint);
         EXPECT_EQ(lines.back().colour, engine::Rgb(0, 255, 0));
-        EXPECT_EQ(ViewManager::getInstance()->getChatController()->getSystemMessages().back(), c.hint);
+        engine::Array* chatLines = ViewManager::getInstance()->getChatController()->getChatMessages();
+        ASSERT_GT(chatLines->count(), 0u);
+        EXPECT_EQ(static_cast<ChatMessageVO*>(chatLines->lastObject())->getMessage(), c.hint);
         EXPECT_EQ(MultiLayerScene::instance()->getDigCountLabel()->getString(), "free 2");
     }
 }

@@ -277,7 +277,7 @@ void State::expireSessions() {
 
 // ---- the push channel
 
-void State::publish(const std::string& topic, const Json::Value& body, const Audience& audience) {
+bool State::publish(const std::string& topic, const Json::Value& body, const Audience& audience) {
     Json::Value message;
     message["id"] = Json::Int64(nextMessage_++);
     message["topic"] = topicRecord(topic);
@@ -294,6 +294,7 @@ void State::publish(const std::string& topic, const Json::Value& body, const Aud
         }
     }
     if (queued) changed_.notify_all();
+    return queued;
 }
 
 bool State::mayListen(const Role& role, const std::string& topic) const {

@@ -84,6 +84,9 @@ struct Role : RoleSeed {
     // The arena: today's challenges and the awards collected (by award id).
     int arenaChallenges = 0;
     std::set<int> arenaAwardsTaken;
+    // The chat: when the role's last world line went out (none yet while unset).
+    bool spokeOnWorld = false;
+    Clock::time_point lastWorldLine{};
 };
 
 struct LiveAccount {
@@ -163,8 +166,9 @@ public:
         int except = 0;
         int actor = 0;
     };
-    // Queues a message on `topic` for its audience and wakes the waiting polls.
-    void publish(const std::string& topic, const Json::Value& body, const Audience& audience);
+    // Queues a message on `topic` for its audience and wakes the waiting polls;
+    // whether any session was given it.
+    bool publish(const std::string& topic, const Json::Value& body, const Audience& audience);
     // Whether a session of role `role` may listen to `topic`: topics that carry an
     // actor id are the role's own only.
     bool mayListen(const Role& role, const std::string& topic) const;

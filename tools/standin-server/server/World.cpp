@@ -1,6 +1,7 @@
 #include "server/World.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <set>
 
@@ -64,6 +65,7 @@ public:
         readTaskAwards();
         readHud();
         readArena();
+        readChat();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -986,11 +988,21 @@ private:
         for (const Node& o : file.array("ownOffers")) world_.ownMarketOffers.push_back(read(o, true));
     }
 
+    void readChat() {
+        const Node file = root("chat.json", chat_);
+        world_.chat.worldPauseSeconds = file.integer("worldPauseSeconds", 0);
+        for (const Node& w : file.array("blockedWords")) {
+            std::string word = w.text("word");
+            for (char& ch : word) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            world_.chat.blockedWords.push_back(word);
+        }
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

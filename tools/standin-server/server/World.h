@@ -41,6 +41,8 @@
 //                     VIP levels and each role's VIP record
 //   arena.json        the arena: its standings, daily challenges and price, the
 //                     awards every role may collect once, and the news lines
+//   chat.json         what the chat refuses: the pause between two world lines
+//                     of a role, and the words no line may carry
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -266,6 +268,13 @@ struct Country {
     std::string description;
 };
 
+// What the chat server refuses: a role's world line sooner than `worldPauseSeconds`
+// after its last one, and a line holding one of the blocked words (in any case).
+struct ChatRules {
+    int worldPauseSeconds = 0;
+    std::vector<std::string> blockedWords;  // lower case
+};
+
 struct Mail {
     int id = 0;
     Json::Value email;  // the EmailVO fields
@@ -402,6 +411,7 @@ public:
     std::vector<MarketOffer> ownMarketOffers;
     int marketPageSize = 10;
     int marketOfferLimit = 0;
+    ChatRules chat;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;

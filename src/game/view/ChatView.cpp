@@ -29,6 +29,7 @@ const Size kChannelBoxSize(56, 30);
 const Point kCheckMarkAt(4, 15);
 const Point kBoxTitleAt(26, 15);
 constexpr float kBoxTitleSize = 11;
+constexpr float kBoxTitleMargin = 2;
 const engine::Rgb kBoxTitleOff{155, 155, 155};
 constexpr float kInputHeight = 24;
 // The text box leaves this much of the bar's width to the buttons beside it.
@@ -70,7 +71,11 @@ engine::Node* sliceOrNode(const char* frame, const Rect& insets, const Size& siz
 engine::Node* channelBoxLook(const std::string& title, const char* mark, const engine::Rgb& colour) {
     engine::Node* look = sliceOrNode("item_bg_002_normal.png", Rect(), kChannelBoxSize);
     place(EngineUtil::spriteOrEmpty(mark), look, kCheckMarkAt, control_parts::kLeftMiddle, mark);
-    control_parts::addLabel(look, title, kBoxTitleSize, colour, kBoxTitleAt, control_parts::kLeftMiddle);
+    ce::CELabelTTFStroke* label =
+        control_parts::addLabel(look, title, kBoxTitleSize, colour, kBoxTitleAt, control_parts::kLeftMiddle);
+    // A long title is narrowed to the box rather than running out of it.
+    const float room = kChannelBoxSize.width - kBoxTitleAt.x - kBoxTitleMargin;
+    if (label && label->getContentSize().width > room) label->setScaleX(room / label->getContentSize().width);
     return look;
 }
 

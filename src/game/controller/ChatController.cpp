@@ -236,7 +236,8 @@ void ChatController::appendChatMessage(ChatMessageVO* message) {
         engine::Array* items = getChatItems();
         if (items->count() >= kLineLimit) items->removeObjectAtIndex(0);
         items->addObject(ChatItem::create(message, nullptr));
-        if (MiniChatView* mini = ViewManager::getInstance()->getMiniChatView()) {
+        // The strip is made with the map scene; a line before it reaches the table only.
+        if (MiniChatView* mini = ViewManager::getInstance()->cachedMiniChatView()) {
             mini->addChatNotice(ChatNoticeData::create(code, message->getChannelType(), message->getSenderName(),
                                                        message->getMessage()));
         }
@@ -268,8 +269,10 @@ void ChatController::sendMessage(const std::string& text, int messageType) {
     line->setMessage(text);
     line->setMessageType(messageType);
     line->setCreatetime(nowMillis());
-    if (currentChannel_ == kPrivate) privatePartners_[line] = privateReceiverName_;
-    if (messageType == 1) appendChatMessage(line);
+    if (messageType == 1) {
+        if (currentChannel_ == kPrivate) privatePartners_[line] = privateReceiverName_;
+        appendChatMessage(line);
+    }
     GameService* service = GameService::getInstance();
     service->addCurrentListener(this, SERVICE_FN(ChatController::sendMessageResult),
                                 SERVICE_FN(ChatController::sendMessageFault));

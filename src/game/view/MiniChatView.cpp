@@ -11,7 +11,6 @@
 #include "game/view/ChatNoticeData.h"
 #include "game/view/control/ControlParts.h"
 #include "platform/EngineUtil.h"
-#include "platform/GameLocalize.h"
 
 using engine::Point;
 using engine::Size;
@@ -24,18 +23,6 @@ constexpr float kNoticeLeft = 42;
 constexpr float kNoticeStep = 13;
 
 }  // namespace
-
-std::string ChatNoticeData::getChannelName() const {
-    switch (channel_) {
-        case 1: return LOC_TEXT("V_MINICHAT_001");
-        case 2: return LOC_TEXT("V_MINICHAT_002");
-        case 4: return LOC_TEXT("V_MINICHAT_003");
-        case 8: return LOC_TEXT("V_MINICHAT_004");
-        case 16: return LOC_TEXT("V_MINICHAT_005");
-        case 32: return LOC_TEXT("V_MINICHAT_006");
-        default: return LOC_TEXT("V_MINICHAT_007");
-    }
-}
 
 MiniChatView::~MiniChatView() {
     engine::safeRelease(notices_);

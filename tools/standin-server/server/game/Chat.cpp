@@ -98,7 +98,7 @@ GameReply chatMessage(GameContext& c) {
         const int id = decimalId(to);
         receiver = id && id != role.id ? c.state.role(id) : nullptr;
         if (!receiver || receiver->server != role.server) return refused("no other role " + to + " to speak to");
-    } else if (ownTarget(c, channel).empty() || ownTarget(c, channel) != to) {
+    } else if (const std::string own = ownTarget(c, channel); own.empty() || own != to) {
         return refused("the role does not speak on " + channel + "." + to);
     }
     const Clock::time_point now = c.state.now();

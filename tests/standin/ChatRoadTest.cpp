@@ -436,10 +436,13 @@ TEST_F(ChatRoadTest, ThePanelSlidesUpOverTheMapAndAwayTwiceFromEachOfItsButtons)
         stepFrames(10);
         EXPECT_EQ(panel()->getPosition(), engine::Point(0, 0));
 
+        EXPECT_NE(dump().find(LOC_TEXT("V_CHAT_005")), std::string::npos) << "the text box's placeholder";
+
         tap(worldCentre(c.closer()));
         EXPECT_TRUE(main->getMainMenu()->isVisible());
         stepFrames(16);
         EXPECT_EQ(panel()->getParent(), nullptr);
+        EXPECT_EQ(dump().find(LOC_TEXT("V_CHAT_005")), std::string::npos);
         EXPECT_EQ(panel()->getPosition(), engine::Point(0, -ChatView::kHeight));
         chat()->hideView();
         EXPECT_EQ(panel()->getParent(), nullptr);

@@ -84,7 +84,6 @@ engine::Node* channelBoxLook(const std::string& title, const char* mark, const e
 ce::CEToggleBtn* ChatView::createChannelToggleWithTitle(const std::string& title) {
     engine::Node* off = channelBoxLook(title, "checkbox_001_normal.png", kBoxTitleOff);
     engine::Node* on = channelBoxLook(title, "checkbox_001_selected.png", control_parts::kWhite);
-    if (!off || !on) return nullptr;
     return ce::CEToggleBtn::create(off, on, nullptr, nullptr, ce::kCEButtonTypeNormal);
 }
 

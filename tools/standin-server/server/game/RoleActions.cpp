@@ -147,7 +147,6 @@ GameReply wear(Context& c, Json::Value& worn, int id, int position) {
         off["actorPackId"] = std::stoi(packKey);
         items[key(off["id"].asInt())] = off;
     }
-    piece["actorPackId"] = 0;
     worn[slot] = piece;
     return GameReply::ok();
 }
@@ -541,12 +540,13 @@ GameReply changeActorName(Context& c) {
 
 void giveRoleActionsKit(State& state, Role& role) {
     const Json::Value& kit = state.world().roleActions;
+    // A worn piece stays of the equipment pack it is taken off into.
+    const std::string packKey = packKeyOfType(role, kEquipmentPackType);
     for (const Json::Value& w : kit["worn"]) {
         Json::Value seed;
         seed["articleId"] = w["articleId"];
-        role.worn[key(w["position"].asInt())] = newItem(state, role, std::string(), seed);
+        role.worn[key(w["position"].asInt())] = newItem(state, role, packKey, seed);
     }
-    const std::string packKey = packKeyOfType(role, kEquipmentPackType);
     if (!packKey.empty()) {
         Json::Value& pack = role.packs[packKey];
         for (const Json::Value& seed : kit["equipments"]) {
@@ -595,7 +595,7 @@ void giveRoleActionsKit(State& state, Role& role) {
         for (const Json::Value& w : seed["worn"]) {
             Json::Value piece;
             piece["articleId"] = w["articleId"];
-            worn[key(w["position"].asInt())] = newItem(state, role, std::string(), piece);
+            worn[key(w["position"].asInt())] = newItem(state, role, packKey, piece);
         }
         role.mercenaries.append(mercenary);
     }

@@ -26,6 +26,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/menu/Menu.h"
 #include "engine/control/EditBox.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/controller/EquipmentController.h"
@@ -34,7 +35,21 @@
 #include "game/util/GameData.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
+#include "game/view/control/ComplexView.h"
+#include "game/view/control/RIControl.h"
+#include "game/view/control/RoleBar.h"
 #include "game/view/control/TMView.h"
+#include "game/view/control/TabbarHandler.h"
+#include "game/util/GameUtil.h"
+#include "game/view/control/MyTabbar.h"
+#include "game/controller/MercenaryFeatureController.h"
+#include "game/controller/RoleExtInfoController.h"
+#include "game/controller/RolePackController.h"
+#include "game/view/control/ItemLabel.h"
+#include "Models/model/Profession.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEProgress/CEProgress.h"
+#include "support/PngFiles.h"
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "server/GameCommand.h"
@@ -506,6 +521,115 @@ TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     waitForReplies();
     EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr);
     EXPECT_NE(testing_support::shownMessage(), "");
+}
+
+}  // namespace
+
+// ---- the character screen
+
+namespace {
+
+std::string dumpOf(engine::Node* root) {
+    std::string dump;
+    root->walk([&dump](engine::Node* node) {
+        engine::DumpFields fields;
+        node->describe(fields);
+        dump += fields.str() + "\n";
+    });
+    return dump;
+}
+
+class CharacterScreenRoadTest : public RoleActionsRoadTest {
+protected:
+    // The own character tab (1003) of the character tab bar, its page drawn.
+    RoleInfoView* openCharacterTab() {
+        GameUtil::setRoleBarIndex(0);
+        TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor),
+                                        viewOf(screens()->actorEquipmentController(actor(), 1)),
+                                        viewOf(screens()->getRolePackController()));
+        actorTabbarHandler(1003);
+        stepFrames(30);
+        return viewOf(roleInfo());
+    }
+    void tapHead(RoleInfoView* view, unsigned index) {
+        auto* head = static_cast<engine::Node*>(view->getRoleBar()->getHeaderItems()->objectAtIndex(index));
+        tap(testing_support::worldCentre(head));
+        stepFrames(10);
+    }
+    static DialogView* rightPage() {
+        ComplexView* page = TMView::getInstance()->topComplexView();
+        return page ? page->currentRightView() : nullptr;
+    }
+};
+
+// With ZELK_SCREENSHOT_DIR set, the page is written there for the player and the mercenary.
+TEST_F(CharacterScreenRoadTest, TheRoleBarChoosesTheLabelsTheStateAndTheRightPage) {
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    RoleInfoView* view = openCharacterTab();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isRunning());
+    EXPECT_EQ(roleInfo()->getViewState(), 1);
+    EXPECT_EQ(view->getNameLabel()->getString(), "Mira");
+    EXPECT_EQ(view->getExpBar()->getTitle(), "1" + LOC_TEXT("S_LEVEL") + " " + actor()->getProfession()->getName());
+    EXPECT_TRUE(view->getExpBar()->isVisible());
+    EXPECT_FALSE(view->getProLabel()->isVisible());
+    EXPECT_EQ(rightPage(), viewOf(screens()->cachedRoleExtInfoController()));
+    testing_support::keepFrame("character-own.png");
+
+    // The mercenary: its star name, level and element, the feature dialog on the right.
+    tapHead(view, 1);
+    EXPECT_EQ(roleInfo()->getViewState(), 3);
+    EXPECT_TRUE(view->getProLabel()->isVisible());
+    EXPECT_FALSE(view->getExpBar()->isVisible());
+    EXPECT_FALSE(view->getFitnessBar()->isVisible());
+    EXPECT_EQ(view->getProLabel()->getString().rfind("8" + LOC_TEXT("S_LEVEL") + " ", 0), 0u)
+        << view->getProLabel()->getString();
+    EXPECT_EQ(screens()->getMercenaryFeatureController()->getActorMercenary(), mercenary());
+    EXPECT_EQ(rightPage(), viewOf(screens()->getMercenaryFeatureController()));
+    testing_support::keepFrame("character-mercenary.png");
+
+    // Seen from a battle (state 4) a mercenary keeps 4; the player's own character is 1.
+    roleInfo()->setViewState(4);
+    EXPECT_FALSE(view->getRoleBar()->isVisible());
+    view->getRoleBar()->setSelectedIndex(1, true);
+    EXPECT_EQ(roleInfo()->getViewState(), 4);
+    view->getRoleBar()->setSelectedIndex(0, true);
+    EXPECT_EQ(roleInfo()->getViewState(), 1);
+    EXPECT_TRUE(view->getRoleBar()->isVisible());
+    EXPECT_EQ(GameUtil::getRoleBarIndex(), 0);
+}
+
+TEST_F(CharacterScreenRoadTest, HoldingAFingerOnABarOrAValueShowsItsTooltipAtOnce) {
+    RoleInfoView* view = openCharacterTab();
+    ASSERT_NE(view, nullptr);
+    RIControl* panel = view->getRIControl();
+    const struct {
+        const char* what;
+        engine::Node* node;
+        std::string text;  // the start of the tooltip's text
+    } cases[] = {
+        {"experience", view->getExpBar(), LOC_TEXT("U_GAME_003")},
+        {"fitness", view->getFitnessBar(), LOC_TEXT("U_GAME_004")},
+        {"hit points", panel->getHPBar(), LOC_TEXT("U_GAME_005")},
+        {"magic points", panel->getMPBar(), LOC_TEXT("U_GAME_006")},
+        {"attack", panel->getAttackVL(), ""},
+        {"defense", panel->getDefenseVL(), ""},
+        {"itd", panel->getItdVL(), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Point point = testing_support::worldCentre(c.node);
+        touchDown(point);
+        engine::Node* tooltip = runningScene()->getChildByTag(ce::kToolTipTag);
+        ASSERT_NE(tooltip, nullptr) << "shown on touch-down";
+        if (!c.text.empty()) EXPECT_NE(dumpOf(tooltip).find(c.text), std::string::npos) << dumpOf(tooltip);
+        touchUp(point);
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kToolTipTag), nullptr) << "gone when the finger lifts";
+    }
+    // Beside every bar and value: no tooltip, and the touch is the view's.
+    touchDown(testing_support::worldCentre(view->getNameLabel()));
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kToolTipTag), nullptr);
+    touchUp(testing_support::worldCentre(view->getNameLabel()));
 }
 
 }  // namespace

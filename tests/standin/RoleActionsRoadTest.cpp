@@ -465,7 +465,8 @@ TEST_F(RoleActionsRoadTest, TitlesAndTheRename) {
         ASSERT_NE(alert->getEditBox(), nullptr);
         alert->getEditBox()->setText(n.typed);
         tapAlertButton(1);
-        EXPECT_EQ(sent(), n.sends);
+        // The tap steps frames, in which a sent rename may be answered already.
+        if (!n.sends) EXPECT_FALSE(sent());
         waitForReplies();
         EXPECT_TRUE(shows(n.text)) << testing_support::shownMessage();
         stepFrames(200);

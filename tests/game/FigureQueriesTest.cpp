@@ -25,6 +25,7 @@
 #include "game/controller/RoleInfoController.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
+#include "services/GameService.h"
 #include "support/EngineFixture.h"
 
 using engine::AssertState;
@@ -154,22 +155,17 @@ TEST_F(FigureQueriesTest, MountingAsksTheChecksThenTheCharacterScreen) {
     GameUtil::checkAndMountEquipment(sword, actor);
     GameUtil::checkAndMountEquipment(sword, mercenary);
     GameUtil::checkAndMountEquipment(talisman, actor);
-    RoleInfoController* roleInfo = ViewManager::getInstance()->cachedRoleInfoController();
-    ASSERT_NE(roleInfo, nullptr);
-    const auto& asked = roleInfo->getMountRequests();
-    ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(asked[0].equipmentId, 5001);
-    EXPECT_EQ(asked[0].mercenaryId, 0);
-    EXPECT_EQ(asked[0].position, 1);
-    EXPECT_EQ(asked[1].mercenaryId, 301);
-    EXPECT_EQ(asked[2].position, 11);
+    // Each goes to the character screen, which sends its mount request.
+    EXPECT_NE(ViewManager::getInstance()->cachedRoleInfoController(), nullptr);
+    GameService* service = GameService::getInstance();
+    EXPECT_EQ(service->getParkedCount(), 3u);
 
     // A refusal is shown and nothing is asked.
     GameUtil::checkAndMountEquipment(talisman, mercenary);
     EXPECT_NE(findByText(nullptr, "U_FUNCTIONOPTION_003"), nullptr);
     GameUtil::checkAndMountEquipment(sword, nullptr);
     GameUtil::checkAndMountEquipment(nullptr, actor);
-    EXPECT_EQ(roleInfo->getMountRequests().size(), 3u);
+    EXPECT_EQ(service->getParkedCount(), 3u);
 }
 
 TEST_F(FigureQueriesTest, TheStarRowOfAnEnhancedPieceFollowsItsRecordsStepGradeAndStars) {

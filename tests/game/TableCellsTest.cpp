@@ -20,6 +20,7 @@
 #include "game/controller/MainUIController.h"
 #include "support/FrameSteps.h"
 #include "game/controller/RoleInfoController.h"
+#include "services/GameService.h"
 #include "game/util/ViewManager.h"
 #include "game/view/DVButtonItem.h"
 #include "game/view/control/ArticleInfoCell.h"
@@ -290,8 +291,7 @@ TEST_F(UseableTipsTest, TheTappedTipIsTheOneUsedAndTakenAway) {
     RoleInfoController* roleInfo = ViewManager::getInstance()->cachedRoleInfoController();
     ASSERT_NE(roleInfo, nullptr);
     EXPECT_TRUE(roleInfo->getShowEquipmentMountedTips());
-    ASSERT_EQ(roleInfo->getMountRequests().size(), 1u);
-    EXPECT_EQ(roleInfo->getMountRequests()[0].equipmentId, 13);
+    EXPECT_EQ(GameService::getInstance()->getParkedCount(), 1u) << "the mount request is out";
 }
 
 TEST_F(UseableTipsTest, ATouchOutsideIsSwallowedWhileTheTipShows) {
@@ -313,8 +313,7 @@ TEST_F(UseableTipsTest, ATouchOutsideIsSwallowedWhileTheTipShows) {
     tipAt(1)->setPosition(Point(400, 300));
     tap(worldCentre(tipAt(1)));
     EXPECT_EQ(main->getUseableTips()->count(), 1u);
-    RoleInfoController* roleInfo = ViewManager::getInstance()->cachedRoleInfoController();
-    EXPECT_TRUE(!roleInfo || roleInfo->getMountRequests().empty());
+    EXPECT_EQ(GameService::getInstance()->getParkedCount(), 0u);
 }
 
 }  // namespace

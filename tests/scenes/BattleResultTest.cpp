@@ -19,6 +19,7 @@
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/TMView.h"
 #include "scenes/BattleHudFixture.h"
+#include "services/GameService.h"
 
 using battle_test::BattleHudTest;
 using battle_test::dataJson;
@@ -169,6 +170,8 @@ TEST_F(BattleResultTest, RefillLeavesTheDialogOpenAndAGroupBattlesReplayEndsIt) 
     ASSERT_NE(view, nullptr);
     ViewRemovedWatcher watcher;
     tapNode(view->getRefillButton());
+    // The refill's loading message covers the screen until its answer.
+    EXPECT_TRUE(runUntil([] { return GameService::getInstance()->getParkedCount() == 0; }, 2000));
     stepFrames(5);
     EXPECT_NE(view->getParent(), nullptr);
     EXPECT_TRUE(watcher.posts.empty());

@@ -8,7 +8,8 @@
 class EquipmentController
     : public ScreenController<EquipmentController, EquipmentView>,
       public ScreenFigure,
-      public ScreenViewState {
+      public ScreenViewState,
+      public ScreenRefreshes {
 public:
     using ScreenController::ScreenController;
 };

@@ -4,6 +4,7 @@
 // their replies change (the follower on the map, the detail's buttons) joins with the
 // screen, until then a reply only ends the loading message and shows a refusal.
 
+#include "Models/model/ActorMercenaryVO.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/MercenaryFeatureView.h"
 
@@ -11,6 +12,9 @@ class MercenaryFeatureController : public ScreenController<MercenaryFeatureContr
 public:
     using ScreenController::ScreenController;
 
+    // The mercenary the dialog shows (retained).
+    virtual void setActorMercenary(ActorMercenaryVO* mercenary) { mercenary_.set(mercenary); }
+    ActorMercenaryVO* getActorMercenary() const { return mercenary_.get(); }
     virtual void setIsMyActor(bool on) { isMyActor_ = on; }
     bool getIsMyActor() const { return isMyActor_; }
     // "showMercenary" with "true": the mercenary follows the player on the map.
@@ -20,4 +24,5 @@ public:
 
 private:
     bool isMyActor_ = false;
+    KeptRecord<ActorMercenaryVO> mercenary_;
 };

@@ -1,75 +1,148 @@
 #pragma once
-// The character screen of a figure, in its smallest form: the controller that the
-// screen cache makes with its view and keeps. Operations with an empty body are those
-// whose requests and effects join with the screen. Until the mount request joins it,
-// a mount asked for is kept, so that its callers can be followed. The pack and use
-// operations send their commands; what a reply changes in the packs and on the
-// screens joins with the screen, until then a reply only ends the loading message
-// and shows a refusal (ScreenCommand).
+// The character screen, and the one home of the article and character actions.
+//
+// As a screen it shows the role bar of a figure's party, the selected figure's name,
+// profession, experience and fitness, and its attributes; choosing a role puts that
+// figure's page on the right (the extended info of a player, the feature dialog of a
+// mercenary). Holding a finger on a bar or an attribute value shows its tooltip.
+//
+// As the home of the actions it sends every request that changes the player's packs,
+// worn equipment, currencies, name or title; the inventory, the warehouse, the
+// article detail, the main menu, the item tips, battles and auto-play call them on
+// the one instance ViewManager keeps, whether or not the screen is open. Each action
+// shows the loading message and keeps what it was sent for (the items, the pack,
+// the title, the batch, the name and card) with its own request, so that a reply
+// acts on its own records even when another action was started meanwhile; an item
+// that has left the packs before the reply is not looked for again.
 
-#include <vector>
+#include <string>
 
-#include "Models/model/ActorArticleVO.h"
+#include "game/controller/KeptRequests.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/RoleInfoView.h"
 
 namespace engine {
 class Array;
-}
-class ActorMercenaryVO;
+class Object;
+}  // namespace engine
 namespace ce {
 class CEAlertPrompt;
 }
+class ActorArticleVO;
+class ActorEquipmentVO;
+class ActorMercenaryVO;
+class ActorPackVO;
+class ActorPropertyVO;
+class ActorTitle;
+class CEEvent;
+class FigureVO;
+class GameServiceVO;
 
-class RoleInfoController
-    : public ScreenController<RoleInfoController, RoleInfoView>,
-      public ScreenFigure,
-      public ScreenViewState {
+class RoleInfoController : public ScreenController<RoleInfoController, RoleInfoView> {
 public:
-    using ScreenController::ScreenController;
+    // The states the screen shows its figure in.
+    enum ccState { kStateNone = 0, kStateOwn = 1, kStateOtherPlayer = 2, kStateMercenary = 3, kStateBattle = 4 };
 
-    // Loading message, then asks for another player's information.
+    explicit RoleInfoController(RoleInfoView* view);
+    ~RoleInfoController() override;
+
+    bool init() override;
+    void onViewEnter(CEEvent* event) override;
+    void onViewExit(CEEvent* event) override;
+
+    virtual bool getShowEquipmentMountedTips() const { return showEquipmentMountedTips_; }
+    // When set, the next equipment change on the player that succeeds says so.
+    virtual void setShowEquipmentMountedTips(bool on) { showEquipmentMountedTips_ = on; }
+    virtual int getViewState() const { return viewState_; }
+    // Shows and hides the role bar, the bars and the profession line by the state.
+    virtual void setViewState(int state);
+    virtual FigureVO* getActor() const { return actor_.get(); }
+    // The figure whose party the role bar shows.
+    virtual void setActor(FigureVO* figure) { actor_.set(figure); }
+
+    // ---- the screen
+    void delayRefreshView(float dt);
+    // Fills the role bar with the actor's party and selects the remembered head.
+    void refreshView();
+    void onRoleBarItemSelected(CEEvent* event);
+    void onTouchBegan(CEEvent* event);
+    void onTouchMoved(CEEvent* event);
+    void onTouchEnd(CEEvent* event);
+    void onTouchCancel(CEEvent* event);
+    // Asks for another player's information and opens that player's tabs.
     void getActorInfoById(int actorId);
-    // A mount asked for: the owned piece's id, the mercenary's (0 for the player's own
-    // character) and the slot the piece goes to.
-    struct MountRequest {
-        int equipmentId;
-        int mercenaryId;
-        int position;
-    };
 
-    // Puts the piece on the player's own character, or on the mercenary; nothing
-    // when the figure has no slot for it.
+    // ---- the article and character actions
+    // Puts the piece on the player's own character, or on the mercenary; nothing is
+    // sent when the figure has no slot for it.
     void mountEquipment(ActorEquipmentVO* equipment);
     void mountEquipment(ActorEquipmentVO* equipment, ActorMercenaryVO* mercenary);
-    const std::vector<MountRequest>& getMountRequests() const { return mountRequests_; }
-    // Takes the piece off the player's own character, or off the mercenary: the
-    // mount command with the slot it occupies; nothing when it is not worn there.
+    // Takes the piece off the slot it is worn in; nothing when it is not worn there.
     void unmountEquipment(ActorEquipmentVO* equipment);
     void unmountEquipment(ActorEquipmentVO* equipment, ActorMercenaryVO* mercenary);
-    // Sells an equipment piece (a list of its one id) or a whole stack.
+    void extractEquipment(ActorEquipmentVO* equipment);
+    // Sells a piece of equipment or a whole stack to the shop.
     void sellActorArticle(ActorArticleVO* article);
-    // Moves the items (ActorArticleVO) out of the pack `packId` into the other side,
-    // pack or warehouse.
-    void bankActorArticles(int packId, engine::Array* articles);
+    // Sells the articles (ActorArticleVO) in one request; the array is not kept.
+    void sellActorArticles(engine::Array* articles);
     // Uses the stack on the figure `targetId` (0: the player's own character).
     void useProperty(ActorPropertyVO* property, int targetId);
-    // Merges the stacks of the item's article.
-    void mergeArticle(ActorArticleVO* article);
+    // Refills the hit and magic points of the player, its mercenaries and its
+    // offline group from the pack's potions.
+    void refill();
     void openMysteryChest(ActorPropertyVO* chest);
     void openTreasureMap(ActorPropertyVO* map);
+    // Merges the stacks of the item's article.
+    void mergeArticle(ActorArticleVO* article);
+    // Sorts a pack; the equipment pack is never sorted.
+    void tidyupPack(int packId);
+    void unlockActorPack(ActorPackVO* pack);
+    // Moves the articles (ActorArticleVO) out of the pack `packId` into the other
+    // side, pack or bank.
+    void bankActorArticles(int packId, engine::Array* articles);
+    void switchTitle(ActorTitle* title);
     // Asks for the new name in an alert with a text field; its second button sends
-    // the rename with the typed name and the card, which is kept until the answer.
+    // the rename with the typed name and the card.
     void changeActorName(ActorPropertyVO* card);
-    void onChangeActorNameAlert(ce::CEAlertPrompt* alert, int index);
-    void refill() {}
-    virtual void setShowEquipmentMountedTips(bool on) { showEquipmentMountedTips_ = on; }
-    bool getShowEquipmentMountedTips() const { return showEquipmentMountedTips_; }
+    void changeActorNameConfirmHandler(ce::CEAlertPrompt* alert, int index);
+
+    void invokeServerFalut(engine::Object* fault);
+
+    // What an action was sent for, kept with its request.
+    class Sent;
 
 private:
-    void keepMount(ActorEquipmentVO* equipment, FigureVO* wearer, int mercenaryId);
+    using ReplyHandler = void (RoleInfoController::*)(Sent& sent, GameServiceVO* accepted, int status);
+
+    // Loading message, the request kept with `sent`, then `command` calls the service.
+    template <class Command>
+    void send(Sent* sent, ReplyHandler handler, Command command);
+
+    void changeRightView();
+    void mountMercenary(ActorEquipmentVO* equipment, ActorMercenaryVO* mercenary, int position,
+                        ActorEquipmentVO* entering);
+
+    void mountEquipmentResult(Sent& sent, GameServiceVO* accepted, int status);
+    void mountMercenaryResult(Sent& sent, GameServiceVO* accepted, int status);
+    void extractEquipmentResult(Sent& sent, GameServiceVO* accepted, int status);
+    void sellActorArticleResult(Sent& sent, GameServiceVO* accepted, int status);
+    void sellActorArticlesResult(Sent& sent, GameServiceVO* accepted, int status);
+    void usePropertyResult(Sent& sent, GameServiceVO* accepted, int status);
+    void refillResult(Sent& sent, GameServiceVO* accepted, int status);
+    void openMysteryChestResult(Sent& sent, GameServiceVO* accepted, int status);
+    void openTreasureMapResult(Sent& sent, GameServiceVO* accepted, int status);
+    void mergeArticleResult(Sent& sent, GameServiceVO* accepted, int status);
+    void tidyupPackResult(Sent& sent, GameServiceVO* accepted, int status);
+    void unlockActorPackResult(Sent& sent, GameServiceVO* accepted, int status);
+    void bankActorArticlesResult(Sent& sent, GameServiceVO* accepted, int status);
+    void switchTitleResult(Sent& sent, GameServiceVO* accepted, int status);
+    void changeActorNameResult(Sent& sent, GameServiceVO* accepted, int status);
+    void getActorInfoByIdResult(Sent& sent, GameServiceVO* accepted, int status);
 
     bool showEquipmentMountedTips_ = false;
-    std::vector<MountRequest> mountRequests_;
+    int viewState_ = kStateNone;
+    KeptRecord<FigureVO> actor_;
+    // The rename card while the name is asked for.
     KeptRecord<ActorPropertyVO> renameCard_;
+    KeptRequests requests_;
 };

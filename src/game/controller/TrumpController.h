@@ -5,7 +5,9 @@
 #include "game/controller/ScreenController.h"
 #include "game/view/TrumpView.h"
 
-class TrumpController : public ScreenController<TrumpController, TrumpView>, public ScreenFigure {
+class TrumpController : public ScreenController<TrumpController, TrumpView>,
+                        public ScreenFigure,
+                        public ScreenRefreshes {
 public:
     using ScreenController::ScreenController;
 };

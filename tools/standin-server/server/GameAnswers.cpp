@@ -490,6 +490,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kArenaCommands,
         &kMarketCommands,
         &kChatCommands,
+        &kRoleActionsCommands,
     };
     return tables;
 }

@@ -60,6 +60,11 @@ extern const CommandTable kRewardsCommands;
 extern const CommandTable kArenaCommands;
 extern const CommandTable kMarketCommands;
 extern const CommandTable kChatCommands;
+extern const CommandTable kRoleActionsCommands;
+
+// Gives `role` the kit of roleactions.json: worn and packed items, the bank when it
+// has none, a mercenary and titles (server/game/RoleActions.cpp).
+void giveRoleActionsKit(State& state, Role& role);
 
 
 }  // namespace standin

@@ -129,6 +129,11 @@ Json::Value leadingActor(const World& world, const Role& role) {
     position["x"] = role.x;
     position["y"] = role.y;
     record["packs"] = role.packs;
+    record["mountedEquipments"] = role.worn;
+    record["mercenaries"] = role.mercenaries;
+    for (const Json::Value& title : role.titles) {
+        if (role.shownTitle != 0 && title["id"].asInt() == role.shownTitle) record["title"] = title;
+    }
     Json::Value& tasks = record["tasks"];
     tasks = Json::Value(Json::arrayValue);
     for (const auto& entry : role.tasks) {

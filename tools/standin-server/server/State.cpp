@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "server/GameCommand.h"
 #include "server/Records.h"
 
 namespace standin {
@@ -82,6 +83,10 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         startFigure(world, role);
         role.packs = records::startingPacks(world, role.id, *this);
         accounts_[seed.account].roles.push_back(seed.id);
+    }
+    for (const Json::Value& id : world.roleActions["roles"]) {
+        auto kept = roles_.find(id.asInt());
+        if (kept != roles_.end()) giveRoleActionsKit(*this, kept->second);
     }
     // Bystanders stand where the world puts them, for players to meet.
     for (int id : world.bystanders) roles_[id].onMap = true;

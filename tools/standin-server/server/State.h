@@ -87,6 +87,14 @@ struct Role : RoleSeed {
     // The chat: when the role's last world line went out (none yet while unset).
     bool spokeOnWorld = false;
     Clock::time_point lastWorldLine{};
+    // What the character actions change besides the packs: the worn equipment (slot
+    // text -> ActorEquipmentVO), the mercenaries taken along (ActorMercenaryVO, each
+    // with its own "mountedEquipments"), the titles held (ActorTitle) and the id of
+    // the one shown (0: none).
+    Json::Value worn = Json::Value(Json::objectValue);
+    Json::Value mercenaries = Json::Value(Json::arrayValue);
+    Json::Value titles = Json::Value(Json::arrayValue);
+    int shownTitle = 0;
 };
 
 struct LiveAccount {

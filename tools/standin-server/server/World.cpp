@@ -57,6 +57,7 @@ public:
         readShops();
         readRewards();
         readMarket();
+        readRoleActions();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -998,11 +999,55 @@ private:
         }
     }
 
+    void readRoleActions() {
+        const Node file = root("roleactions.json", roleActions_);
+        for (int id : file.integers("roles", 1)) {
+            if (!findBy(world_.roles, id)) file.fault("roles", "names no role of roles.json");
+        }
+        auto items = [&](const Node& owner, const char* key, int type) {
+            for (const Node& item : owner.array(key)) {
+                articleUses_.push_back({item, item.integer("articleId", 1), type});
+                if (type == kPropertyArticle) item.integer("count", 1);
+            }
+        };
+        std::set<int> slots;
+        for (const Node& w : file.array("worn")) {
+            if (!slots.insert(w.integer("position", 1, 14)).second) w.fault("position", "is worn twice");
+            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+        }
+        items(file, "equipments", kEquipmentArticle);
+        items(file, "properties", kPropertyArticle);
+        const Node bank = file.object("bank");
+        bank.object("pack").integer("size", 0);
+        bank.object("pack").integer("cost", 0);
+        items(bank, "equipments", kEquipmentArticle);
+        items(bank, "properties", kPropertyArticle);
+        const Node mercenary = file.object("mercenary");
+        mercenary.text("name");
+        mercenary.integer("level", 1);
+        for (const Node& w : mercenary.array("worn")) {
+            w.integer("position", 1, 14);
+            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+        }
+        std::set<int> titleIds;
+        for (const Node& t : file.array("titles")) {
+            unique(titleIds, t.integer("id", 1), t);
+            t.text("name");
+        }
+        const Node refill = file.object("refill");
+        articleUses_.push_back({refill, refill.integer("hpPotion", 1), kPropertyArticle});
+        articleUses_.push_back({refill, refill.integer("mpPotion", 1), kPropertyArticle});
+        const Node extract = file.object("extract");
+        articleUses_.push_back({extract, extract.integer("articleId", 1), kPropertyArticle});
+        extract.integer("count", 1);
+        world_.roleActions = roleActions_;
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -412,6 +412,9 @@ public:
     int marketPageSize = 10;
     int marketOfferLimit = 0;
     ChatRules chat;
+    // roleactions.json: the kit of worn and packed items, bank, mercenary and titles
+    // that the roles it lists start with (server/game/RoleActions.cpp).
+    Json::Value roleActions;
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;

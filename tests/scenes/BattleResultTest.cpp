@@ -20,6 +20,7 @@
 #include "game/view/control/TMView.h"
 #include "scenes/BattleHudFixture.h"
 #include "services/GameService.h"
+#include "support/FrameSteps.h"
 
 using battle_test::BattleHudTest;
 using battle_test::dataJson;
@@ -171,7 +172,7 @@ TEST_F(BattleResultTest, RefillLeavesTheDialogOpenAndAGroupBattlesReplayEndsIt) 
     ViewRemovedWatcher watcher;
     tapNode(view->getRefillButton());
     // The refill's loading message covers the screen until its answer.
-    EXPECT_TRUE(runUntil([] { return GameService::getInstance()->getParkedCount() == 0; }, 2000));
+    EXPECT_TRUE(testing_support::runWhileLoading());
     stepFrames(5);
     EXPECT_NE(view->getParent(), nullptr);
     EXPECT_TRUE(watcher.posts.empty());

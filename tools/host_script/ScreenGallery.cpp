@@ -8,12 +8,14 @@
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/NPCVO.h"
 #include "ces/CEButton/CETabBar.h"
+#include "ces/CEPrompt/CEMessagePrompt.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TtfLabel.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
@@ -217,15 +219,41 @@ const Page kPages[] = {
     {"OfflineGroup", offlineGroup},
 };
 
+struct Standing {
+    std::string name;
+    const engine::Node* view;
+};
+
 // The table screens standing on the stage, in the table's order.
-std::vector<std::string> standingScreens() {
-    std::vector<std::string> names;
+std::vector<Standing> standingScreens() {
+    std::vector<Standing> standing;
     ViewManager* cache = screens();
 #define GALLERY_STANDING(Name, View, Kind) \
-    if (isOpen(cache->cached##Name##Controller())) names.push_back(#Name);
+    if (isOpen(cache->cached##Name##Controller())) standing.push_back({#Name, viewOf(cache->cached##Name##Controller())});
     VIEW_MANAGER_SCREENS(GALLERY_STANDING)
 #undef GALLERY_STANDING
-    return names;
+    return standing;
+}
+
+size_t descendants(const engine::Node* node) {
+    size_t count = 0;
+    for (const engine::Node* child : engine::each<engine::Node>(node->getChildren())) count += 1 + descendants(child);
+    return count;
+}
+
+// Whether a screen's view holds no more than the bare panels of the shared frames
+// do (their background and close button): a screen that shows nothing of its own.
+bool isEmptyPanel(const engine::Node* view) {
+    static const size_t bare = [] {
+        size_t most = 0;
+        for (const engine::Node* panel : {static_cast<engine::Node*>(DialogView::create()),
+                                          static_cast<engine::Node*>(DialogViewL::create()),
+                                          static_cast<engine::Node*>(DialogViewM::create())}) {
+            if (panel) most = std::max(most, descendants(panel));
+        }
+        return most;
+    }();
+    return descendants(view) <= bare;
 }
 
 // Closes what a page opened: the screen stack's pages and the dialogs on the
@@ -239,6 +267,25 @@ void closeEverything() {
         if (view->getZOrder() == DialogView::kDialogZOrder) dialogs.push_back(view);
     }
     for (DialogView* view : dialogs) closeDialog(view, false);
+}
+
+void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
+    if (const auto* label = dynamic_cast<const engine::TtfLabel*>(node)) {
+        if (!label->getString().empty()) texts.push_back(label->getString());
+    }
+    for (const engine::Node* child : engine::each<engine::Node>(node->getChildren())) collectTexts(child, texts);
+}
+
+// The texts of the messages standing on the running scene (a refusal's "the
+// market opens from ..." and the like).
+std::vector<std::string> messageTexts() {
+    std::vector<std::string> texts;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return texts;
+    for (const ce::CEMessagePrompt* prompt : engine::each<ce::CEMessagePrompt>(scene->getChildren())) {
+        collectTexts(prompt, texts);
+    }
+    return texts;
 }
 
 std::string escaped(const std::string& text) {
@@ -313,6 +360,9 @@ void ScreenGallery::afterFrame(double elapsed) {
             return;
         case Phase::kIdle:
             return;
+        case Phase::kNext:
+            openNext(elapsed);
+            return;
         case Phase::kSettling:
             if (elapsed - phaseSince_ < settleSeconds_) return;
             finishPage();
@@ -323,8 +373,8 @@ void ScreenGallery::afterFrame(double elapsed) {
 
 void ScreenGallery::openNext(double elapsed) {
     closeEverything();
-    const std::vector<std::string> before = standingScreens();
-    standing_ = std::set<std::string>(before.begin(), before.end());
+    standing_.clear();
+    for (const Standing& screen : standingScreens()) standing_.insert(screen.name);
     logMark_ = engine::LogSink::lines().size();
     const Page& page = kPages[queue_[next_]];
     report_(std::string("gallery: opening ") + page.name);
@@ -334,9 +384,8 @@ void ScreenGallery::openNext(double elapsed) {
         report_(std::string("gallery: ") + page.name + " not opened: " + refused);
         ++next_;
         writeSheet();
-        // The next page on the next frame, so that a refusal takes no picture.
-        phase_ = next_ < queue_.size() ? Phase::kSettling : Phase::kIdle;
-        phaseSince_ = elapsed - settleSeconds_;
+        // The next page on the next frame.
+        phase_ = next_ < queue_.size() ? Phase::kNext : Phase::kIdle;
         return;
     }
     phase_ = Phase::kSettling;
@@ -349,13 +398,22 @@ void ScreenGallery::finishPage() {
     phase_ = Phase::kIdle;
 
     std::vector<std::string> onPage;
-    for (const std::string& name : standingScreens()) {
-        if (page.bare || !standing_.count(name)) onPage.push_back(name);
+    std::vector<std::string> captions;  // with a note on an empty panel
+    for (const Standing& screen : standingScreens()) {
+        if (!page.bare && standing_.count(screen.name)) continue;
+        onPage.push_back(screen.name);
+        captions.push_back(isEmptyPanel(screen.view) ? screen.name + " (an empty panel: it shows nothing of its own)"
+                                                     : screen.name);
     }
-    const std::vector<std::string> errors = errorsSince(logMark_);
     const bool opened = page.bare || !onPage.empty();
+    // What the game said instead of opening: its message on the screen and its
+    // warnings.
+    const std::vector<std::string> errors = logSince(logMark_, opened ? engine::kLogError : engine::kLogWarn);
     if (!opened || !errors.empty()) {
         std::string why = opened ? "logged an error" : "nothing opened";
+        if (!opened) {
+            for (const std::string& text : messageTexts()) why += "; the game said \"" + text + "\"";
+        }
         for (const std::string& line : errors) why += "; " + line;
         failures_.push_back({page.name, why});
         report_(std::string("gallery: ") + page.name + (opened ? " logged: " : " not opened: ") + why);
@@ -364,10 +422,10 @@ void ScreenGallery::finishPage() {
         const std::string file = std::string(page.name) + ".png";
         std::string error;
         if (engine::Renderer::getInstance()->saveFrame(folder_ + "/" + file, &error)) {
-            shots_.push_back({page.name, file, onPage});
+            shots_.push_back({page.name, file, captions});
             shown_.insert(onPage.begin(), onPage.end());
             ++saved_;
-            report_("gallery: " + file + " shows " + joined(onPage));
+            report_("gallery: " + file + " shows " + joined(captions));
         } else {
             failures_.push_back({page.name, "cannot save the picture: " + error});
             report_(std::string("gallery: ") + page.name + " not saved: " + error);
@@ -376,13 +434,13 @@ void ScreenGallery::finishPage() {
     writeSheet();
 }
 
-std::vector<std::string> ScreenGallery::errorsSince(size_t first) const {
-    std::vector<std::string> errors;
+std::vector<std::string> ScreenGallery::logSince(size_t first, int level) {
+    std::vector<std::string> said;
     const std::vector<engine::LogLine>& lines = engine::LogSink::lines();
     for (size_t i = first; i < lines.size(); ++i) {
-        if (lines[i].level >= engine::kLogError) errors.push_back(lines[i].formatted());
+        if (lines[i].level >= level) said.push_back(lines[i].formatted());
     }
-    return errors;
+    return said;
 }
 
 void ScreenGallery::writeSheet() const {

@@ -49,7 +49,7 @@ public:
     int failedCount() const { return static_cast<int>(failures_.size()); }
 
 private:
-    enum class Phase { kWaitingForMap, kIdle, kSettling };
+    enum class Phase { kWaitingForMap, kIdle, kNext, kSettling };
     struct Shot {
         std::string page;
         std::string file;
@@ -63,8 +63,8 @@ private:
     void openNext(double elapsed);
     void finishPage();
     void writeSheet() const;
-    // Error lines logged since the page began, as the log writes them.
-    std::vector<std::string> errorsSince(size_t first) const;
+    // The lines logged from `first` on at `level` or above, as the log writes them.
+    static std::vector<std::string> logSince(size_t first, int level);
 
     std::string folder_;
     double settleSeconds_;

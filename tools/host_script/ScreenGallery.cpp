@@ -8,6 +8,7 @@
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/NPCVO.h"
 #include "ces/CEButton/CETabBar.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEPrompt/CEMessagePrompt.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -270,21 +271,29 @@ void closeEverything() {
 }
 
 void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
+    if (const auto* stroked = dynamic_cast<const ce::CELabelTTFStroke*>(node)) {
+        if (!stroked->getString().empty()) texts.push_back(stroked->getString());
+        return;  // its outline repeats the text
+    }
     if (const auto* label = dynamic_cast<const engine::TtfLabel*>(node)) {
         if (!label->getString().empty()) texts.push_back(label->getString());
     }
     for (const engine::Node* child : engine::each<engine::Node>(node->getChildren())) collectTexts(child, texts);
 }
 
+void collectMessages(const engine::Node* node, std::vector<std::string>& texts) {
+    if (dynamic_cast<const ce::CEMessagePrompt*>(node)) {
+        collectTexts(node, texts);
+        return;
+    }
+    for (const engine::Node* child : engine::each<engine::Node>(node->getChildren())) collectMessages(child, texts);
+}
+
 // The texts of the messages standing on the running scene (a refusal's "the
 // market opens from ..." and the like).
 std::vector<std::string> messageTexts() {
     std::vector<std::string> texts;
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return texts;
-    for (const ce::CEMessagePrompt* prompt : engine::each<ce::CEMessagePrompt>(scene->getChildren())) {
-        collectTexts(prompt, texts);
-    }
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectMessages(scene, texts);
     return texts;
 }
 
@@ -378,10 +387,20 @@ void ScreenGallery::openNext(double elapsed) {
     logMark_ = engine::LogSink::lines().size();
     const Page& page = kPages[queue_[next_]];
     report_(std::string("gallery: opening ") + page.name);
+    const std::vector<std::string> messagesBefore = messageTexts();
     const Opening refused = page.open();
+    // A refusal's message goes before the page would have settled.
+    messages_.clear();
+    for (const std::string& text : messageTexts()) {
+        if (std::find(messagesBefore.begin(), messagesBefore.end(), text) == messagesBefore.end()) {
+            messages_.push_back(text);
+        }
+    }
     if (!refused.empty()) {
-        failures_.push_back({page.name, refused});
-        report_(std::string("gallery: ") + page.name + " not opened: " + refused);
+        std::string why = refused;
+        for (const std::string& text : messages_) why += "; the game said \"" + text + "\"";
+        failures_.push_back({page.name, why});
+        report_(std::string("gallery: ") + page.name + " not opened: " + why);
         ++next_;
         writeSheet();
         // The next page on the next frame.
@@ -412,7 +431,7 @@ void ScreenGallery::finishPage() {
     if (!opened || !errors.empty()) {
         std::string why = opened ? "logged an error" : "nothing opened";
         if (!opened) {
-            for (const std::string& text : messageTexts()) why += "; the game said \"" + text + "\"";
+            for (const std::string& text : messages_) why += "; the game said \"" + text + "\"";
         }
         for (const std::string& line : errors) why += "; " + line;
         failures_.push_back({page.name, why});

@@ -76,6 +76,7 @@ private:
     double phaseSince_ = -1;
     size_t logMark_ = 0;
     std::set<std::string> standing_;  // table screens open before the page
+    std::vector<std::string> messages_;  // the texts of the messages the opening showed
     std::vector<Shot> shots_;
     std::vector<Failure> failures_;
     std::set<std::string> shown_;

@@ -7,6 +7,7 @@
 #   scripts/run.sh [host options]            against the stand-in servers
 #   scripts/run.sh --no-taps [host options]  the same, without the scripted road
 #   scripts/run.sh --offline [host options]  without servers, on the repository's resources
+#   scripts/run.sh --no-build [...]          with the host and servers already built
 #
 # Other arguments go to the host as they are (see `host --help`: --window to watch
 # it, --screenshot FILE.png and --screenshot-at S for pictures, --tap-at and
@@ -25,12 +26,14 @@ source "$(dirname "$0")/common.sh"
 build_dir="${BUILD_DIR:-$repo_root/build}"
 offline=0
 taps=1
+build=1
 timed=0
 host_args=()
 for arg in "$@"; do
   case "$arg" in
     --offline) offline=1 ;;
     --no-taps) taps=0 ;;
+    --no-build) build=0 ;;
     *)
       case "$arg" in --seconds | --window) timed=1 ;; esac
       host_args+=("$arg")
@@ -40,7 +43,7 @@ done
 
 if [ "$offline" = "1" ]; then
   if [ "$timed" = "0" ]; then host_args=(--seconds 3 "${host_args[@]}"); fi
-  configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON -- host
+  if [ "$build" = "1" ]; then configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON -- host; fi
   exec "$build_dir/tools/host" --resources "$repo_root/resources" "${host_args[@]}"
 fi
 if [ "$timed" = "0" ]; then host_args=(--seconds 12 "${host_args[@]}"); fi
@@ -54,7 +57,9 @@ if [ "$taps" = "1" ]; then
   road=(--tap-text 0 login_but_S01.png --tap-text 0 Join --tap-text 0 OK --tap-text 0 Create)
 fi
 
-configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON -- host standin-server standin_resources
+if [ "$build" = "1" ]; then
+  configure_and_build "$build_dir" -DGAME_BUILD_BENCH=ON -- host standin-server standin_resources
+fi
 generated="$build_dir/tools/standin-server/generated"
 
 run_dir="$(mktemp -d "${TMPDIR:-/tmp}/zelk-run-XXXXXX")"

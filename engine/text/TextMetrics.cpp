@@ -31,6 +31,16 @@ struct GlyphBitmap {
     std::vector<uint8_t> coverage;
 };
 
+// The character a font without full-width forms draws for one: the full-width
+// ASCII forms and the ideographic comma and full stop, which CJK texts put between
+// words in any language; 0 for any other character.
+char32_t halfWidthStandIn(char32_t code) {
+    if (code >= 0xFF01 && code <= 0xFF5E) return code - 0xFEE0;
+    if (code == 0x3001) return ',';
+    if (code == 0x3002) return '.';
+    return 0;
+}
+
 // One font file's unscaled metrics, in font units. Without the file every
 // character is one em wide and a line one em high.
 struct Face {
@@ -56,14 +66,24 @@ struct Face {
         return units;
     }
 
-    bool hasGlyph(char32_t code) const { return face && FT_Get_Char_Index(face, code) != 0; }
+    bool hasGlyph(char32_t code) const { return drawnGlyph(code) != 0; }
+
+    // The glyph drawn for a character: its own, or the half-width stand-in's for a
+    // full-width form the font lacks (measured one em wide all the same).
+    FT_UInt drawnGlyph(char32_t code) const {
+        if (!face) return 0;
+        const FT_UInt own = FT_Get_Char_Index(face, code);
+        if (own != 0) return own;
+        const char32_t standIn = halfWidthStandIn(code);
+        return standIn ? FT_Get_Char_Index(face, standIn) : 0;
+    }
 
     const GlyphBitmap* bitmap(char32_t code, int64_t pixels64) {
         const uint64_t key = (static_cast<uint64_t>(pixels64) << 32) | code;
         auto cached = bitmaps.find(key);
         if (cached != bitmaps.end()) return cached->second.get();
         std::unique_ptr<GlyphBitmap> made;
-        const FT_UInt glyph = face ? FT_Get_Char_Index(face, code) : 0;
+        const FT_UInt glyph = drawnGlyph(code);
         if (glyph != 0 && FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(pixels64), 72, 72) == 0 &&
             FT_Load_Glyph(face, glyph, FT_LOAD_RENDER) == 0 && face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
             const FT_Bitmap& rendered = face->glyph->bitmap;

@@ -9,7 +9,9 @@
 //
 // With drawing on, the same fonts and advances draw the text: glyphs are rendered
 // by FreeType at the measuring size and cached, and a character the font lacks is
-// drawn as an empty box one em wide.
+// drawn as an empty box one em wide; a full-width form of an ASCII character (and
+// the ideographic comma and full stop) the font lacks is drawn as its half-width
+// glyph, still one em wide.
 
 #include <memory>
 #include <string>

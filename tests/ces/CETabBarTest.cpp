@@ -170,6 +170,37 @@ TEST_F(CETabBarTest, ANewStripLiesEdgeToEdge) {
     EXPECT_FALSE(bar->isIgnoreAnchorPointForPosition());
 }
 
+// On a tab taller than wide (the shops' side strips), a word too wide for the tab
+// would break between its letters and stack out of the tab: it reads along the tab
+// instead, within its length. Characters of other scripts still stack.
+TEST_F(CETabBarTest, AWordTooWideForANarrowVerticalTabReadsAlongIt) {
+    ces_test::addFrame("narrow_normal.png", 28, 80);
+    ces_test::addFrame("narrow_selected.png", 28, 80);
+    struct Case {
+        const char* title;
+        bool along;
+    } cases[] = {{"Weapons", true}, {"Sale items", true}, {"An extraordinarily long tab title", true},
+                 {"I", false}, {"\xe8\xa3\x85\xe5\xa4\x87", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        CETabBar* bar = CETabBar::createWithFrameName("narrow_normal.png", "narrow_selected.png", {{0, c.title}},
+                                                      ce::kCETabBarVerticalLeft);
+        ASSERT_NE(bar, nullptr);
+        for (unsigned which : {0u, 1u}) {
+            ce::CELabelTTFStroke* title = look(bar, 0, which)->getTitleByState(ce::kCEItemStateNormal);
+            ASSERT_NE(title, nullptr);
+            if (c.along) {
+                EXPECT_EQ(title->getRotation(), -90);
+                EXPECT_EQ(title->getDimensions(), Size());
+                EXPECT_LE(title->getContentSize().width, 80);  // within the tab's length
+            } else {
+                EXPECT_EQ(title->getRotation(), 0);
+                EXPECT_EQ(title->getDimensions(), Size(28 * 0.6f, 80));
+            }
+        }
+    }
+}
+
 TEST_F(CETabBarTest, TitlesAndIconsByKind) {
     struct Case {
         ce::CETabBarType kind;

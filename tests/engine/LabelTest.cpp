@@ -12,6 +12,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/sprite/Texture.h"
 #include "engine/sprite/TextureCache.h"
@@ -138,6 +139,26 @@ TEST_F(LabelTest, MetricsScaleWithSizeAndStandInFonts) {
     metrics->lineWidth("Hello", "Helvetica", 14);
     EXPECT_EQ(LogSink::count("\"Helvetica\" is measured as DejaVu Sans"), 1u);
     EXPECT_FALSE(LogSink::contains("\"Arial\""));
+}
+
+// A full-width comma or letter the font lacks draws as its half-width glyph, an
+// ideograph it lacks as the empty box; both keep their one em.
+TEST_F(LabelTest, FullWidthFormsTheFontLacksDrawAsTheirHalfWidthGlyphs) {
+    TextMetrics* metrics = TextMetrics::getInstance();
+    auto drawn = [metrics](const std::string& text) {
+        Image image(40, 30);
+        metrics->drawLine(text, "Arial", 12, image, 2, 2);
+        return std::vector<uint8_t>(image.data(), image.data() + 40 * 30 * 4);
+    };
+    for (const char* pair : {"\xef\xbc\x8c|,", "\xe3\x80\x81|,", "\xef\xbc\xa1|A", "\xef\xbc\x9a|:"}) {
+        const std::string text(pair);
+        const std::string wide = text.substr(0, text.find('|'));
+        const std::string narrow = text.substr(text.find('|') + 1);
+        SCOPED_TRACE(narrow);
+        EXPECT_EQ(drawn(wide), drawn(narrow));
+        EXPECT_FLOAT_EQ(metrics->lineWidth(wide, "Arial", 12), 12);
+    }
+    EXPECT_NE(drawn("\xe4\xb8\xad"), drawn(""));
 }
 
 TEST_F(LabelTest, BrokenUtf8MeasuresWithoutFault) {

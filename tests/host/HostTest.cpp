@@ -1,4 +1,5 @@
 // The desktop host: its pictures (run as a program, the PNGs read back), its
+// gallery of the game's pages (scripts/gallery.sh against the stand-in servers), its
 // scripted taps (in this process, over scenes made here, and through the program's
 // options) and its window (opened here under SDL's dummy video driver and fed the
 // events a desktop would send).
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,13 +50,10 @@ struct HostRun {
     std::string output;
 };
 
-// Runs the host with the arguments (and the environment assignments before them),
-// in the folder given; what it printed, both streams.
-HostRun runHost(const std::string& folder, const std::string& arguments, const std::string& environment = "") {
-    const std::string command = "cd '" + folder + "' && " + environment + " '" HOST_PROGRAM "' --resources '" HOST_RESOURCES
-                                "' --writable '" + folder + "' --fast " + arguments + " 2>&1";
+// Runs a shell command; what it printed, both streams.
+HostRun runCommand(const std::string& command) {
     HostRun run;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     size_t got;
@@ -61,6 +61,20 @@ HostRun runHost(const std::string& folder, const std::string& arguments, const s
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Runs the host with the arguments (and the environment assignments before them),
+// in the folder given.
+HostRun runHost(const std::string& folder, const std::string& arguments, const std::string& environment = "") {
+    return runCommand("cd '" + folder + "' && " + environment + " '" HOST_PROGRAM "' --resources '" HOST_RESOURCES
+                      "' --writable '" + folder + "' --fast " + arguments);
+}
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // Every touch that reaches it, with its GL location.
@@ -314,6 +328,45 @@ TEST_F(HostScriptTest, AFingerStillDownAtTheEndIsCancelled) {
 }
 
 #if HOST_HAS_WINDOW
+
+using GalleryTest = testing_support::EngineFixture;
+
+// Two pages that open and one that the game refuses off its map (meditation):
+// pictures of the two, all three on the sheet, the refused one with its reason.
+TEST_F(GalleryTest, PicturesThePagesAndListsTheOneThatDidNotOpen) {
+    const std::string out = writablePath() + "gallery";
+    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build '" + out +
+                               "' Equipment Mall Meditation");
+    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
+    EXPECT_NE(run.output.find("2 pictures, 1 pages not opened or with errors"), std::string::npos) << run.output;
+
+    for (const char* name : {"Equipment.png", "Mall.png"}) {
+        SCOPED_TRACE(name);
+        testing_support::PngPixels picture;
+        ASSERT_TRUE(testing_support::readPngFile(out + "/" + name, picture));
+        EXPECT_EQ(picture.width, 960);
+        EXPECT_EQ(picture.height, 640);
+    }
+    EXPECT_FALSE(std::ifstream(out + "/Meditation.png").good());
+
+    const std::string sheet = readText(out + "/index.html");
+    for (const char* said : {"<img src=\"Equipment.png\"", "<b>Equipment</b>: Equipment, RolePack",
+                             "<img src=\"Mall.png\"", "<b>Mall</b>: Mall, ShopDetail",
+                             "<b>Meditation</b>: nothing opened"}) {
+        EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
+    }
+    EXPECT_EQ(sheet.find("<script"), std::string::npos);
+}
+
+TEST_F(GalleryTest, TheHostRefusesAPageItDoesNotKnow) {
+    const HostRun run = runCommand("'" HOST_PROGRAM "' --open NoSuchScreen");
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("--open NoSuchScreen: no such page (see --list-pages)"), std::string::npos) << run.output;
+    const HostRun listed = runCommand("'" HOST_PROGRAM "' --list-pages");
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_NE(listed.output.find(" Equipment "), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("screens: MainUI BattleReport"), std::string::npos) << listed.output;
+}
 
 TEST_F(HostProgramTest, RunsItsWindowOnAMachineWithoutADisplay) {
     const HostRun run = runHost(writablePath(), "--frame 320x200 --seconds 0.2 --window --screenshot shot.png",

@@ -50,6 +50,7 @@ const ScanCase kScanCases[] = {
      {"icon_star_%03d.png"}, {"U_GAMEDATA_%03d"}},
     {R"(LOC_TEXT("anything goes here"); "BTN_006"; "TABBAR_027"; "S_NOTENOUGH_MONEY"; "Btn_006")", {},
      {"BTN_006", "S_NOTENOUGH_MONEY", "TABBAR_027", "anything goes here"}},
+    {R"(a = "U_ARTICLE+ADDITION_002"; b = "U_A+"; c = "U_+B"; d = "U_A++B";)", {}, {"U_ARTICLE+ADDITION_002"}},
 };
 
 class SourceScanTest : public ::testing::TestWithParam<ScanCase> {};

@@ -15,6 +15,11 @@
 // showing TEXT (as the scene dump writes it) once it is shown after S seconds (see
 // host_script/HostScript.h).
 //
+// `--open PAGE` opens pages of the game one after another once the map stands,
+// each the way the game opens it, and saves a picture of each with a contact
+// sheet beside them (see host_script/ScreenGallery.h); the host stops when the
+// last page has had its turn.
+//
 // There is no Java VM here, so the bridge finds none of its methods and answers
 // from the engine's device stand-in, which the host sets from its options: by
 // default no network (so entering the background ends the process, as on a device
@@ -41,6 +46,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "host_script/HostScript.h"
+#include "host_script/ScreenGallery.h"
 #include "platform/NativeEntry.h"
 #include "scenes/login/CheckUpdataView.h"
 #if HOST_HAS_WINDOW
@@ -78,6 +84,9 @@ struct Options {
         std::string text;
     };
     std::vector<Tap> taps;  // in the order given
+    std::vector<std::string> pages;  // for the gallery, in the order given
+    std::string pagesFolder = ".";
+    double settle = ScreenGallery::kDefaultSettleSeconds;
 };
 
 constexpr const char* kDefaultScreenshot = "screenshot.png";
@@ -88,6 +97,7 @@ void usage(const char* program) {
         "          [--resources DIR] [--writable DIR] [--network TYPE] [--mac TEXT]\n"
         "          [--screenshot FILE.png] [--screenshot-at S]... [--window]\n"
         "          [--tap-at S X Y]... [--tap-text S TEXT]...\n"
+        "          [--open PAGE]... [--open-into DIR] [--settle S] [--list-pages]\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
@@ -113,6 +123,16 @@ void usage(const char* program) {
         "                   tap the node showing TEXT (a text or frame name as the scene\n"
         "                   dump writes it) once it stands shown after S seconds; waits\n"
         "                   for it as long as the run lasts; may be given again\n"
+        "  --open PAGE      once the game stands on its map, open the page (a screen of the\n"
+        "                   screen cache, a tab of a tab bar, a dialog) the way the game\n"
+        "                   does, let it settle, save it as DIR/PAGE.png and list it on\n"
+        "                   DIR/index.html, with a line for a page that does not open or\n"
+        "                   logs an error; may be given again, \"all\" for every page; the\n"
+        "                   host stops after the last page\n"
+        "  --open-into DIR  the folder of the pictures and the sheet (default: the current\n"
+        "                   folder; it must exist)\n"
+        "  --settle S       seconds each page is given before its picture (default %g)\n"
+        "  --list-pages     print the pages --open knows and the screen cache's screens\n"
         "Without a network, going to the background ends the process, as on a device.\n",
         program, kDefaultScreenshot,
 #if HOST_HAS_WINDOW
@@ -120,7 +140,7 @@ void usage(const char* program) {
 #else
         "not in this build: SDL2 was not found"
 #endif
-    );
+        , ScreenGallery::kDefaultSettleSeconds);
 }
 
 bool parseFrame(const char* text, Options& options) {
@@ -216,6 +236,30 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             if (!text || !*text) return fail("--tap-text wants S TEXT: a text after the time");
             tap.text = text;
             options.taps.push_back(tap);
+        } else if (!std::strcmp(arg, "--open")) {
+            const char* v = value(arg);
+            if (!v || !*v) return fail("--open wants a page name (see --list-pages)");
+            const std::vector<std::string> known = ScreenGallery::pageNames();
+            if (std::strcmp(v, "all") && std::find(known.begin(), known.end(), v) == known.end()) {
+                std::fprintf(stderr, "host: --open %s: no such page (see --list-pages)\n", v);
+                exitCode = 2;
+                return 1;
+            }
+            options.pages.push_back(v);
+        } else if (!std::strcmp(arg, "--open-into")) {
+            const char* v = value(arg);
+            if (!v || !*v) return fail("--open-into wants a folder");
+            options.pagesFolder = v;
+        } else if (!std::strcmp(arg, "--settle")) {
+            if (!parseSeconds(value(arg), options.settle)) return fail("--settle wants a non-negative number");
+        } else if (!std::strcmp(arg, "--list-pages")) {
+            std::printf("pages:");
+            for (const std::string& page : ScreenGallery::pageNames()) std::printf(" %s", page.c_str());
+            std::printf("\nscreens:");
+            for (const std::string& screen : ScreenGallery::tableScreens()) std::printf(" %s", screen.c_str());
+            std::printf("\n");
+            exitCode = 0;
+            return 1;
         } else if (!std::strcmp(arg, "--window")) {
 #if HOST_HAS_WINDOW
             options.window = true;
@@ -234,7 +278,7 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
 }
 
 bool drawing(const Options& options) {
-    return options.window || !options.screenshot.empty() || !options.screenshotTimes.empty();
+    return options.window || !options.screenshot.empty() || !options.screenshotTimes.empty() || !options.pages.empty();
 }
 
 // "shot.png" at 1.5 s is "shot-1.5s.png".
@@ -339,6 +383,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    ScreenGallery gallery(options.pagesFolder, options.settle, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    gallery.select(options.pages, nullptr);
+
     engine::Director* director = engine::Director::getInstance();
     const double interval = director->getAnimationInterval();
     auto next = std::chrono::steady_clock::now();
@@ -380,6 +430,14 @@ int main(int argc, char** argv) {
             screenshotsSaved &= saveScreenshot(screenshotPath(options, at), elapsed);
         }
         script.afterFrame(elapsed);
+        if (!gallery.empty()) {
+            gallery.afterFrame(elapsed);
+            if (gallery.done()) {
+                std::printf("host: the gallery is done at %.2f s: %d pictures, %d pages not opened or with errors\n",
+                            elapsed, gallery.savedCount(), gallery.failedCount());
+                break;
+            }
+        }
         if (options.realTime) {
             next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(interval));

@@ -2,14 +2,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 #include "ces/CEButton/CEMenuItem.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/menu/ToggleMenuItem.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "engine/text/TextMetrics.h"
 
 namespace ce {
 
@@ -25,6 +28,10 @@ constexpr Rgb kNormalTitleColor(200, 200, 200);
 constexpr float kHorizontalTitleSize = 0.5f;  // of the tab's height
 constexpr float kVerticalTitleSize = 0.4f;    // of the tab's width
 constexpr float kVerticalTitleBoxWidth = 0.6f;
+// A title that reads along a narrow tab: turned to read upwards, at most this part
+// of the tab's height long.
+constexpr float kVerticalTitleRotation = -90;
+constexpr float kVerticalTitleLength = 0.9f;
 
 engine::ToggleMenuItem* tabAt(engine::Array* items, unsigned index) {
     return static_cast<engine::ToggleMenuItem*>(items->objectAtIndex(index));
@@ -43,6 +50,26 @@ VerticalPlaces verticalPlaces(CETabBarType kind) {
 }
 
 // The step between neighbouring tabs that spreads them over `length`.
+// Whether every run of ASCII letters and digits of `text` fits `width` on one line:
+// a run wider is broken between its letters, one or two to a line, on a narrow
+// vertical tab; characters of other scripts stack one to a line as meant.
+bool isAsciiLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+bool wordsFitAcross(const std::string& text, const char* font, float fontSize, float width) {
+    engine::TextMetrics* metrics = engine::TextMetrics::getInstance();
+    size_t start = 0;
+    while (start < text.size()) {
+        while (start < text.size() && !isAsciiLetterOrDigit(text[start])) ++start;
+        size_t end = start;
+        while (end < text.size() && isAsciiLetterOrDigit(text[end])) ++end;
+        if (end > start && metrics->lineWidth(std::string_view(text).substr(start, end - start), font, fontSize) > width) {
+            return false;
+        }
+        start = end;
+    }
+    return true;
+}
+
 int stepFor(int length, float extent, unsigned count) {
     const int step = static_cast<int>((length - extent) / static_cast<float>(count - 1));
     return step < 0 ? 0 : step;
@@ -111,12 +138,27 @@ void CETabBar::decorate(CEMenuItem* normal, CEMenuItem* selected, const std::str
                                             engine::kAlignLeft, engine::kAlignTop, kCEItemStateAll);
                 break;
             case kCETabBarVerticalLeft:
-            case kCETabBarVerticalRight:
-                look.item->setTitleForState(text, font, w * kVerticalTitleSize, look.color,
-                                            Size(w * kVerticalTitleBoxWidth, h), engine::kAlignCenter,
-                                            engine::kAlignVCenter, kCEItemStateAll);
+            case kCETabBarVerticalRight: {
+                const float size = w * kVerticalTitleSize;
+                if (h > w && !wordsFitAcross(text, font, size, w * kVerticalTitleBoxWidth)) {
+                    // A word too wide for a narrow tab reads along it, shrunk to
+                    // its length if need be.
+                    const float length = engine::TextMetrics::getInstance()->lineWidth(text, font, size);
+                    const float fitted = length > h * kVerticalTitleLength ? size * h * kVerticalTitleLength / length : size;
+                    look.item->setTitleForState(text, font, fitted, look.color, Size(), engine::kAlignCenter,
+                                                engine::kAlignVCenter, kCEItemStateAll);
+                    for (const unsigned state : {kCEItemStateNormal, kCEItemStateSelected, kCEItemStateDisabled}) {
+                        if (CELabelTTFStroke* title = look.item->getTitleByState(state)) {
+                            title->setRotation(kVerticalTitleRotation);
+                        }
+                    }
+                } else {
+                    look.item->setTitleForState(text, font, size, look.color, Size(w * kVerticalTitleBoxWidth, h),
+                                                engine::kAlignCenter, engine::kAlignVCenter, kCEItemStateAll);
+                }
                 look.item->setTitlePositionForState(place, kCEItemStateAll);
                 break;
+            }
             case kCETabBarVerticalLeftIcon:
             case kCETabBarVerticalRightIcon:
                 look.item->setIconWithFrameNameForState(text, look.color, kCEItemStateAll);

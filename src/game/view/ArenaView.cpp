@@ -25,6 +25,7 @@ constexpr float kCaptionSize = 10;
 constexpr float kNameSize = 11;
 constexpr float kPromptSize = 9;
 constexpr float kNoticeSize = 9;
+constexpr float kDailyTopRowY = 32;
 const engine::Rgb kPromptColour{255, 215, 0};
 const engine::Rgb kRuleColour{80, 200, 200};
 // The award and rule buttons stay above the news table's touches.
@@ -134,15 +135,16 @@ bool ArenaView::addAwardBlock() {
     engine::Node* daily = createBgNode(Size(204, 40));
     if (!daily) return false;
     EngineUtil::addChildToParent(daily, block, Point(107, 103), kCentre);
-    addCaption(daily, "V_ARENA_004", Point(7, 28), kLeftMiddle);
-    todayCrediteTL_ = addValue(daily, Point(114, 28), kRightMiddle);
-    addCaption(daily, "V_ARENA_005", Point(128, 28), kLeftMiddle);
-    curRankTL_ = addValue(daily, Point(194, 28), kRightMiddle);
+    // The first row stands clear above the second row's award button.
+    addCaption(daily, "V_ARENA_004", Point(7, kDailyTopRowY), kLeftMiddle);
+    todayCrediteTL_ = addValue(daily, Point(114, kDailyTopRowY), kRightMiddle);
+    addCaption(daily, "V_ARENA_005", Point(128, kDailyTopRowY), kLeftMiddle);
+    curRankTL_ = addValue(daily, Point(194, kDailyTopRowY), kRightMiddle);
     yesterdayRankTL_ = addCaption(daily, "V_ARENA_006", Point(7, 11), kLeftMiddle);
     yesterdayRankVL_ = addValue(daily, Point(114, 11), kRightMiddle);
     dailyRankAwardTL_ = addLabel(daily, LOC_TEXT("V_ARENA_009"), kNoticeSize, kWhite, Point(7, 11), kLeftMiddle);
     if (dailyRankAwardTL_) dailyRankAwardTL_->setVisible(false);
-    drawRankBtn_ = addAwardButton(daily, Point(128, 2));
+    drawRankBtn_ = addAwardButton(daily, Point(128, 1));
 
     smallDrawBg1_ = createBgNode(Size(204, 30));
     if (!smallDrawBg1_) return false;

@@ -1,6 +1,9 @@
 #include "game/view/LongPaymentViewCell.h"
 
+#include <algorithm>
+
 #include "ces/CEButton/CEButton.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/sprite/NineSlice.h"
 #include "game/view/PaymentViewCell.h"
 #include "game/view/control/ControlParts.h"
@@ -15,6 +18,7 @@ namespace {
 
 const engine::Size kCellSize(392, LongPaymentViewCell::kHeight);
 const engine::Point kGridPosition(45, 42);
+constexpr float kGridGap = 4;
 const engine::Point kTopLeft(0, 1);
 
 }  // namespace
@@ -29,7 +33,9 @@ bool LongPaymentViewCell::init() {
     setContentSize(kCellSize);
     titleInfo_ = addRichLabel(this, engine::Point(10, 79), kLeftMiddle);
     buyInfo_ = addRichLabel(this, engine::Point(10, 58), kLeftMiddle);
-    addLabel(this, LOC_TEXT("V_PAYMENT_002"), 14, kCaption, engine::Point(10, 42), kTopLeft);
+    ce::CELabelTTFStroke* awards = addLabel(this, LOC_TEXT("V_PAYMENT_002"), 14, kCaption, engine::Point(10, 42), kTopLeft);
+    gridLeft_ = kGridPosition.x;
+    if (awards) gridLeft_ = std::max(gridLeft_, awards->getPositionX() + awards->getContentSize().width + kGridGap);
     timeInfo_ = addLabel(this, "", 11, kWhite, engine::Point(338, 60), kCentre);
     purchaseButton_ = createPaymentPurchaseButton();
     if (!titleInfo_ || !buyInfo_ || !timeInfo_ || !purchaseButton_) return false;
@@ -45,5 +51,5 @@ void LongPaymentViewCell::setArticleGT(GridTile* grid) {
     if (!grid) return;
     // A layer places its origin by default: the grid hangs from its top-left corner.
     grid->ignoreAnchorPointForPosition(false);
-    EngineUtil::addChildToParent(grid, this, kGridPosition, kTopLeft);
+    EngineUtil::addChildToParent(grid, this, engine::Point(gridLeft_, kGridPosition.y), kTopLeft);
 }

@@ -34,4 +34,6 @@ private:
     ce::CELabelTTFStroke* timeInfo_ = nullptr;
     ce::CEButton* purchaseButton_ = nullptr;
     GridTile* articleGrid_ = nullptr;
+    // The awards' grid starts here, after its caption however long the caption is.
+    float gridLeft_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "game/view/PaymentViewCell.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ces/CEButton/CEButton.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/sprite/Sprite.h"
 #include "game/view/control/ControlParts.h"
@@ -20,6 +22,7 @@ constexpr float kCaptionSize = 13;
 const engine::Rgb kYellow{255, 255, 0};
 constexpr float kAmountSize = 13.0f;
 constexpr float kButtonMoveDistance = 10;
+constexpr float kGap = 4;
 constexpr int kButtonTouchPriority = -202;
 
 // The text in yellow followed by the gold icon.
@@ -48,8 +51,12 @@ bool PaymentViewCell::init() {
     if (!initWithNode(background, nullptr)) return false;
     setContentSize(kCellSize);
     spiritItem_ = addTile(this, engine::Point(4, kRowMiddle), kLeftMiddle);
-    addLabel(this, LOC_TEXT("V_PAYMENT_001"), kCaptionSize, kYellow, engine::Point(46, kRowMiddle), kLeftMiddle);
-    goldLabel_ = addRichLabel(this, engine::Point(76, kRowMiddle), kLeftMiddle);
+    ce::CELabelTTFStroke* caption =
+        addLabel(this, LOC_TEXT("V_PAYMENT_001"), kCaptionSize, kYellow, engine::Point(46, kRowMiddle), kLeftMiddle);
+    // The amount after its caption, however long the caption is.
+    float goldLeft = 76;
+    if (caption) goldLeft = std::max(goldLeft, caption->getPositionX() + caption->getContentSize().width + kGap);
+    goldLabel_ = addRichLabel(this, engine::Point(goldLeft, kRowMiddle), kLeftMiddle);
     bonusLabel_ = addRichLabel(this, engine::Point(136, kRowMiddle), kLeftMiddle);
     purchaseButton_ = createPaymentPurchaseButton();
     if (!spiritItem_ || !goldLabel_ || !bonusLabel_ || !purchaseButton_) return false;

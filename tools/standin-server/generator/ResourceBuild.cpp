@@ -2,11 +2,13 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -171,6 +173,7 @@ public:
         fs::remove_all(out / "root", ignored);
         fs::remove_all(out / "packages", ignored);
         return pictures(out / "root") && localization(out / "root") && battleField(out / "root") &&
+               particles(out / "root") &&
                gamePackage(out / "packages") && fighterSheets(out / "packages") && mapPackages(out / "packages");
     }
 
@@ -312,6 +315,25 @@ private:
         map << "</data>\n </layer>\n</map>\n";
         return writePng(tile, (root / "battle_ground.png").string(), error_) &&
                writeText((root / "Untitled.tmx").string(), map.str(), error_);
+    }
+
+    // The particle systems the client loads by file name, "particleplist/NAME.plist",
+    // each with its settings and a picture beside it.
+    bool particles(const fs::path& root) {
+        const Json::Value& systems = data_["particles"];
+        if (!systems.isObject()) return true;
+        std::error_code ignored;
+        fs::create_directories(root / "particleplist", ignored);
+        for (const std::string& name : systems.getMemberNames()) {
+            const Json::Value& settings = systems[name];
+            if (!writePlist(root / "particleplist" / (name + ".plist"), settings)) return false;
+            const std::string texture = settings["textureFileName"].asString();
+            Frame spark{texture, 16, 16};
+            spark.flat = true;
+            std::fill(std::begin(spark.fill), std::end(spark.fill), uint8_t{255});
+            if (!texture.empty() && !writeFileOf(root / "particleplist" / texture, spark)) return false;
+        }
+        return true;
     }
 
     bool writePlist(const fs::path& path, const Json::Value& value) {

@@ -150,9 +150,11 @@ std::vector<std::string> stringLiterals(const std::string& source) {
 }
 
 bool isKeyName(const std::string& text) {
-    // A family, then upper-case words or numbers; a number may be a printf
-    // conversion when the key is built in code.
-    static const std::regex key("^(V|VC|U|M|L|B|S|BTN|TABBAR|OPTION_BTN|SELECTIMAGE)(_([A-Z0-9]+|%0?[0-9]*d))+$");
+    // A family, then upper-case words or numbers (a word may join two with "+",
+    // as "U_ARTICLE+ADDITION_002"); a number may be a printf conversion when the
+    // key is built in code.
+    static const std::regex key(
+        "^(V|VC|U|M|L|B|S|BTN|TABBAR|OPTION_BTN|SELECTIMAGE)(_([A-Z0-9]+(\\+[A-Z0-9]+)*|%0?[0-9]*d))+$");
     return text.size() <= 64 && std::regex_match(text, key);
 }
 

@@ -59,6 +59,10 @@ void addHudFields(State& state, Role& role, Json::Value& bean);
 extern const CommandTable kRewardsCommands;
 extern const CommandTable kArenaCommands;
 extern const CommandTable kMarketCommands;
+extern const CommandTable kMailCommands;
+
+// The unread mails of the role's inbox, for the initial call (server/game/Mail.cpp).
+int unreadMailCount(const World& world, const Role& role);
 
 
 }  // namespace standin

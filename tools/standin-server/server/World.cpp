@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <set>
 
 #include "server/WorldCheck.h"
@@ -56,6 +57,7 @@ public:
         readShops();
         readRewards();
         readMarket();
+        readMail();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -986,11 +988,67 @@ private:
         for (const Node& o : file.array("ownOffers")) world_.ownMarketOffers.push_back(read(o, true));
     }
 
+    // "YYYY-MM-DD HH:MM" in local time, as milliseconds since the epoch; -1 when
+    // the text is no such time.
+    static int64_t localMillis(const std::string& text) {
+        std::tm when{};
+        char end = 0;
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &when.tm_year, &when.tm_mon, &when.tm_mday,
+                        &when.tm_hour, &when.tm_min, &end) != 5) {
+            return -1;
+        }
+        if (when.tm_mon < 1 || when.tm_mon > 12 || when.tm_mday < 1 || when.tm_mday > 31 || when.tm_hour > 23 ||
+            when.tm_min > 59) {
+            return -1;
+        }
+        when.tm_year -= 1900;
+        when.tm_mon -= 1;
+        when.tm_isdst = -1;
+        const std::time_t seconds = std::mktime(&when);
+        return seconds == -1 ? -1 : static_cast<int64_t>(seconds) * 1000;
+    }
+
+    void readMail() {
+        const Node file = root("mail.json", mail_);
+        world_.mailPageSize = file.integer("pageSize", 1);
+        world_.gameMaster = file.text("gameMaster");
+        std::set<int> ids;
+        for (const Mail& known : world_.mails) ids.insert(known.id);
+        for (const Node& m : file.array("mails")) {
+            Mail mail;
+            mail.id = m.integer("id", 1);
+            unique(ids, mail.id, m);
+            m.integer("type", 1);
+            m.text("title");
+            m.textOrEmpty("content");
+            m.integer("senderId", 0);
+            m.text("senderName");
+            const int64_t sent = localMillis(m.text("sent"));
+            if (sent < 0) m.fault("sent", "is no \"YYYY-MM-DD HH:MM\" time");
+            mail.email = without(m.value(), {"sent", "attachments"});
+            mail.email["createTime"] = Json::Int64(sent);
+            mail.attachment = m.has("attachments");
+            mail.attachments = stakes(m, "attachments");
+            world_.mails.push_back(mail);
+        }
+        const Node flowers = file.object("flowers");
+        world_.flowerMessage = flowers.text("message");
+        std::set<int> options;
+        for (const Node& o : flowers.array("offers")) {
+            FlowerOffer offer;
+            offer.optionId = o.integer("optionId", 0);
+            unique(options, offer.optionId, o);
+            offer.cost = o.integer("cost", 0);
+            offer.sfx = o.text("sfx");
+            world_.flowerOffers.push_back(offer);
+        }
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, mail_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

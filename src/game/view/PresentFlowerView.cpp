@@ -56,17 +56,18 @@ bool PresentFlowerView::init() {
     setContentSize(engine::Size(kWidth, kHeight));
 
     addLabel(this, LOC_TEXT("V_PRESENTFLOWER_001"), kHeadingSize, kSecondary, Point(180, 187), kCentre);
-    if (ce::CELabelTTFStroke* description =
-            ce::CELabelTTFStroke::create(LOC_TEXT("V_PRESENTFLOWER_002"), kFont, kDescriptionSize,
-                                         engine::Size(kDescriptionWidth, 0), engine::kAlignLeft, engine::kAlignTop,
-                                         kWhite)) {
-        EngineUtil::addChildToParent(description, this, Point(180, 160), Point(0.5f, 1));
-    }
+    // The frame first: the description stands inside its top.
     if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame)) {
         frame->setPreferredSize(engine::Size(336, 140));
         EngineUtil::addChildToParent(frame, this, Point(180, 105), kCentre);
     } else {
         engine::warn("PresentFlowerView: no frame %s", kFrame);
+    }
+    if (ce::CELabelTTFStroke* description =
+            ce::CELabelTTFStroke::create(LOC_TEXT("V_PRESENTFLOWER_002"), kFont, kDescriptionSize,
+                                         engine::Size(kDescriptionWidth, 0), engine::kAlignLeft, engine::kAlignTop,
+                                         kWhite)) {
+        EngineUtil::addChildToParent(description, this, Point(180, 160), Point(0.5f, 1));
     }
     for (size_t i = 0; i < 3; ++i) {
         const Offer& offer = kOffers[i];

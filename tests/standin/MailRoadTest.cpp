@@ -226,6 +226,7 @@ TEST_F(MailRoadTest, EachLineShowsItsShortDateAgainstTheCurrentDay) {
         {"today at 09:05: the hour without a leading zero", kAttachmentMail, "9:05"},
         {"two days ago, this year", 516, LOC_FORMAT("VC_MAILLIST_003", 12, 25)},
         {"in March", kSystemMail, LOC_FORMAT("VC_MAILLIST_003", 3, 14)},
+        {"this month", 501, LOC_FORMAT("VC_MAILLIST_003", 12, 1)},
         {"last year", 514, LOC_FORMAT("VC_MAILLIST_002", 2025, 6, 3)},
     };
     for (const auto& c : cases) {

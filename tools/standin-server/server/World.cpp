@@ -391,7 +391,8 @@ private:
             m.text("title");
             m.textOrEmpty("content");
             m.textOrEmpty("senderName");
-            mail.email = without(m.value(), {"to"});
+            mail.email = without(m.value(), {"to", "sent"});
+            if (m.has("sent")) mail.email["createTime"] = Json::Int64(sentMillis(m));
             world_.mails.push_back(mail);
         }
     }
@@ -1008,6 +1009,14 @@ private:
         return seconds == -1 ? -1 : static_cast<int64_t>(seconds) * 1000;
     }
 
+    // A mail's "sent" time; a fault (and 0) when it is none.
+    static int64_t sentMillis(const Node& m) {
+        const int64_t sent = localMillis(m.text("sent"));
+        if (sent >= 0) return sent;
+        m.fault("sent", "is no \"YYYY-MM-DD HH:MM\" time");
+        return 0;
+    }
+
     void readMail() {
         const Node file = root("mail.json", mail_);
         world_.mailPageSize = file.integer("pageSize", 1);
@@ -1023,10 +1032,8 @@ private:
             m.textOrEmpty("content");
             m.integer("senderId", 0);
             m.text("senderName");
-            const int64_t sent = localMillis(m.text("sent"));
-            if (sent < 0) m.fault("sent", "is no \"YYYY-MM-DD HH:MM\" time");
             mail.email = without(m.value(), {"sent", "attachments"});
-            mail.email["createTime"] = Json::Int64(sent);
+            mail.email["createTime"] = Json::Int64(sentMillis(m));
             mail.attachment = m.has("attachments");
             mail.attachments = stakes(m, "attachments");
             world_.mails.push_back(mail);

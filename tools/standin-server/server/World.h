@@ -20,7 +20,7 @@
 //   monsters.json     monster groups: where they stand, who is in them (with what
 //                     they fight with) and what a battle against them wins or loses
 //   bag.json          the packs every role carries, with their items
-//   mails.json        the mail in every role's inbox
+//   mails.json        the mail in every role's inbox (its local sending time optional)
 //   mail.json         more of every role's inbox (player and system mails, some with
 //                     attachments, each with its local sending time), the inbox's
 //                     page size, the game master's receiver name and the flower offers

@@ -45,11 +45,6 @@ bool MailReadController::init() {
     return true;
 }
 
-void MailReadController::unload() {
-    ce::forgetOverlayTarget(this);
-    ScreenController::unload();
-}
-
 void MailReadController::onViewEnter(CEEvent* event) {
     ScreenController::onViewEnter(event);
     refreshView();

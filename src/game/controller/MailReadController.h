@@ -25,7 +25,6 @@ public:
     using ScreenController::ScreenController;
 
     bool init() override;
-    void unload() override;
     void onViewEnter(CEEvent* event) override;
     void onViewExit(CEEvent* event) override;
 

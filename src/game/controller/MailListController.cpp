@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "game/controller/MailReadController.h"
 #include "game/controller/MailWriteController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/MailListViewCell.h"
@@ -92,17 +93,12 @@ void MailListController::getMailList(int pageNum, int totalCount) {
 }
 
 void MailListController::getMailListResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope) return;
     auto* page = dynamic_cast<PaginationSupport*>(envelope->getResultData());
     if (!page) {
         engine::warn("MailListController: the inbox reply holds no page");
-        util->alertViewForOperateFail(envelope->getStatus());
+        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
         return;
     }
     currentPage_ = page->getCurrentPage();
@@ -186,17 +182,12 @@ void MailListController::tableCellTouched(engine::TableView*, engine::TableViewC
 }
 
 void MailListController::readEmailResult(int inboxId, engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope) return;
     auto* mail = dynamic_cast<EmailInboxVO*>(envelope->getResultData());
     if (!mail) {
         engine::warn("MailListController: the reply to opening mail %d holds no mail", inboxId);
-        util->alertViewForOperateFail(envelope->getStatus());
+        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
         return;
     }
     if (MailReadController* reader = ViewManager::getInstance()->getMailReadController()) {
@@ -212,10 +203,7 @@ void MailListController::readEmailResult(int inboxId, engine::Object* reply) {
     refreshView();
 }
 
-void MailListController::invokeServerFalut(engine::Object* error) {
-    const auto* text = dynamic_cast<const engine::String*>(error);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void MailListController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }
 
 std::string MailListController::shortDate(int64_t createTime) {
     CalendarDate* sent = CalendarDate::create();

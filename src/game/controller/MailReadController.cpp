@@ -12,10 +12,10 @@
 #include "ces/CEScrollView/CETextScrollView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Log.h"
-#include "engine/base/Values.h"
 #include "game/controller/AwardController.h"
 #include "game/controller/MailListController.h"
 #include "game/controller/MailWriteController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
@@ -122,13 +122,7 @@ void MailReadController::_deleteMail(EmailInboxVO* mail) {
 }
 
 void MailReadController::deleteResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    if (!ScreenCommand::acceptedReply(reply)) return;
     if (MailReadView* view = getView(); view && view->getParent()) {
         view->dispatchEvent(CEEvent::create(CEEvent::EVENT_CLOSE));
     }
@@ -191,7 +185,4 @@ void MailReadController::extractResult(EmailInboxVO* mail, engine::Object* reply
     showDialog(awardView, true);
 }
 
-void MailReadController::invokeServerFalut(engine::Object* error) {
-    const auto* text = dynamic_cast<const engine::String*>(error);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void MailReadController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }

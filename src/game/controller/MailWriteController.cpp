@@ -6,8 +6,8 @@
 #include "ces/CEUtil/CEUtil.h"
 #include "common/extensions/CalendarDate.h"
 #include "engine/base/Array.h"
-#include "engine/base/Values.h"
 #include "game/controller/MailReadController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "platform/GameLocalize.h"
@@ -101,8 +101,4 @@ void MailWriteController::sendEmailResult(engine::Object* reply) {
     ce::showSucMsg(LOC_TEXT("VC_MAILWRITE_004"), kSentSeconds);
 }
 
-void MailWriteController::invokeServerFalut(engine::Object* error) {
-    // The dialog stays open with its texts.
-    const auto* text = dynamic_cast<const engine::String*>(error);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void MailWriteController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }

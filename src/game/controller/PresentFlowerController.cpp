@@ -7,6 +7,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "platform/GameLocalize.h"
@@ -108,7 +109,4 @@ void PresentFlowerController::presentFlowersResult(int64_t cost, engine::Object*
     setTargetId(0);
 }
 
-void PresentFlowerController::invokeServerFalut(engine::Object* error) {
-    const auto* text = dynamic_cast<const engine::String*>(error);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void PresentFlowerController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }

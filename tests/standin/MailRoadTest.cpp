@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 #include <future>
 #include <string>
@@ -46,6 +45,7 @@
 #include "support/ScreenMessages.h"
 
 using standin_testing::ClientRoadFixture;
+using testing_support::localTime;
 using testing_support::worldCentre;
 
 namespace {
@@ -66,18 +66,6 @@ PresentFlowerController* flowers() { return screens()->getPresentFlowerControlle
 LeadingActorVO* actor() { return GameData::getInstance()->getLeadingActor(); }
 int unreadCount() { return GameData::getInstance()->getInitialBean()->getUnreadEmails(); }
 
-// Seconds since the epoch of a local wall time.
-int64_t localSeconds(int year, int month, int day, int hour, int minute) {
-    std::tm when{};
-    when.tm_year = year - 1900;
-    when.tm_mon = month - 1;
-    when.tm_mday = day;
-    when.tm_hour = hour;
-    when.tm_min = minute;
-    when.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&when));
-}
-
 class MailRoadTest : public ClientRoadFixture {
 protected:
     void SetUp() override {
@@ -88,7 +76,7 @@ protected:
         ASSERT_NE(role, 0);
         ASSERT_TRUE(useRunResources());
         // Noon of the day the world's mail was written around.
-        engine::Clock::getInstance().setNow(localSeconds(2026, 12, 27, 12, 0));
+        engine::Clock::getInstance().setNow(localTime(2026, 12, 27, 12, 0));
     }
     void TearDown() override {
         clearMessages();
@@ -242,12 +230,12 @@ TEST_F(MailRoadTest, ShortDatesAtTheDayBoundaries) {
         int64_t sent;
         std::string shown;
     } cases[] = {
-        {"today at midnight", localSeconds(2026, 12, 27, 0, 0), "0:00"},
-        {"a minute before", localSeconds(2026, 12, 26, 23, 59), LOC_TEXT("VC_MAILLIST_001")},
-        {"yesterday at midnight", localSeconds(2026, 12, 26, 0, 0), LOC_TEXT("VC_MAILLIST_001")},
-        {"a minute before that", localSeconds(2026, 12, 25, 23, 59), LOC_FORMAT("VC_MAILLIST_003", 12, 25)},
-        {"new year's day", localSeconds(2026, 1, 1, 8, 0), LOC_FORMAT("VC_MAILLIST_003", 1, 1)},
-        {"new year's eve before", localSeconds(2025, 12, 31, 8, 0), LOC_FORMAT("VC_MAILLIST_002", 2025, 12, 31)},
+        {"today at midnight", localTime(2026, 12, 27, 0, 0), "0:00"},
+        {"a minute before", localTime(2026, 12, 26, 23, 59), LOC_TEXT("VC_MAILLIST_001")},
+        {"yesterday at midnight", localTime(2026, 12, 26, 0, 0), LOC_TEXT("VC_MAILLIST_001")},
+        {"a minute before that", localTime(2026, 12, 25, 23, 59), LOC_FORMAT("VC_MAILLIST_003", 12, 25)},
+        {"new year's day", localTime(2026, 1, 1, 8, 0), LOC_FORMAT("VC_MAILLIST_003", 1, 1)},
+        {"new year's eve before", localTime(2025, 12, 31, 8, 0), LOC_FORMAT("VC_MAILLIST_002", 2025, 12, 31)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -127,7 +127,7 @@ void MailReadController::deleteResult(engine::Object* reply) {
         view->dispatchEvent(CEEvent::create(CEEvent::EVENT_CLOSE));
     }
     ce::showSucMsg(LOC_TEXT("VC_MAILREAD_003"), kMessageSeconds);
-    if (MailListController* list = ViewManager::getInstance()->getMailListController()) list->getMailList(1, 0);
+    if (MailListController* list = ViewManager::getInstance()->cachedMailListController()) list->getMailList(1, 0);
 }
 
 void MailReadController::onReplyMailButtonTouched(engine::Object*) {

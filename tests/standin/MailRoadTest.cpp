@@ -314,7 +314,9 @@ TEST_F(MailRoadTest, TheReaderShowsTheButtonsOfItsMail) {
         EXPECT_EQ(view->getTextScrollView()->getText(), email->getContent());
         EXPECT_EQ(view->getReplyBtn()->isVisible(), c.reply);
         EXPECT_EQ(view->getExtractAttachmentBtn()->isVisible(), c.take);
-        if (c.take) EXPECT_EQ(view->getExtractAttachmentBtn()->isEnabled(), c.takeEnabled);
+        if (c.take) {
+            EXPECT_EQ(view->getExtractAttachmentBtn()->isEnabled(), c.takeEnabled);
+        }
         closeDialogs();
         EXPECT_EQ(reader()->getEmailInboxVO(), nullptr) << "the record goes with the dialog";
         EXPECT_EQ(view->getTitleIL()->getLabel()->getString(), "");
@@ -483,10 +485,14 @@ TEST_F(MailRoadTest, TheWriterChecksTitleReceiverAndTextInThatOrder) {
         EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
         const bool sent = c.message == LOC_TEXT("VC_MAILWRITE_004");
         EXPECT_EQ(onScreen(compose), !sent);
-        if (!sent) EXPECT_EQ(compose->getTitleEditBox()->getText(), c.title) << "the texts stay";
+        if (!sent) {
+            EXPECT_EQ(compose->getTitleEditBox()->getText(), c.title) << "the texts stay";
+        }
         serverRole(kDorian, [&](standin::Role& r) {
             ASSERT_EQ(r.receivedMails.size(), static_cast<size_t>(c.dorianMails));
-            if (c.dorianMails) EXPECT_EQ(r.receivedMails[0].email["receivers"][0]["indentity"].asString(), "Dorian");
+            if (c.dorianMails) {
+                EXPECT_EQ(r.receivedMails[0].email["receivers"][0]["indentity"].asString(), "Dorian");
+            }
         });
     }
     EXPECT_EQ(compose->getTitleEditBox()->getText(), "") << "cleared on leaving";

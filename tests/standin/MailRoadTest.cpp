@@ -156,7 +156,9 @@ public:
         while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
         if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
     }
-    ce::CEAlertPrompt* alert() const { return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag)); }
+    ce::CEAlertPrompt* alert() const {
+        return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag));
+    }
     bool onScreen(DialogView* view) const { return view->getParent() != nullptr; }
 
     int role = 0;
@@ -557,8 +559,11 @@ TEST_F(MailRoadTest, TheOfferBoxesBehaveAsRadioButtons) {
     stepFrames(30);
     PresentFlowerView* view = viewOf(flowers());
     auto selected = [view] {
-        return std::string(view->getOption1()->isSelected() ? "1" : "-") + (view->getOption2()->isSelected() ? "2" : "-") +
-               (view->getOption3()->isSelected() ? "3" : "-");
+        std::string marks;
+        for (ce::CECheckBox* box : {view->getOption1(), view->getOption2(), view->getOption3()}) {
+            marks += box->isSelected() ? std::to_string(marks.size() + 1) : "-";
+        }
+        return marks;
     };
     EXPECT_EQ(selected(), "---");
     const struct {

@@ -36,12 +36,9 @@ bool MailReadController::init() {
     if (!ScreenController::init()) return false;
     MailReadView* view = getView();
     if (!view) return true;
-    if (view->getDeleteBtn()) view->getDeleteBtn()->setTarget(this, MENU_FN(MailReadController::onDeleteMailButtonTouched));
-    if (view->getReplyBtn()) view->getReplyBtn()->setTarget(this, MENU_FN(MailReadController::onReplyMailButtonTouched));
-    if (view->getExtractAttachmentBtn()) {
-        view->getExtractAttachmentBtn()->setTarget(this,
-                                                   MENU_FN(MailReadController::onExtractAttachmentButtonTouched));
-    }
+    view->getDeleteBtn()->setTarget(this, MENU_FN(MailReadController::onDeleteMailButtonTouched));
+    view->getReplyBtn()->setTarget(this, MENU_FN(MailReadController::onReplyMailButtonTouched));
+    view->getExtractAttachmentBtn()->setTarget(this, MENU_FN(MailReadController::onExtractAttachmentButtonTouched));
     return true;
 }
 
@@ -136,8 +133,10 @@ void MailReadController::onReplyMailButtonTouched(engine::Object*) {
     MailWriteController* writer = ViewManager::getInstance()->getMailWriteController();
     MailWriteView* compose = writer ? writer->getView() : nullptr;
     if (!email || !compose) return;
-    compose->getTitleEditBox()->setText(LOC_TEXT("VC_MAILREAD_002") + email->getTitle());
-    compose->getReceiverEditBox()->setText(email->getSenderName());
+    if (engine::EditBox* title = compose->getTitleEditBox()) {
+        title->setText(LOC_TEXT("VC_MAILREAD_002") + email->getTitle());
+    }
+    if (engine::EditBox* receiver = compose->getReceiverEditBox()) receiver->setText(email->getSenderName());
     if (MailReadView* view = getView()) view->dispatchEvent(CEEvent::create(CEEvent::EVENT_CLOSE));
     showDialog(compose, true);
 }

@@ -36,7 +36,6 @@ bool MailWriteView::init() {
     addLabel(this, LOC_TEXT("V_MAILWRITE_002"), kCaptionSize, kCaption, Point(15, 150), kLeftMiddle);
     receiverEditBox_ = addBox(kLineBoxSize, kLineFontSize, Point(56, 150), kLeftMiddle);
     mailDetailEditBox_ = addBox(kTextBoxSize, kTextFontSize, Point(180, 84), kCentre);
-    if (!titleEditBox_ || !receiverEditBox_ || !mailDetailEditBox_) return false;
 
     friendBtn_ = ce::createShortBtnWithString(LOC_TEXT("BTN_032"));
     sendBtn_ = ce::createOptimizeBtnWithString(LOC_TEXT("BTN_009"));

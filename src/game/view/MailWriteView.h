@@ -20,6 +20,7 @@ public:
     ENGINE_CREATE_FUNC(MailWriteView)
     bool init() override;
 
+    // The boxes; none when the box's frame is missing.
     virtual engine::EditBox* getTitleEditBox() const { return titleEditBox_; }
     virtual engine::EditBox* getReceiverEditBox() const { return receiverEditBox_; }
     virtual engine::EditBox* getMailDetailEditBox() const { return mailDetailEditBox_; }

@@ -160,7 +160,8 @@ GameReply presentFlowers(Context& c) {
     Json::Value bulletin;
     bulletin["sfx"] = offer->sfx;
     bulletin["messageType"] = kScrollingBulletin;
-    bulletin["message"] = replaced(replaced(c.world().flowerMessage, "{giver}", giver.name), "{receiver}", target->name);
+    const std::string byGiver = replaced(c.world().flowerMessage, "{giver}", giver.name);
+    bulletin["message"] = replaced(byGiver, "{receiver}", target->name);
     State::Audience audience;
     audience.server = giver.server;
     c.state.publish("bulletin", bulletin, audience);

@@ -121,6 +121,13 @@ std::string MyUtilities::removeWhiteSpaces(std::string& text) {
     return text;
 }
 
+std::string MyUtilities::trimWhiteSpaces(const std::string& text) {
+    static const char* const kEnds = " \t\n\r";
+    const size_t first = text.find_first_not_of(kEnds);
+    if (first == std::string::npos) return std::string();
+    return text.substr(first, text.find_last_not_of(kEnds) - first + 1);
+}
+
 std::string MyUtilities::UrlEncode(const std::string& text) {
     std::string encoded;
     encoded.reserve(text.size() * 3);

@@ -52,6 +52,9 @@ public:
     // Removes blanks, tabs, line feeds, vertical tabs, form feeds and carriage returns
     // from `text` itself and gives a copy of the result.
     static std::string removeWhiteSpaces(std::string& text);
+    // A copy without the blanks, tabs, line feeds and carriage returns at its start
+    // and end; those inside stay.
+    static std::string trimWhiteSpaces(const std::string& text);
 
     // Letters, digits, "-", ".", "_" and "~" stay; a blank becomes "+"; every other
     // byte becomes "%" and two capital hexadecimal digits.

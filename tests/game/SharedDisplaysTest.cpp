@@ -60,21 +60,10 @@ using detail_test::Lines;
 using detail_test::linesOf;
 using engine::Point;
 using testing_support::findByText;
+using testing_support::localTime;
 using testing_support::worldCentre;
 
 namespace {
-
-// The seconds of a local date and time.
-int64_t localTime(int year, int month, int day, int hour, int minute) {
-    std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_isdst = -1;
-    return static_cast<int64_t>(std::mktime(&fields));
-}
 
 class SharedDisplaysTest : public detail_test::DetailFixture {
 protected:

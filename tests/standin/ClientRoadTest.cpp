@@ -174,7 +174,7 @@ const WorldCommand kWorldCommands[] = {
          return line && line->getEmail() ? line->getEmail()->getTitle() + ", status " + std::to_string(line->getStatus())
                                          : "";
      },
-     "Welcome to Chaoge, status 0"},
+     "Welcome to Chaoge, status 1"},
     {"a mail read", [](GameService* g) { g->readEmailById(501); },
      [](engine::Object* r) {
          EmailInboxVO* mail = as<EmailInboxVO>(r);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,6 +54,17 @@ Node* findByTag(Node* root, int tag) {
         if (!found && n->getTag() == tag) found = n;
     });
     return found;
+}
+
+int64_t localTime(int year, int month, int day, int hour, int minute) {
+    std::tm fields{};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&fields));
 }
 
 Node* findByText(Node* root, const std::string& text) {

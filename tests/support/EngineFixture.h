@@ -4,6 +4,7 @@
 // drive it the way a device does: frames stepped with a chosen delta time, taps and
 // drags entering through the GL view's pixel entry points, finders over the tree.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ inline engine::Point worldCentre(const engine::Node* node) {
     const engine::Size& size = node->getContentSize();
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
+
+// The seconds since the epoch of a local date and time (month from 1).
+int64_t localTime(int year, int month, int day, int hour, int minute);
 
 // Walk-based finders; `root` none means the running scene.
 engine::Node* findByTag(engine::Node* root, int tag);

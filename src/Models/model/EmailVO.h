@@ -34,6 +34,9 @@ class EmailReceiverBean : public JsonObject {
 class EmailVO : public JsonObject {
     JSON_RECORD(EmailVO, JsonObject, EMAIL_VO_FIELDS)
 
+    // An empty mail, filled by the writer before it is sent.
+    static EmailVO* create() { return createEmpty<EmailVO>(); }
+
     Json::Value proxyForJson() override;
 };
 

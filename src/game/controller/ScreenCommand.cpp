@@ -19,10 +19,7 @@ public:
 
     void onResult(engine::Object* reply) { ScreenCommand::acceptedReply(reply); }
 
-    void onFault(engine::Object* error) {
-        const engine::String* text = dynamic_cast<const engine::String*>(error);
-        GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-    }
+    void onFault(engine::Object* error) { ScreenCommand::showNetworkError(error); }
 };
 
 }  // namespace
@@ -34,6 +31,11 @@ GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply) {
     if (util->checkStatus(envelope)) return envelope;
     util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
     return nullptr;
+}
+
+void ScreenCommand::showNetworkError(engine::Object* error) {
+    const auto* text = dynamic_cast<const engine::String*>(error);
+    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
 }
 
 void ScreenCommand::send(const std::function<void()>& send) {

@@ -22,6 +22,9 @@ namespace ScreenCommand {
 // envelope when its status is a success, else none after the failure was shown.
 GameServiceVO* acceptedReply(engine::Object* reply);
 
+// A transport fault of a request (its error text, or none) as the network error.
+void showNetworkError(engine::Object* error);
+
 // Shows the loading message without a text, registers the shared listener with the
 // game service and runs `send`, which calls one command of GameService.
 void send(const std::function<void()>& send);

@@ -1,6 +1,7 @@
 #include "server/Battle.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,13 +185,10 @@ Json::Value acquisition(int id, int targetType, int targetId, int64_t amount) {
     return entry;
 }
 
-// The stack of `articleId` in the role's first bag, grown by `count`; null without a bag.
+// The stack of `articleId` in the role's bag, grown by `count`; null without a bag.
 Json::Value addToBag(State& state, Role& role, int articleId, int count) {
-    for (const std::string& key : role.packs.getMemberNames()) {
-        Json::Value& pack = role.packs[key];
-        if (pack["type"].asInt() == kBagType) return addToPack(state, role, pack, articleId, count);
-    }
-    return Json::Value();
+    Json::Value* bag = packOfType(role, kBagType);
+    return bag ? addToPack(state, role, *bag, articleId, count) : Json::Value();
 }
 
 // Applies a won battle's awards or a lost one's losses to the role; the report's
@@ -245,6 +243,31 @@ Json::Value addToPack(State& state, Role& role, Json::Value& pack, int articleId
     stack["level"] = 1;
     properties[std::to_string(id)] = stack;
     return stack;
+}
+
+Json::Value* packOfType(Role& role, int packType) {
+    for (const std::string& key : role.packs.getMemberNames()) {
+        Json::Value& pack = role.packs[key];
+        if (pack["type"].asInt() == packType) return &pack;
+    }
+    return nullptr;
+}
+
+int freeCells(const Json::Value& pack) {
+    const int used = static_cast<int>(pack["equipments"].size() + pack["properties"].size());
+    return pack["pack"]["size"].asInt() - used;
+}
+
+bool bagHoldsAwards(Role& role, const BattleStakes& stakes) {
+    if (stakes.articles.empty()) return true;
+    const Json::Value* bag = packOfType(role, kBagType);
+    if (!bag) return false;
+    std::set<int> held;
+    const Json::Value& properties = (*bag)["properties"];
+    for (const std::string& id : properties.getMemberNames()) held.insert(properties[id]["articleId"].asInt());
+    int cells = 0;
+    for (const auto& article : stakes.articles) cells += held.insert(article.first).second ? 1 : 0;
+    return freeCells(*bag) >= cells;
 }
 
 Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes) {

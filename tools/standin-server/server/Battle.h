@@ -38,6 +38,14 @@ Json::Value fightRole(State& state, Role& role, const Role& defender, int type);
 // stack when the pack holds none. The stack as it is now.
 Json::Value addToPack(State& state, Role& role, Json::Value& pack, int articleId, int count);
 
+// The role's pack of that type (1 the bag); none when it carries none.
+Json::Value* packOfType(Role& role, int packType);
+// The cells of `pack` that hold nothing.
+int freeCells(const Json::Value& pack);
+// Whether the role's bag has the cells for the articles `stakes` award (a stack
+// of the same article takes no new cell).
+bool bagHoldsAwards(Role& role, const BattleStakes& stakes);
+
 // Gives `role` what `stakes` award (as a won battle does) and answers the change
 // record (ActorAcquisitionVO) the client applies.
 Json::Value giveAwards(State& state, Role& role, const BattleStakes& stakes);

@@ -1,5 +1,5 @@
 // The game server: the initial call that opens a game session, the commands of a
-// session (maps, NPCs, tasks, bag, mail, clans, topics, the session itself) and
+// session (maps, NPCs, tasks, bag, clans, topics, the session itself) and
 // the long poll. A command's sender is the role of the session its token opened;
 // an unknown or expired token is answered with status 8001.
 
@@ -71,9 +71,7 @@ GameReply initialCall(Context& c) {
             bean["task"] = records::npcTask(world, task, task.npc, records::kTaskAcceptable);
         }
     }
-    int unread = 0;
-    for (const Mail& mail : world.mails) unread += role->readMails.count(mail.id) ? 0 : 1;
-    bean["unreadEmails"] = unread;
+    bean["unreadEmails"] = unreadMailCount(world, *role);
     addHudFields(c.state, *role, bean);
     return GameReply::ok(bean);
 }
@@ -338,7 +336,7 @@ GameReply digTreasuer(Context& c) {
     return GameReply::ok(result);
 }
 
-// ---- bag, mail and clans
+// ---- bag and clans
 
 GameReply tidyupPack(Context& c) {
     const int id = c.in.integer("actorPackId");
@@ -351,25 +349,6 @@ GameReply tidyupPack(Context& c) {
 void pageFields(Context& c) {
     c.in.integer("pageNum");
     c.in.integer("totalCount");
-}
-
-GameReply myEmailList(Context& c) {
-    pageFields(c);
-    if (!c.in.ok()) return badFields(c);
-    Json::Value lines(Json::arrayValue);
-    for (const Mail& mail : c.world().mails) lines.append(records::inboxLine(mail, *c.role));
-    return GameReply::ok(records::page(lines));
-}
-
-GameReply readEmail(Context& c) {
-    const int id = c.in.integer("inboxId");
-    if (!c.in.ok()) return badFields(c);
-    for (const Mail& mail : c.world().mails) {
-        if (mail.id != id) continue;
-        c.role->readMails.insert(id);
-        return GameReply::ok(records::inbox(mail, *c.role));
-    }
-    return refused("inboxId: no such mail");
 }
 
 GameReply getClans(Context& c) {
@@ -457,8 +436,6 @@ const CommandTable kSessionCommands = {
     {"removeActorFightStatus", removeActorFightStatus},
     {"digTreasuer", digTreasuer},
     {"tidyupPack", tidyupPack},
-    {"myEmailList", myEmailList},
-    {"readEmail", readEmail},
     {"getClans", getClans},
     {"clanMembers", clanMembers},
     {"addTopic", addTopic},
@@ -491,6 +468,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMarketCommands,
         &kChatCommands,
         &kRoleActionsCommands,
+        &kMailCommands,
     };
     return tables;
 }

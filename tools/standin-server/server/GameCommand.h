@@ -65,6 +65,10 @@ extern const CommandTable kRoleActionsCommands;
 // Gives `role` the kit of roleactions.json: worn and packed items, the bank when it
 // has none, a mercenary and titles (server/game/RoleActions.cpp).
 void giveRoleActionsKit(State& state, Role& role);
+extern const CommandTable kMailCommands;
+
+// The unread mails of the role's inbox, for the initial call (server/game/Mail.cpp).
+int unreadMailCount(const World& world, const Role& role);
 
 
 }  // namespace standin

@@ -342,7 +342,7 @@ Json::Value inboxLine(const Mail& mail, const Role& role) {
     Json::Value record;
     record["id"] = mail.id;
     record["email"] = mail.email;
-    record["status"] = role.readMails.count(mail.id) ? 1 : 0;
+    record["status"] = role.readMails.count(mail.id) ? 2 : 1;  // read, unread
     return record;
 }
 
@@ -350,8 +350,8 @@ Json::Value inbox(const Mail& mail, const Role& role) {
     Json::Value record = inboxLine(mail, role);
     record["receiverId"] = role.id;
     record["receiverName"] = role.name;
-    record["attachment"] = false;
-    record["picked"] = false;
+    record["attachment"] = mail.attachment;
+    record["picked"] = role.pickedMails.count(mail.id) > 0;
     return record;
 }
 
@@ -363,6 +363,22 @@ Json::Value page(const Json::Value& items) {
     record["currentPage"] = 1;
     record["startIndex"] = 0;
     record["pageSize"] = items.size() > 0 ? items.size() : 10;
+    return record;
+}
+
+Json::Value pageOf(const Json::Value& items, int pageNum, int pageSize) {
+    const int size = pageSize > 0 ? pageSize : 1;
+    const int total = static_cast<int>(items.size());
+    const int pageCount = total > 0 ? (total + size - 1) / size : 1;
+    const int current = pageNum < 1 ? 1 : pageNum;
+    Json::Value record = page(Json::Value(Json::arrayValue));
+    Json::Value& shown = record["items"];
+    for (int i = (current - 1) * size; i < total && i < current * size; ++i) shown.append(items[i]);
+    record["totalCount"] = total;
+    record["pageCount"] = pageCount;
+    record["currentPage"] = current;
+    record["startIndex"] = (current - 1) * size;
+    record["pageSize"] = size;
     return record;
 }
 

@@ -63,6 +63,9 @@ Json::Value inboxLine(const Mail& mail, const Role& role);
 Json::Value inbox(const Mail& mail, const Role& role);
 // A page (PaginationSupport) of `items`, all on page 1.
 Json::Value page(const Json::Value& items);
+// Page `pageNum` (from 1; below 1 counts as 1) of `items`, `pageSize` a page; a
+// page beyond the last lists nothing.
+Json::Value pageOf(const Json::Value& items, int pageNum, int pageSize);
 
 // The packs of a new role: the world's bag with ids of this role's own.
 Json::Value startingPacks(const World& world, int roleId, State& state);

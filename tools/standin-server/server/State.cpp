@@ -167,6 +167,13 @@ Role* State::role(int id) {
     return found == roles_.end() ? nullptr : &found->second;
 }
 
+Role* State::roleNamed(int server, const std::string& name) {
+    for (auto& entry : roles_) {
+        if (entry.second.server == server && entry.second.name == name) return &entry.second;
+    }
+    return nullptr;
+}
+
 bool State::nameTaken(int server, const std::string& name) const {
     for (const auto& entry : roles_) {
         if (entry.second.server == server && entry.second.name == name) return true;

@@ -35,6 +35,11 @@ struct Role : RoleSeed {
     Json::Value packs;           // pack id (text) -> ActorPackVO
     std::map<int, int> tasks;    // task id -> actor task status
     std::set<int> readMails;
+    // The inbox beyond the world's mail: mail other players sent (newest first),
+    // and the inbox ids deleted and whose attachments were taken.
+    std::vector<Mail> receivedMails;
+    std::set<int> deletedMails;
+    std::set<int> pickedMails;
     bool onMap = false;          // a game session stands it on `map`
     // What battles change: the figure's hit and magic points, its experience and
     // purse (from the profession's starting values), and the battle the server
@@ -141,6 +146,8 @@ public:
 
     // ---- roles
     Role* role(int id);
+    // The role of that name on `server`; none when there is none.
+    Role* roleNamed(int server, const std::string& name);
     bool nameTaken(int server, const std::string& name) const;
     Role& addRole(LiveAccount& account, int server, const std::string& name, int profession, int sex,
                   const std::string& image);
@@ -192,6 +199,9 @@ public:
     // Marks the store order confirmed; false when it was confirmed before.
     bool confirmStoreOrder(int64_t orderId) { return confirmedStoreOrders_.insert(orderId).second; }
 
+    // The mail sent to the game master (EmailVO records, in arrival order).
+    std::vector<Json::Value>& gameMasterMails() { return gameMasterMails_; }
+
     // Ids for records made at run time.
     int nextId() { return nextId_++; }
 
@@ -222,6 +232,7 @@ private:
     std::map<int, int> mallSold_;
     std::map<int, Json::Value> marketOffers_;
     std::set<int> marketRoles_;
+    std::vector<Json::Value> gameMasterMails_;
     bool marketSeeded_ = false;
     int64_t nextMessage_ = 1;
     int nextId_ = 10000;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <set>
 
 #include "server/WorldCheck.h"
@@ -58,6 +59,7 @@ public:
         readRewards();
         readMarket();
         readRoleActions();
+        readMail();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -392,7 +394,8 @@ private:
             m.text("title");
             m.textOrEmpty("content");
             m.textOrEmpty("senderName");
-            mail.email = without(m.value(), {"to"});
+            mail.email = without(m.value(), {"to", "sent"});
+            if (m.has("sent")) mail.email["createTime"] = Json::Int64(sentMillis(m));
             world_.mails.push_back(mail);
         }
     }
@@ -1043,11 +1046,73 @@ private:
         world_.roleActions = roleActions_;
     }
 
+    // "YYYY-MM-DD HH:MM" in local time, as milliseconds since the epoch; -1 when
+    // the text is no such time.
+    static int64_t localMillis(const std::string& text) {
+        std::tm when{};
+        char end = 0;
+        if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &when.tm_year, &when.tm_mon, &when.tm_mday,
+                        &when.tm_hour, &when.tm_min, &end) != 5) {
+            return -1;
+        }
+        if (when.tm_mon < 1 || when.tm_mon > 12 || when.tm_mday < 1 || when.tm_mday > 31 || when.tm_hour > 23 ||
+            when.tm_min > 59) {
+            return -1;
+        }
+        when.tm_year -= 1900;
+        when.tm_mon -= 1;
+        when.tm_isdst = -1;
+        const std::time_t seconds = std::mktime(&when);
+        return seconds == -1 ? -1 : static_cast<int64_t>(seconds) * 1000;
+    }
+
+    // A mail's "sent" time; a fault (and 0) when it is none.
+    static int64_t sentMillis(const Node& m) {
+        const int64_t sent = localMillis(m.text("sent"));
+        if (sent >= 0) return sent;
+        m.fault("sent", "is no \"YYYY-MM-DD HH:MM\" time");
+        return 0;
+    }
+
+    void readMail() {
+        const Node file = root("mail.json", mail_);
+        world_.mailPageSize = file.integer("pageSize", 1);
+        world_.gameMaster = file.text("gameMaster");
+        std::set<int> ids;
+        for (const Mail& known : world_.mails) ids.insert(known.id);
+        for (const Node& m : file.array("mails")) {
+            Mail mail;
+            mail.id = m.integer("id", 1);
+            unique(ids, mail.id, m);
+            m.integer("type", 1);
+            m.text("title");
+            m.textOrEmpty("content");
+            m.integer("senderId", 0);
+            m.text("senderName");
+            mail.email = without(m.value(), {"sent", "attachments"});
+            mail.email["createTime"] = Json::Int64(sentMillis(m));
+            mail.attachment = m.has("attachments");
+            mail.attachments = stakes(m, "attachments");
+            world_.mails.push_back(mail);
+        }
+        const Node flowers = file.object("flowers");
+        world_.flowerMessage = flowers.text("message");
+        std::set<int> options;
+        for (const Node& o : flowers.array("offers")) {
+            FlowerOffer offer;
+            offer.optionId = o.integer("optionId", 0);
+            unique(options, offer.optionId, o);
+            offer.cost = o.integer("cost", 0);
+            offer.sfx = o.text("sfx");
+            world_.flowerOffers.push_back(offer);
+        }
+    }
+
     std::string dir_;
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, mail_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -20,7 +20,10 @@
 //   monsters.json     monster groups: where they stand, who is in them (with what
 //                     they fight with) and what a battle against them wins or loses
 //   bag.json          the packs every role carries, with their items
-//   mails.json        the mail in every role's inbox
+//   mails.json        the mail in every role's inbox (its local sending time optional)
+//   mail.json         more of every role's inbox (player and system mails, some with
+//                     attachments, each with its local sending time), the inbox's
+//                     page size, the game master's receiver name and the flower offers
 //   clans.json        clans with their members, and the clan roles
 //   shops.json        the goods of the NPCs' shops and the mall's offers
 //   market.json       the player market: other players' offers and those every
@@ -278,6 +281,16 @@ struct ChatRules {
 struct Mail {
     int id = 0;
     Json::Value email;  // the EmailVO fields
+    bool attachment = false;
+    BattleStakes attachments;  // what taking the attachments gives
+};
+
+// A flower offer: the option id the client sends, its cost in gold and the
+// bulletin's "sfx" code that shows the flowers.
+struct FlowerOffer {
+    int optionId = 0;
+    int64_t cost = 0;
+    std::string sfx;
 };
 
 // A payment the 91 store reports, as its confirmation finds it: "confirmed" credits
@@ -415,6 +428,10 @@ public:
     // roleactions.json: the kit of worn and packed items, bank, mercenary and titles
     // that the roles it lists start with (server/game/RoleActions.cpp).
     Json::Value roleActions;
+    int mailPageSize = 10;
+    std::string gameMaster;  // the receiver name of mail to the game master
+    std::vector<FlowerOffer> flowerOffers;
+    std::string flowerMessage;  // the bulletin's text; "{giver}" and "{receiver}" replaced
 
     int gameId() const { return game["id"].asInt(); }
     const GameServer* server(int id) const;

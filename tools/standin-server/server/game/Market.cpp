@@ -89,21 +89,8 @@ std::map<int, Json::Value>& offers(Context& c) {
     return all;
 }
 
-// One page (1 on) of `items`; a page beyond the last lists nothing.
 Json::Value pageOf(const Context& c, const Json::Value& items, int pageNum) {
-    const int size = c.world().marketPageSize;
-    const int total = static_cast<int>(items.size());
-    const int pageCount = total > 0 ? (total + size - 1) / size : 1;
-    const int current = pageNum < 1 ? 1 : pageNum;
-    Json::Value page = records::page(Json::Value(Json::arrayValue));
-    Json::Value& shown = page["items"];
-    for (int i = (current - 1) * size; i < total && i < current * size; ++i) shown.append(items[i]);
-    page["totalCount"] = total;
-    page["pageCount"] = pageCount;
-    page["currentPage"] = current;
-    page["startIndex"] = (current - 1) * size;
-    page["pageSize"] = size;
-    return page;
+    return records::pageOf(items, pageNum, c.world().marketPageSize);
 }
 
 std::string lower(std::string text) {
@@ -147,21 +134,10 @@ int64_t* balanceOf(Role& role, int currency) {
     }
 }
 
-Json::Value* packOfType(Role& role, int packType) {
-    for (const std::string& key : role.packs.getMemberNames()) {
-        if (role.packs[key]["type"].asInt() == packType) return &role.packs[key];
-    }
-    return nullptr;
-}
-
 // The pack type that holds an offer's article.
 int packTypeOf(const Context& c, const Json::Value& offer) {
     const Json::Value* article = c.world().article(offer["actorArticle"]["articleId"].asInt());
     return article ? (*article)["pack_type"].asInt() : kReceivingPack;
-}
-
-int freeCells(const Json::Value& pack) {
-    return pack["pack"]["size"].asInt() - static_cast<int>(pack["equipments"].size() + pack["properties"].size());
 }
 
 GameReply buyTradeItem(Context& c) {

@@ -93,19 +93,6 @@ struct Purchase {
     int64_t price = 0;
 };
 
-Json::Value* packOfType(Role& role, int packType) {
-    for (const std::string& key : role.packs.getMemberNames()) {
-        Json::Value& pack = role.packs[key];
-        if (pack["type"].asInt() == packType) return &pack;
-    }
-    return nullptr;
-}
-
-int freeCells(const Json::Value& pack) {
-    const int used = static_cast<int>(pack["equipments"].size() + pack["properties"].size());
-    return pack["pack"]["size"].asInt() - used;
-}
-
 bool holdsStack(const Json::Value& pack, int articleId) {
     const Json::Value& properties = pack["properties"];
     for (const std::string& id : properties.getMemberNames()) {

@@ -90,6 +90,25 @@ void RoleInfoController::bankActorArticles(int packId, engine::Array* articles) 
     ScreenCommand::send([packId, ids] { game()->bankArticles(packId, ids); });
 }
 
+void RoleInfoController::sellActorArticles(engine::Array* articles) {
+    std::vector<int> ids;
+    for (ActorArticleVO* article : engine::each<ActorArticleVO>(articles)) ids.push_back(article->getId());
+    if (ids.empty()) return;
+    ScreenCommand::send([ids] { game()->sellArticleToShop(ids); });
+}
+
+void RoleInfoController::tidyupPack(int packId) {
+    const ActorPackVO* equipmentPack = LeadingActorUtil::getActorPackByType(1);
+    if (equipmentPack && equipmentPack->getId() == packId) return;
+    ScreenCommand::send([packId] { game()->tidyupPack(packId); });
+}
+
+void RoleInfoController::unlockActorPack(ActorPackVO* pack) {
+    if (!pack) return;
+    const int id = pack->getId();
+    ScreenCommand::send([id] { game()->upgradePack(id); });
+}
+
 void RoleInfoController::useProperty(ActorPropertyVO* property, int targetId) {
     if (!property) return;
     const int id = property->getId();

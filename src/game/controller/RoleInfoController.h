@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Models/model/ActorArticleVO.h"
+#include "Models/model/ActorPackVO.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/RoleInfoView.h"
 
@@ -52,6 +53,12 @@ public:
     // Moves the items (ActorArticleVO) out of the pack `packId` into the other side,
     // pack or warehouse.
     void bankActorArticles(int packId, engine::Array* articles);
+    // Sells the items (ActorArticleVO) to the shop in one request, in array order.
+    void sellActorArticles(engine::Array* articles);
+    // Tidies the pack; nothing is sent for the equipment pack (type 1).
+    void tidyupPack(int packId);
+    // Buys the pack's next locked cells.
+    void unlockActorPack(ActorPackVO* pack);
     // Uses the stack on the figure `targetId` (0: the player's own character).
     void useProperty(ActorPropertyVO* property, int targetId);
     // Merges the stacks of the item's article.

@@ -43,7 +43,8 @@
 namespace {
 
 constexpr int kGap = 4;
-constexpr int kGridTouchPriority = -200;
+// Ahead of the page (-200), which would take a touch first at the same priority.
+constexpr int kGridTouchPriority = -201;
 constexpr int kUnlockTouchPriority = -201;
 constexpr int kUnlockCells = 4;
 constexpr int kEquipmentPack = 1;
@@ -108,7 +109,7 @@ RolePackController::~RolePackController() {
     RolePackView* view = getView();
     if (view && view->getTabBar()) view->getTabBar()->setDelegate(nullptr);
     if (unlockGrid_) unlockGrid_->setDelegate(nullptr);
-    if (grid_) grid_->setDelegate(nullptr);
+    if (grid_.get()) grid_.get()->setDelegate(nullptr);
     engine::safeRelease(unlockGrid_);
 }
 
@@ -159,7 +160,7 @@ void RolePackController::setState(int state) {
     state_ = state;
     const bool sell = state == kStateSell;
     const bool store = state == kStateStore;
-    if (grid_) grid_->setChoiceMode(sell || store ? kGridTileMultipleChoice : kGridTileSingleChoice);
+    if (grid_.get()) grid_.get()->setChoiceMode(sell || store ? kGridTileMultipleChoice : kGridTileSingleChoice);
     if (RolePackView* view = getView()) {
         view->getNormalNode()->setVisible(!sell && !store);
         view->getSellNode()->setVisible(sell);
@@ -198,8 +199,8 @@ void RolePackController::refreshView() {
     unlockGrid_->removeFromParent();
     view->getScrollView()->setNode(nullptr, false);
     pendingSelection_.set(nullptr);
-    if (grid_) grid_->setDelegate(nullptr);
-    grid_ = nullptr;
+    if (GridTile* old = grid_.get()) old->setDelegate(nullptr);
+    grid_.set(nullptr);
     // Every cell shows: a last row that is not full still gets its row.
     const int size = pack->getPack()->getSize();
     const int rows = size > 0 ? (size + kColumns - 1) / kColumns : 0;
@@ -207,6 +208,8 @@ void RolePackController::refreshView() {
     engine::Node* container = engine::Node::create();
     engine::Size area = grid ? grid->getContentSize() : engine::Size(unlockGrid_->getContentSize().width, 0);
     if (pack->getPack()->getCost() > 0) {
+        // Filled again, so that its cells show the lock of the pictures loaded now.
+        unlockGrid_->setGridData(unlockGrid_->getData());
         EngineUtil::addChildToParent(unlockGrid_, container, engine::Point(0, 0), engine::Point(0, 0));
         area.height += unlockGrid_->getContentSize().height + kGap;
     }
@@ -215,7 +218,7 @@ void RolePackController::refreshView() {
         grid->setTouchPriority(kGridTouchPriority);
         grid->setChoiceMode(state_ == kStateNormal ? kGridTileSingleChoice : kGridTileMultipleChoice);
         EngineUtil::addChildToParent(grid, container, engine::Point(0, area.height), engine::Point(0, 1));
-        grid_ = grid;
+        grid_.set(grid);
     }
     view->getScrollView()->setNode(container, false);
     reloadData();
@@ -223,23 +226,23 @@ void RolePackController::refreshView() {
 
 void RolePackController::reloadData() {
     ActorPackVO* pack = currentActorPack();
-    if (!viewShown() || !pack || !grid_) return;
+    if (!viewShown() || !pack || !grid_.get()) return;
     engine::Array* items = LeadingActorUtil::getPackArticles(pack);
     sortObjects(items, pack->getType() == kEquipmentPack ? sortActorEquipment : sortActorProperty);
     putGuidedArticleFirst(items, pack);
     pendingSelection_.set(nullptr);
-    grid_->setGridData(items);
+    grid_.get()->setGridData(items);
     filterGridTile();
 }
 
 void RolePackController::filterGridTile() {
     const ActorPackVO* pack = currentActorPack();
-    if (!grid_ || !pack || pack->getType() != kEquipmentPack) return;
+    if (!grid_.get() || !pack || pack->getType() != kEquipmentPack) return;
     const bool equipmentOpen = isOpen(screens()->cachedEquipmentController());
     const bool trumpOpen = !equipmentOpen && isOpen(screens()->cachedTrumpController());
     FigureVO* target = equipmentOpen ? GameUtil::getArticleUseTarget() : nullptr;
     if (!target && !trumpOpen) return;
-    for (GridTileItem* tile : engine::each<GridTileItem>(grid_->getTiles())) {
+    for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getTiles())) {
         auto* piece = dynamic_cast<ActorEquipmentVO*>(tile->getData());
         if (!piece) continue;
         const char* mark = target ? equipmentMark(piece, target) : trumpMark(piece);
@@ -249,14 +252,14 @@ void RolePackController::filterGridTile() {
 
 void RolePackController::clearGridTileFilter() {
     const ActorPackVO* pack = currentActorPack();
-    if (!grid_ || !pack || pack->getType() != kEquipmentPack) return;
-    for (GridTileItem* tile : engine::each<GridTileItem>(grid_->getTiles())) tile->setMarkImage(nullptr);
+    if (!grid_.get() || !pack || pack->getType() != kEquipmentPack) return;
+    for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getTiles())) tile->setMarkImage(nullptr);
 }
 
 engine::Array* RolePackController::chosenArticles() const {
     engine::Array* articles = engine::Array::create();
-    if (!grid_) return articles;
-    for (GridTileItem* tile : engine::each<GridTileItem>(grid_->getMultiSelectedItems())) {
+    if (!grid_.get()) return articles;
+    for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getMultiSelectedItems())) {
         if (ActorArticleVO* item = ownedItem(tile)) articles->addObject(item);
     }
     return articles;
@@ -295,7 +298,7 @@ void RolePackController::onStoreOKButtonTouched(engine::Object*) {
     setState(kStateNormal);
 }
 
-bool RolePackController::isMainTile(GridTileItem* item) const { return grid_ && item && item->getParent() == grid_; }
+bool RolePackController::isMainTile(GridTileItem* item) const { return grid_.get() && item && item->getParent() == grid_.get(); }
 
 void RolePackController::gridTileItemTouched(GridTile* grid, GridTileItem* item) {
     if (grid == unlockGrid_) {
@@ -303,7 +306,7 @@ void RolePackController::gridTileItemTouched(GridTile* grid, GridTileItem* item)
         return;
     }
     ActorArticleVO* article = ownedItem(item);
-    if (grid != grid_ || !article || grid->getChoiceMode() != kGridTileSingleChoice) return;
+    if (grid != grid_.get() || !article || grid->getChoiceMode() != kGridTileSingleChoice) return;
     ArticleDetailController* detail = screens()->getArticleDetailController();
     if (!detail) return;
     detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
@@ -331,7 +334,7 @@ void RolePackController::unlockActorPackConfirmHandler(ce::CEAlertPrompt*, int b
 
 bool RolePackController::gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) {
     ActorArticleVO* article = ownedItem(item);
-    if (grid != grid_ || !article) return false;
+    if (grid != grid_.get() || !article) return false;
     const ArticleVO* definition = article->getArticle();
     if (state_ == kStateStore) {
         if (definition && definition->getBankable()) return true;
@@ -357,7 +360,7 @@ void RolePackController::selectGridTileItemConfirmHandler(ce::CEAlertPrompt*, in
     tile->retain();
     pendingSelection_.set(nullptr);
     // The tile counts only while it still shows in the sell mode's grid.
-    if (button == kConfirmButton && state_ == kStateSell && isMainTile(tile) && grid_) grid_->selectItem(tile, false);
+    if (button == kConfirmButton && state_ == kStateSell && isMainTile(tile) && grid_.get()) grid_.get()->selectItem(tile, false);
     tile->release();
 }
 

@@ -15,11 +15,11 @@
 #include "ces/CEButton/CETabBar.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/RolePackView.h"
+#include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileDelegate.h"
 #include "game/view/control/GridTileItem.h"
 
 class ActorPackVO;
-class GridTile;
 namespace ce {
 class CEAlertPrompt;
 }
@@ -40,9 +40,8 @@ public:
     // The row of locked cells (retained), made once.
     virtual GridTile* getUnlockGT() const { return unlockGrid_; }
     virtual void setUnlockGT(GridTile* grid);
-    // The grid of the pack shown; none before the first rebuild. Its container in
-    // the scroll view owns it.
-    GridTile* getGridTile() const { return grid_; }
+    // The grid of the pack shown; none before the first rebuild. 
+    GridTile* getGridTile() const { return grid_.get(); }
     int getState() const { return state_; }
     // The tile waiting for the sale confirmation's answer; none when none waits.
     GridTileItem* getPendingSelection() const { return pendingSelection_.get(); }
@@ -88,6 +87,7 @@ private:
 
     KeptRecord<GridTileItem> pendingSelection_;
     int state_ = kStateNormal;
-    GridTile* grid_ = nullptr;        // owned by its container in the scroll view
+    // Also held by its container in the scroll view; kept so that it never dangles.
+    KeptRecord<GridTile> grid_;
     GridTile* unlockGrid_ = nullptr;  // retained
 };

@@ -42,7 +42,7 @@ void setTitle(ce::CEButton* button, const char* key) { button->setTitleForState(
 
 WarehouseController::~WarehouseController() {
     if (unlockGrid_) unlockGrid_->setDelegate(nullptr);
-    if (grid_) grid_->setDelegate(nullptr);
+    if (grid_.get()) grid_.get()->setDelegate(nullptr);
     engine::safeRelease(unlockGrid_);
 }
 
@@ -82,7 +82,7 @@ void WarehouseController::onViewEnter(CEEvent* event) {
 void WarehouseController::setState(int state) {
     state_ = state;
     const bool batch = state == kStateBatchOut;
-    if (grid_) grid_->setChoiceMode(batch ? kGridTileMultipleChoice : kGridTileSingleChoice);
+    if (grid_.get()) grid_.get()->setChoiceMode(batch ? kGridTileMultipleChoice : kGridTileSingleChoice);
     WarehouseView* view = getView();
     if (!view) return;
     setTitle(view->getButton1(), batch ? "BTN_053" : "BTN_069");
@@ -97,9 +97,9 @@ void WarehouseController::refreshView() {
     engine::ScrollView* scroll = view->getScrollView();
     if (engine::Node* old = scroll->getContainer()) old->removeAllChildren();
     unlockGrid_->removeFromParent();
-    if (grid_) grid_->setDelegate(nullptr);
-    grid_ = nullptr;
 
+    if (GridTile* old = grid_.get()) old->setDelegate(nullptr);
+    grid_.set(nullptr);
     // Every cell shows: a last row that is not full still gets its row.
     const int size = pack->getPack()->getSize();
     const int rows = size > 0 ? (size + kColumns - 1) / kColumns : 0;
@@ -107,6 +107,8 @@ void WarehouseController::refreshView() {
     engine::Node* container = engine::Node::create();
     engine::Size area = grid ? grid->getContentSize() : engine::Size(unlockGrid_->getContentSize().width, 0);
     if (pack->getPack()->getCost() >= 1) {
+        // Filled again, so that its cells show the lock of the pictures loaded now.
+        unlockGrid_->setGridData(unlockGrid_->getData());
         EngineUtil::addChildToParent(unlockGrid_, container, engine::Point(0, 0), engine::Point(0, 0));
         area.height += unlockGrid_->getContentSize().height + kGap;
     }
@@ -115,7 +117,7 @@ void WarehouseController::refreshView() {
         grid->setTouchPriority(kTouchPriority);
         grid->setChoiceMode(state_ == kStateBatchOut ? kGridTileMultipleChoice : kGridTileSingleChoice);
         EngineUtil::addChildToParent(grid, container, engine::Point(0, area.height), engine::Point(0, 1));
-        grid_ = grid;
+        grid_.set(grid);
     }
     scroll->setContainer(container);
     scroll->setContentSize(area);
@@ -127,10 +129,10 @@ void WarehouseController::refreshView() {
 
 void WarehouseController::reloadData() {
     ActorPackVO* pack = bank();
-    if (!grid_ || !pack) return;
+    if (!grid_.get() || !pack) return;
     engine::Array* items = LeadingActorUtil::getPackArticles(pack);
     sortObjects(items, sortActorWarehouse);
-    grid_->setGridData(items);
+    grid_.get()->setGridData(items);
 }
 
 void WarehouseController::onTidyupButtonTouched(engine::Object*) {
@@ -147,8 +149,8 @@ void WarehouseController::onBatchOutButtonTouched(engine::Object*) {
         return;
     }
     engine::Array* articles = engine::Array::create();
-    if (grid_) {
-        for (GridTileItem* tile : engine::each<GridTileItem>(grid_->getMultiSelectedItems())) {
+    if (grid_.get()) {
+        for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getMultiSelectedItems())) {
             if (ActorArticleVO* item = ownedItem(tile)) articles->addObject(item);
         }
     }
@@ -185,7 +187,7 @@ void WarehouseController::gridTileItemTouched(GridTile* grid, GridTileItem* item
         return;
     }
     ActorArticleVO* article = ownedItem(item);
-    if (grid != grid_ || !article || state_ != kStateBrowse) return;
+    if (grid != grid_.get() || !article || state_ != kStateBrowse) return;
     ArticleDetailController* detail = ViewManager::getInstance()->getArticleDetailController();
     if (!detail) return;
     detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
@@ -194,7 +196,7 @@ void WarehouseController::gridTileItemTouched(GridTile* grid, GridTileItem* item
 }
 
 bool WarehouseController::gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) {
-    return grid == grid_ && ownedItem(item);
+    return grid == grid_.get() && ownedItem(item);
 }
 
 engine::SpriteFrame* WarehouseController::gridTileItemContnet(GridTile* grid, GridTileItem* item) {

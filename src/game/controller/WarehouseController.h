@@ -10,10 +10,10 @@
 
 #include "game/controller/ScreenController.h"
 #include "game/view/WarehouseView.h"
+#include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileDelegate.h"
 
 class ActorPackVO;
-class GridTile;
 namespace ce {
 class CEAlertPrompt;
 }
@@ -33,8 +33,8 @@ public:
     // The row of locked cells (retained), made once.
     virtual GridTile* getUnlockGT() const { return unlockGrid_; }
     virtual void setUnlockGT(GridTile* grid);
-    // The bank's grid; none before the first rebuild. Its container owns it.
-    GridTile* getGridTile() const { return grid_; }
+    // The bank's grid; none before the first rebuild.
+    GridTile* getGridTile() const { return grid_.get(); }
     int getState() const { return state_; }
 
     void setState(int state);
@@ -58,6 +58,7 @@ private:
     void askToUnlock(const ActorPackVO* bank);
 
     int state_ = kStateBrowse;
-    GridTile* grid_ = nullptr;        // owned by its container in the scroll view
+    // Also held by its container in the scroll view; kept so that it never dangles.
+    KeptRecord<GridTile> grid_;
     GridTile* unlockGrid_ = nullptr;  // retained
 };

@@ -489,6 +489,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kRewardsCommands,
         &kArenaCommands,
         &kMarketCommands,
+        &kWarehouseCommands,
     };
     return tables;
 }

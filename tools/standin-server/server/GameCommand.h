@@ -59,6 +59,7 @@ void addHudFields(State& state, Role& role, Json::Value& bean);
 extern const CommandTable kRewardsCommands;
 extern const CommandTable kArenaCommands;
 extern const CommandTable kMarketCommands;
+extern const CommandTable kWarehouseCommands;
 
 
 }  // namespace standin

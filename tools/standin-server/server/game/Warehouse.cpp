@@ -134,8 +134,10 @@ GameReply bankArticles(Context& c) {
     for (int id : ids) {
         HeldItem held;
         if (!seen.insert(id).second || !findItem(role, id, held, from)) return refused("articleIds: an item not in the pack");
-        const Json::Value* article = c.world().article(held.item()["articleId"].asInt());
-        if (held.item()["frozen"].asBool() || !article || !(*article)["bankable"].asBool()) {
+        // Read through a const reference: a missing key must not be added.
+        const Json::Value& item = held.item();
+        const Json::Value* article = c.world().article(item["articleId"].asInt());
+        if (item["frozen"].asBool() || !article || !(*article)["bankable"].asBool()) {
             return GameReply::refused(status::kNotTradeable, "an item may not be banked");
         }
         const int type = (*article)["article_type"].asInt() == kEquipmentArticle ? kEquipmentPack

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "ItemScreen.h"
 #include "Models/JsonAdapter.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorPackVO.h"
@@ -25,13 +26,11 @@
 #include "engine/base/StringFormat.h"
 #include "game/controller/EquipmentController.h"
 #include "game/controller/RolePackController.h"
-#include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameData.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/EquipmentView.h"
 #include "game/view/control/GridTile.h"
-#include "game/view/control/GridTileDelegate.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/RoleBar.h"
 
@@ -81,23 +80,6 @@ void holdPlayer() {
     GameData::getInstance()->setInitialBean(bean);
 }
 
-// A grid filled as plainly as a screen can: the record displays' answers only.
-class PlainScreen : public GridTileDelegate {
-public:
-    SpriteFrame* gridTileItemContnet(GridTile*, GridTileItem* item) override {
-        return addition::article::getContentSF(owned(item));
-    }
-    SpriteFrame* gridTileItemBorder(GridTile*, GridTileItem* item) override {
-        return addition::article::getBorderSF(owned(item));
-    }
-    std::string gridTileItemLabel(GridTile*, GridTileItem* item) override {
-        return addition::article::getLabel(owned(item));
-    }
-
-private:
-    static ActorArticleVO* owned(GridTileItem* item) { return static_cast<ActorArticleVO*>(item->getData()); }
-};
-
 void BM_ReloadOfAHundredAndTwentyPieceEquipmentPack(benchmark::State& state) {
     bench_support::startDirector(2);
     bench_support::TempGameDB database(
@@ -122,7 +104,7 @@ void BM_ReloadOfAHundredAndTwentyPieceEquipmentPack(benchmark::State& state) {
         scene->addChild(viewOf(inventory));
         Director::getInstance()->mainLoop(0);
 
-        PlainScreen plain;
+        bench_support::ItemScreen plain;
         Array* items = LeadingActorUtil::getPackArticles(LeadingActorUtil::getActorPackByType(1));
         items->retain();
         GridTile* grid = GridTile::create(&plain, kPieces / kColumns, kColumns, 4, 4);

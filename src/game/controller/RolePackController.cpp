@@ -1,6 +1,5 @@
 #include "game/controller/RolePackController.h"
 
-#include "Models/CEObject.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorPackVO.h"
 #include "Models/model/ArticleVO.h"
@@ -42,11 +41,9 @@
 
 namespace {
 
-constexpr int kGap = 4;
 // Ahead of the page (-200), which would take a touch first at the same priority.
 constexpr int kGridTouchPriority = -201;
 constexpr int kUnlockTouchPriority = -201;
-constexpr int kUnlockCells = 4;
 constexpr int kEquipmentPack = 1;
 constexpr int kConfirmButton = 1;
 constexpr int kMoney = 1;
@@ -59,8 +56,6 @@ constexpr const char* kMarkUnfit = "tile_m.png";
 
 ViewManager* screens() { return ViewManager::getInstance(); }
 RoleInfoController* actions() { return screens()->getRoleInfoController(); }
-
-ActorArticleVO* ownedItem(GridTileItem* tile) { return tile ? dynamic_cast<ActorArticleVO*>(tile->getData()) : nullptr; }
 
 int packTypeOfTab(int tab) { return tab >= 0 && tab < RolePackView::kTabs ? kTabPackTypes[tab] : kEquipmentPack; }
 
@@ -108,24 +103,12 @@ RolePackController::~RolePackController() {
         SCHEDULE_FN(RolePackController::afterOnViewEnterHandler), this);
     RolePackView* view = getView();
     if (view && view->getTabBar()) view->getTabBar()->setDelegate(nullptr);
-    if (unlockGrid_) unlockGrid_->setDelegate(nullptr);
-    if (grid_.get()) grid_.get()->setDelegate(nullptr);
-    engine::safeRelease(unlockGrid_);
 }
-
-void RolePackController::setUnlockGT(GridTile* grid) { engine::assignRetained(unlockGrid_, grid); }
 
 bool RolePackController::init() {
     if (!ScreenController::init()) return false;
     RolePackView* view = getView();
-    if (!view || !view->getTabBar()) return false;
-    GridTile* unlock = GridTile::create(this, 1, kUnlockCells, kGap, kGap);
-    if (!unlock) return false;
-    unlock->setTouchPriority(kUnlockTouchPriority);
-    engine::Array* placeholders = engine::Array::create();
-    for (int i = 0; i < kUnlockCells; ++i) placeholders->addObject(CENull::create());
-    unlock->setGridData(placeholders);
-    setUnlockGT(unlock);
+    if (!view || !view->getTabBar() || !initPackGrid(kUnlockTouchPriority)) return false;
 
     view->getTabBar()->setDelegate(this);
     RolePackView::NormalNode* normal = view->getNormalNode();
@@ -160,7 +143,7 @@ void RolePackController::setState(int state) {
     state_ = state;
     const bool sell = state == kStateSell;
     const bool store = state == kStateStore;
-    if (grid_.get()) grid_.get()->setChoiceMode(sell || store ? kGridTileMultipleChoice : kGridTileSingleChoice);
+    if (getGridTile()) getGridTile()->setChoiceMode(sell || store ? kGridTileMultipleChoice : kGridTileSingleChoice);
     if (RolePackView* view = getView()) {
         view->getNormalNode()->setVisible(!sell && !store);
         view->getSellNode()->setVisible(sell);
@@ -196,53 +179,32 @@ void RolePackController::refreshView() {
     ActorPackVO* pack = currentActorPack();
     if (!pack || !pack->getPack()) return;
 
-    unlockGrid_->removeFromParent();
-    view->getScrollView()->setNode(nullptr, false);
     pendingSelection_.set(nullptr);
-    if (GridTile* old = grid_.get()) old->setDelegate(nullptr);
-    grid_.set(nullptr);
-    // Every cell shows: a last row that is not full still gets its row.
-    const int size = pack->getPack()->getSize();
-    const int rows = size > 0 ? (size + kColumns - 1) / kColumns : 0;
-    GridTile* grid = rows > 0 ? GridTile::create(this, rows, kColumns, kGap, kGap) : nullptr;
-    engine::Node* container = engine::Node::create();
-    engine::Size area = grid ? grid->getContentSize() : engine::Size(unlockGrid_->getContentSize().width, 0);
-    if (pack->getPack()->getCost() > 0) {
-        // Filled again, so that its cells show the lock of the pictures loaded now.
-        unlockGrid_->setGridData(unlockGrid_->getData());
-        EngineUtil::addChildToParent(unlockGrid_, container, engine::Point(0, 0), engine::Point(0, 0));
-        area.height += unlockGrid_->getContentSize().height + kGap;
-    }
-    container->setContentSize(area);
-    if (grid) {
-        grid->setTouchPriority(kGridTouchPriority);
-        grid->setChoiceMode(state_ == kStateNormal ? kGridTileSingleChoice : kGridTileMultipleChoice);
-        EngineUtil::addChildToParent(grid, container, engine::Point(0, area.height), engine::Point(0, 1));
-        grid_.set(grid);
-    }
-    view->getScrollView()->setNode(container, false);
+    const int mode = state_ == kStateNormal ? kGridTileSingleChoice : kGridTileMultipleChoice;
+    view->getScrollView()->setNode(
+        rebuildPackGrid(pack->getPack()->getSize(), pack->getPack()->getCost() > 0, kGridTouchPriority, mode), false);
     reloadData();
 }
 
 void RolePackController::reloadData() {
     ActorPackVO* pack = currentActorPack();
-    if (!viewShown() || !pack || !grid_.get()) return;
+    if (!viewShown() || !pack || !getGridTile()) return;
     engine::Array* items = LeadingActorUtil::getPackArticles(pack);
     sortObjects(items, pack->getType() == kEquipmentPack ? sortActorEquipment : sortActorProperty);
     putGuidedArticleFirst(items, pack);
     pendingSelection_.set(nullptr);
-    grid_.get()->setGridData(items);
+    getGridTile()->setGridData(items);
     filterGridTile();
 }
 
 void RolePackController::filterGridTile() {
     const ActorPackVO* pack = currentActorPack();
-    if (!grid_.get() || !pack || pack->getType() != kEquipmentPack) return;
+    if (!getGridTile() || !pack || pack->getType() != kEquipmentPack) return;
     const bool equipmentOpen = isOpen(screens()->cachedEquipmentController());
     const bool trumpOpen = !equipmentOpen && isOpen(screens()->cachedTrumpController());
     FigureVO* target = equipmentOpen ? GameUtil::getArticleUseTarget() : nullptr;
     if (!target && !trumpOpen) return;
-    for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getTiles())) {
+    for (GridTileItem* tile : engine::each<GridTileItem>(getGridTile()->getTiles())) {
         auto* piece = dynamic_cast<ActorEquipmentVO*>(tile->getData());
         if (!piece) continue;
         const char* mark = target ? equipmentMark(piece, target) : trumpMark(piece);
@@ -252,15 +214,15 @@ void RolePackController::filterGridTile() {
 
 void RolePackController::clearGridTileFilter() {
     const ActorPackVO* pack = currentActorPack();
-    if (!grid_.get() || !pack || pack->getType() != kEquipmentPack) return;
-    for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getTiles())) tile->setMarkImage(nullptr);
+    if (!getGridTile() || !pack || pack->getType() != kEquipmentPack) return;
+    for (GridTileItem* tile : engine::each<GridTileItem>(getGridTile()->getTiles())) tile->setMarkImage(nullptr);
 }
 
 engine::Array* RolePackController::chosenArticles() const {
     engine::Array* articles = engine::Array::create();
-    if (!grid_.get()) return articles;
-    for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getMultiSelectedItems())) {
-        if (ActorArticleVO* item = ownedItem(tile)) articles->addObject(item);
+    if (!getGridTile()) return articles;
+    for (GridTileItem* tile : engine::each<GridTileItem>(getGridTile()->getMultiSelectedItems())) {
+        if (ActorArticleVO* item = packItem(getGridTile(), tile)) articles->addObject(item);
     }
     return articles;
 }
@@ -298,15 +260,13 @@ void RolePackController::onStoreOKButtonTouched(engine::Object*) {
     setState(kStateNormal);
 }
 
-bool RolePackController::isMainTile(GridTileItem* item) const { return grid_.get() && item && item->getParent() == grid_.get(); }
-
 void RolePackController::gridTileItemTouched(GridTile* grid, GridTileItem* item) {
-    if (grid == unlockGrid_) {
+    if (grid == getUnlockGT()) {
         startUnlock();
         return;
     }
-    ActorArticleVO* article = ownedItem(item);
-    if (grid != grid_.get() || !article || grid->getChoiceMode() != kGridTileSingleChoice) return;
+    ActorArticleVO* article = packItem(grid, item);
+    if (!article || grid->getChoiceMode() != kGridTileSingleChoice) return;
     ArticleDetailController* detail = screens()->getArticleDetailController();
     if (!detail) return;
     detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
@@ -333,8 +293,8 @@ void RolePackController::unlockActorPackConfirmHandler(ce::CEAlertPrompt*, int b
 }
 
 bool RolePackController::gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) {
-    ActorArticleVO* article = ownedItem(item);
-    if (grid != grid_.get() || !article) return false;
+    ActorArticleVO* article = packItem(grid, item);
+    if (!article) return false;
     const ArticleVO* definition = article->getArticle();
     if (state_ == kStateStore) {
         if (definition && definition->getBankable()) return true;
@@ -360,26 +320,14 @@ void RolePackController::selectGridTileItemConfirmHandler(ce::CEAlertPrompt*, in
     tile->retain();
     pendingSelection_.set(nullptr);
     // The tile counts only while it still shows in the sell mode's grid.
-    if (button == kConfirmButton && state_ == kStateSell && isMainTile(tile) && grid_.get()) grid_.get()->selectItem(tile, false);
+    GridTile* grid = getGridTile();
+    if (button == kConfirmButton && state_ == kStateSell && grid && tile->getParent() == grid) grid->selectItem(tile, false);
     tile->release();
 }
 
-engine::SpriteFrame* RolePackController::gridTileItemContnet(GridTile* grid, GridTileItem* item) {
-    if (grid == unlockGrid_) return EngineUtil::getSpriteFrame("tile_bg_lock.png");
-    ActorArticleVO* article = ownedItem(item);
-    return article ? addition::article::getContentSF(article) : nullptr;
-}
-
-engine::SpriteFrame* RolePackController::gridTileItemBorder(GridTile* grid, GridTileItem* item) {
-    ActorArticleVO* article = grid == unlockGrid_ ? nullptr : ownedItem(item);
-    return article ? addition::article::getBorderSF(article) : nullptr;
-}
-
 std::string RolePackController::gridTileItemLabel(GridTile* grid, GridTileItem* item) {
-    ActorArticleVO* article = grid == unlockGrid_ ? nullptr : ownedItem(item);
-    if (!article) return std::string();
-    item->setLabelColor(addition::article::getColor(article));
-    return addition::article::getLabel(article);
+    if (ActorArticleVO* article = packItem(grid, item)) item->setLabelColor(addition::article::getColor(article));
+    return PackGridDelegate::gridTileItemLabel(grid, item);
 }
 
 void RolePackController::didClickButton(int, ce::CETabBar*) {

@@ -15,9 +15,8 @@
 #include "ces/CEButton/CETabBar.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/RolePackView.h"
-#include "game/view/control/GridTile.h"
-#include "game/view/control/GridTileDelegate.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/PackGridDelegate.h"
 
 class ActorPackVO;
 namespace ce {
@@ -25,11 +24,10 @@ class CEAlertPrompt;
 }
 
 class RolePackController : public ScreenController<RolePackController, RolePackView>,
-                           public GridTileDelegate,
+                           public PackGridDelegate,
                            public ce::CETabBarDelegate {
 public:
     enum ccState : int { kStateNormal = 1, kStateSell = 2, kStateStore = 3 };
-    static constexpr int kColumns = 4;
 
     using ScreenController::ScreenController;
     ~RolePackController() override;
@@ -37,11 +35,6 @@ public:
     bool init() override;
     void onViewEnter(CEEvent* event) override;
 
-    // The row of locked cells (retained), made once.
-    virtual GridTile* getUnlockGT() const { return unlockGrid_; }
-    virtual void setUnlockGT(GridTile* grid);
-    // The grid of the pack shown; none before the first rebuild. 
-    GridTile* getGridTile() const { return grid_.get(); }
     int getState() const { return state_; }
     // The tile waiting for the sale confirmation's answer; none when none waits.
     GridTileItem* getPendingSelection() const { return pendingSelection_.get(); }
@@ -72,22 +65,17 @@ public:
 
     void gridTileItemTouched(GridTile* grid, GridTileItem* item) override;
     bool gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) override;
-    engine::SpriteFrame* gridTileItemContnet(GridTile* grid, GridTileItem* item) override;
-    engine::SpriteFrame* gridTileItemBorder(GridTile* grid, GridTileItem* item) override;
+    // The corner text, green for properties and trumps, else in the grade's colour.
     std::string gridTileItemLabel(GridTile* grid, GridTileItem* item) override;
 
     void didClickButton(int tag, ce::CETabBar* bar) override;
 
 private:
     bool viewShown() const;
-    bool isMainTile(GridTileItem* item) const;
     void startUnlock();
     // The selected tiles' items in the order they were chosen.
     engine::Array* chosenArticles() const;
 
     KeptRecord<GridTileItem> pendingSelection_;
     int state_ = kStateNormal;
-    // Also held by its container in the scroll view; kept so that it never dangles.
-    KeptRecord<GridTile> grid_;
-    GridTile* unlockGrid_ = nullptr;  // retained
 };

@@ -1,6 +1,5 @@
 #include "game/controller/WarehouseController.h"
 
-#include "Models/CEObject.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorPackVO.h"
 #include "ces/CEButton/CEButton.h"
@@ -11,7 +10,6 @@
 #include "engine/scroll/ScrollView.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/RoleInfoController.h"
-#include "game/model_addition/ArticleAddition.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/SortUtil.h"
@@ -24,9 +22,7 @@
 
 namespace {
 
-constexpr int kGap = 4;
 constexpr int kTouchPriority = -201;
-constexpr int kUnlockCells = 4;
 constexpr int kConfirmButton = 1;
 constexpr int kTokenAndGold = 3;
 constexpr int kRightSide = 3;
@@ -34,31 +30,14 @@ constexpr int kRightSide = 3;
 RoleInfoController* actions() { return ViewManager::getInstance()->getRoleInfoController(); }
 ActorPackVO* bank() { return LeadingActorUtil::getActorPackByType(WarehouseController::kBankPack); }
 
-ActorArticleVO* ownedItem(GridTileItem* tile) { return tile ? dynamic_cast<ActorArticleVO*>(tile->getData()) : nullptr; }
-
 void setTitle(ce::CEButton* button, const char* key) { button->setTitleForState(LOC_TEXT(key), ce::kCEItemStateAll); }
 
 }  // namespace
 
-WarehouseController::~WarehouseController() {
-    if (unlockGrid_) unlockGrid_->setDelegate(nullptr);
-    if (grid_.get()) grid_.get()->setDelegate(nullptr);
-    engine::safeRelease(unlockGrid_);
-}
-
-void WarehouseController::setUnlockGT(GridTile* grid) { engine::assignRetained(unlockGrid_, grid); }
-
 bool WarehouseController::init() {
     if (!ScreenController::init()) return false;
     WarehouseView* view = getView();
-    if (!view) return false;
-    GridTile* unlock = GridTile::create(this, 1, kUnlockCells, kGap, kGap);
-    if (!unlock) return false;
-    unlock->setTouchPriority(kTouchPriority);
-    engine::Array* placeholders = engine::Array::create();
-    for (int i = 0; i < kUnlockCells; ++i) placeholders->addObject(CENull::create());
-    unlock->setGridData(placeholders);
-    setUnlockGT(unlock);
+    if (!view || !initPackGrid(kTouchPriority)) return false;
     view->getButton1()->setTarget(this, MENU_FN(WarehouseController::onTidyupButtonTouched));
     view->getButton2()->setTarget(this, MENU_FN(WarehouseController::onBatchOutButtonTouched));
     return true;
@@ -82,7 +61,7 @@ void WarehouseController::onViewEnter(CEEvent* event) {
 void WarehouseController::setState(int state) {
     state_ = state;
     const bool batch = state == kStateBatchOut;
-    if (grid_.get()) grid_.get()->setChoiceMode(batch ? kGridTileMultipleChoice : kGridTileSingleChoice);
+    if (getGridTile()) getGridTile()->setChoiceMode(batch ? kGridTileMultipleChoice : kGridTileSingleChoice);
     WarehouseView* view = getView();
     if (!view) return;
     setTitle(view->getButton1(), batch ? "BTN_053" : "BTN_069");
@@ -96,29 +75,10 @@ void WarehouseController::refreshView() {
     if (!view || !view->getParent() || !pack || !pack->getPack()) return;
     engine::ScrollView* scroll = view->getScrollView();
     if (engine::Node* old = scroll->getContainer()) old->removeAllChildren();
-    unlockGrid_->removeFromParent();
-
-    if (GridTile* old = grid_.get()) old->setDelegate(nullptr);
-    grid_.set(nullptr);
-    // Every cell shows: a last row that is not full still gets its row.
-    const int size = pack->getPack()->getSize();
-    const int rows = size > 0 ? (size + kColumns - 1) / kColumns : 0;
-    GridTile* grid = rows > 0 ? GridTile::create(this, rows, kColumns, kGap, kGap) : nullptr;
-    engine::Node* container = engine::Node::create();
-    engine::Size area = grid ? grid->getContentSize() : engine::Size(unlockGrid_->getContentSize().width, 0);
-    if (pack->getPack()->getCost() >= 1) {
-        // Filled again, so that its cells show the lock of the pictures loaded now.
-        unlockGrid_->setGridData(unlockGrid_->getData());
-        EngineUtil::addChildToParent(unlockGrid_, container, engine::Point(0, 0), engine::Point(0, 0));
-        area.height += unlockGrid_->getContentSize().height + kGap;
-    }
-    container->setContentSize(area);
-    if (grid) {
-        grid->setTouchPriority(kTouchPriority);
-        grid->setChoiceMode(state_ == kStateBatchOut ? kGridTileMultipleChoice : kGridTileSingleChoice);
-        EngineUtil::addChildToParent(grid, container, engine::Point(0, area.height), engine::Point(0, 1));
-        grid_.set(grid);
-    }
+    const int mode = state_ == kStateBatchOut ? kGridTileMultipleChoice : kGridTileSingleChoice;
+    engine::Node* container = rebuildPackGrid(pack->getPack()->getSize(), pack->getPack()->getCost() >= 1,
+                                              kTouchPriority, mode);
+    const engine::Size area = container->getContentSize();
     scroll->setContainer(container);
     scroll->setContentSize(area);
     scroll->setContentOffset(engine::Point(0, static_cast<float>(static_cast<int>(scroll->getViewSize().height -
@@ -129,10 +89,10 @@ void WarehouseController::refreshView() {
 
 void WarehouseController::reloadData() {
     ActorPackVO* pack = bank();
-    if (!grid_.get() || !pack) return;
+    if (!getGridTile() || !pack) return;
     engine::Array* items = LeadingActorUtil::getPackArticles(pack);
     sortObjects(items, sortActorWarehouse);
-    grid_.get()->setGridData(items);
+    getGridTile()->setGridData(items);
 }
 
 void WarehouseController::onTidyupButtonTouched(engine::Object*) {
@@ -149,9 +109,9 @@ void WarehouseController::onBatchOutButtonTouched(engine::Object*) {
         return;
     }
     engine::Array* articles = engine::Array::create();
-    if (grid_.get()) {
-        for (GridTileItem* tile : engine::each<GridTileItem>(grid_.get()->getMultiSelectedItems())) {
-            if (ActorArticleVO* item = ownedItem(tile)) articles->addObject(item);
+    if (getGridTile()) {
+        for (GridTileItem* tile : engine::each<GridTileItem>(getGridTile()->getMultiSelectedItems())) {
+            if (ActorArticleVO* item = packItem(getGridTile(), tile)) articles->addObject(item);
         }
     }
     const ActorPackVO* pack = bank();
@@ -182,12 +142,12 @@ void WarehouseController::unlockActorPackConfirmHandler(ce::CEAlertPrompt*, int 
 }
 
 void WarehouseController::gridTileItemTouched(GridTile* grid, GridTileItem* item) {
-    if (grid == unlockGrid_) {
+    if (grid == getUnlockGT()) {
         onUnlockGridTileTouched();
         return;
     }
-    ActorArticleVO* article = ownedItem(item);
-    if (grid != grid_.get() || !article || state_ != kStateBrowse) return;
+    ActorArticleVO* article = packItem(grid, item);
+    if (!article || state_ != kStateBrowse) return;
     ArticleDetailController* detail = ViewManager::getInstance()->getArticleDetailController();
     if (!detail) return;
     detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
@@ -196,21 +156,5 @@ void WarehouseController::gridTileItemTouched(GridTile* grid, GridTileItem* item
 }
 
 bool WarehouseController::gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) {
-    return grid == grid_.get() && ownedItem(item);
-}
-
-engine::SpriteFrame* WarehouseController::gridTileItemContnet(GridTile* grid, GridTileItem* item) {
-    if (grid == unlockGrid_) return EngineUtil::getSpriteFrame("tile_bg_lock.png");
-    ActorArticleVO* article = ownedItem(item);
-    return article ? addition::article::getContentSF(article) : nullptr;
-}
-
-engine::SpriteFrame* WarehouseController::gridTileItemBorder(GridTile* grid, GridTileItem* item) {
-    ActorArticleVO* article = grid == unlockGrid_ ? nullptr : ownedItem(item);
-    return article ? addition::article::getBorderSF(article) : nullptr;
-}
-
-std::string WarehouseController::gridTileItemLabel(GridTile* grid, GridTileItem* item) {
-    ActorArticleVO* article = grid == unlockGrid_ ? nullptr : ownedItem(item);
-    return article ? addition::article::getLabel(article) : std::string();
+    return packItem(grid, item) != nullptr;
 }

@@ -10,31 +10,23 @@
 
 #include "game/controller/ScreenController.h"
 #include "game/view/WarehouseView.h"
-#include "game/view/control/GridTile.h"
-#include "game/view/control/GridTileDelegate.h"
+#include "game/view/control/PackGridDelegate.h"
 
 class ActorPackVO;
 namespace ce {
 class CEAlertPrompt;
 }
 
-class WarehouseController : public ScreenController<WarehouseController, WarehouseView>, public GridTileDelegate {
+class WarehouseController : public ScreenController<WarehouseController, WarehouseView>, public PackGridDelegate {
 public:
     enum ccState : int { kStateBrowse = 1, kStateBatchOut = 2 };
-    static constexpr int kColumns = 4;
     static constexpr int kBankPack = 5;
 
     using ScreenController::ScreenController;
-    ~WarehouseController() override;
 
     bool init() override;
     void onViewEnter(CEEvent* event) override;
 
-    // The row of locked cells (retained), made once.
-    virtual GridTile* getUnlockGT() const { return unlockGrid_; }
-    virtual void setUnlockGT(GridTile* grid);
-    // The bank's grid; none before the first rebuild.
-    GridTile* getGridTile() const { return grid_.get(); }
     int getState() const { return state_; }
 
     void setState(int state);
@@ -49,16 +41,10 @@ public:
 
     void gridTileItemTouched(GridTile* grid, GridTileItem* item) override;
     bool gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) override;
-    engine::SpriteFrame* gridTileItemContnet(GridTile* grid, GridTileItem* item) override;
-    engine::SpriteFrame* gridTileItemBorder(GridTile* grid, GridTileItem* item) override;
-    std::string gridTileItemLabel(GridTile* grid, GridTileItem* item) override;
 
 private:
     // The price asked before the bank is unlocked.
     void askToUnlock(const ActorPackVO* bank);
 
     int state_ = kStateBrowse;
-    // Also held by its container in the scroll view; kept so that it never dangles.
-    KeptRecord<GridTile> grid_;
-    GridTile* unlockGrid_ = nullptr;  // retained
 };

@@ -337,6 +337,8 @@ TEST_F(PackRoadTest, AnAgreedUnlockIsPaidInTokenThenGoldAndGrowsThePackAtTheServ
     openInventory(4);
     tapTile(inventory()->getUnlockGT(), 0);
     ASSERT_NE(alert(), nullptr);
+    // Another tab chosen before the answer: the pack asked about is the one unlocked.
+    inventory()->selectPackType(1);
     inventory()->unlockActorPackConfirmHandler(alert(), 1);
     waitForReplies();
     const Json::Value pack = serverPack(4);
@@ -346,6 +348,7 @@ TEST_F(PackRoadTest, AnAgreedUnlockIsPaidInTokenThenGoldAndGrowsThePackAtTheServ
         EXPECT_EQ(r.token, 0);
         EXPECT_EQ(r.gold, 90);
     });
+    EXPECT_EQ(serverPack(1)["pack"]["size"].asInt(), 24) << "the equipment pack stays";
 }
 
 // ---- the sell and store modes
@@ -690,9 +693,16 @@ TEST_F(PackRoadTest, TheBanksFirstButtonTidiesInBrowseAndCancelsTheBatch) {
     EXPECT_EQ(warehouse()->getState(), WarehouseController::kStateBrowse);
     EXPECT_TRUE(showing(LOC_TEXT("BTN_069")));
     EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+    // The tidy request goes out: the server, which no longer lists the bank under
+    // that id, refuses it, and the refusal shows.
+    const std::string bank = std::to_string(packOfType(5)->getId());
+    serverRole([&](standin::Role& r) {
+        r.packs["1" + bank] = r.packs[bank];
+        r.packs.removeMember(bank);
+    });
     press(view->getButton1());
-    EXPECT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the tidy request";
     waitForReplies();
+    EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "the tidy request's refusal";
 }
 
 TEST_F(PackRoadTest, ABankItemTouchedInBrowseOpensItsDetailOnTheRight) {

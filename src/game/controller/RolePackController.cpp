@@ -280,6 +280,8 @@ void RolePackController::startUnlock() {
     if (!pack || !pack->getPack()) return;
     const long long price = pack->getPack()->getCost();
     if (price <= LeadingActorUtil::getCurrencyAmountByType(kTokenAndGold)) {
+        // The pack asked about, even when another tab is chosen before the answer.
+        unlockPackId_ = pack->getId();
         ce::showAlert(LOC_FORMAT("VC_ROLEPACK_002", price), LOC_TEXT("BTN_053"), LOC_TEXT("BTN_006"), this,
                       ALERT_FN(RolePackController::unlockActorPackConfirmHandler));
     } else {
@@ -288,8 +290,10 @@ void RolePackController::startUnlock() {
 }
 
 void RolePackController::unlockActorPackConfirmHandler(ce::CEAlertPrompt*, int button) {
+    const int packId = unlockPackId_;
+    unlockPackId_ = 0;
     if (button != kConfirmButton) return;
-    if (ActorPackVO* pack = currentActorPack()) actions()->unlockActorPack(pack);
+    if (ActorPackVO* pack = LeadingActorUtil::getActorPackById(packId)) actions()->unlockActorPack(pack);
 }
 
 bool RolePackController::gridTileItemWillSeleted(GridTile* grid, GridTileItem* item) {

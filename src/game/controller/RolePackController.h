@@ -77,5 +77,7 @@ private:
     engine::Array* chosenArticles() const;
 
     KeptRecord<GridTileItem> pendingSelection_;
+    // The pack whose unlock waits for the price's answer; 0 for none.
+    int unlockPackId_ = 0;
     int state_ = kStateNormal;
 };

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "ItemScreen.h"
 #include "Models/JsonAdapter.h"
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ArticleVO.h"
@@ -78,23 +79,6 @@ Array* ownedItems() {
     return items;
 }
 
-// A screen that shows owned items as the inventory does.
-class ItemScreen : public GridTileDelegate {
-public:
-    SpriteFrame* gridTileItemContnet(GridTile*, GridTileItem* item) override {
-        return addition::article::getContentSF(owned(item));
-    }
-    SpriteFrame* gridTileItemBorder(GridTile*, GridTileItem* item) override {
-        return addition::article::getBorderSF(owned(item));
-    }
-    std::string gridTileItemLabel(GridTile*, GridTileItem* item) override {
-        return addition::article::getLabel(owned(item));
-    }
-
-private:
-    static ActorArticleVO* owned(GridTileItem* item) { return static_cast<ActorArticleVO*>(item->getData()); }
-};
-
 // What the tiles show, made directly: a grey-capable picture, a border and a
 // stroked label per item.
 void makeTilePartsDirectly(const Array* items) {
@@ -159,7 +143,7 @@ void BM_GridFillHundredOwnedItems(benchmark::State& state) {
     {
         PoolScope setUp;
         addFrames();
-        ItemScreen screen;
+        bench_support::ItemScreen screen;
         Array* items = ownedItems();
         items->retain();
         GridTile* grid = GridTile::create(&screen, kRows, kColumns, 4, 4);

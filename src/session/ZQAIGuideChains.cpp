@@ -333,8 +333,8 @@ void ZQAI::packStep(int sub) {
             break;
         case 2:
             if (inPack) {
-                RolePackView* view = viewOf(screens()->cachedRolePackController());
-                guideTo(view, firstGridTile(view ? view->getGridTile() : nullptr), "U_ZQAI_037", kDefault);
+                RolePackController* pack = screens()->cachedRolePackController();
+                guideTo(viewOf(pack), firstGridTile(pack ? pack->getGridTile() : nullptr), "U_ZQAI_037", kDefault);
             } else if (StepType == kCompound) {
                 guideTo(viewOf(screens()->cachedArticleDetailController()), articleDetailButton(kCompoundButton),
                         "U_ZQAI_045", kDefault);

@@ -221,12 +221,16 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
         {"treasure 1 while pack 4 shows: the first tile", 24,
          [=] {
              guide->setPackId(4);
-             screens()->cachedRolePackController()->setCurrentActorPack(
-                 ActorPackVO::createWithJsonValue(game_test::parsed(R"({"type":4})")));
+             // The pack holds the guide's article, so showing it keeps the guide going.
+             holdActor(R"({"packs": {"7": {"id": 7, "type": 4, "pack": {"id": 4, "size": 4}, "properties": {"9": )"
+                       R"({"id": 9, "actorPackId": 7, "count": 1, "articleId": )" +
+                       std::to_string(guide->getArticleId()) + "}}}}}");
+             RolePackController* pack = screens()->cachedRolePackController();
+             view(pack)->getTabBar()->setBtnTag(3, false);
+             pack->refreshView();
              guide->maskCall_PackArticle(1, false);
-             screens()->cachedRolePackController()->setCurrentActorPack(nullptr);
          },
-         [=] { return firstTile(view(screens()->cachedRolePackController())->getGridTile()); }, "U_ZQAI_037", 0, 24},
+         [=] { return firstTile(screens()->cachedRolePackController()->getGridTile()); }, "U_ZQAI_037", 0, 24},
         {"combine 4: the forge button", 21, [=] { guide->maskCall_PackArticle(4, false); },
          [=] { return view(screens()->getMaterialForgeController())->getForgeBtn(); }, "U_ZQAI_045", 0, 21},
         {"compound 0 with the first slot worn: that slot", 22,

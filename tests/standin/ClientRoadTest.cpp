@@ -215,7 +215,7 @@ const WorldCommand kWorldCommands[] = {
          }
          return bag;
      },
-     "Backpack: 1 + 2; Storehouse: 0 + 0; "},
+     "Backpack: 1 + 2; Storehouse: 0 + 0; Satchel: 0 + 0; Herb pouch: 0 + 1; Bank: 2 + 2; "},
 };
 
 class WorldContentTest : public ClientRoadFixture, public ::testing::WithParamInterface<WorldCommand> {};

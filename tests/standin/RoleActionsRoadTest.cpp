@@ -424,11 +424,12 @@ TEST_F(RoleActionsRoadTest, PacksUnlockTidyAndMoveToTheBank) {
     EXPECT_TRUE(sent()) << "the bank is tidied";
     waitForReplies();
 
+    const unsigned banked = bank()->getEquipments()->count();
     engine::Array* moving = engine::Array::createWithObject(packedEquipment(kSteelSword));
     roleInfo()->bankActorArticles(backpack()->getId(), moving);
     waitForReplies();
     EXPECT_EQ(countOf(kSteelSword), 0u);
-    EXPECT_EQ(bank()->getEquipments()->count(), 2u);
+    EXPECT_EQ(bank()->getEquipments()->count(), banked + 1);
 }
 
 TEST_F(RoleActionsRoadTest, TitlesAndTheRename) {

@@ -169,8 +169,8 @@ const BrokenWorld kBrokenWorlds[] = {
      "gamedb.json: sys_article[0].colour: is no column of sys_article"},
     {"a column of the wrong kind", [](WorldCopy& w) { w.set("battledb.json", "bd_role_action[0].normal", "2"); },
      "battledb.json: bd_role_action[0].normal: must be an integer"},
-    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[1].level", 1); },
-     "gamedb.json: sys_equipment_enhancement[1].level: is used twice"},
+    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[2].level", 1); },
+     "gamedb.json: sys_equipment_enhancement[2].level: is used twice"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrokenWorlds),

@@ -10,14 +10,15 @@
 #include "Models/JsonRecord.h"
 #include "Models/model/ModelForward.h"
 
-// `size` is the number of cells.
+// `size` is the number of cells; `cost` the price of the next unlock (64-bit, as
+// every price).
 #define PACK_FIELDS(F)                  \
     F(Int, Id, "id")                    \
     F(Text, Name, "name")               \
     F(Text, Description, "description") \
     F(Int, Size, "size")                \
     F(Int, PackMax, "packMax")          \
-    F(Int, Cost, "cost")
+    F(Int64, Cost, "cost")
 
 class Pack : public JsonObject {
     JSON_RECORD(Pack, JsonObject, PACK_FIELDS)

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -162,32 +161,16 @@ long long returnValueOf(const ActorArticleVO* article) {
 }
 
 // The inventory and the warehouse repaint through their own operations: reload the
-// grid from the pack, rebuild the whole page.
-template <class Screen, class = void>
-struct Reloads : std::false_type {};
-template <class Screen>
-struct Reloads<Screen, std::void_t<decltype(std::declval<Screen&>().reloadData())>> : std::true_type {};
-template <class Screen, class = void>
-struct Rebuilds : std::false_type {};
-template <class Screen>
-struct Rebuilds<Screen, std::void_t<decltype(std::declval<Screen&>().refreshView())>> : std::true_type {};
-
-template <class Screen>
-void reload(Screen* screen) {
-    if constexpr (Reloads<Screen>::value) {
-        if (screen) screen->reloadData();
-    }
+// items from the packs, or rebuild the whole page.
+void reloadInventory() {
+    if (RolePackController* pack = screens()->cachedRolePackController()) pack->reloadData();
 }
-template <class Screen>
-void rebuild(Screen* screen) {
-    if constexpr (Rebuilds<Screen>::value) {
-        if (screen) screen->refreshView();
-    }
+void rebuildInventory() {
+    if (RolePackController* pack = screens()->cachedRolePackController()) pack->refreshView();
 }
-
-void reloadInventory() { reload(screens()->cachedRolePackController()); }
-void rebuildInventory() { rebuild(screens()->cachedRolePackController()); }
-void refreshWarehouse() { rebuild(screens()->cachedWarehouseController()); }
+void refreshWarehouse() {
+    if (WarehouseController* bank = screens()->cachedWarehouseController()) bank->refreshView();
+}
 void refreshEquipment() {
     if (EquipmentController* equipment = screens()->cachedEquipmentController()) equipment->refreshView();
 }

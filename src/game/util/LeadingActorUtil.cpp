@@ -495,6 +495,18 @@ engine::Array* LeadingActorUtil::getTradeableArticles(ActorPackVO* pack) {
     return offerable;
 }
 
+engine::Array* LeadingActorUtil::getPackArticles(ActorPackVO* pack) {
+    engine::Array* items = engine::Array::create();
+    if (!pack) return items;
+    for (const engine::Dictionary* kind : {pack->getProperties(), pack->getEquipments()}) {
+        if (!kind) continue;
+        for (const auto& entry : *kind) {
+            if (entry.object) items->addObject(entry.object);
+        }
+    }
+    return items;
+}
+
 bool LeadingActorUtil::hasMountedSameTypeTrump(ArticleVO* definition) {
     const LeadingActorVO* actor = getLeadingActor();
     const engine::Dictionary* mounted = actor ? actor->getMountedEquipments() : nullptr;

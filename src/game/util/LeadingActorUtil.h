@@ -134,6 +134,9 @@ public:
     // A new array of what may go on the market: the bag's tradable, unfrozen trumps,
     // then its tradable, unfrozen properties, each in the dictionary's order.
     static engine::Array* getTradeableArticles(ActorPackVO* pack);
+    // Every owned item of the bag: its properties, then its equipment, each in its
+    // dictionary's order; empty without a bag.
+    static engine::Array* getPackArticles(ActorPackVO* pack);
     // A trump with the same `sfx` is mounted in one of the trump slots "11" to "14".
     static bool hasMountedSameTypeTrump(ArticleVO* definition);
     // Puts the item in place of the mounted piece of the same owned id on the figure.

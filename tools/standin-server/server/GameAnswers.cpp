@@ -469,6 +469,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kChatCommands,
         &kRoleActionsCommands,
         &kMailCommands,
+        &kWarehouseCommands,
     };
     return tables;
 }

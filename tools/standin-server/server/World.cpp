@@ -364,14 +364,22 @@ private:
     }
 
     void readBag() {
-        const Node file = root("bag.json", bag_);
         std::set<int> types;
+        world_.packs = Json::Value(Json::arrayValue);
+        readPacks(root("bag.json", bag_), bag_, types);
+        readPacks(root("warehouse.json", warehouse_), warehouse_, types);
+    }
+
+    // The packs of one file, joined to the world's; a pack type names one pack of
+    // all files.
+    void readPacks(const Node& file, const Json::Value& document, std::set<int>& types) {
         for (const Node& p : file.array("packs")) {
             const int type = p.integer("type", 1, 5);
             if (!types.insert(type).second) p.fault("type", "is used twice");
             const Node pack = p.object("pack");
             pack.integer("id", 1);
-            pack.integer("size", 1);
+            pack.integer("size", 0);
+            if (p.has("unlockCost")) p.integer("unlockCost", 0);
             for (const Node& e : p.array("equipments")) {
                 articleUses_.push_back({e, e.integer("articleId", 1), kEquipmentArticle});
             }
@@ -380,7 +388,8 @@ private:
                 item.integer("count", 1);
             }
         }
-        world_.packs = bag_.isObject() && bag_["packs"].isArray() ? bag_["packs"] : Json::Value(Json::arrayValue);
+        if (!document.isObject() || !document["packs"].isArray()) return;
+        for (const Json::Value& pack : document["packs"]) world_.packs.append(pack);
     }
 
     void readMails() {
@@ -1111,7 +1120,7 @@ private:
     std::string dir_;
     Faults faults_;
     World world_;
-    Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, mails_,
+    Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
         clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, mail_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;

@@ -20,6 +20,9 @@
 //   monsters.json     monster groups: where they stand, who is in them (with what
 //                     they fight with) and what a battle against them wins or loses
 //   bag.json          the packs every role carries, with their items
+//   warehouse.json    the further packs every role holds, the bank (type 5) among
+//                     them, with their items; a pack's `unlockCost` is the price
+//                     of each unlock after the one its definition names
 //   mails.json        the mail in every role's inbox (its local sending time optional)
 //   mail.json         more of every role's inbox (player and system mails, some with
 //                     attachments, each with its local sending time), the inbox's

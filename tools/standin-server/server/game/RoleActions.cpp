@@ -1,8 +1,8 @@
 // The article and character actions: putting equipment on and taking it off (the
 // role's own or a mercenary's), extracting, selling to the shop, using a property,
-// the refill from the pack's potions, opening a mystery chest, merging stacks,
-// unlocking a pack, moving articles to and from the bank, the shown title and the
-// rename. Every command answers from the role's packs, worn equipment, mercenaries
+// the refill from the pack's potions, opening a mystery chest, merging stacks, the
+// shown title and the rename (unlocking packs, the bank and mixed sales are the
+// warehouse's, server/game/Warehouse.cpp). Every command answers from the role's packs, worn equipment, mercenaries
 // and titles; roleactions.json is the kit that the roles it lists start with.
 //
 // Refusals, each changing nothing: an item, mercenary, pack or title the role does
@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "server/Battle.h"
 #include "server/GameCommand.h"
 #include "server/Records.h"
 
@@ -33,7 +35,6 @@ constexpr int kRenameCardProperty = 14;
 constexpr int kCurrencyCost = 4;  // a chest cost's target type: a currency
 constexpr int kGold = 2;
 constexpr int kTakenAlong = 1;
-constexpr int kPackGrowth = 4;
 constexpr int kPotionHeals = 100;
 constexpr int kPotionRestores = 60;
 constexpr size_t kNameMin = 3;
@@ -56,10 +57,6 @@ std::string packKeyOfType(const Role& role, int type) {
         if (role.packs[k]["type"].asInt() == type) return k;
     }
     return std::string();
-}
-
-int freeCells(const Json::Value& pack) {
-    return pack["pack"]["size"].asInt() - static_cast<int>(pack["equipments"].size() + pack["properties"].size());
 }
 
 // The item `id` of the role's packs in `kind` ("equipments" or "properties"), and the
@@ -208,39 +205,27 @@ bool idList(Context& c, const char* field, std::vector<int>& ids) {
     return true;
 }
 
-// Sells the items (equipment, or whole stacks) of the ids; all or nothing.
-GameReply sellItems(Context& c, const std::vector<int>& ids, bool equipmentOnly) {
-    Role& role = *c.role;
-    int64_t total = 0;
-    for (int id : ids) {
-        Json::Value* item = packItem(role, "equipments", id);
-        const bool stack = !item && !equipmentOnly && (item = packItem(role, "properties", id));
-        if (!item) return refused("no such item in the role's packs: " + key(id));
-        if ((*item)["frozen"].asBool()) return GameReply::refused(status::kNotTradeable, "a frozen item");
-        total += returnValue(c, (*item)["articleId"].asInt()) * (stack ? (*item)["count"].asInt() : 1);
-    }
-    for (int id : ids) {
-        std::string packKey;
-        if (packItem(role, "equipments", id, &packKey)) {
-            role.packs[packKey]["equipments"].removeMember(key(id));
-        } else if (packItem(role, "properties", id, &packKey)) {
-            role.packs[packKey]["properties"].removeMember(key(id));
-        }
-    }
-    role.money += total;
-    return GameReply::ok(true);
-}
-
+// Sells the equipment pieces of the ids; all or nothing. An id given twice is
+// refused rather than paid twice. (Mixed sales of pieces and whole stacks are the
+// warehouse's "sellArticleToShop".)
 GameReply sellEquipmentToShop(Context& c) {
     std::vector<int> ids;
     if (!idList(c, "actorEquipmentIds", ids)) return badFields(c);
-    return sellItems(c, ids, true);
-}
-
-GameReply sellArticleToShop(Context& c) {
-    std::vector<int> ids;
-    if (!idList(c, "actorArticleIds", ids)) return badFields(c);
-    return sellItems(c, ids, false);
+    Role& role = *c.role;
+    int64_t total = 0;
+    std::set<int> seen;
+    for (int id : ids) {
+        const Json::Value* item = packItem(role, "equipments", id);
+        if (!item || !seen.insert(id).second) return refused("no such item in the role's packs: " + key(id));
+        if (item->get("frozen", false).asBool()) return GameReply::refused(status::kNotTradeable, "a frozen item");
+        total += returnValue(c, (*item)["articleId"].asInt());
+    }
+    for (int id : ids) {
+        std::string packKey;
+        if (packItem(role, "equipments", id, &packKey)) role.packs[packKey]["equipments"].removeMember(key(id));
+    }
+    role.money += total;
+    return GameReply::ok(true);
 }
 
 GameReply sellPropertyToShop(Context& c) {
@@ -252,7 +237,7 @@ GameReply sellPropertyToShop(Context& c) {
     if (!stack) return refused("actorPropertyId: no property of the role's packs");
     const int count = (*stack)["count"].asInt();
     if (quantity < 1 || quantity > count) return refused("quantity: not between 1 and the stack's count");
-    if ((*stack)["frozen"].asBool()) return GameReply::refused(status::kNotTradeable, "a frozen item");
+    if (stack->get("frozen", false).asBool()) return GameReply::refused(status::kNotTradeable, "a frozen item");
     c.role->money += returnValue(c, (*stack)["articleId"].asInt()) * quantity;
     if (quantity == count) {
         c.role->packs[packKey]["properties"].removeMember(key(id));
@@ -416,14 +401,19 @@ GameReply articleMerge(Context& c) {
     Json::Value* first = nullptr;
     std::vector<std::string> changed;
     int stacks = 0;
+    // What lies in the bank stays there: only the carried packs' stacks merge.
+    std::vector<std::string> carried;
     for (const std::string& k : role.packs.getMemberNames()) {
+        if (role.packs[k]["type"].asInt() != kBankPackType) carried.push_back(k);
+    }
+    for (const std::string& k : carried) {
         Json::Value& properties = role.packs[k]["properties"];
         for (const std::string& item : properties.getMemberNames()) {
             if (properties[item]["articleId"].asInt() == articleId) ++stacks;
         }
     }
     if (stacks < 2) return GameReply::refused(code::kSingleStack, "nothing to merge");
-    for (const std::string& k : role.packs.getMemberNames()) {
+    for (const std::string& k : carried) {
         Json::Value& properties = role.packs[k]["properties"];
         bool touched = false;
         for (const std::string& item : properties.getMemberNames()) {
@@ -441,61 +431,6 @@ GameReply articleMerge(Context& c) {
     Json::Value packs(Json::arrayValue);
     for (const std::string& k : changed) packs.append(role.packs[k]);
     return GameReply::ok(packs);
-}
-
-// ---- packs and the bank
-
-// A pack grows by four cells up to its most; the cost comes from token first, then gold.
-GameReply upgradePack(Context& c) {
-    const int id = c.in.integer("apkid");
-    if (!c.in.ok()) return badFields(c);
-    Role& role = *c.role;
-    if (!role.packs.isMember(key(id))) return refused("apkid: no pack of the role");
-    Json::Value& definition = role.packs[key(id)]["pack"];
-    const int size = definition["size"].asInt();
-    const int most = definition["packMax"].asInt();
-    if (size >= most) return refused("apkid: the pack is at its most");
-    const int64_t cost = definition["cost"].asInt64();
-    if (role.token + role.gold < cost) return GameReply::refused(status::kGoldShort, "too little token and gold");
-    const int64_t fromToken = std::min(role.token, cost);
-    role.token -= fromToken;
-    role.gold -= cost - fromToken;
-    definition["size"] = std::min(most, size + kPackGrowth);
-    return GameReply::ok(definition);
-}
-
-// Articles of a pack go to the bank; articles of the bank go to the equipment pack.
-GameReply bankArticles(Context& c) {
-    const int fromId = c.in.integer("fromPackId");
-    std::vector<int> ids;
-    if (!c.in.ok() || !idList(c, "articleIds", ids)) return badFields(c);
-    Role& role = *c.role;
-    const std::string from = key(fromId);
-    if (!role.packs.isMember(from)) return refused("fromPackId: no pack of the role");
-    const std::string bank = packKeyOfType(role, kBankPackType);
-    const std::string to = from == bank ? packKeyOfType(role, kEquipmentPackType) : bank;
-    if (to.empty()) return refused("the role has no pack to move into");
-    Json::Value& source = role.packs[from];
-    for (int id : ids) {
-        if (!source["equipments"].isMember(key(id)) && !source["properties"].isMember(key(id))) {
-            return refused("articleIds: no article of that pack: " + key(id));
-        }
-    }
-    Json::Value& target = role.packs[to];
-    if (freeCells(target) < static_cast<int>(ids.size())) {
-        return GameReply::refused(status::kPackFull, "no room where the articles go");
-    }
-    Json::Value record = changes();
-    for (int id : ids) {
-        const char* kind = source["equipments"].isMember(key(id)) ? "equipments" : "properties";
-        Json::Value item = source[kind][key(id)];
-        item["actorPackId"] = std::stoi(to);
-        target[kind][key(id)] = item;
-        source[kind].removeMember(key(id));
-        record["modified"][key(id)] = item;
-        noteRemoved(record, from, id);
-    }
-    return GameReply::ok(record);
 }
 
 // ---- title and name
@@ -614,13 +549,10 @@ const CommandTable kRoleActionsCommands = {
     {"extractEquipment", extractEquipment},
     {"sellEquipmentToShop", sellEquipmentToShop},
     {"sellPropertyToShop", sellPropertyToShop},
-    {"sellArticleToShop", sellArticleToShop},
     {"consumeProperty", consumeProperty},
     {"refill", refill},
     {"openMysteryChest", openMysteryChest},
     {"articleMerge", articleMerge},
-    {"upgradePack", upgradePack},
-    {"bankArticles", bankArticles},
     {"showTitle", showTitle},
     {"changeActorName", changeActorName},
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Models/model/ActorAcquisitionVO.h"
 #include "Models/model/ActorLevel.h"
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/GameServiceVO.h"
@@ -17,6 +18,7 @@
 #include "Models/model/Realm.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEScrollView/CENodeScrollView.h"
 #include "ces/CEScrollView/CETabScrollView.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEScrollView/CETextScrollView.h"
@@ -78,6 +80,8 @@ protected:
         ASSERT_NE(standOnMap("chaoge"), nullptr);
         runScene(MultiLayerScene::scene());
         ASSERT_TRUE(testing_support::runWhileLoading());
+        // The town's own messages are not the task screens'.
+        clearMessages();
         // The game's own observer of the notice, as entering the game registers it.
         engine::NotificationCenter::getInstance()->addObserver(
             GameUtil::getInstance(), OBSERVER_FN(GameUtil::realmUpgradedNotification), "NFN_REALM_UPGRADED");
@@ -145,6 +149,17 @@ protected:
             }
         }
         ADD_FAILURE() << "task " << taskId << " not listed";
+    }
+    // The definition of a listed held task; none when it is not listed.
+    TaskVO* heldTask(int taskId) {
+        for (unsigned c = 0; c < 4; ++c) {
+            for (TaskInfoObj* row :
+                 engine::each<TaskInfoObj>(static_cast<engine::Array*>(list()->getAllTaskList()->objectAtIndex(c)))) {
+                auto* own = dynamic_cast<ActorTaskVO*>(row->getTaskObject());
+                if (own && own->getTask()->getId() == taskId) return own->getTask();
+            }
+        }
+        return nullptr;
     }
     void tapButton(ce::CEButton* button) {
         ASSERT_TRUE(button->isVisible());
@@ -423,4 +438,103 @@ TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
     EXPECT_EQ(heldTasks().count(306), 0u);
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_EQ(main()->getUseableTips()->count(), tips + 1) << "the sword is offered below level 21";
+}
+
+// The hand-in reply's walk over the gains, as the dialog opened from the panel
+// meets it: the first usable gain goes to the use tip, and a raised realm is
+// stored and announced once, for a novice with an equipment tip too.
+TEST_F(TaskRoadTest, TheHandInOffersTheFirstUsableGainAndRaisesTheRealmOnce) {
+    struct Case {
+        const char* name;
+        int level;
+        int novice;
+        std::string acquisitions;
+        bool tip;
+        bool equipmentGuide;
+    };
+    const Case cases[] = {
+        {"equipment the player owns at level 20", 20, 0, R"([{"targetType":1,"targetId":1001}])", true, false},
+        {"the same equipment at level 21", 21, 0, R"([{"targetType":1,"targetId":1001}])", false, false},
+        {"a novice's equipment tip", 20, 1, R"([{"targetType":1,"targetId":1001}])", true, true},
+        {"a property of type 1 goes on to a later equipment", 20, 0,
+         R"([{"targetType":2,"targetId":2001},{"targetType":1,"targetId":1001}])", true, false},
+        {"a currency only", 20, 0, R"([{"targetType":3,"targetId":1,"amount":{"baseValue":5}}])", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::PostCounter realms("NFN_REALM_UPGRADED");
+        actor()->getLevel()->setLevel(c.level);
+        actor()->setNovice(c.novice);
+        main()->getUseableTips()->removeAllObjects();
+        const unsigned mapGuides = ZQAI::getAI()->hookCalls("maskCall_GameMapLoad");
+        dialog()->setTaskType(1);
+        dialog()->setTask(TaskVO::createWithJsonValue(game_test::parsed(R"({"id":305})")));
+        showDialog(viewOf(dialog()), true);
+        stepFrames(30);
+        GameServiceVO* reply = GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})"));
+        reply->setResultData(ActorAcquisitionVO::createWithJsonValue(game_test::parsed(
+            R"({"acquisitions":)" + c.acquisitions + R"(,"attributes":{"8":{"id":3,"name":"Core"}}})")));
+        dialog()->do_AwardTaskResult(reply);
+        ASSERT_TRUE(testing_support::runWhileLoading());
+        stepFrames(60);
+        EXPECT_EQ(main()->getUseableTips()->count(), c.tip ? 1u : 0u);
+        EXPECT_EQ(ZQAI::getAI()->hookCalls("maskCall_GameMapLoad") - mapGuides, c.equipmentGuide ? 0u : 1u);
+        EXPECT_EQ(realms.posts, 1);
+        EXPECT_EQ(actor()->getRealm()->getId(), 3);
+        EXPECT_EQ(viewOf(dialog())->getParent(), nullptr);
+        if (RealmUpgradeController* notice = screens()->cachedRealmUpgradeController()) {
+            if (notice->getView()->getParent()) closeDialog(notice->getView(), false);
+        }
+        clearMessages();
+        stepFrames(10);
+    }
+}
+
+// ---- pictures
+
+// With ZELK_SCREENSHOT_DIR set, the task screen, its detail, both dialog modes and
+// the realm notice are written there.
+TEST_F(TaskRoadTest, TheTaskScreensDraw) {
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
+    holdTasks({{302, 1}, {303, 3}, {305, 3}, {306, 1}});
+    openTaskScreen();
+    stepFrames(60);
+    EXPECT_EQ(testing_support::shownMessage(), "");
+    testing_support::keepFrame("task-list.png");
+    EXPECT_LE(viewOf(list())->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
+    // Every row's name ends before its state.
+    for (unsigned section = 0; section < 5; ++section) {
+        ce::CETableView* table = viewOf(list())->getTabScrollView()->getSectionTable(section);
+        for (unsigned row = 0; table && row < table->numberOfCells(); ++row) {
+            auto* cell = dynamic_cast<TaskViewCell*>(table->cellAtIndex(row));
+            if (!cell) continue;
+            EXPECT_LE(cell->getTaskNameTL()->boundingBox().getMaxX(), cell->getTaskStateTL()->boundingBox().getMinX())
+                << cell->getTaskNameTL()->getString();
+        }
+    }
+    showHeld(305);
+    stepFrames(30);
+    testing_support::keepFrame("task-detail.png");
+    // The column stays inside its frame.
+    ce::CENodeScrollView* column = viewOf(detail())->getScrollView();
+    ASSERT_NE(column, nullptr);
+    EXPECT_LE(column->getViewSize().width, 196);
+    TMView::getInstance()->dismiss();
+    stepFrames(10);
+
+    for (int mode : {2, 1}) {
+        dialog()->setTaskType(mode);
+        dialog()->setTask(heldTask(305));
+        showDialog(viewOf(dialog()), true);
+        stepFrames(60);
+        testing_support::keepFrame(mode == 1 ? "task-hand-in.png" : "task-accept.png");
+        closeDialog(viewOf(dialog()), false);
+        stepFrames(10);
+    }
+    RealmUpgradeController* notice = screens()->getRealmUpgradeController();
+    notice->setRealm(Realm::createWithJsonValue(game_test::parsed(R"({"id":2,"name":"Foundation"})")));
+    showDialog(notice->getView(), true);
+    stepFrames(60);
+    testing_support::keepFrame("realm-notice.png");
+    EXPECT_FALSE(notice->getView()->getTextScrollView()->getText().empty());
 }

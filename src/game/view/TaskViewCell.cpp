@@ -15,6 +15,9 @@ namespace {
 
 const engine::Rgb kFinished{0, 255, 0};
 constexpr float kTextSize = 11;
+constexpr float kNameLeft = 8;
+constexpr float kStateRight = 170;
+constexpr float kNameGap = 6;
 
 const char* stateKey(bool finished) { return finished ? "V_TASK_002" : "V_TASK_001"; }
 
@@ -46,8 +49,8 @@ bool TaskViewCell::initWithTitles(const std::string& name, bool finished, TaskIn
     if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("line_fg_001.png")) {
         EngineUtil::addChildToParent(line, this, engine::Point(kWidth / 2, 0), engine::Point(0.5f, 0));
     }
-    taskNameTL_ = addLabel(this, "", kTextSize, kWhite, engine::Point(8, 15), kLeftMiddle);
-    taskStateTL_ = addLabel(this, "", kTextSize, kWhite, engine::Point(170, 15), kRightMiddle);
+    taskNameTL_ = addLabel(this, "", kTextSize, kWhite, engine::Point(kNameLeft, 15), kLeftMiddle);
+    taskStateTL_ = addLabel(this, "", kTextSize, kWhite, engine::Point(kStateRight, 15), kRightMiddle);
     if (!taskNameTL_ || !taskStateTL_) return false;
     setWithName(name, finished, info);
     return true;
@@ -65,6 +68,10 @@ void TaskViewCell::setWithName(const std::string& name, bool finished, TaskInfoO
     taskNameTL_->setColor(colour);
     taskStateTL_->setString(LOC_TEXT(stateKey(finished)));
     taskStateTL_->setColor(colour);
+    // A long name shrinks to end before the state.
+    const float room = kStateRight - taskStateTL_->getContentSize().width - kNameLeft - kNameGap;
+    const float width = taskNameTL_->getContentSize().width;
+    taskNameTL_->setScaleX(width > room && width > 0 ? room / width : 1.0f);
 }
 
 void TaskViewCell::setTaskInfo(TaskInfoObj* info) { engine::assignRetained(taskInfo_, info); }

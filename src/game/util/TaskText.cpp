@@ -20,10 +20,6 @@ const TextPattern& highlightTag() {
     static const TextPattern pattern("\\{\\$hl\\:[^\\{\\}]+\\$\\}");
     return pattern;
 }
-const TextPattern& highlightInner() {
-    static const TextPattern pattern("(?<=\\{\\$hl\\:)[^\\{\\}]+(?=\\$\\})");
-    return pattern;
-}
 const TextPattern& monstersTag() {
     static const TextPattern pattern("\\{\\$task_monsters\\$\\}");
     return pattern;
@@ -33,10 +29,16 @@ const TextPattern& articlesTag() {
     return pattern;
 }
 
+// The tag's inner text lies between "{$hl:" and its closing "$}": the pattern
+// holds no brace in between, so that is exactly what "(?<=\{\$hl\:)[^\{\}]+(?=\$\})"
+// finds in it.
+constexpr size_t kHighlightOpen = 5;
+constexpr size_t kHighlightClose = 2;
+
 TextPattern::Rule highlightRule() {
     return {&highlightTag(), [](const std::string& tag) {
-                const std::string inner = highlightInner().firstMatch(tag);
-                return inner.empty() ? inner : " " + inner + " ";
+                if (tag.size() <= kHighlightOpen + kHighlightClose) return std::string();
+                return " " + tag.substr(kHighlightOpen, tag.size() - kHighlightOpen - kHighlightClose) + " ";
             }};
 }
 TextPattern::Rule listRule(const TextPattern& tag, const std::string& targets) {

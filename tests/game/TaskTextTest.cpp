@@ -55,6 +55,9 @@ TEST_F(TaskTextTest, TagsAreReplacedInOnePassThatNeverReadsWhatItPutIn) {
         {"a name holding a highlight stays text", "{$task_monsters$}", "{$hl:x$}", "{$hl:x$}"},
         {"a name holding the monsters tag stays text", "{$task_monsters$}", "{$task_monsters$}", "{$task_monsters$}"},
         {"a name holding the articles tag stays text", "{$task_articles$}.", "{$task_articles$}", "{$task_articles$}."},
+        {"a monster list holding the articles tag stays text", "{$task_monsters$}", "A{$task_articles$}",
+         "A{$task_articles$}"},
+        {"a list holding a highlight before one stays text", "{$task_monsters$}{$hl:b$}", "{$hl:a$}", "{$hl:a$} b "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(task_text::formatTags(c.text, c.targets), c.shown) << c.name;

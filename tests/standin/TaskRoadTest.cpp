@@ -46,6 +46,7 @@
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "services/GameService.h"
 #include "session/ZQAI.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
@@ -102,9 +103,13 @@ protected:
         server->inspect([&](standin::State& state) { held = state.role(role)->tasks; });
         return held;
     }
+    // Until every request is answered (a reply may send the next one) and the
+    // loading message is gone.
     void wait() {
+        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
         ASSERT_TRUE(testing_support::runWhileLoading());
         stepFrames(30);
+        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
     }
     void clearMessages() {
         ce::removeMsg();
@@ -475,8 +480,7 @@ TEST_F(TaskRoadTest, TheHandInOffersTheFirstUsableGainAndRaisesTheRealmOnce) {
         reply->setResultData(ActorAcquisitionVO::createWithJsonValue(game_test::parsed(
             R"({"acquisitions":)" + c.acquisitions + R"(,"attributes":{"8":{"id":3,"name":"Core"}}})")));
         dialog()->do_AwardTaskResult(reply);
-        ASSERT_TRUE(testing_support::runWhileLoading());
-        stepFrames(60);
+        wait();
         EXPECT_EQ(main()->getUseableTips()->count(), c.tip ? 1u : 0u);
         EXPECT_EQ(ZQAI::getAI()->hookCalls("maskCall_GameMapLoad") - mapGuides, c.equipmentGuide ? 0u : 1u);
         EXPECT_EQ(realms.posts, 1);

@@ -29,7 +29,6 @@ namespace {
 
 constexpr int kOptionalGaps[] = {4, 4};
 constexpr float kMessageSeconds = 1.5f;
-constexpr float kHandInFaultSeconds = 0.5f;
 const engine::Rgb kTargetToDo{255, 102, 102};
 const engine::Rgb kTargetReached{0, 255, 0};
 
@@ -146,13 +145,8 @@ void AcceptTaskController::do_AwardTask(engine::Object*) {
 }
 
 void AcceptTaskController::do_AwardTaskResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    if (!GameUtil::getInstance()->checkStatus(envelope)) {
-        showHandInRefusal(statusOf(envelope));
-        return;
-    }
-    auto* gain = dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData());
+    ActorAcquisitionVO* gain = nullptr;
+    if (!readHandIn(reply, gain)) return;
     const UseTip tip = takeAward(gain);
     if (AcceptTaskView* view = getView()) closeDialog(view, true);
     if (MainUIController* main = ViewManager::getInstance()->cachedMainUIController()) main->setMyTask(nullptr);
@@ -168,10 +162,7 @@ void AcceptTaskController::do_AwardTaskResult(engine::Object* reply) {
     ai->maskCall_GameMapLoad();
 }
 
-void AcceptTaskController::do_AwardTaskFault(engine::Object*) {
-    ce::removeMsg();
-    ce::showFailMsg(LOC_TEXT("S_ABORTED_CONNECTION"), kHandInFaultSeconds);
-}
+void AcceptTaskController::do_AwardTaskFault(engine::Object*) { showHandInFault(); }
 
 // ---- award tiles
 

@@ -8,6 +8,7 @@
 #include "Models/model/ActorLevel.h"
 #include "Models/model/ArticleBasicVO.h"
 #include "Models/model/ArticleVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/Realm.h"
 #include "ces/CEUtil/CEUtil.h"
@@ -39,6 +40,7 @@ constexpr int kUsablePropertyType = 16;
 constexpr const char* kRealmAttribute = "8";
 constexpr const char* kRealmUpgraded = "NFN_REALM_UPGRADED";
 constexpr float kMessageSeconds = 1.5f;
+constexpr float kHandInFaultSeconds = 0.5f;
 
 TaskAwardVO* awardOf(GridTileItem* item) { return item ? dynamic_cast<TaskAwardVO*>(item->getData()) : nullptr; }
 
@@ -136,7 +138,15 @@ void TaskAwards::sendHandIn(engine::Object* listener, const std::vector<int>& ch
     service->awardTask(task->getId(), choices);
 }
 
-void TaskAwards::showHandInRefusal(int status) {
+bool TaskAwards::readHandIn(engine::Object* reply, ActorAcquisitionVO*& gain) {
+    ce::removeMsg();
+    gain = nullptr;
+    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
+    if (GameUtil::getInstance()->checkStatus(envelope)) {
+        gain = dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData());
+        return true;
+    }
+    const int status = envelope ? envelope->getStatus() : -1;
     if (status == kStatusNotEnoughSkillRoom) {
         ce::showInfoMsg(LOC_TEXT("VC_STUDY_SKILL_002"), kMessageSeconds);
     } else if (status == kStatusNotEnoughMercenaryRoom) {
@@ -144,6 +154,12 @@ void TaskAwards::showHandInRefusal(int status) {
     } else {
         GameUtil::getInstance()->alertViewForOperateFail(status);
     }
+    return false;
+}
+
+void TaskAwards::showHandInFault() {
+    ce::removeMsg();
+    ce::showFailMsg(LOC_TEXT("S_ABORTED_CONNECTION"), kHandInFaultSeconds);
 }
 
 TaskAwards::UseTip TaskAwards::takeAward(ActorAcquisitionVO* gain) {

@@ -63,8 +63,12 @@ protected:
     bool handInChoices(std::vector<int>& choices) const;
     // Sends "awardTask" for the shown task, the loading message showing.
     void sendHandIn(engine::Object* listener, const std::vector<int>& choices, ServiceFn result, ServiceFn fault);
-    // The text of a refused hand-in.
-    static void showHandInRefusal(int status);
+    // Reads a hand-in reply, the loading message removed: true with the gain (none
+    // when the reply holds no record) when accepted; false when refused, its text
+    // shown.
+    static bool readHandIn(engine::Object* reply, ActorAcquisitionVO*& gain);
+    // A hand-in without an answer.
+    static void showHandInFault();
 
     // What the first usable gain of a hand-in offered in the use tip.
     enum class UseTip { kNone, kEquipment, kProperty };

@@ -31,7 +31,6 @@ constexpr int kRightSide = 3;
 constexpr int kOptionalGaps[] = {2, 4};
 constexpr float kMessageSeconds = 1.5f;
 constexpr float kAbandonFaultSeconds = 1.0f;
-constexpr float kHandInFaultSeconds = 0.5f;
 const engine::Rgb kTargetUnderWay{255, 102, 102};
 const engine::Rgb kTargetReached{0, 255, 0};
 // The bottom row: one button in the middle, or two apart.
@@ -155,23 +154,15 @@ void TaskDetailController::doAwardTask(engine::Object*) {
 }
 
 void TaskDetailController::doAwardTaskResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    if (!GameUtil::getInstance()->checkStatus(envelope)) {
-        showHandInRefusal(statusOf(envelope));
-        return;
-    }
-    auto* gain = dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData());
+    ActorAcquisitionVO* gain = nullptr;
+    if (!readHandIn(reply, gain)) return;
     if (TaskDetailView* view = getView()) view->doClearView();
     takeAward(gain);
     raiseRealm(gain);
     if (TaskController* list = ViewManager::getInstance()->cachedTaskController()) list->doGetTaskList();
 }
 
-void TaskDetailController::doAwardTaskFault(engine::Object*) {
-    ce::removeMsg();
-    ce::showFailMsg(LOC_TEXT("S_ABORTED_CONNECTION"), kHandInFaultSeconds);
-}
+void TaskDetailController::doAwardTaskFault(engine::Object*) { showHandInFault(); }
 
 // ---- award tiles
 

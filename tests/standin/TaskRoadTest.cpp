@@ -542,3 +542,35 @@ TEST_F(TaskRoadTest, TheTaskScreensDraw) {
     testing_support::keepFrame("realm-notice.png");
     EXPECT_FALSE(notice->getView()->getTextScrollView()->getText().empty());
 }
+
+// Replies the stand-in world never gives: a list whose walk ends at an element
+// that is no task, offers of other statuses, and an NPC on a map id that may not
+// stand in an auto-play step.
+TEST_F(TaskRoadTest, AWalkEndsAtANonTaskOnlyOpenOffersAreListedAndOnlyPlainMapsAreWalkedTo) {
+    openTaskScreen();
+    auto envelope = [](engine::Object* result) {
+        GameServiceVO* reply = GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})"));
+        reply->setResultData(result);
+        return reply;
+    };
+    engine::Array* own = engine::Array::create();
+    own->addObject(ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"status":1,"task":{"id":1,"name":"A","type":3}})")));
+    own->addObject(engine::String::create("no task"));
+    own->addObject(ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"status":1,"task":{"id":2,"name":"B","type":3}})")));
+    engine::Array* offers = engine::Array::create();
+    offers->addObject(NPCTasksVO::createWithJsonValue(game_test::parsed(
+        R"({"acceptableTasks":[{"npcId":202,"npcLocation":"chaoge","status":1,"task":{"id":11,"name":"Shut","type":3}},)"
+        R"({"npcId":202,"npcLocation":"chaoge|fbboss","status":2,"task":{"id":12,"name":"Odd map","type":3}},)"
+        R"({"npcId":202,"npcLocation":"chaoge","status":3,"task":{"id":13,"name":"Done","type":5}}]})")));
+    ce::showLoadingMsg("");
+    list()->getTaskListResult(envelope(own));
+    list()->getAcceptableTasksResult(envelope(offers));
+    stepFrames(5);
+    EXPECT_EQ(category(2), std::vector<std::string>{"A"});
+    EXPECT_EQ(category(4), std::vector<std::string>{"Odd map"});
+    EXPECT_EQ(main()->getTask()->getTask()->getId(), 12);
+    ZQAI::getAI()->ai_doStartByCode("");
+    tapRow(4, 0);
+    EXPECT_EQ(viewOf(list())->getParent(), nullptr) << "the stack closes";
+    EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "") << "no step holds that map id";
+}

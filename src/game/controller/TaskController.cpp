@@ -44,7 +44,6 @@ bool TaskController::init() {
             accordion->setTarget(this, TABSCROLL_FN(TaskController::tableScrollViewCall));
         }
     }
-    detail_ = ViewManager::getInstance()->getTaskDetailController();
     return true;
 }
 
@@ -140,8 +139,10 @@ void TaskController::tableScrollViewCall(ce::CETabScrollView*, ce::CETableView*,
     if (!info) return;
     if (info->getTaskType() == TaskInfoObj::kOwnTask) {
         auto* own = dynamic_cast<ActorTaskVO*>(info->getTaskObject());
-        if (own && detail_) {
-            detail_->doSetActorTaskDetail(own->getTask(), own->getMonsters(), own->getArticles(), kDetailKind,
+        // The detail page stands beside the list; it is made with the screen's page.
+        TaskDetailController* detail = own ? ViewManager::getInstance()->getTaskDetailController() : nullptr;
+        if (detail) {
+            detail->doSetActorTaskDetail(own->getTask(), own->getMonsters(), own->getArticles(), kDetailKind,
                                           own->getStatus());
         }
         return;

@@ -13,7 +13,6 @@
 #include "game/controller/ScreenController.h"
 #include "game/view/TaskView.h"
 
-class TaskDetailController;
 namespace ce {
 class CETabScrollView;
 class CETableView;
@@ -50,6 +49,5 @@ public:
 
 private:
     bool isSelected_ = false;
-    TaskDetailController* detail_ = nullptr;  // the view manager keeps it
     KeptRecord<engine::Array> allTaskList_;
 };

@@ -121,6 +121,8 @@ protected:
     }
     void openTaskScreen() {
         TMView::getInstance()->showView(screens()->createTabbar(kTabbarTask), viewOf(list()), viewOf(detail()));
+        // The list asks for the tasks once it is on the stage.
+        ASSERT_TRUE(waitFor([] { return viewOf(list())->isRunning(); }));
         wait();
     }
     // The names in category `index` of the list.
@@ -557,15 +559,15 @@ TEST_F(TaskRoadTest, AWalkEndsAtANonTaskOnlyOpenOffersAreListedAndOnlyPlainMapsA
     own->addObject(ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"status":1,"task":{"id":1,"name":"A","type":3}})")));
     own->addObject(engine::String::create("no task"));
     own->addObject(ActorTaskVO::createWithJsonValue(game_test::parsed(R"({"status":1,"task":{"id":2,"name":"B","type":3}})")));
+    // The list's reply asks for the offers; the world's offers come back first.
+    list()->getTaskListResult(envelope(own));
+    wait();
     engine::Array* offers = engine::Array::create();
     offers->addObject(NPCTasksVO::createWithJsonValue(game_test::parsed(
         R"({"acceptableTasks":[{"npcId":202,"npcLocation":"chaoge","status":1,"task":{"id":11,"name":"Shut","type":3}},)"
         R"({"npcId":202,"npcLocation":"chaoge|fbboss","status":2,"task":{"id":12,"name":"Odd map","type":3}},)"
         R"({"npcId":202,"npcLocation":"chaoge","status":3,"task":{"id":13,"name":"Done","type":5}}]})")));
-    ce::showLoadingMsg("");
-    list()->getTaskListResult(envelope(own));
     list()->getAcceptableTasksResult(envelope(offers));
-    stepFrames(5);
     EXPECT_EQ(category(2), std::vector<std::string>{"A"});
     EXPECT_EQ(category(4), std::vector<std::string>{"Odd map"});
     EXPECT_EQ(main()->getTask()->getTask()->getId(), 12);

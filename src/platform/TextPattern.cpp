@@ -56,18 +56,32 @@ std::string TextPattern::firstMatch(const std::string& text) const {
 }
 
 std::string TextPattern::replaceAll(const std::string& text, const std::vector<Rule>& rules) {
+    // Each rule's next match, searched again only once the pass has gone past its
+    // start: a rule's first match from a later place is the one found before when
+    // that one still lies ahead, and a rule without a match has none further on.
+    struct Next {
+        bool searched = false;
+        bool found = false;
+        size_t start = 0;
+        size_t length = 0;
+    };
+    std::vector<Next> next(rules.size());
     std::string result;
     size_t at = 0;
     while (at <= text.size()) {
         const Rule* first = nullptr;
         size_t firstStart = 0, firstLength = 0;
-        for (const Rule& rule : rules) {
-            size_t start = 0, length = 0;
-            if (!rule.pattern->find(text, at, start, length)) continue;
-            if (!first || start < firstStart) {
-                first = &rule;
-                firstStart = start;
-                firstLength = length;
+        for (size_t i = 0; i < rules.size(); ++i) {
+            Next& match = next[i];
+            if (!match.searched || (match.found && match.start < at)) {
+                match.searched = true;
+                match.found = rules[i].pattern->find(text, at, match.start, match.length);
+            }
+            if (!match.found) continue;
+            if (!first || match.start < firstStart) {
+                first = &rules[i];
+                firstStart = match.start;
+                firstLength = match.length;
             }
         }
         if (!first) break;

@@ -19,8 +19,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/controller/ScreenMsgController.h"
+#include "game/util/TaskText.h"
 #include "game/util/ViewManager.h"
-#include "platform/TextPattern.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "session/SessionNodes.h"
@@ -39,57 +39,14 @@ constexpr int kFirstTipsType = 1;
 constexpr int kLastTipsType = 5;
 const engine::Rgb kTipGreen{0, 255, 0};
 
-const TextPattern& highlightTag() {
-    static const TextPattern pattern("\\{\\$hl\\:[^\\{\\}]+\\$\\}");
-    return pattern;
-}
-const TextPattern& highlightInner() {
-    static const TextPattern pattern("(?<=\\{\\$hl\\:)[^\\{\\}]+(?=\\$\\})");
-    return pattern;
-}
-const TextPattern& monstersTag() {
-    static const TextPattern pattern("\\{\\$task_monsters\\$\\}");
-    return pattern;
-}
-const TextPattern& articlesTag() {
-    static const TextPattern pattern("\\{\\$task_articles\\$\\}");
-    return pattern;
-}
-
-TextPattern::Rule highlightRule() {
-    return {&highlightTag(), [](const std::string& tag) { return " " + highlightInner().firstMatch(tag) + " "; }};
-}
-TextPattern::Rule targetsRule(const TextPattern& tag, const std::string& targets) {
-    return {&tag, [targets](const std::string&) { return targets; }};
-}
-
-std::string targetEntry(const std::string& name, int done, int required) {
-    return engine::formatString("%s (%d/%d)", name.c_str(), done, required);
-}
-
 // The player's progress on one target of an accepted task.
 bool progressEntry(engine::Object* value, std::string& entry) {
     if (auto* monster = dynamic_cast<ActorTaskMonsterVO*>(value)) {
-        entry = targetEntry(monster->getMonsterName(), monster->getFinishedAmount(), monster->getRequiredAmount());
+        entry = task_text::targetEntry(monster->getMonsterName(), monster->getFinishedAmount(), monster->getRequiredAmount());
         return true;
     }
     if (auto* article = dynamic_cast<ActorTaskArticleVO*>(value)) {
-        entry = targetEntry(article->getArticleName(), article->getFinishedAmount(), article->getRequiredAmount());
-        return true;
-    }
-    return false;
-}
-
-// One requirement of a task definition, none done yet.
-bool requirementEntry(engine::Object* value, std::string& entry) {
-    if (auto* monster = dynamic_cast<TaskMonsterVO*>(value)) {
-        entry = targetEntry(monster->getMonster() ? monster->getMonster()->getName() : std::string(), 0,
-                            monster->getRequiredAmount());
-        return true;
-    }
-    if (auto* article = dynamic_cast<TaskArticleVO*>(value)) {
-        entry = targetEntry(article->getArticle() ? article->getArticle()->getName() : std::string(), 0,
-                            article->getRequiredAmount());
+        entry = task_text::targetEntry(article->getArticleName(), article->getFinishedAmount(), article->getRequiredAmount());
         return true;
     }
     return false;
@@ -117,7 +74,7 @@ std::string targetsText(engine::Dictionary* monsters, engine::Dictionary* articl
         targets += ", ";
         bool firstOfKey = true;
         for (engine::Object* element : *requirements) {
-            if (!requirementEntry(element, entry)) continue;
+            if (!task_text::requirementEntry(element, false, entry)) continue;
             if (!firstOfKey) targets += ", ";
             targets += entry;
             firstOfKey = false;
@@ -145,22 +102,17 @@ void showGreenLine(const std::string& text) {
 
 std::string ZQPublicCtrl::doFormatTaskTarget(const std::string& text, engine::Dictionary* monsters,
                                              engine::Dictionary* articles, int kind) {
-    const std::string targets = targetsText(monsters, articles, kind);
-    // All three tags in one pass: a target's name that looks like a tag stays text.
-    return TextPattern::replaceAll(
-        text, {highlightRule(), targetsRule(monstersTag(), targets), targetsRule(articlesTag(), targets)});
+    return task_text::formatTags(text, targetsText(monsters, articles, kind));
 }
 
-std::string ZQPublicCtrl::doFormatTag_HL(const std::string& text) {
-    return TextPattern::replaceAll(text, {highlightRule()});
-}
+std::string ZQPublicCtrl::doFormatTag_HL(const std::string& text) { return task_text::formatHighlights(text); }
 
 std::string ZQPublicCtrl::doFormatTag_Monsters(const std::string& text, const std::string& targets) {
-    return TextPattern::replaceAll(text, {targetsRule(monstersTag(), targets)});
+    return task_text::formatMonsters(text, targets);
 }
 
 std::string ZQPublicCtrl::doFormatTag_Articles(const std::string& text, const std::string& targets) {
-    return TextPattern::replaceAll(text, {targetsRule(articlesTag(), targets)});
+    return task_text::formatArticles(text, targets);
 }
 
 // ---- the tips queue

@@ -49,7 +49,6 @@ const char* const kEventMapSerial = "DTS";
 const engine::Rgb kHighlightColour{255, 255, 0};
 const engine::Rgb kWhite{255, 255, 255};
 
-bool isListedType(int type) { return type >= 3 && type <= 6; }
 
 // Each element of an engine array as T, up to the first one that is missing or of
 // another class.
@@ -86,26 +85,13 @@ void MainUIController::getTaskListResult(engine::Object* reply) {
     if (GameUtil::getInstance()->checkStatus(envelope)) {
         engine::Array* byType[] = {array1_.get(), array2_.get(), array3_.get(), array4_.get()};
         for (engine::Array* category : byType) category->removeAllObjects();
-        walk<ActorTaskVO>(dynamic_cast<engine::Array*>(envelope->getResultData()), [&](ActorTaskVO* own) {
+        forEachTaskRecord<ActorTaskVO>(envelope->getResultData(), [&](ActorTaskVO* own) {
             TaskVO* task = own->getTask();
-            if (!task || !isListedType(task->getType())) return;
-            TaskInfoObj* row = TaskInfoObj::creatWithName(task->getName(), own->getStatus() == kReadyToHandIn, own,
-                                                          TaskInfoObj::kOwnTask);
-            switch (task->getType()) {
-                case 4:
-                    array1_.get()->addObject(row);
-                    setMyTask(own);
-                    break;
-                case 6:
-                    array2_.get()->addObject(row);
-                    break;
-                case 3:
-                    array3_.get()->addObject(row);
-                    break;
-                default:
-                    array4_.get()->addObject(row);
-                    break;
-            }
+            const int category = task ? taskCategory(task->getType()) : -1;
+            if (category < 0) return;
+            byType[category]->addObject(TaskInfoObj::creatWithName(
+                task->getName(), own->getStatus() == kReadyToHandIn, own, TaskInfoObj::kOwnTask));
+            if (category == 0) setMyTask(own);
         });
     } else {
         // The rows of the last accepted reply are listed again.
@@ -128,10 +114,10 @@ void MainUIController::getAcceptableTasksResult(engine::Object* reply) {
     GameServiceVO* envelope = envelopeOf(reply);
     if (GameUtil::getInstance()->checkStatus(envelope)) {
         array5_.get()->removeAllObjects();
-        walk<NPCTasksVO>(dynamic_cast<engine::Array*>(envelope->getResultData()), [&](NPCTasksVO* npc) {
-            walk<NPCTaskVO>(npc->getAcceptableTasks(), [&](NPCTaskVO* offer) {
+        forEachTaskRecord<NPCTasksVO>(envelope->getResultData(), [&](NPCTasksVO* npc) {
+            forEachTaskRecord<NPCTaskVO>(npc->getAcceptableTasks(), [&](NPCTaskVO* offer) {
                 TaskVO* task = offer->getTask();
-                if (!task || !isListedType(task->getType()) || offer->getStatus() != kOfferOpen) return;
+                if (!task || taskCategory(task->getType()) < 0 || offer->getStatus() != kOfferOpen) return;
                 setTask(offer);
                 array5_.get()->addObject(TaskInfoObj::creatWithName(
                     task->getName(), offer->getStatus() == kReadyToHandIn, offer, TaskInfoObj::kOfferedTask));
@@ -319,20 +305,7 @@ void MainUIController::tableCellTouched(engine::TableView*, engine::TableViewCel
         ai->maskCall_TaskAward();
         return;
     }
-    auto* offer = dynamic_cast<NPCTaskVO*>(row->getTaskObject());
-    TaskVO* task = offer ? offer->getTask() : nullptr;
-    if (!task) return;
-    ai->setAcceptTaskId(task->getId());
-    const std::string location = offer->getNpcLocation();
-    if (!isPlainMapId(location)) {
-        engine::androidLog(engine::kLogWarn, "MainUIController", "task %d: no walk to the map id %s", task->getId(),
-                           location.c_str());
-        return;
-    }
-    const std::string step = "map:" + location + "|npc:" + std::to_string(offer->getNpcId()) + ",1";
-    engine::androidLog(engine::kLogDebug, "MainUIController", "walking to the offer of task %d: %s", task->getId(),
-                       step.c_str());
-    ai->ai_doStartByCode(step);
+    walkToTaskOffer(dynamic_cast<NPCTaskVO*>(row->getTaskObject()), "MainUIController");
 }
 
 // ---- the tracked task

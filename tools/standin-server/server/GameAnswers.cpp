@@ -247,7 +247,12 @@ GameReply acceptTask(Context& c) {
 GameReply abandonTask(Context& c) {
     const int id = c.in.integer("taskId");
     if (!c.in.ok()) return badFields(c);
-    if (!c.role->tasks.erase(id)) return refused("taskId: not accepted");
+    if (!c.role->tasks.count(id)) return refused("taskId: not accepted");
+    const Task* task = c.world().task(id);
+    if (task && task->record["mandatory"].asBool()) {
+        return GameReply::refused(status::kTaskMandatory, "taskId: a mandatory task stays");
+    }
+    c.role->tasks.erase(id);
     return GameReply::ok(true);
 }
 

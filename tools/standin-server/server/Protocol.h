@@ -41,6 +41,8 @@ constexpr int kSoldOut = 8020;
 // A market sale: the role has as many offers as it may; the item may not be traded.
 constexpr int kOfferLimit = 9002;
 constexpr int kNotTradeable = 8022;
+// A mandatory task may not be abandoned.
+constexpr int kTaskMandatory = 8051;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop
 // the client's long poll, as a malformed poll should.
 constexpr int kBadRequest = 9400;

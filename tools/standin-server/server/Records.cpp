@@ -255,6 +255,32 @@ Json::Value npc(const World& world, const Npc& npc, const Role& role) {
     return record;
 }
 
+Json::Value articleBasic(const World& world, int articleId) {
+    const Json::Value* row = world.article(articleId);
+    if (!row) return Json::Value();
+    Json::Value basic;
+    basic["id"] = articleId;
+    basic["name"] = (*row)["name"];
+    basic["description"] = (*row)["description"];
+    basic["articleType"] = (*row)["article_type"];
+    basic["singularity"] = (*row)["singularity"];
+    basic["icon"] = (*row)["small_icon"];
+    if (basic["articleType"].asInt() == 2) basic["type"] = world.propertyType(articleId);
+    return basic;
+}
+
+Json::Value task(const World& world, const Task& task) {
+    Json::Value record = task.record;
+    for (const char* list : {"fixedAwards", "profAwards", "optAwards", "randomAwards"}) {
+        if (!record[list].isArray()) continue;
+        for (Json::Value& award : record[list]) {
+            const int type = award["targetType"].asInt();
+            if (type == 1 || type == 2) award["article"] = articleBasic(world, award["targetId"].asInt());
+        }
+    }
+    return record;
+}
+
 Json::Value npcTask(const World& world, const Task& task, int npcId, int status) {
     Json::Value record;
     record["id"] = task.id;
@@ -264,7 +290,7 @@ Json::Value npcTask(const World& world, const Task& task, int npcId, int status)
             if (place.npc == npcId) record["npcLocation"] = map.id;
         }
     }
-    record["task"] = task.record;
+    record["task"] = records::task(world, task);
     record["status"] = status;
     return record;
 }
@@ -273,9 +299,24 @@ Json::Value actorTask(const World& world, const Role& role, const Task& task, in
     Json::Value record;
     record["id"] = task.id;
     record["actorId"] = role.id;
-    record["task"] = task.record;
+    record["task"] = records::task(world, task);
     record["status"] = status;
-    if (const MonsterGroup* group = world.monsterGroup(task.monsterGroup)) {
+    // A task asking for items counts them from the bag: it is reached when handed in.
+    const Json::Value& articles = task.record["articles"];
+    if (articles.isObject() && !articles.empty()) {
+        for (const std::string& key : articles.getMemberNames()) {
+            for (const Json::Value& wanted : articles[key]) {
+                const int id = wanted["article"]["id"].asInt();
+                Json::Value& goal = record["articles"][std::to_string(id)];
+                goal["id"] = id;
+                goal["actorTaskId"] = task.id;
+                goal["articleId"] = id;
+                goal["articleName"] = wanted["article"]["name"];
+                goal["requiredAmount"] = wanted["requiredAmount"];
+                goal["finishedAmount"] = status == kTaskFinished ? wanted["requiredAmount"].asInt() : 0;
+            }
+        }
+    } else if (const MonsterGroup* group = world.monsterGroup(task.monsterGroup)) {
         Json::Value& goal = record["monsters"][std::to_string(group->id)];
         goal["id"] = group->id;
         goal["actorTaskId"] = task.id;

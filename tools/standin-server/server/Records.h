@@ -49,6 +49,11 @@ Json::Value mapInfo(const World& world, const GameMap& map, const Role& role);
 Json::Value mapArticle(const MapArticle& article);
 // NPCVO with the tasks it offers `role` and takes back from it.
 Json::Value npc(const World& world, const Npc& npc, const Role& role);
+// TaskVO of a task: its record with the short form (ArticleBasicVO) of the item of
+// every item award.
+Json::Value task(const World& world, const Task& task);
+// ArticleBasicVO of an article of the local database; null when it has no row.
+Json::Value articleBasic(const World& world, int articleId);
 // NPCTaskVO of one task at one NPC.
 Json::Value npcTask(const World& world, const Task& task, int npcId, int status);
 // ActorTaskVO of a task the role has accepted.

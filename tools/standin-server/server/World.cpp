@@ -598,6 +598,12 @@ private:
             const int task = a.integer("task", 1);
             if (!findBy(world_.tasks, task)) a.fault("task", "names no task of tasks.json");
             if (!world_.taskAwards.emplace(task, stakes(a, "awards")).second) a.fault("task", "is listed twice");
+            if (a.has("realm")) {
+                const Node realm = a.object("realm");
+                realm.integer("id", 1);
+                realm.text("name");
+                world_.taskRealms[task] = realm.value();
+            }
         }
     }
 

@@ -41,7 +41,7 @@
 //   countries.json    the countries a role may join
 //   players.json      the roles that stand on their maps without a session (to be
 //                     met and fought), the novices, and the price of skipping a playback
-//   taskawards.json   what handing in a task gives
+//   taskawards.json   what handing in a task gives, and the realm it raises the role to
 //   hud.json          the main screen's timed event notice and the online-time reward
 //   rewards.json      the top-up rewards with the records every role may claim, the
 //                     VIP levels and each role's VIP record
@@ -414,6 +414,7 @@ public:
     std::vector<int> bystanders;  // roles standing on their maps from the start
     std::vector<int> novices;     // roles guided as novices through their first session
     std::map<int, BattleStakes> taskAwards;  // task id -> what handing it in gives
+    std::map<int, Json::Value> taskRealms;   // task id -> the Realm handing it in raises the role to
     int64_t skipPlaybackPrice = 0;  // gold
     Arena arena;
     std::vector<NpcShop> npcShops;

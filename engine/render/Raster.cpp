@@ -244,13 +244,14 @@ unsigned long primitiveSerial = 0;
 // below a texel row reuse it: magnified, two or three rows of pixels sample each
 // row of texels. Pixels are counted from the one whose texel is `u`; a row whose
 // pixels lie on the same steps (the rest of a span, hidden pixels left out) is
-// served from it, the half widened when it asks for more.
+// served from it, the pixels weighed widened to what it asks for.
 struct HalfRow {
     unsigned long primitive = 0;
     const uint8_t* texels = nullptr;
-    int32_t u = 0;
-    int count = 0;
-    std::vector<uint64_t> lanes;  // count + 1, the last one spare
+    int32_t u = 0;      // the texel of pixel `origin`
+    int origin = 0;     // in lanes
+    int lo = 0, hi = 0;  // the pixels of lanes weighed
+    std::vector<uint64_t> lanes;
 };
 
 // Pixels [0, count) from texel u on, into `lanes`.
@@ -288,51 +289,61 @@ void weighTexels(const uint8_t* texels, int32_t u, int32_t du, int count, int mi
     }
 }
 
-// The lanes of the `count` pixels from texel u on in texel row `texels`; `keep` is
-// a row in use that must stay as it is.
+// The lanes of the `count` pixels from texel u on in texel row `texels`, one more
+// readable after them; `keep` is a row in use that must stay as it is.
 const uint64_t* halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texels, int32_t u, int32_t du, int count,
                         int minX, int maxX, const HalfRow** used) {
     const unsigned long primitive = primitiveSerial;
-    HalfRow* widen = nullptr;
-    int64_t widenFirst = 0;
-    for (int k = 0; k < 2; ++k) {
+    HalfRow* row = nullptr;
+    int64_t at = 0;
+    for (int k = 0; k < 2 && !row; ++k) {
         HalfRow& kept = cache[k];
         if (kept.primitive != primitive || kept.texels != texels) continue;
         const int64_t apart = static_cast<int64_t>(u) - kept.u;
         if (du == 0 ? apart != 0 : apart % du != 0) continue;
-        const int64_t first = du == 0 ? 0 : apart / du;
-        if (first >= 0 && first + count <= kept.count) {
-            *used = &kept;
-            return kept.lanes.data() + first;
-        }
-        if (&kept != keep) {
-            widen = &kept;
-            widenFirst = first;
-        }
+        at = kept.origin + (du == 0 ? 0 : apart / du);
+        const bool inside = at >= kept.lo && at + count <= kept.hi;
+        // Far off: weighed afresh rather than widened.
+        const int64_t reach = 4 * static_cast<int64_t>(kept.hi - kept.lo + count);
+        if (inside || (&kept != keep && at > kept.lo - reach && at + count < kept.hi + reach)) row = &kept;
     }
-    HalfRow& row = widen ? *widen : (&cache[0] == keep ? cache[1] : cache[0]);
-    int64_t first = 0;
-    if (widen) {
-        // From the first pixel either asks for to the last.
-        const int64_t begin = std::min<int64_t>(0, widenFirst), end = std::max<int64_t>(row.count, widenFirst + count);
-        if (end - begin <= 4 * static_cast<int64_t>(std::max(count, row.count))) {
-            row.u = stepped(row.u, static_cast<int>(begin), du);
-            row.count = static_cast<int>(end - begin);
-            first = widenFirst - begin;
-        } else {
-            widen = nullptr;
-        }
+    if (!row) {
+        row = &cache[0] == keep ? &cache[1] : &cache[0];
+        row->primitive = primitive;
+        row->texels = texels;
+        row->u = u;
+        row->origin = row->lo = row->hi = 0;
+        row->lanes.resize(static_cast<size_t>(count) + 1);
+        at = 0;
     }
-    if (!widen) {
-        row.u = u;
-        row.count = count;
+    if (at < 0) {
+        // Room before: as much again as asked for.
+        const int more = static_cast<int>(-at) + count;
+        row->lanes.insert(row->lanes.begin(), static_cast<size_t>(more), 0);
+        row->origin += more;
+        row->lo += more;
+        row->hi += more;
+        at += more;
     }
-    row.primitive = primitive;
-    row.texels = texels;
-    row.lanes.resize(static_cast<size_t>(row.count) + 1);
-    weighTexels(texels, row.u, du, row.count, minX, maxX, row.lanes.data());
-    *used = &row;
-    return row.lanes.data() + first;
+    const int first = static_cast<int>(at), end = first + count;
+    if (static_cast<size_t>(end) + 1 > row->lanes.size()) row->lanes.resize(static_cast<size_t>(end + 1 + count));
+    auto weigh = [row, texels, du, minX, maxX](int from, int to) {
+        weighTexels(texels, stepped(row->u, from - row->origin, du), du, to - from, minX, maxX, row->lanes.data() + from);
+    };
+    if (row->lo == row->hi) {
+        weigh(first, end);
+        row->lo = first;
+        row->hi = end;
+    } else {
+        // Kept one run: what lies between is weighed too. An odd run writes its
+        // follower's lanes as well, with their own value.
+        if (first < row->lo) weigh(first, row->lo);
+        if (end > row->hi) weigh(row->hi, end);
+        row->lo = std::min(row->lo, first);
+        row->hi = std::max(row->hi, end);
+    }
+    *used = row;
+    return row->lanes.data() + first;
 }
 
 // Bilinear sampling along a level span, two pixels at a time: shadeTextured's
@@ -395,9 +406,19 @@ bool flatTexels(const Image& image, const PixelRect& rect, Pixel& value) {
     if (inside.empty()) return false;
     value = load(image.row(inside.y0) + inside.x0 * 4);
     const size_t bytes = static_cast<size_t>(inside.x1 - inside.x0) * 4;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+#endif
     for (int y = inside.y0; y < inside.y1; ++y) {
         const uint8_t* texels = image.row(y) + inside.x0 * 4;
-        for (size_t i = 0; i < bytes; i += 4) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 16 <= bytes; i += 16) {
+            const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(read, four)) != 0xFFFF) return false;
+        }
+#endif
+        for (; i < bytes; i += 4) {
             if (load(texels + i) != value) return false;
         }
     }
@@ -596,7 +617,12 @@ template <BlendKind Kind>
 void blendFlat(uint8_t* dst, Pixel s, int count, const BlendFunc& f) {
     if (skipsClearFragments<Kind>() && s == 0) return;
     if (Kind == BlendKind::kReplace || (opaqueReplaces<Kind>() && alphaOf(s) == 255)) {
-        for (int i = 0; i < count; ++i) store(dst + 4 * i, s);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(s));
+        for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), four);
+#endif
+        for (; i < count; ++i) store(dst + 4 * i, s);
         return;
     }
     int i = 0;
@@ -744,7 +770,14 @@ void forEachSpan(const Prepared& primitive, const Point* corners, int count, Spa
 // ---- pixels that hide what lies beneath
 
 // a / b rounded down and up, b > 0.
-inline int64_t floorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+// Found from a floating-point estimate, made exact by a step or two: the divisions
+// are done per run of every span.
+inline int64_t floorDiv(int64_t a, int64_t b) {
+    int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
+}
 inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
 
 // The texels [first, last] of one or two texel rows whose alpha is 255 in each,

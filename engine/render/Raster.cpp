@@ -698,6 +698,7 @@ struct Prepared {
     BlendKind kind = BlendKind::kGeneral;
     PixelRect clip;
     int rowBegin = 0, rowEnd = 0;
+    PixelRect box;  // holds every pixel it covers
 };
 
 // False when nothing of the primitive can show.
@@ -717,15 +718,21 @@ bool prepare(const Target& target, const Point* corners, int count, const Paint&
     out.clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
     if (out.clip.empty()) return false;
 
-    float minY = corners[0].y, maxY = corners[0].y;
+    float minY = corners[0].y, maxY = corners[0].y, minX = corners[0].x, maxX = corners[0].x;
     for (int i = 1; i < count; ++i) {
         minY = std::min(minY, corners[i].y);
         maxY = std::max(maxY, corners[i].y);
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
     }
     if (!(minY < maxY)) return false;  // also NaN
     // Rows whose centre y + 0.5 lies in [minY, maxY).
     out.rowBegin = std::max(out.clip.y0, static_cast<int>(std::ceil(std::max(minY - 0.5f, -1e6f))));
     out.rowEnd = std::min(out.clip.y1, static_cast<int>(std::ceil(std::min(maxY - 0.5f, 1e6f))));
+    // Columns: the clip's, unless the corners say better (NaN says nothing).
+    out.box = PixelRect{out.clip.x0, out.rowBegin, out.clip.x1, out.rowEnd};
+    if (minX > -1e6f) out.box.x0 = std::max(out.clip.x0, static_cast<int>(std::floor(minX - 0.5f)));
+    if (maxX < 1e6f) out.box.x1 = std::min(out.clip.x1, static_cast<int>(std::ceil(maxX + 0.5f)));
     out.kind = kindOf(out.paint.blend);
     if (out.paint.texture) out.steps = stepsOf(out.paint);
     return out.rowBegin < out.rowEnd;
@@ -823,13 +830,16 @@ void opaqueTexels(const uint8_t* row0, const uint8_t* row1, int first, int last,
 // rectangle: the rows of pixels below often sample the same rows. Kept for one
 // flush, while no picture changes.
 struct OpaqueRuns {
-    const std::vector<std::pair<int, int>>& of(const uint8_t* r0, const uint8_t* r1, int first, int last) {
-        if (r0 != row0 || r1 != row1 || first != from || last != to) {
+    // Runs covering at least [first, last]; a scan reaches a little further, for the
+    // pieces of the row beside.
+    const std::vector<std::pair<int, int>>& of(const uint8_t* r0, const uint8_t* r1, int first, int last, int minX,
+                                               int maxX) {
+        if (r0 != row0 || r1 != row1 || first < from || last > to) {
             row0 = r0;
             row1 = r1;
-            from = first;
-            to = last;
-            opaqueTexels(r0, r1, first, last, runs);
+            from = std::max(minX, first - 64);
+            to = std::min(maxX, last + 64);
+            opaqueTexels(r0, r1, from, to, runs);
         }
         return runs;
     }
@@ -845,6 +855,27 @@ struct OpaqueRuns {
 // replaces the destination whatever it holds: every fragment of a replacing blend;
 // under the usual blends, fragments of alpha 255, which they copy. A turned
 // picture covers nothing (what it hides is drawn, as it would be).
+// Whether its covers are worth finding: a flat paint covers whole spans at no
+// cost; a picture's opaque texels are found by reading them, which pays where a
+// texel shows on more than one pixel (magnified art, whose layers beneath are
+// costly too). Art shown one for one or shrunk is drawn over what lies beneath.
+bool seeksCovers(const Prepared& primitive) {
+    const Paint& paint = primitive.paint;
+    if (primitive.kind == BlendKind::kReplace && !paint.texture) return true;
+    if (primitive.kind != BlendKind::kPremultipliedOver && primitive.kind != BlendKind::kOver) return false;
+    if (!paint.texture) return paint.color.a == 255;
+    return (paint.luminance || paint.color.a == 255) && primitive.steps.dv == 0 && primitive.steps.du != 0 &&
+           primitive.steps.du > -0x10000 && primitive.steps.du < 0x10000;
+}
+
+inline bool overlap(const PixelRect& a, const PixelRect& b) { return !a.intersect(b).empty(); }
+
+inline PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return PixelRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 template <typename CoverFn>
 void forEachCover(const Prepared& primitive, int32_t u, int32_t v, int x0, int x1, OpaqueRuns& opaque,
                   CoverFn cover) {
@@ -871,9 +902,12 @@ void forEachCover(const Prepared& primitive, int32_t u, int32_t v, int x0, int x
     // must lie inside the frame's rectangle (no clamping) and be opaque in the texel
     // rows sampled.
     const int reach = paint.linear ? 1 : 0;
+    const int first = std::max(static_cast<int>(std::min(u0, uLast) >> 16), at.minX);
+    const int last = std::min(static_cast<int>(std::max(u0, uLast) >> 16) + reach, at.maxX);
+    if (first > last) return;
     const uint8_t* row0 = at.row(at.v >> 16);
     const uint8_t* row1 = paint.linear ? at.row((at.v >> 16) + 1) : row0;
-    for (const auto& [a, b] : opaque.of(row0, row1, at.minX, at.maxX)) {
+    for (const auto& [a, b] : opaque.of(row0, row1, first, last, at.minX, at.maxX)) {
         // Pixels i whose texel t = (u0 + i·du) >> 16 lies in [a, b − reach).
         const int64_t lo = static_cast<int64_t>(a) << 16, hi = (static_cast<int64_t>(b - reach) << 16) - 1;
         if (lo > hi) continue;
@@ -934,35 +968,58 @@ void Batch::flush() {
     if (covered_.size() < rows) covered_.resize(rows);
     for (size_t r = 0; r < rows; ++r) covered_[r].clear();
     pieces_.clear();
-    firstPiece_.assign(primitives_.size() + 1, 0);
+    const size_t count = primitives_.size();
+    firstPiece_.assign(count + 1, 0);
     // Reused, as the rest: a frame allocates nothing once warm.
     static std::vector<Prepared> prepared;
+    static std::vector<PixelRect> below;  // what the primitives before each one reach
+    static std::vector<char> drawn, whole;
     static std::vector<std::pair<int, int>> covers, merged;
     static OpaqueRuns opaque;
     opaque.forget();
-    prepared.resize(primitives_.size());
+    prepared.resize(count);
+    below.resize(count);
+    drawn.assign(count, 0);
+    whole.assign(count, 0);
+    PixelRect reached;
+    bool anyCovers = false;
+    for (size_t n = 0; n < count; ++n) {
+        const Held& held = primitives_[n];
+        below[n] = reached;
+        if (!prepare(held.target, corners_.data() + held.firstCorner, held.cornerCount, held.paint, prepared[n])) continue;
+        drawn[n] = 1;
+        whole[n] = 1;
+        anyCovers = anyCovers || (seeksCovers(prepared[n]) && overlap(prepared[n].box, reached));
+        reached = unite(reached, prepared[n].box);
+    }
 
     // Last to first: each primitive keeps the parts of its spans that no later one
-    // covers, then adds what it covers itself.
-    for (size_t n = primitives_.size(); n-- > 0;) {
-        const Held& held = primitives_[n];
+    // covers, then adds what it covers itself, where some earlier one may lie. One
+    // that nothing later reaches is drawn whole.
+    PixelRect above;
+    for (size_t n = count; anyCovers && n-- > 0;) {
         firstPiece_[n + 1] = pieces_.size();
-        Prepared& primitive = prepared[n];
-        const Point* corners = corners_.data() + held.firstCorner;
-        if (!prepare(held.target, corners, held.cornerCount, held.paint, primitive)) continue;
-        forEachSpan(primitive, corners, held.cornerCount, [&](int row, int x0, int x1) {
-            std::vector<std::pair<int, int>>& hidden = covered_[static_cast<size_t>(row)];
+        if (!drawn[n]) continue;
+        const Held& held = primitives_[n];
+        const Prepared& primitive = prepared[n];
+        const bool hidden = overlap(primitive.box, above);
+        const bool hides = seeksCovers(primitive) && overlap(primitive.box, below[n]);
+        above = unite(above, primitive.box);
+        whole[n] = !hidden;
+        if (!hidden && !hides) continue;
+        forEachSpan(primitive, corners_.data() + held.firstCorner, held.cornerCount, [&](int row, int x0, int x1) {
+            std::vector<std::pair<int, int>>& covered = covered_[static_cast<size_t>(row)];
             int32_t u, v;
             spanStart(primitive, row, x0, u, v);
             // What it covers matters only where nothing later does.
             covers.clear();
             auto piece = [&](int a, int b) {
                 const int32_t pu = stepped(u, a - x0, primitive.steps.du), pv = stepped(v, a - x0, primitive.steps.dv);
-                pieces_.push_back(Piece{row, a, b, pu, pv});
-                forEachCover(primitive, pu, pv, a, b, opaque, [&](int c, int d) { covers.emplace_back(c, d); });
+                if (hidden) pieces_.push_back(Piece{row, a, b, pu, pv});
+                if (hides) forEachCover(primitive, pu, pv, a, b, opaque, [&](int c, int d) { covers.emplace_back(c, d); });
             };
             int x = x0;
-            for (const auto& [a, b] : hidden) {
+            for (const auto& [a, b] : covered) {
                 if (b <= x) continue;
                 if (a >= x1) break;
                 if (a > x) piece(x, a);
@@ -973,30 +1030,41 @@ void Batch::flush() {
             if (covers.empty()) return;
             merged.clear();
             size_t i = 0, j = 0;
-            while (i < hidden.size() || j < covers.size()) {
+            while (i < covered.size() || j < covers.size()) {
                 const std::pair<int, int> next =
-                    j == covers.size() || (i < hidden.size() && hidden[i].first < covers[j].first) ? hidden[i++]
-                                                                                                   : covers[j++];
+                    j == covers.size() || (i < covered.size() && covered[i].first < covers[j].first) ? covered[i++]
+                                                                                                     : covers[j++];
                 if (!merged.empty() && next.first <= merged.back().second) {
                     merged.back().second = std::max(merged.back().second, next.second);
                 } else {
                     merged.push_back(next);
                 }
             }
-            hidden.swap(merged);
+            covered.swap(merged);
         });
     }
     firstPiece_[0] = pieces_.size();
 
-    // First to last, each with its pieces. They were found last primitive first.
-    for (size_t n = 0; n < primitives_.size(); ++n) {
+    // First to last, each whole or with its pieces, which were found last primitive
+    // first.
+    for (size_t n = 0; n < count; ++n) {
+        if (!drawn[n]) continue;
+        const Target& target = primitives_[n].target;
+        const Prepared& primitive = prepared[n];
         const size_t end = firstPiece_[n], begin = firstPiece_[n + 1];
-        if (begin == end) continue;
+        if (!whole[n] && begin == end) continue;
 #if defined(__SSE2__)
         ++primitiveSerial;
 #endif
-        const Target& target = primitives_[n].target;
-        const Prepared& primitive = prepared[n];
+        if (whole[n]) {
+            forEachSpan(primitive, corners_.data() + primitives_[n].firstCorner, primitives_[n].cornerCount,
+                        [&](int row, int x0, int x1) {
+                            int32_t u, v;
+                            spanStart(primitive, row, x0, u, v);
+                            writeSpan(target, primitive.paint, primitive.kind, primitive.steps, row, u, v, x0, x1);
+                        });
+            continue;
+        }
         for (size_t k = begin; k < end; ++k) {
             const Piece& piece = pieces_[k];
             writeSpan(target, primitive.paint, primitive.kind, primitive.steps, piece.row, piece.u, piece.v, piece.x0,

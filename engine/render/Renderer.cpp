@@ -108,20 +108,12 @@ void Renderer::beginFrame(const GlView& view) {
     const int width = std::max(0, static_cast<int>(view.getFrameSize().width));
     const int height = std::max(0, static_cast<int>(view.getFrameSize().height));
     if (frame_.width() != width || frame_.height() != height) frame_.resize(width, height);
+    frame_.fill(Rgba(0, 0, 0, 255));
     // Design points to frame pixels, rows downwards from the top.
     const float sx = view.getScaleX(), sy = view.getScaleY();
     const Point origin = view.getViewPortRect().origin;
     const float designHeight = view.getDesignResolutionSize().height;
     beginSurface(frame_, AffineTransform::make(sx, 0, 0, -sy, origin.x, designHeight * sy + origin.y));
-    // Cleared like any primitive, so that what the frame's opaque art covers is not
-    // cleared first.
-    raster::Paint black;
-    black.color = Rgba(0, 0, 0, 255);
-    black.blend = BlendFunc{gl_blend::ONE, gl_blend::ZERO};
-    const Point whole[4] = {Point(0, 0), Point(static_cast<float>(width), 0),
-                            Point(static_cast<float>(width), static_cast<float>(height)),
-                            Point(0, static_cast<float>(height))};
-    fillPixels(whole, 4, black);
 }
 
 void Renderer::endFrame() {

@@ -972,7 +972,7 @@ void Batch::flush() {
     firstPiece_.assign(count + 1, 0);
     // Reused, as the rest: a frame allocates nothing once warm.
     static std::vector<Prepared> prepared;
-    static std::vector<PixelRect> below;  // what the primitives before each one reach
+    static std::vector<PixelRect> below;  // what the pictures before each one reach
     static std::vector<char> drawn, whole;
     static std::vector<std::pair<int, int>> covers, merged;
     static OpaqueRuns opaque;
@@ -981,20 +981,21 @@ void Batch::flush() {
     below.resize(count);
     drawn.assign(count, 0);
     whole.assign(count, 0);
-    PixelRect reached;
+    // Hiding pays under pictures; flat fills beneath cost little to draw anyway.
+    PixelRect pictures;
     bool anyCovers = false;
     for (size_t n = 0; n < count; ++n) {
         const Held& held = primitives_[n];
-        below[n] = reached;
+        below[n] = pictures;
         if (!prepare(held.target, corners_.data() + held.firstCorner, held.cornerCount, held.paint, prepared[n])) continue;
         drawn[n] = 1;
         whole[n] = 1;
-        anyCovers = anyCovers || (seeksCovers(prepared[n]) && overlap(prepared[n].box, reached));
-        reached = unite(reached, prepared[n].box);
+        anyCovers = anyCovers || (seeksCovers(prepared[n]) && overlap(prepared[n].box, pictures));
+        if (prepared[n].paint.texture) pictures = unite(pictures, prepared[n].box);
     }
 
     // Last to first: each primitive keeps the parts of its spans that no later one
-    // covers, then adds what it covers itself, where some earlier one may lie. One
+    // covers, then adds what it covers itself, where an earlier picture may lie. One
     // that nothing later reaches is drawn whole.
     PixelRect above;
     for (size_t n = count; anyCovers && n-- > 0;) {

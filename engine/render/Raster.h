@@ -67,10 +67,12 @@ void fillPolygon(const Target& target, const Point* corners, int count, const Pa
 
 // Primitives for one picture held back and drawn together, in order, each without
 // the pixels that a later one covers with fragments that replace whatever lies
-// beneath (alpha 255 under the usual blends, every fragment under a replacing one):
-// layers hidden under opaque art cost nothing. The picture comes out byte for byte
-// as drawing each at once makes it, so the textures held primitives read must stay
-// as they are until flush(). Primitives into a mask or a stencil are not held.
+// beneath (alpha 255 under the usual blends): pictures hidden under opaque art cost
+// nothing. Covers are sought where that pays: flat opaque fills, and magnified
+// pictures' opaque texels, over pictures drawn before them. The picture comes out
+// byte for byte as drawing each at once makes it, so the textures held primitives
+// read must stay as they are until flush(). Primitives into a mask or a stencil are
+// not held.
 class Batch {
 public:
     // False, holding nothing, when the target has a mask or a stencil. A primitive for

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -154,35 +156,49 @@ inline void texelAt(const Paint& paint, double x, double y, bool linear, int32_t
     v = fixed(paint.vx * x + paint.vy * y + paint.v0 - shift);
 }
 
+// u + steps · du as stepping along a span adds it up, step by step.
+inline int32_t stepped(int32_t u, int steps, int32_t du) {
+    return static_cast<int32_t>(static_cast<uint32_t>(u) + static_cast<uint32_t>(steps) * static_cast<uint32_t>(du));
+}
+
+// How the texel coordinates change from a pixel to the next along a row, in 16.16
+// fixed point.
+struct Steps {
+    int32_t du = 0, dv = 0;
+};
+
+Steps stepsOf(const Paint& paint) { return Steps{fixed(paint.ux), fixed(paint.vx)}; }
+
 // Where a span's sampling starts: the texture's rows, the texels it may read, and
-// the texel under the first pixel's centre.
+// the texel (u, v) under the first pixel drawn. A span is stepped from its first
+// pixel's centre on, also when only some of its pixels are drawn, so that every
+// pixel samples the texel it would sample were the span drawn whole.
 struct Sampling {
-    Sampling(const Paint& paint, double x, double y, bool linear)
+    Sampling(const Paint& paint, int32_t u, int32_t v)
         : texels(paint.texture->data()),
           stride(paint.texture->width() * 4),
           minX(paint.texels.x0),
           maxX(paint.texels.x1 - 1),
           minY(paint.texels.y0),
-          maxY(paint.texels.y1 - 1) {
-        texelAt(paint, x, y, linear, u, v);
-    }
+          maxY(paint.texels.y1 - 1),
+          u(u),
+          v(v) {}
     // Texel row `y`, kept inside the texels that may be read.
     const uint8_t* row(int y) const { return texels + clampInt(y, minY, maxY) * stride; }
 
     const uint8_t* texels;
     int stride;
     int minX, maxX, minY, maxY;
-    int32_t u = 0, v = 0;
+    int32_t u, v;
 };
 
 // `Level`: the texel row does not change along the span (the picture is not turned),
 // so the rows and their weight are found once.
 template <bool Linear, bool Luminance, Tint TintKind, bool Level>
-void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out) {
-    const Sampling at(paint, x, y, Linear);
+void shadeTextured(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
+    const Sampling at(paint, u, v);
     const int minX = at.minX, maxX = at.maxX;
-    int32_t u = at.u, v = at.v;
-    const int32_t du = fixed(paint.ux), dv = fixed(paint.vx);
+    const int32_t du = steps.du, dv = steps.dv;
     const Rgba& c = paint.color;
     const uint8_t* levelRow0 = at.row(v >> 16);
     const uint8_t* levelRow1 = at.row((v >> 16) + 1);
@@ -224,35 +240,22 @@ void shadeTextured(const Paint& paint, double x, double y, int count, Pixel* out
 unsigned long primitiveSerial = 0;
 
 // The horizontal half of bilinear sampling along a level span in one texel row:
-// each pixel's two texels weighed, in 16-bit lanes, two pixels a vector (an odd last
-// pixel taken twice). The rows below a texel row reuse it: magnified, two or three
-// rows of pixels sample each row of texels.
+// each pixel's two texels weighed, in 16-bit lanes, one pixel in 64 bits. The rows
+// below a texel row reuse it: magnified, two or three rows of pixels sample each
+// row of texels. Pixels are counted from the one whose texel is `u`; a row whose
+// pixels lie on the same steps (the rest of a span, hidden pixels left out) is
+// served from it, the pixels weighed widened to what it asks for.
 struct HalfRow {
     unsigned long primitive = 0;
     const uint8_t* texels = nullptr;
-    int32_t u = 0;
-    int count = 0;
-    struct TwoPixels {
-        __m128i lanes;
-    };
-    std::vector<TwoPixels> pairs;
+    int32_t u = 0;      // the texel of pixel `origin`
+    int origin = 0;     // in lanes
+    int lo = 0, hi = 0;  // the pixels of lanes weighed
+    std::vector<uint64_t> lanes;
 };
 
-const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texels, int32_t u, int32_t du, int count,
-                       int minX, int maxX) {
-    const unsigned long primitive = primitiveSerial;
-    for (int k = 0; k < 2; ++k) {
-        const HalfRow& kept = cache[k];
-        if (kept.primitive == primitive && kept.texels == texels && kept.u == u && kept.count == count) {
-            return kept;
-        }
-    }
-    HalfRow& row = &cache[0] == keep ? cache[1] : cache[0];
-    row.primitive = primitive;
-    row.texels = texels;
-    row.u = u;
-    row.count = count;
-    row.pairs.resize(static_cast<size_t>(count + 1) / 2);
+// Pixels [0, count) from texel u on, into `lanes`.
+void weighTexels(const uint8_t* texels, int32_t u, int32_t du, int count, int minX, int maxX, uint64_t* lanes) {
     const __m128i zero = _mm_setzero_si128();
     // A pixel's two texels, side by side, away from the edges of the frame's
     // rectangle: both in one load.
@@ -265,8 +268,9 @@ const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texel
         std::memcpy(&b, texels + second * 4, 4);
         return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(a), _mm_cvtsi32_si128(b)), zero);
     };
-    for (int i = 0; i < count; i += 2, u += 2 * du) {
-        const int32_t u1 = i + 1 < count ? u + du : u;
+    // Two pixels a vector; an odd last one writes its follower too, into the spare.
+    for (int i = 0; i < count; i += 2, u = stepped(u, 2, du)) {
+        const int32_t u1 = stepped(u, 1, du);
         const int t0 = u >> 16, t1 = u1 >> 16;
         // Each pixel's weight in its four lanes.
         __m128i w = _mm_cvtsi32_si128(static_cast<int>(((u >> 8) & 0xFF) | (((u1 >> 8) & 0xFF) << 16)));
@@ -281,28 +285,89 @@ const HalfRow& halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texel
             left = pair(clampInt(t0, minX, maxX), clampInt(t1, minX, maxX));
             right = pair(clampInt(t0 + 1, minX, maxX), clampInt(t1 + 1, minX, maxX));
         }
-        row.pairs[static_cast<size_t>(i / 2)].lanes = lerpLanes16(left, right, w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes + i), lerpLanes16(left, right, w));
     }
-    return row;
+}
+
+// The lanes of the `count` pixels from texel u on in texel row `texels`, one more
+// readable after them; `keep` is a row in use that must stay as it is.
+const uint64_t* halfRow(HalfRow* cache, const HalfRow* keep, const uint8_t* texels, int32_t u, int32_t du, int count,
+                        int minX, int maxX, const HalfRow** used) {
+    const unsigned long primitive = primitiveSerial;
+    HalfRow* row = nullptr;
+    int64_t at = 0;
+    for (int k = 0; k < 2 && !row; ++k) {
+        HalfRow& kept = cache[k];
+        if (kept.primitive != primitive || kept.texels != texels) continue;
+        const int64_t apart = static_cast<int64_t>(u) - kept.u;
+        if (du == 0 ? apart != 0 : apart % du != 0) continue;
+        at = kept.origin + (du == 0 ? 0 : apart / du);
+        const bool inside = at >= kept.lo && at + count <= kept.hi;
+        // Far off: weighed afresh rather than widened.
+        const int64_t reach = 4 * static_cast<int64_t>(kept.hi - kept.lo + count);
+        if (inside || (&kept != keep && at > kept.lo - reach && at + count < kept.hi + reach)) row = &kept;
+    }
+    if (!row) {
+        row = &cache[0] == keep ? &cache[1] : &cache[0];
+        row->primitive = primitive;
+        row->texels = texels;
+        row->u = u;
+        row->origin = row->lo = row->hi = 0;
+        row->lanes.resize(static_cast<size_t>(count) + 1);
+        at = 0;
+    }
+    if (at < 0) {
+        // Room before: as much again as asked for.
+        const int more = static_cast<int>(-at) + count;
+        row->lanes.insert(row->lanes.begin(), static_cast<size_t>(more), 0);
+        row->origin += more;
+        row->lo += more;
+        row->hi += more;
+        at += more;
+    }
+    const int first = static_cast<int>(at), end = first + count;
+    if (static_cast<size_t>(end) + 1 > row->lanes.size()) row->lanes.resize(static_cast<size_t>(end + 1 + count));
+    auto weigh = [row, texels, du, minX, maxX](int from, int to) {
+        weighTexels(texels, stepped(row->u, from - row->origin, du), du, to - from, minX, maxX, row->lanes.data() + from);
+    };
+    if (row->lo == row->hi) {
+        weigh(first, end);
+        row->lo = first;
+        row->hi = end;
+    } else {
+        // Kept one run: what lies between is weighed too. An odd run writes its
+        // follower's lanes as well, with their own value.
+        if (first < row->lo) weigh(first, row->lo);
+        if (end > row->hi) weigh(row->hi, end);
+        row->lo = std::min(row->lo, first);
+        row->hi = std::max(row->hi, end);
+    }
+    *used = row;
+    return row->lanes.data() + first;
 }
 
 // Bilinear sampling along a level span, two pixels at a time: shadeTextured's
 // <true, false, TintKind, true> form, byte for byte.
 template <Tint TintKind>
-void shadeBilinearLevel(const Paint& paint, double x, double y, int count, Pixel* out) {
+void shadeBilinearLevel(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
     static HalfRow cache[2];
-    const Sampling at(paint, x, y, true);
-    const int32_t du = fixed(paint.ux);
-    const HalfRow& top = halfRow(cache, nullptr, at.row(at.v >> 16), at.u, du, count, at.minX, at.maxX);
-    const HalfRow& bottom = halfRow(cache, &top, at.row((at.v >> 16) + 1), at.u, du, count, at.minX, at.maxX);
+    const Sampling at(paint, u, v);
+    const int32_t du = steps.du;
+    const HalfRow* topRow = nullptr;
+    const HalfRow* bottomRow = nullptr;
+    const uint64_t* top = halfRow(cache, nullptr, at.row(at.v >> 16), at.u, du, count, at.minX, at.maxX, &topRow);
+    const uint64_t* bottom =
+        halfRow(cache, topRow, at.row((at.v >> 16) + 1), at.u, du, count, at.minX, at.maxX, &bottomRow);
     const __m128i wy = _mm_set1_epi16(static_cast<short>((at.v >> 8) & 0xFF));
     const Rgba& c = paint.color;
     const __m128i tint = TintKind == Tint::kUniform
                              ? _mm_set1_epi16(c.a)
                              : _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
     for (int i = 0; i < count; i += 2) {
-        const size_t k = static_cast<size_t>(i / 2);
-        __m128i texel = lerpLanes16(top.pairs[k].lanes, bottom.pairs[k].lanes, wy);
+        // The last of an odd count reads the spare or the next pixel's lanes: its
+        // result goes nowhere.
+        __m128i texel = lerpLanes16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + i)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + i)), wy);
         if (TintKind != Tint::kNone) texel = scaleLanes16(texel, tint);
         const __m128i packed = _mm_packus_epi16(texel, texel);
         if (i + 1 < count) _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), packed);
@@ -312,23 +377,23 @@ void shadeBilinearLevel(const Paint& paint, double x, double y, int count, Pixel
 #endif
 
 template <bool Linear, bool Luminance, Tint TintKind>
-void shadeLevelled(const Paint& paint, double x, double y, int count, Pixel* out) {
+void shadeLevelled(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
 #if defined(__SSE2__)
-    if (Linear && !Luminance && fixed(paint.vx) == 0) {
-        shadeBilinearLevel<TintKind>(paint, x, y, count, out);
+    if (Linear && !Luminance && steps.dv == 0) {
+        shadeBilinearLevel<TintKind>(paint, steps, u, v, count, out);
         return;
     }
 #endif
-    if (fixed(paint.vx) == 0) shadeTextured<Linear, Luminance, TintKind, true>(paint, x, y, count, out);
-    else shadeTextured<Linear, Luminance, TintKind, false>(paint, x, y, count, out);
+    if (steps.dv == 0) shadeTextured<Linear, Luminance, TintKind, true>(paint, steps, u, v, count, out);
+    else shadeTextured<Linear, Luminance, TintKind, false>(paint, steps, u, v, count, out);
 }
 
 template <bool Linear, bool Luminance>
-void shadeTinted(const Paint& paint, double x, double y, int count, Pixel* out) {
+void shadeTinted(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
     switch (Luminance ? Tint::kNone : tintOf(paint.color)) {
-        case Tint::kNone: shadeLevelled<Linear, Luminance, Tint::kNone>(paint, x, y, count, out); break;
-        case Tint::kUniform: shadeLevelled<Linear, Luminance, Tint::kUniform>(paint, x, y, count, out); break;
-        case Tint::kChannels: shadeLevelled<Linear, Luminance, Tint::kChannels>(paint, x, y, count, out); break;
+        case Tint::kNone: shadeLevelled<Linear, Luminance, Tint::kNone>(paint, steps, u, v, count, out); break;
+        case Tint::kUniform: shadeLevelled<Linear, Luminance, Tint::kUniform>(paint, steps, u, v, count, out); break;
+        case Tint::kChannels: shadeLevelled<Linear, Luminance, Tint::kChannels>(paint, steps, u, v, count, out); break;
     }
 }
 
@@ -341,9 +406,19 @@ bool flatTexels(const Image& image, const PixelRect& rect, Pixel& value) {
     if (inside.empty()) return false;
     value = load(image.row(inside.y0) + inside.x0 * 4);
     const size_t bytes = static_cast<size_t>(inside.x1 - inside.x0) * 4;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+#endif
     for (int y = inside.y0; y < inside.y1; ++y) {
         const uint8_t* texels = image.row(y) + inside.x0 * 4;
-        for (size_t i = 0; i < bytes; i += 4) {
+        size_t i = 0;
+#if defined(__SSE2__)
+        for (; i + 16 <= bytes; i += 16) {
+            const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(read, four)) != 0xFFFF) return false;
+        }
+#endif
+        for (; i < bytes; i += 4) {
             if (load(texels + i) != value) return false;
         }
     }
@@ -362,18 +437,18 @@ Pixel tinted(Pixel texel, const Rgba& c) {
     return texel;
 }
 
-void shadeSpan(const Paint& paint, int row, int x0, int count, Pixel* out) {
+// `count` pixels sampled from (u, v) on.
+void shadeSpan(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
     if (!paint.texture) {
         std::fill(out, out + count, pack(paint.color.r, paint.color.g, paint.color.b, paint.color.a));
         return;
     }
-    const double x = x0 + 0.5, y = row + 0.5;
     if (paint.linear) {
-        if (paint.luminance) shadeTinted<true, true>(paint, x, y, count, out);
-        else shadeTinted<true, false>(paint, x, y, count, out);
+        if (paint.luminance) shadeTinted<true, true>(paint, steps, u, v, count, out);
+        else shadeTinted<true, false>(paint, steps, u, v, count, out);
     } else {
-        if (paint.luminance) shadeTinted<false, true>(paint, x, y, count, out);
-        else shadeTinted<false, false>(paint, x, y, count, out);
+        if (paint.luminance) shadeTinted<false, true>(paint, steps, u, v, count, out);
+        else shadeTinted<false, false>(paint, steps, u, v, count, out);
     }
 }
 
@@ -381,11 +456,9 @@ void shadeSpan(const Paint& paint, int row, int x0, int count, Pixel* out) {
 // for one: an untinted picture, neither turned nor scaled along the row, each pixel
 // centre on a texel (bilinear sampling then weighs one texel alone), every texel
 // inside the frame's rectangle. None otherwise.
-const uint8_t* texelRun(const Paint& paint, int row, int x0, int count) {
+const uint8_t* texelRun(const Paint& paint, Steps steps, int32_t u, int32_t v, int count) {
     if (!paint.texture || paint.luminance || tintOf(paint.color) != Tint::kNone) return nullptr;
-    if (fixed(paint.ux) != 0x10000 || fixed(paint.vx) != 0) return nullptr;
-    int32_t u, v;
-    texelAt(paint, x0 + 0.5, row + 0.5, paint.linear, u, v);
+    if (steps.du != 0x10000 || steps.dv != 0) return nullptr;
     if (paint.linear && (((u >> 8) & 0xFF) != 0 || ((v >> 8) & 0xFF) != 0)) return nullptr;
     const int first = u >> 16, texelRow = v >> 16;
     if (first < paint.texels.x0 || first + count > paint.texels.x1) return nullptr;
@@ -544,7 +617,12 @@ template <BlendKind Kind>
 void blendFlat(uint8_t* dst, Pixel s, int count, const BlendFunc& f) {
     if (skipsClearFragments<Kind>() && s == 0) return;
     if (Kind == BlendKind::kReplace || (opaqueReplaces<Kind>() && alphaOf(s) == 255)) {
-        for (int i = 0; i < count; ++i) store(dst + 4 * i, s);
+        int i = 0;
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(static_cast<int>(s));
+        for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), four);
+#endif
+        for (; i < count; ++i) store(dst + 4 * i, s);
         return;
     }
     int i = 0;
@@ -565,7 +643,9 @@ void writeFlatSpan(uint8_t* dst, const Paint& paint, int count) {
     blendFlat<Kind>(dst, pack(paint.color.r, paint.color.g, paint.color.b, paint.color.a), count, paint.blend);
 }
 
-void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row, int x0, int x1) {
+// Pixels [x0, x1) of `row`, sampled from (u, v) on (a flat paint ignores them).
+void writeSpan(const Target& target, const Paint& paint, BlendKind kind, Steps steps, int row, int32_t u, int32_t v,
+               int x0, int x1) {
     const int count = x1 - x0;
     if (!paint.texture && !target.mask && !target.stencil) {
         uint8_t* dst = target.image->row(row) + x0 * 4;
@@ -579,10 +659,10 @@ void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row
         }
         return;
     }
-    const uint8_t* fragments = texelRun(paint, row, x0, count);
+    const uint8_t* fragments = texelRun(paint, steps, u, v, count);
     if (!fragments) {
         Pixel* shaded = fragmentBuffer(count);
-        shadeSpan(paint, row, x0, count, shaded);
+        shadeSpan(paint, steps, u, v, count, shaded);
         fragments = reinterpret_cast<const uint8_t*>(shaded);
     }
     const size_t rowStart = static_cast<size_t>(row) * target.image->width();
@@ -608,40 +688,65 @@ void writeSpan(const Target& target, const Paint& paint, BlendKind kind, int row
     }
 }
 
-}  // namespace
+// ---- a primitive's spans
 
-void fillPolygon(const Target& target, const Point* corners, int count, const Paint& textured) {
-    if (!target.image || target.image->empty() || count < 3) return;
-    if (textured.texture && (textured.texture->empty() || textured.texels.empty())) return;
+// A primitive made ready for its spans: a flat picture turned into its one
+// fragment, the blend sorted, the rows it covers within the clip.
+struct Prepared {
+    Paint paint;
+    Steps steps;
+    BlendKind kind = BlendKind::kGeneral;
+    PixelRect clip;
+    int rowBegin = 0, rowEnd = 0;
+    PixelRect box;  // holds every pixel it covers
+};
+
+// False when nothing of the primitive can show.
+bool prepare(const Target& target, const Point* corners, int count, const Paint& textured, Prepared& out) {
+    if (!target.image || target.image->empty() || count < 3) return false;
+    if (textured.texture && (textured.texture->empty() || textured.texels.empty())) return false;
+    out.paint = textured;
     // A flat picture is filled with its one fragment, as a flat colour is.
-    Paint flat;
     Pixel flatTexel = 0;
-    const bool isFlat =
-        textured.texture && !textured.luminance && flatTexels(*textured.texture, textured.texels, flatTexel);
-    if (isFlat) {
+    if (textured.texture && !textured.luminance && flatTexels(*textured.texture, textured.texels, flatTexel)) {
         const Pixel fragment = tinted(flatTexel, textured.color);
-        flat.color = Rgba(static_cast<uint8_t>(channel(fragment, 0)), static_cast<uint8_t>(channel(fragment, 1)),
-                          static_cast<uint8_t>(channel(fragment, 2)), static_cast<uint8_t>(alphaOf(fragment)));
-        flat.blend = textured.blend;
+        out.paint = Paint();
+        out.paint.color = Rgba(static_cast<uint8_t>(channel(fragment, 0)), static_cast<uint8_t>(channel(fragment, 1)),
+                               static_cast<uint8_t>(channel(fragment, 2)), static_cast<uint8_t>(alphaOf(fragment)));
+        out.paint.blend = textured.blend;
     }
-    const Paint& paint = isFlat ? flat : textured;
-    const PixelRect clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
-    if (clip.empty()) return;
+    out.clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
+    if (out.clip.empty()) return false;
 
-    float minY = corners[0].y, maxY = corners[0].y;
+    float minY = corners[0].y, maxY = corners[0].y, minX = corners[0].x, maxX = corners[0].x;
     for (int i = 1; i < count; ++i) {
         minY = std::min(minY, corners[i].y);
         maxY = std::max(maxY, corners[i].y);
+        minX = std::min(minX, corners[i].x);
+        maxX = std::max(maxX, corners[i].x);
     }
-    if (!(minY < maxY)) return;  // also NaN
+    if (!(minY < maxY)) return false;  // also NaN
     // Rows whose centre y + 0.5 lies in [minY, maxY).
-    const int rowBegin = std::max(clip.y0, static_cast<int>(std::ceil(std::max(minY - 0.5f, -1e6f))));
-    const int rowEnd = std::min(clip.y1, static_cast<int>(std::ceil(std::min(maxY - 0.5f, 1e6f))));
-    const BlendKind kind = kindOf(paint.blend);
-#if defined(__SSE2__)
-    ++primitiveSerial;
-#endif
+    out.rowBegin = std::max(out.clip.y0, static_cast<int>(std::ceil(std::max(minY - 0.5f, -1e6f))));
+    out.rowEnd = std::min(out.clip.y1, static_cast<int>(std::ceil(std::min(maxY - 0.5f, 1e6f))));
+    // Columns: the clip's, unless the corners say better (NaN says nothing).
+    out.box = PixelRect{out.clip.x0, out.rowBegin, out.clip.x1, out.rowEnd};
+    if (minX > -1e6f) out.box.x0 = std::max(out.clip.x0, static_cast<int>(std::floor(minX - 0.5f)));
+    if (maxX < 1e6f) out.box.x1 = std::min(out.clip.x1, static_cast<int>(std::ceil(maxX + 0.5f)));
+    out.kind = kindOf(out.paint.blend);
+    if (out.paint.texture) out.steps = stepsOf(out.paint);
+    return out.rowBegin < out.rowEnd;
+}
 
+// The texel coordinates under pixel x of `row`.
+inline void spanStart(const Prepared& primitive, int row, int x, int32_t& u, int32_t& v) {
+    if (primitive.paint.texture) texelAt(primitive.paint, x + 0.5, row + 0.5, primitive.paint.linear, u, v);
+    else u = v = 0;
+}
+
+// Calls span(row, x0, x1) for every run of covered pixels, row by row downwards.
+template <typename SpanFn>
+void forEachSpan(const Prepared& primitive, const Point* corners, int count, SpanFn span) {
     std::vector<float> many;  // many-cornered shapes only
     float few[8];
     float* xs = few;
@@ -649,7 +754,8 @@ void fillPolygon(const Target& target, const Point* corners, int count, const Pa
         many.resize(static_cast<size_t>(count));
         xs = many.data();
     }
-    for (int row = rowBegin; row < rowEnd; ++row) {
+    const PixelRect& clip = primitive.clip;
+    for (int row = primitive.rowBegin; row < primitive.rowEnd; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         int found = 0;
         for (int i = 0; i < count; ++i) {
@@ -663,9 +769,311 @@ void fillPolygon(const Target& target, const Point* corners, int count, const Pa
             // Columns whose centre x + 0.5 lies in [left, right).
             const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(std::max(xs[k] - 0.5f, -1e6f))));
             const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::min(xs[k + 1] - 0.5f, 1e6f))));
-            if (x0 < x1) writeSpan(target, paint, kind, row, x0, x1);
+            if (x0 < x1) span(row, x0, x1);
         }
     }
+}
+
+// ---- pixels that hide what lies beneath
+
+// a / b rounded down and up, b > 0.
+// Found from a floating-point estimate, made exact by a step or two: the divisions
+// are done per run of every span.
+inline int64_t floorDiv(int64_t a, int64_t b) {
+    int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(a) / static_cast<double>(b)));
+    while (q * b > a) --q;
+    while ((q + 1) * b <= a) ++q;
+    return q;
+}
+inline int64_t ceilDiv(int64_t a, int64_t b) { return -floorDiv(-a, b); }
+
+// The texels [first, last] of one or two texel rows whose alpha is 255 in each,
+// as runs [a, b) in ascending order.
+void opaqueTexels(const uint8_t* row0, const uint8_t* row1, int first, int last, std::vector<std::pair<int, int>>& runs) {
+    runs.clear();
+    auto opaque = [row0, row1](int t) { return (row0[4 * t + 3] & row1[4 * t + 3]) == 255; };
+    int t = first;
+    int start = -1;
+#if defined(__SSE2__)
+    const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    for (; t + 4 <= last + 1; t += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + 4 * t));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + 4 * t));
+        const int bits = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(_mm_and_si128(a, b), alphaBits), alphaBits));
+        if (bits == 0xFFFF) {
+            if (start < 0) start = t;
+            continue;
+        }
+        if (bits == 0 && start < 0) continue;
+        for (int k = 0; k < 4; ++k) {
+            if ((bits >> (4 * k)) & 1) {
+                if (start < 0) start = t + k;
+            } else if (start >= 0) {
+                runs.emplace_back(start, t + k);
+                start = -1;
+            }
+        }
+    }
+#endif
+    for (; t <= last; ++t) {
+        if (opaque(t)) {
+            if (start < 0) start = t;
+        } else if (start >= 0) {
+            runs.emplace_back(start, t);
+            start = -1;
+        }
+    }
+    if (start >= 0) runs.emplace_back(start, last + 1);
+}
+
+// The runs of opaque texels in the texel rows last asked for, across a frame's
+// rectangle: the rows of pixels below often sample the same rows. Kept for one
+// flush, while no picture changes.
+struct OpaqueRuns {
+    // Runs covering at least [first, last]; a scan reaches a little further, for the
+    // pieces of the row beside.
+    const std::vector<std::pair<int, int>>& of(const uint8_t* r0, const uint8_t* r1, int first, int last, int minX,
+                                               int maxX) {
+        if (r0 != row0 || r1 != row1 || first < from || last > to) {
+            row0 = r0;
+            row1 = r1;
+            from = std::max(minX, first - 64);
+            to = std::min(maxX, last + 64);
+            opaqueTexels(r0, r1, from, to, runs);
+        }
+        return runs;
+    }
+    void forget() { row0 = row1 = nullptr; }
+
+    const uint8_t* row0 = nullptr;
+    const uint8_t* row1 = nullptr;
+    int from = 0, to = -1;
+    std::vector<std::pair<int, int>> runs;
+};
+
+// Calls cover(a, b) for the runs of pixels of [x0, x1) in `row` whose fragment
+// replaces the destination whatever it holds: every fragment of a replacing blend;
+// under the usual blends, fragments of alpha 255, which they copy. A turned
+// picture covers nothing (what it hides is drawn, as it would be).
+// Whether its covers are worth finding: a flat paint covers whole spans at no
+// cost; a picture's opaque texels are found by reading them, which pays where a
+// texel shows on more than one pixel (magnified art, whose layers beneath are
+// costly too). Art shown one for one or shrunk is drawn over what lies beneath.
+bool seeksCovers(const Prepared& primitive) {
+    const Paint& paint = primitive.paint;
+    if (primitive.kind == BlendKind::kReplace && !paint.texture) return true;
+    if (primitive.kind != BlendKind::kPremultipliedOver && primitive.kind != BlendKind::kOver) return false;
+    if (!paint.texture) return paint.color.a == 255;
+    return (paint.luminance || paint.color.a == 255) && primitive.steps.dv == 0 && primitive.steps.du != 0 &&
+           primitive.steps.du > -0x10000 && primitive.steps.du < 0x10000;
+}
+
+inline bool overlap(const PixelRect& a, const PixelRect& b) { return !a.intersect(b).empty(); }
+
+inline PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return PixelRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+template <typename CoverFn>
+void forEachCover(const Prepared& primitive, int32_t u, int32_t v, int x0, int x1, OpaqueRuns& opaque,
+                  CoverFn cover) {
+    const Paint& paint = primitive.paint;
+    if (primitive.kind == BlendKind::kReplace) {
+        cover(x0, x1);
+        return;
+    }
+    if (primitive.kind != BlendKind::kPremultipliedOver && primitive.kind != BlendKind::kOver) return;
+    if (!paint.texture) {
+        if (paint.color.a == 255) cover(x0, x1);
+        return;
+    }
+    // The vertex colour scales the texel's alpha, unless the luminance is drawn.
+    if (!paint.luminance && paint.color.a != 255) return;
+    if (primitive.steps.dv != 0) return;
+    const Sampling at(paint, u, v);
+    const int count = x1 - x0;
+    const int64_t du = primitive.steps.du;
+    const int64_t u0 = at.u, uLast = u0 + (count - 1) * du;
+    // Where stepping would leave the 32 bits it is done in, nothing is claimed.
+    if (std::min(u0, uLast) < INT32_MIN || std::max(u0, uLast) > INT32_MAX) return;
+    // A pixel samples texel u >> 16, and with bilinear sampling the one after it: each
+    // must lie inside the frame's rectangle (no clamping) and be opaque in the texel
+    // rows sampled.
+    const int reach = paint.linear ? 1 : 0;
+    const int first = std::max(static_cast<int>(std::min(u0, uLast) >> 16), at.minX);
+    const int last = std::min(static_cast<int>(std::max(u0, uLast) >> 16) + reach, at.maxX);
+    if (first > last) return;
+    const uint8_t* row0 = at.row(at.v >> 16);
+    const uint8_t* row1 = paint.linear ? at.row((at.v >> 16) + 1) : row0;
+    for (const auto& [a, b] : opaque.of(row0, row1, first, last, at.minX, at.maxX)) {
+        // Pixels i whose texel t = (u0 + i·du) >> 16 lies in [a, b − reach).
+        const int64_t lo = static_cast<int64_t>(a) << 16, hi = (static_cast<int64_t>(b - reach) << 16) - 1;
+        if (lo > hi) continue;
+        int64_t i0, i1;  // [i0, i1]
+        if (du > 0) {
+            i0 = ceilDiv(lo - u0, du);
+            i1 = floorDiv(hi - u0, du);
+        } else if (du < 0) {
+            i0 = ceilDiv(u0 - hi, -du);
+            i1 = floorDiv(u0 - lo, -du);
+        } else {
+            if (u0 < lo || u0 > hi) continue;
+            i0 = 0;
+            i1 = count - 1;
+        }
+        i0 = std::max<int64_t>(i0, 0);
+        i1 = std::min<int64_t>(i1, count - 1);
+        if (i0 <= i1) cover(x0 + static_cast<int>(i0), x0 + static_cast<int>(i1) + 1);
+    }
+}
+
+}  // namespace
+
+void fillPolygon(const Target& target, const Point* corners, int count, const Paint& paint) {
+    Prepared primitive;
+    if (!prepare(target, corners, count, paint, primitive)) return;
+#if defined(__SSE2__)
+    ++primitiveSerial;
+#endif
+    forEachSpan(primitive, corners, count, [&](int row, int x0, int x1) {
+        int32_t u, v;
+        spanStart(primitive, row, x0, u, v);
+        writeSpan(target, primitive.paint, primitive.kind, primitive.steps, row, u, v, x0, x1);
+    });
+}
+
+// ---- held primitives
+
+bool Batch::add(const Target& target, const Point* corners, int count, const Paint& paint) {
+    if (target.mask || target.stencil) return false;
+    if (!primitives_.empty() && primitives_.front().target.image != target.image) flush();
+    primitives_.push_back(Held{target, paint, corners_.size(), count});
+    corners_.insert(corners_.end(), corners, corners + count);
+    return true;
+}
+
+bool Batch::reads(const Image* texture) const {
+    for (const Held& held : primitives_) {
+        if (held.paint.texture == texture) return true;
+    }
+    return false;
+}
+
+void Batch::flush() {
+    if (primitives_.empty()) return;
+    Image* image = primitives_.front().target.image;
+    const size_t rows = static_cast<size_t>(std::max(0, image->height()));
+    if (covered_.size() < rows) covered_.resize(rows);
+    for (size_t r = 0; r < rows; ++r) covered_[r].clear();
+    pieces_.clear();
+    const size_t count = primitives_.size();
+    firstPiece_.assign(count + 1, 0);
+    // Reused, as the rest: a frame allocates nothing once warm.
+    static std::vector<Prepared> prepared;
+    static std::vector<PixelRect> below;  // what the pictures before each one reach
+    static std::vector<char> drawn, whole;
+    static std::vector<std::pair<int, int>> covers, merged;
+    static OpaqueRuns opaque;
+    opaque.forget();
+    prepared.resize(count);
+    below.resize(count);
+    drawn.assign(count, 0);
+    whole.assign(count, 0);
+    // Hiding pays under pictures; flat fills beneath cost little to draw anyway.
+    PixelRect pictures;
+    bool anyCovers = false;
+    for (size_t n = 0; n < count; ++n) {
+        const Held& held = primitives_[n];
+        below[n] = pictures;
+        if (!prepare(held.target, corners_.data() + held.firstCorner, held.cornerCount, held.paint, prepared[n])) continue;
+        drawn[n] = 1;
+        whole[n] = 1;
+        anyCovers = anyCovers || (seeksCovers(prepared[n]) && overlap(prepared[n].box, pictures));
+        if (prepared[n].paint.texture) pictures = unite(pictures, prepared[n].box);
+    }
+
+    // Last to first: each primitive keeps the parts of its spans that no later one
+    // covers, then adds what it covers itself, where an earlier picture may lie. One
+    // that nothing later reaches is drawn whole.
+    PixelRect above;
+    for (size_t n = count; anyCovers && n-- > 0;) {
+        firstPiece_[n + 1] = pieces_.size();
+        if (!drawn[n]) continue;
+        const Held& held = primitives_[n];
+        const Prepared& primitive = prepared[n];
+        const bool hidden = overlap(primitive.box, above);
+        const bool hides = seeksCovers(primitive) && overlap(primitive.box, below[n]);
+        above = unite(above, primitive.box);
+        whole[n] = !hidden;
+        if (!hidden && !hides) continue;
+        forEachSpan(primitive, corners_.data() + held.firstCorner, held.cornerCount, [&](int row, int x0, int x1) {
+            std::vector<std::pair<int, int>>& covered = covered_[static_cast<size_t>(row)];
+            int32_t u, v;
+            spanStart(primitive, row, x0, u, v);
+            // What it covers matters only where nothing later does.
+            covers.clear();
+            auto piece = [&](int a, int b) {
+                const int32_t pu = stepped(u, a - x0, primitive.steps.du), pv = stepped(v, a - x0, primitive.steps.dv);
+                if (hidden) pieces_.push_back(Piece{row, a, b, pu, pv});
+                if (hides) forEachCover(primitive, pu, pv, a, b, opaque, [&](int c, int d) { covers.emplace_back(c, d); });
+            };
+            int x = x0;
+            for (const auto& [a, b] : covered) {
+                if (b <= x) continue;
+                if (a >= x1) break;
+                if (a > x) piece(x, a);
+                x = std::max(x, b);
+                if (x >= x1) break;
+            }
+            if (x < x1) piece(x, x1);
+            if (covers.empty()) return;
+            merged.clear();
+            size_t i = 0, j = 0;
+            while (i < covered.size() || j < covers.size()) {
+                const std::pair<int, int> next =
+                    j == covers.size() || (i < covered.size() && covered[i].first < covers[j].first) ? covered[i++]
+                                                                                                     : covers[j++];
+                if (!merged.empty() && next.first <= merged.back().second) {
+                    merged.back().second = std::max(merged.back().second, next.second);
+                } else {
+                    merged.push_back(next);
+                }
+            }
+            covered.swap(merged);
+        });
+    }
+    firstPiece_[0] = pieces_.size();
+
+    // First to last, each whole or with its pieces, which were found last primitive
+    // first.
+    for (size_t n = 0; n < count; ++n) {
+        if (!drawn[n]) continue;
+        const Target& target = primitives_[n].target;
+        const Prepared& primitive = prepared[n];
+        const size_t end = firstPiece_[n], begin = firstPiece_[n + 1];
+        if (!whole[n] && begin == end) continue;
+#if defined(__SSE2__)
+        ++primitiveSerial;
+#endif
+        if (whole[n]) {
+            forEachSpan(primitive, corners_.data() + primitives_[n].firstCorner, primitives_[n].cornerCount,
+                        [&](int row, int x0, int x1) {
+                            int32_t u, v;
+                            spanStart(primitive, row, x0, u, v);
+                            writeSpan(target, primitive.paint, primitive.kind, primitive.steps, row, u, v, x0, x1);
+                        });
+            continue;
+        }
+        for (size_t k = begin; k < end; ++k) {
+            const Piece& piece = pieces_[k];
+            writeSpan(target, primitive.paint, primitive.kind, primitive.steps, piece.row, piece.u, piece.v, piece.x0,
+                      piece.x1);
+        }
+    }
+    primitives_.clear();
+    corners_.clear();
 }
 
 }  // namespace raster

@@ -14,7 +14,10 @@
 // half-open, so polygons that share an edge (a nine-slice's pieces, a quad's two
 // halves) neither overlap nor leave a gap.
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/render/Image.h"
@@ -61,6 +64,47 @@ struct Paint {
 };
 
 void fillPolygon(const Target& target, const Point* corners, int count, const Paint& paint);
+
+// Primitives for one picture held back and drawn together, in order, each without
+// the pixels that a later one covers with fragments that replace whatever lies
+// beneath (alpha 255 under the usual blends): pictures hidden under opaque art cost
+// nothing. Covers are sought where that pays: flat opaque fills, and magnified
+// pictures' opaque texels, over pictures drawn before them. The picture comes out
+// byte for byte as drawing each at once makes it, so the textures held primitives
+// read must stay as they are until flush(). Primitives into a mask or a stencil are
+// not held.
+class Batch {
+public:
+    // False, holding nothing, when the target has a mask or a stencil. A primitive for
+    // another picture than the ones held draws those first.
+    bool add(const Target& target, const Point* corners, int count, const Paint& paint);
+    bool empty() const { return primitives_.empty(); }
+    // True when a held primitive reads `texture`.
+    bool reads(const Image* texture) const;
+    // Draws what is held and lets it go.
+    void flush();
+
+private:
+    struct Held {
+        Target target;
+        Paint paint;
+        size_t firstCorner;
+        int cornerCount;
+    };
+    // Pixels [x0, x1) of `row` still to draw, and the texel (16.16 fixed point)
+    // their span samples at x0.
+    struct Piece {
+        int row, x0, x1;
+        int32_t u, v;
+    };
+    std::vector<Held> primitives_;
+    std::vector<Point> corners_;
+    // Reused from flush to flush: per row of the picture, the runs [a, b) that the
+    // primitives after the one at hand cover, in order.
+    std::vector<std::vector<std::pair<int, int>>> covered_;
+    std::vector<Piece> pieces_;
+    std::vector<size_t> firstPiece_;
+};
 
 }  // namespace raster
 }  // namespace engine

@@ -57,6 +57,10 @@ Renderer* Renderer::getInstance() {
     return instance_;
 }
 
+void Renderer::pictureChanging(const Image& picture) {
+    if (instance_ && instance_->held_.reads(&picture)) instance_->held_.flush();
+}
+
 void Renderer::destroyInstance() {
     delete instance_;
     instance_ = nullptr;
@@ -100,6 +104,7 @@ void Renderer::endSurface() {
 Renderer::Surface* Renderer::top() const { return depth_ > 0 ? surfaces_[depth_ - 1].get() : nullptr; }
 
 void Renderer::beginFrame(const GlView& view) {
+    held_.flush();
     const int width = std::max(0, static_cast<int>(view.getFrameSize().width));
     const int height = std::max(0, static_cast<int>(view.getFrameSize().height));
     if (frame_.width() != width || frame_.height() != height) frame_.resize(width, height);
@@ -112,15 +117,22 @@ void Renderer::beginFrame(const GlView& view) {
 }
 
 void Renderer::endFrame() {
+    held_.flush();
     // Render targets left begun by the frame's code stop drawing with it.
     while (depth_ > 0) endSurface();
 }
 
+const Image& Renderer::getFrame() const {
+    held_.flush();
+    return frame_;
+}
+
 bool Renderer::saveFrame(const std::string& path, std::string* error) const {
-    return writePng(path, frame_, false, error);
+    return writePng(path, getFrame(), false, error);
 }
 
 void Renderer::beginCanvas(Image& image, float pixelsPerPoint) {
+    pictureChanging(image);
     beginSurface(image, AffineTransform::make(pixelsPerPoint, 0, 0, pixelsPerPoint, 0, 0));
 }
 
@@ -216,7 +228,13 @@ raster::Target Renderer::target() const {
 // ---- primitives
 
 void Renderer::fillPixels(const Point* pixels, int count, const raster::Paint& paint) {
-    raster::fillPolygon(target(), pixels, count, paint);
+    const raster::Target to = target();
+    if (to.image == &frame_) {
+        if (held_.add(to, pixels, count, paint)) return;
+        // Drawn at once (through a mask): after what the frame holds.
+        held_.flush();
+    }
+    raster::fillPolygon(to, pixels, count, paint);
 }
 
 void Renderer::drawTexturedQuad(const Image& texture, const Point corners[3], const Point texels[3],
@@ -282,7 +300,10 @@ void Renderer::fillRect(const Rect& rect, const Rgba& color, const BlendFunc& bl
 const Image& Renderer::nameImage(const std::string& name) {
     auto found = nameImages_.find(name);
     if (found != nameImages_.end()) return found->second;
-    if (nameImages_.size() >= kMaxNameImages) nameImages_.clear();
+    if (nameImages_.size() >= kMaxNameImages) {
+        held_.flush();  // held primitives may read them
+        nameImages_.clear();
+    }
     const float scale = contentScale();
     const float fontSize = kNamePixels / scale;
     TextMetrics* metrics = TextMetrics::getInstance();

@@ -51,11 +51,17 @@ public:
 
     void setDrawingEnabled(bool enabled);
 
+    // The frame's primitives are held and drawn together (raster::Batch), so a
+    // picture they read must be announced before it changes or goes: what is held
+    // is drawn first.
+    static void pictureChanging(const Image& picture);
+
     // ---- the director's frame: cleared to opaque black at the start
     void beginFrame(const GlView& view);
     void endFrame();
-    // The last frame drawn; empty before the first.
-    const Image& getFrame() const { return frame_; }
+    // The last frame drawn; empty before the first. Asked while a frame is being
+    // drawn, what has been drawn so far.
+    const Image& getFrame() const;
     // The last frame as an opaque PNG.
     bool saveFrame(const std::string& path, std::string* error = nullptr) const;
 
@@ -111,6 +117,8 @@ private:
 
     bool enabled_ = false;
     Image frame_;
+    // The frame's primitives not drawn yet; drawn by whatever needs the frame.
+    mutable raster::Batch held_;
     // Reused from frame to frame: nothing is allocated per frame once warm.
     std::vector<std::unique_ptr<Surface>> surfaces_;
     size_t depth_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/render/Gl.h"
 #include "engine/render/Image.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/sprite/ContentScale.h"
 
 namespace engine {
@@ -30,7 +31,11 @@ unsigned Texture::pixelsFor(float points, float scale) {
 
 Texture::Texture() : name_(gl::Recorder::getInstance()->newObjectName()) { texturesByName()[name_] = this; }
 
-Texture::~Texture() { texturesByName().erase(name_); }
+Texture::~Texture() {
+    // The frame may hold primitives that read the pixels going now.
+    if (image_) Renderer::pictureChanging(*image_);
+    texturesByName().erase(name_);
+}
 
 Texture* Texture::forName(unsigned name) {
     auto found = texturesByName().find(name);
@@ -59,7 +64,11 @@ void Texture::setCanvas() { canvas_ = true; }
 
 Image* Texture::canvasImage() {
     canvas_ = true;
-    if (image_) return image_.get();
+    if (image_) {
+        // Drawing into it must not reach the frame's primitives held before.
+        Renderer::pictureChanging(*image_);
+        return image_.get();
+    }
     if (static_cast<long long>(pixelsWide_) * pixelsHigh_ > kMaxImagePixels) {
         if (!decodeFailed_) log("Texture: a canvas of %u x %u pixels is too large to draw into", pixelsWide_, pixelsHigh_);
         decodeFailed_ = true;

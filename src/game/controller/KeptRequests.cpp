@@ -10,7 +10,11 @@
 class KeptRequests::Request : public engine::Object {
 public:
     Request(KeptRequests* owner, engine::Object* record, Handler onResult, Handler onFault)
-        : owner_(owner), record_(record), onResult_(std::move(onResult)), onFault_(std::move(onFault)) {
+        : owner_(owner),
+          ownerLife_(owner->lifetime()),
+          record_(record),
+          onResult_(std::move(onResult)),
+          onFault_(std::move(onFault)) {
         if (record_) record_->retain();
     }
     ~Request() override {
@@ -18,22 +22,24 @@ public:
         engine::safeRelease(record_);
     }
 
-    // The owner lets the request go only after its handler ran.
+    // The owner lets the request go only after its handler ran; a handler may also
+    // have ended the session, and the owner with it.
     void result(engine::Object* reply) {
         retain();
         onResult_(record_, reply);
-        owner_->finished(this);
+        if (!ownerLife_.expired()) owner_->finished(this);
         release();
     }
     void fault(engine::Object* error) {
         retain();
         onFault_(record_, error);
-        owner_->finished(this);
+        if (!ownerLife_.expired()) owner_->finished(this);
         release();
     }
 
 private:
     KeptRequests* owner_;  // releases its requests before it goes
+    std::weak_ptr<const void> ownerLife_;
     engine::Object* record_;
     Handler onResult_;
     Handler onFault_;

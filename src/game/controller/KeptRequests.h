@@ -9,6 +9,7 @@
 //     GameService::getInstance()->buyTradeItemById(offer->getId());
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -29,9 +30,15 @@ public:
     void listen(engine::Object* record, Handler onResult, Handler onFault);
     unsigned pending() const { return static_cast<unsigned>(requests_.size()); }
 
+    // Expires when these requests (and the screen holding them) go. A handler whose
+    // first steps may end the session, which purges the screens, looks at it before
+    // it touches its screen again.
+    std::weak_ptr<const void> lifetime() const { return life_; }
+
 private:
     class Request;
     void finished(Request* request);
 
     std::vector<Request*> requests_;  // retained
+    std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
 };

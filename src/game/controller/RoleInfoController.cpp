@@ -420,10 +420,12 @@ void RoleInfoController::send(Sent* sent, ReplyHandler handler, Command command)
     ce::showLoadingMsg("");
     requests_.listen(
         sent,
-        [this, handler](engine::Object* record, engine::Object* reply) {
+        [this, handler, life = requests_.lifetime()](engine::Object* record, engine::Object* reply) {
             ce::removeMsg();
             auto* envelope = dynamic_cast<GameServiceVO*>(reply);
             const bool ok = util()->checkStatus(envelope);
+            // An ended session (8001) purges the screens, this one among them.
+            if (life.expired()) return;
             (this->*handler)(*static_cast<Sent*>(record), ok ? envelope : nullptr, envelope ? envelope->getStatus() : -1);
         },
         [this](engine::Object*, engine::Object* fault) { invokeServerFalut(fault); });

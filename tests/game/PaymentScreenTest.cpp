@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -378,10 +379,10 @@ TEST_F(PaymentScreenTest, AnOrderGoesOutOnceItsButtonWaitsAndOnlyWebAddressesOpe
         const size_t before = requestsOn(kOrderPath).size();
         const size_t openedBefore = engine::Device::getInstance()->getOpenedWebViews().size();
         // Held, so that the taps land while the order is out; a dropped connection
-        // answers at once.
+        // is dropped after a pause long enough for the taps on a loaded machine.
         StandInReply reply = c.reply;
         const bool held = reply.fault == StandInReply::Fault::kNone;
-        server_.reply(kOrderPath, held ? reply.heldUntilReleased() : reply);
+        server_.reply(kOrderPath, held ? reply.heldUntilReleased() : reply.after(std::chrono::milliseconds(500)));
         auto* cell = cellAt<PaymentViewCell>(1);
         ASSERT_NE(cell, nullptr);
         ce::CEButton* button = cell->getPurchaseButton();

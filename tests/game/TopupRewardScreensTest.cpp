@@ -370,6 +370,9 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
         const bool granted = !c.picks.empty() && !c.message;
         const size_t listRequests = 1 + (c.listReplyWhileAsked ? 1 : 0) + (granted ? 1 : 0);
         EXPECT_TRUE(untilGameRequests("actorRewards", listFrom + listRequests));
+        // The list asked again after a granted claim must be in before its rows are read.
+        ASSERT_TRUE(untilAnswered());
+        stepFrames(5);
         EXPECT_EQ(gameRequests("actorRewards").size(), listFrom + listRequests);
         if (granted) EXPECT_EQ(rows(), (std::vector<std::string>{"A:off:0", "B:off:0"}));
         if (c.message) EXPECT_TRUE(messageShows(c.message));

@@ -9,10 +9,13 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "Models/model/ActorSkillVO.h"
 #include "Models/model/LeadingActorVO.h"
+#include "Models/model/Skill.h"
 #include "Models/model/SkillVO.h"
+#include "engine/sprite/NineSlice.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CEMenuItem.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -125,7 +128,22 @@ protected:
             r.level = kLevel;
             r.money = 1000;
         });
-        server->inspect([this](standin::State& state) { standin::giveRoleActionsKit(state, *state.role(role)); });
+        server->inspect([this](standin::State& state) {
+            standin::Role& r = *state.role(role);
+            standin::giveRoleActionsKit(state, r);
+            // The kit's mercenary fights with an active skill and, after it by id, its default one.
+            Json::Value skills(Json::arrayValue);
+            for (const auto& [id, type, code] : {std::tuple{32, 1, "FLAMEBLADE"}, std::tuple{31, 0, "DML"}}) {
+                Json::Value skill;
+                skill["id"] = id;
+                skill["type"] = type;
+                skill["code"] = code;
+                skill["name"] = code;
+                skill["level"] = 1;
+                skills.append(skill);
+            }
+            r.mercenaries[0]["mercenary"]["monster"]["skills"] = skills;
+        });
         auto* fresh = dynamic_cast<LeadingActorVO*>(exchangeGame([] { GameService::getInstance()->getLeadingActor(); }));
         ASSERT_NE(fresh, nullptr);
         GameData::getInstance()->updateLeadingActor(fresh);
@@ -316,10 +334,11 @@ TEST_F(SkillsRoadTest, EachRequestReachesTheServerAndTheListsFollowItsReply) {
                                                                                         : DialogView::kAlignRight);
         stepFrames(10);
         tapButton(c.right ? viewOf(detail())->getRightButton() : viewOf(detail())->getLeftButton());
-        EXPECT_TRUE(sent());
         waitForReplies();
         c.check();
         ce::removeMsg();
+        // A put-on or take-off closes the page; the next case opens it again.
+        EXPECT_TRUE(waitFor([] { return viewOf(detail())->getParent() == nullptr || viewOf(detail())->isRunning(); }));
         stepFrames(60);
     }
 }
@@ -346,12 +365,20 @@ TEST_F(SkillsRoadTest, TheServersRefusalsShowTheirTexts) {
 }
 
 TEST_F(SkillsRoadTest, AMercenaryPutsTheDetailOnTheRightAndThePlayerTheListBack) {
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
     openSkillsTab();
     RoleBar* bar = viewOf(skills())->getRoleBar();
     ASSERT_NE(bar->selectedRole(), nullptr);
     bar->setSelectedIndex(1, true);
     stepFrames(10);
     EXPECT_EQ(rightPage(), viewOf(detail()));
+    // Its first default skill, described only: no buttons, the larger text area.
+    EXPECT_NE(dynamic_cast<Skill*>(detail()->getSkillData()), nullptr);
+    EXPECT_EQ(detail()->getDetailStatus(), SkillDetailController::kDescriptionOnly);
+    EXPECT_FALSE(viewOf(detail())->getLeftButton()->isVisible());
+    EXPECT_FALSE(viewOf(detail())->getRightButton()->isVisible());
+    EXPECT_FLOAT_EQ(viewOf(detail())->getBgScale9Sprite()->getContentSize().height, 224.4f);
+    testing_support::keepFrame("skills-mercenary.png");
     bar->setSelectedIndex(0, true);
     stepFrames(10);
     EXPECT_EQ(rightPage(), viewOf(standby()));

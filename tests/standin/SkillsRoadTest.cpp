@@ -11,7 +11,9 @@
 #include <string>
 #include <tuple>
 
+#include "Models/model/ActorSkillResultVO.h"
 #include "Models/model/ActorSkillVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/Skill.h"
 #include "Models/model/SkillVO.h"
@@ -42,6 +44,7 @@
 #include "game/view/control/TabbarHandler.h"
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
+#include "server/Form.h"
 #include "server/GameCommand.h"
 #include "services/GameService.h"
 #include "standin/StandinTesting.h"
@@ -268,6 +271,21 @@ TEST_F(SkillsRoadTest, TheDetailsRefusalsSendNothing) {
     detail()->onRightButtonTouched(nullptr);
     EXPECT_FALSE(sent());
     EXPECT_TRUE(shows(LOC_TEXT("VC_SKILLDETAIL_009")));
+    ce::removeMsg();
+
+    // A learn reply that names two skills changes nothing.
+    detail()->setSkillData(slotOf(kWhirlwind));
+    const long long money = actor()->getMoney();
+    auto* reply = JsonObject::createEmpty<GameServiceVO>();
+    Json::Value twoSkills;
+    ASSERT_TRUE(standin::parseJson(
+        R"({"skills": [{"id": 4, "skill": {"level": 2, "studyCost": 300}}, {"id": 5, "skill": {"level": 3}}]})",
+        twoSkills));
+    reply->setResultData(ActorSkillResultVO::createWithJsonValue(twoSkills));
+    detail()->getLearnSkillResult(reply);
+    EXPECT_TRUE(shows("skills \xEF\xBC\x8D\xEF\xBC\x8D data error")) << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getMoney(), money);
+    EXPECT_EQ(slotOf(kWhirlwind)->getSkill()->getLevel(), 1);
 }
 
 TEST_F(SkillsRoadTest, EachRequestReachesTheServerAndTheListsFollowItsReply) {

@@ -13,6 +13,7 @@
 #include "common/ce/CEEvent.h"
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/controller/SkillDetailController.h"
 #include "game/controller/StandbySkillsController.h"
 #include "game/model_addition/FigureAddition.h"
@@ -132,23 +133,15 @@ void OnFightSkillsController::skillList() {
 }
 
 void OnFightSkillsController::getSkillListResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope) return;
     setActorSkillVOs(dynamic_cast<engine::Array*>(envelope->getResultData()));
     OnFightSkillsView* view = getView();
     if (view && view->getRoleBar()) view->getRoleBar()->setSelectedIndex(GameUtil::getRoleBarIndex(), true);
     _setStudyView();
 }
 
-void OnFightSkillsController::invokeServerFalut(engine::Object* fault) {
-    auto* text = dynamic_cast<engine::String*>(fault);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void OnFightSkillsController::invokeServerFalut(engine::Object* fault) { ScreenCommand::showNetworkError(fault); }
 
 void OnFightSkillsController::onRoleBarItemSelected(CEEvent* event) {
     auto* bar = event ? dynamic_cast<RoleBar*>(event->getEventTarget()) : nullptr;

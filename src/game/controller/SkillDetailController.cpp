@@ -18,6 +18,7 @@
 #include "engine/base/Values.h"
 #include "engine/sprite/NineSlice.h"
 #include "game/controller/OnFightSkillsController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/controller/StandbySkillsController.h"
 #include "game/util/GameData.h"
@@ -352,10 +353,7 @@ void SkillDetailController::getLearnSkillResult(engine::Object* reply) {
     old->release();
 }
 
-void SkillDetailController::invokeServerFalut(engine::Object* fault) {
-    auto* text = dynamic_cast<engine::String*>(fault);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
-}
+void SkillDetailController::invokeServerFalut(engine::Object* fault) { ScreenCommand::showNetworkError(fault); }
 
 void SkillDetailController::_palyOnFightSkillChangeEffect() {
     flashPutOnFight(dynamic_cast<ActorSkillVO*>(getSkillData()));

@@ -185,8 +185,15 @@ TEST_F(ViewManagerTest, OpenersShowTheirTabAndPagesWithoutRunningTheHandler) {
         std::function<DialogView*()> right;  // none for a centre page
     };
     ViewManager* m = screens();
+    // The skills page lets go of its figure when it leaves: read it while it shows.
+    FigureVO* studyActor = nullptr;
     const Case cases[] = {
-        {"study skills", [m] { m->openStudySkillView(); }, kTabbarActor, 1004,
+        {"study skills",
+         [m, &studyActor] {
+             m->openStudySkillView();
+             studyActor = m->getOnFightSkillsController()->getActor();
+         },
+         kTabbarActor, 1004,
          [m] { return viewOf(m->getOnFightSkillsController()); },
          [m] { return viewOf(m->getStandbySkillsController()); }},
         {"mercenary inn", [m] { m->openMercenaryInnView(); }, kTabbarMercenaryManage, 1001,
@@ -218,7 +225,7 @@ TEST_F(ViewManagerTest, OpenersShowTheirTabAndPagesWithoutRunningTheHandler) {
         }
     }
     EXPECT_TRUE(m->cachedOnFightSkillsController()->getIsStudyView());
-    EXPECT_EQ(m->cachedOnFightSkillsController()->getActor(), actor);
+    EXPECT_EQ(studyActor, actor);
     EXPECT_EQ(m->cachedOnFightSkillsController()->getViewState(), 1);
     EXPECT_EQ(m->cachedEquipmentController()->getActor(), actor);
     EXPECT_EQ(m->cachedEquipmentController()->getViewState(), 1);

@@ -100,6 +100,14 @@ struct Role : RoleSeed {
     Json::Value mercenaries = Json::Value(Json::arrayValue);
     Json::Value titles = Json::Value(Json::arrayValue);
     int shownTitle = 0;
+    // The skill slots by skills.json id: the level learned (0: none) and whether the
+    // slot is on fight; given from skills.json on the first skill command.
+    struct SkillSlot {
+        int learned = 0;
+        bool onFight = false;
+    };
+    std::map<int, SkillSlot> skills;
+    bool skillsGiven = false;
 };
 
 struct LiveAccount {

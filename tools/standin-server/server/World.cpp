@@ -59,6 +59,7 @@ public:
         readRewards();
         readMarket();
         readRoleActions();
+        readSkills();
         readMail();
         readInitial();
         readLocalDatabases();
@@ -1061,6 +1062,25 @@ private:
         world_.roleActions = roleActions_;
     }
 
+    void readSkills() {
+        const Node file = root("skills.json", skills_);
+        std::set<int> ids;
+        for (const Node& slot : file.array("skills")) {
+            unique(ids, slot.integer("id", 1), slot);
+            const std::vector<Node> levels = slot.array("levels");
+            if (levels.empty()) slot.fault("levels", "is empty");
+            slot.integer("learned", 0, static_cast<int>(levels.size()));
+            for (const Node& level : levels) {
+                level.text("code");
+                level.integer("level", 1);
+                level.integer("type", 0, 3);
+                level.integer("minActorLevel", 0);
+                level.integer("studyCost", 0);
+            }
+        }
+        world_.skills = skills_;
+    }
+
     // "YYYY-MM-DD HH:MM" in local time, as milliseconds since the epoch; -1 when
     // the text is no such time.
     static int64_t localMillis(const std::string& text) {
@@ -1127,7 +1147,7 @@ private:
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, mail_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

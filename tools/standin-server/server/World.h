@@ -49,6 +49,8 @@
 //                     awards every role may collect once, and the news lines
 //   chat.json         what the chat refuses: the pause between two world lines
 //                     of a role, and the words no line may carry
+//   skills.json       the skill slots every role starts with: each skill's levels
+//                     (SkillVO), the level learned and whether it is on fight
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -432,6 +434,8 @@ public:
     // roleactions.json: the kit of worn and packed items, bank, mercenary and titles
     // that the roles it lists start with (server/game/RoleActions.cpp).
     Json::Value roleActions;
+    // skills.json: the skill slots every role starts with (server/game/Skills.cpp).
+    Json::Value skills;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

@@ -100,6 +100,11 @@ struct Role : RoleSeed {
     Json::Value mercenaries = Json::Value(Json::arrayValue);
     Json::Value titles = Json::Value(Json::arrayValue);
     int shownTitle = 0;
+    // The daily activities as the role has them (code -> DailyActivityVO without its
+    // task), given at its first dashboard, and when the online-time count-down
+    // stood at its "remainTime".
+    Json::Value daily;
+    Clock::time_point dailySince{};
 };
 
 struct LiveAccount {

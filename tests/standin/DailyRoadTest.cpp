@@ -100,19 +100,6 @@ protected:
     void ofRealm(int id) {
         actor()->setRealm(Realm::createWithJsonValue(game_test::parsed(R"({"id":)" + std::to_string(id) + "}")));
     }
-    // Until every request is answered (a reply may send the next one) and the
-    // loading message is gone.
-    void wait() {
-        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-        ASSERT_TRUE(testing_support::runWhileLoading());
-        stepFrames(30);
-        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-    }
-    void clearMessages() {
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
-        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
     // The role's online-time activity from now on, before its first dashboard.
     void onlineLeft(long long millis) {
         server->inspect([&](standin::State& state) {

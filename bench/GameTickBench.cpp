@@ -1,7 +1,8 @@
 // What one second of the game timer costs on the town map: GameUtil's one-second
 // tick with the game scene running and the main screen's display over it (its
 // header, its activity, challenge and online-reward count-downs, an event notice
-// counting down), the tick that every ticked screen hangs from.
+// counting down) and the daily dashboard shown with its online-time row counting
+// down, the tick that every ticked screen hangs from.
 //   BM_GameTimerSecond: one timer tick: "budget_ratio" over the 16.7 ms a frame
 //     has. The screens that join the timer add their own work to the same tick.
 
@@ -16,6 +17,7 @@
 #include "BenchScene.h"
 #include "TownFile.h"
 #include "Models/JsonObject.h"
+#include "Models/model/DailyActivityVO.h"
 #include "Models/model/EventNoticeVO.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/MapInfoVO.h"
@@ -24,6 +26,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "ces/CEScrollView/CETableView.h"
+#include "game/controller/DailyTaskController.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
@@ -55,6 +59,22 @@ void BM_GameTimerSecond(benchmark::State& state) {
     bench_support::runScene(MultiLayerScene::scene());
     MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
     GameUtil* util = GameUtil::getInstance();
+    // The dashboard as its page holds it; its page stands in a holder off the stage,
+    // so that it counts as shown without asking the server for the dashboard.
+    DailyTaskController* daily = ViewManager::getInstance()->getDailyTaskController();
+    engine::Node* holder = engine::Node::create();
+    holder->retain();
+    holder->addChild(daily->getView());
+    DailyActivityDashboard* dashboard = DailyActivityDashboard::createWithJsonValue(parsed(
+        R"({"activities":{"ONLINE":{"code":"ONLINE","remainTime":86400000,"task":{"status":1,"task":{"id":1,"name":"An hour"}}},)"
+        R"("ARENA":{"code":"ARENA","currentCount":1,"maxCount":5}}})"));
+    auto* online = static_cast<DailyActivityVO*>(dashboard->getActivities()->objectForKey("ONLINE"));
+    engine::Array* rows = engine::Array::create();
+    rows->addObject(online);
+    rows->addObject(dashboard->getActivities()->objectForKey("ARENA"));
+    daily->setDashboard(dashboard);
+    daily->setActivities(rows);
+    daily->getView()->getTableView()->reloadData();
 
     double seconds = 0;
     int64_t countDown = 86400000;
@@ -63,13 +83,17 @@ void BM_GameTimerSecond(benchmark::State& state) {
         // A notice a day away, so every tick writes a new count-down.
         data->setEventNotice(EventNoticeVO::createWithJsonValue(
             parsed(R"({"id":9,"type":1,"countDown":)" + std::to_string(countDown -= 1000) + "}")));
+        online->setRemainTime(86400000);
         const WallClock::time_point start = WallClock::now();
         util->timerHandler(1.0f);
         seconds += std::chrono::duration<double>(WallClock::now() - start).count();
     }
     state.counters["hud"] = main ? 1 : 0;
+    state.counters["dashboard"] = daily->getDashboard() ? 1 : 0;
     state.counters["budget_ratio"] = state.iterations() ? seconds / state.iterations() / kFrameBudgetSeconds : 0;
 
+    daily->getView()->removeFromParent();
+    holder->release();
     hub->setMapInfo(nullptr);
     data->setEventNotice(nullptr);
     data->setInitialBean(nullptr);

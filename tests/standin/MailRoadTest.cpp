@@ -151,11 +151,6 @@ public:
         waitForReplies();
     }
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
-    void clearMessages() {
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
-        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
     ce::CEAlertPrompt* alert() const {
         return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag));
     }

@@ -142,11 +142,6 @@ public:
         return -1;
     }
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
-    void clearMessages() {
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
-        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
     // The for-sale tab on the pack tab of that tag.
     MForSaleView* openForSale(int tab) {
         openMarket();

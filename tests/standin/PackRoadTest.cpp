@@ -186,11 +186,6 @@ public:
         return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag));
     }
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
-    void clearMessages() {
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
-        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
     // A piece of equipment added to the player's equipment pack at both ends.
     ActorEquipmentVO* giveEquipment(int articleId) {
         ActorPackVO* pack = packOfType(1);

@@ -141,11 +141,6 @@ public:
     void setQuantity(int quantity) { viewOf(dialog())->getNumSpinner()->setSpinnerWithValue(1, 99, quantity); }
 
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
-    void clearMessages() {
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
-        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
 
     // The server's pack of type 2 as the world gives it.
     void restoreServerPack() {

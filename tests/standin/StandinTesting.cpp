@@ -20,10 +20,12 @@
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/model/ServiceVO.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
 #include "platform/CryptoUtil.h"
@@ -173,6 +175,19 @@ bool ClientRoadFixture::useRunResources() {
 
 bool ClientRoadFixture::waitFor(const std::function<bool()>& done) {
     return testing_support::runFramesUntilReply(done, service_testing::kMaxFrames);
+}
+
+void ClientRoadFixture::wait() {
+    ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
+    ASSERT_TRUE(testing_support::runWhileLoading());
+    stepFrames(30);
+    ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
+}
+
+void ClientRoadFixture::clearMessages() {
+    ce::removeMsg();
+    while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
+    if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
 }
 
 void ClientRoadFixture::watchMap(const std::string& mapId) {

@@ -125,6 +125,12 @@ protected:
     // Steps frames until `done` holds, a millisecond of real time between them, as
     // long as the servers may take to answer; false when it never held.
     static bool waitFor(const std::function<bool()>& done);
+    // Until every request is answered (a reply may send the next one) and the
+    // loading message is gone.
+    void wait();
+    // Removes the loading message, the alerts and the result message from the
+    // running scene.
+    void clearMessages();
 
     // Subscribes `watcher` to the map's topic through the client's message
     // manager, as the map scene does, and waits until the servers have the topic

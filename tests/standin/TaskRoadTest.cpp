@@ -103,19 +103,6 @@ protected:
         server->inspect([&](standin::State& state) { held = state.role(role)->tasks; });
         return held;
     }
-    // Until every request is answered (a reply may send the next one) and the
-    // loading message is gone.
-    void wait() {
-        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-        ASSERT_TRUE(testing_support::runWhileLoading());
-        stepFrames(30);
-        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-    }
-    void clearMessages() {
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
-        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
-    }
     bool showing(const std::string& key) const {
         return testing_support::findByText(runningScene(), LOC_TEXT(key)) != nullptr;
     }

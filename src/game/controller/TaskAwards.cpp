@@ -89,9 +89,9 @@ std::string TaskAwards::gridTileItemLabel(GridTile*, GridTileItem* item) {
     return award ? addition::task::getLabel(award) : std::string();
 }
 
-std::string TaskAwards::doFormatFixedAward(engine::Array* awards) {
+std::string TaskAwards::doFormatFixedAward(engine::Array* awards, task_text::AwardTexts texts) {
     engine::Array* tiles = engine::Array::create();
-    const std::string text = task_text::fixedAwardText(awards, tiles);
+    const std::string text = task_text::fixedAwardText(awards, tiles, texts);
     setAwardArticle(oneRow(this, tiles, kTileRowGaps[0], kTileRowGaps[1]));
     return text;
 }

@@ -14,6 +14,7 @@
 
 #include "Models/model/TaskVO.h"
 #include "game/controller/ScreenController.h"
+#include "game/util/TaskText.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileDelegate.h"
 #include "services/RequestInfo.h"
@@ -45,8 +46,9 @@ public:
 
     // The fixed-award text of `awards` (the task's fixed awards followed by its
     // profession awards); `awardArticle` becomes a one-row grid of their item and
-    // mercenary awards, or none.
-    std::string doFormatFixedAward(engine::Array* awards);
+    // mercenary awards, or none. The daily activities have award texts of their
+    // own and no mercenary tiles.
+    std::string doFormatFixedAward(engine::Array* awards, task_text::AwardTexts texts = task_text::AwardTexts::kTask);
     // Sorts `awards` in place by their article's id, sets `hasOptAwards` and gives
     // a one-row grid of them with those gaps; none for no awards.
     GridTile* doFormatOptAwards(engine::Array* awards, int hgap, int vgap);

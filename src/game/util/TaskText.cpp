@@ -45,15 +45,21 @@ TextPattern::Rule listRule(const TextPattern& tag, const std::string& targets) {
     return {&tag, [&targets](const std::string&) { return targets; }};
 }
 
+// The two families of award texts share their target ids: the task screens'
+// and the daily activities'.
 struct FixedAwardText {
     int targetId;
-    const char* key;
+    const char* taskKey;
+    const char* dailyKey;
 };
 const FixedAwardText kFixedAwardTexts[] = {
-    {1, "VC_STUDY_SKILL_007"},  {2, "VC_STUDY_SKILL_008"},  {3, "VC_STUDY_SKILL_009"},  {4, "VC_STUDY_SKILL_010"},
-    {5, "VC_STUDY_SKILL_011"},  {6, "VC_STUDY_SKILL_012"},  {7, "VC_STUDY_SKILL_013"},  {10, "VC_STUDY_SKILL_015"},
-    {11, "VC_STUDY_SKILL_016"}, {12, "VC_STUDY_SKILL_017"}, {14, "VC_STUDY_SKILL_019"}, {15, "VC_STUDY_SKILL_020"},
-    {16, "VC_STUDY_SKILL_021"},
+    {1, "VC_STUDY_SKILL_007", "VC_DAILYTASK_007"},  {2, "VC_STUDY_SKILL_008", "VC_DAILYTASK_008"},
+    {3, "VC_STUDY_SKILL_009", "VC_DAILYTASK_009"},  {4, "VC_STUDY_SKILL_010", "VC_DAILYTASK_010"},
+    {5, "VC_STUDY_SKILL_011", "VC_DAILYTASK_011"},  {6, "VC_STUDY_SKILL_012", "VC_DAILYTASK_012"},
+    {7, "VC_STUDY_SKILL_013", "VC_DAILYTASK_013"},  {10, "VC_STUDY_SKILL_015", "VC_DAILYTASK_015"},
+    {11, "VC_STUDY_SKILL_016", "VC_DAILYTASK_016"}, {12, "VC_STUDY_SKILL_017", "VC_DAILYTASK_017"},
+    {14, "VC_STUDY_SKILL_019", "VC_DAILYTASK_019"}, {15, "VC_STUDY_SKILL_020", "VC_DAILYTASK_020"},
+    {16, "VC_STUDY_SKILL_021", "VC_DAILYTASK_021"},
 };
 
 }  // namespace
@@ -112,26 +118,28 @@ std::string requirementList(engine::Dictionary* monsters, engine::Dictionary* ar
     return list;
 }
 
-const char* fixedAwardKey(int targetId) {
+const char* fixedAwardKey(int targetId, AwardTexts texts) {
     for (const FixedAwardText& text : kFixedAwardTexts) {
-        if (text.targetId == targetId) return text.key;
+        if (text.targetId == targetId) return texts == AwardTexts::kDaily ? text.dailyKey : text.taskKey;
     }
     return nullptr;
 }
 
-std::string fixedAwardText(engine::Array* awards, engine::Array* tiles) {
+std::string fixedAwardText(engine::Array* awards, engine::Array* tiles, AwardTexts texts) {
+    // The daily activities show no mercenary tiles.
+    const bool mercenaryTiles = texts == AwardTexts::kTask;
     std::string text;
     if (!awards) return text;
     for (engine::Object* element : *awards) {
         auto* award = dynamic_cast<TaskAwardVO*>(element);
         if (!award) break;
         const int type = award->getTargetType();
-        if (AcquisitionVO::isArticleTarget(type) || type == kMercenaryTarget) {
+        if (AcquisitionVO::isArticleTarget(type) || (mercenaryTiles && type == kMercenaryTarget)) {
             if (tiles) tiles->addObject(award);
             continue;
         }
         if (type != kCurrencyTarget) continue;
-        const char* key = fixedAwardKey(award->getTargetId());
+        const char* key = fixedAwardKey(award->getTargetId(), texts);
         if (!key) continue;
         const AcquisitionValueBean* amount = award->getAmount();
         text += LOC_FORMAT(key, static_cast<long long>(amount ? amount->getBaseValue() : 0));

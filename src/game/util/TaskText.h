@@ -39,12 +39,15 @@ bool requirementEntry(engine::Object* requirement, bool reached, std::string& en
 // list.
 std::string requirementList(engine::Dictionary* monsters, engine::Dictionary* articles, bool reached);
 
+// The award texts of the task screens and those of the daily activities.
+enum class AwardTexts { kTask, kDaily };
 // The text key of a fixed award of target type 3 by its target id; none for the
 // ids without a text (8, 9, 13 and those outside 1 to 16).
-const char* fixedAwardKey(int targetId);
+const char* fixedAwardKey(int targetId, AwardTexts texts = AwardTexts::kTask);
 // The texts of the fixed awards of target type 3 in order, without separators;
-// `tiles` (when given) gains the item and mercenary awards (target types 1, 2 and
-// 6). The walk ends at the first element that is no TaskAwardVO.
-std::string fixedAwardText(engine::Array* awards, engine::Array* tiles);
+// `tiles` (when given) gains the item awards (target types 1 and 2) and, on the
+// task screens, the mercenary awards (6). The walk ends at the first element that
+// is no TaskAwardVO.
+std::string fixedAwardText(engine::Array* awards, engine::Array* tiles, AwardTexts texts = AwardTexts::kTask);
 
 }  // namespace task_text

@@ -1,21 +1,9 @@
 #pragma once
-// The view of the arena information list: a half page (210 x 256) with a one-row
-// table (178 x 230) centred at (105, 120). The controller is its data source and
-// delegate.
+// The view of the arena information list: one row, the arena.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/control/TablePageView.h"
 
-namespace ce {
-class CETableView;
-}
-
-class ArenaInfoView : public DialogViewM {
+class ArenaInfoView : public TablePageView {
 public:
     ENGINE_CREATE_FUNC(ArenaInfoView)
-    bool init() override;
-
-    virtual ce::CETableView* getTableView() const { return tableView_; }
-
-private:
-    ce::CETableView* tableView_ = nullptr;  // a child
 };

@@ -1,10 +1,9 @@
 #pragma once
-// The view of the monster-hunt list: a half page (210 x 256), in its smallest form. Its
-// children join it with the screen.
+// The view of the monster-hunt list: one row per hunting entry.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/control/TablePageView.h"
 
-class BaiYaoView : public DialogViewM {
+class BaiYaoView : public TablePageView {
 public:
     ENGINE_CREATE_FUNC(BaiYaoView)
 };

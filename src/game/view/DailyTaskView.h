@@ -1,10 +1,9 @@
 #pragma once
-// The view of the daily-activity dashboard: a half page (210 x 256), in its smallest
-// form. Its children join it with the screen.
+// The view of the daily-activity dashboard: one row per activity.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/control/TablePageView.h"
 
-class DailyTaskView : public DialogViewM {
+class DailyTaskView : public TablePageView {
 public:
     ENGINE_CREATE_FUNC(DailyTaskView)
 };

@@ -476,6 +476,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMailCommands,
         &kWarehouseCommands,
         &kSkillsCommands,
+        &kDailyTasksCommands,
     };
     return tables;
 }

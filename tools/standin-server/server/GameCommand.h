@@ -71,6 +71,7 @@ extern const CommandTable kMailCommands;
 int unreadMailCount(const World& world, const Role& role);
 extern const CommandTable kWarehouseCommands;
 extern const CommandTable kSkillsCommands;
+extern const CommandTable kDailyTasksCommands;
 
 
 }  // namespace standin

@@ -98,6 +98,7 @@ Json::Value leadingActor(const World& world, const Role& role) {
     record["id"] = role.id;
     record["name"] = role.name;
     record["gender"] = role.sex;
+    if (!role.realm.isNull()) record["realm"] = role.realm;
     record["image"] = role.image;
     record["originalImage"] = role.image;
     record["lastLoginTime"] = Json::Int64(role.lastLoginTime);

@@ -108,6 +108,11 @@ struct Role : RoleSeed {
     };
     std::map<int, SkillSlot> skills;
     bool skillsGiven = false;
+    // The daily activities as the role has them (code -> DailyActivityVO without its
+    // task), given at its first dashboard, and when the online-time count-down
+    // stood at its "remainTime".
+    Json::Value daily;
+    Clock::time_point dailySince{};
 };
 
 struct LiveAccount {

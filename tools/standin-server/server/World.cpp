@@ -70,6 +70,7 @@ public:
         readHud();
         readArena();
         readChat();
+        readDaily();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -346,6 +347,12 @@ private:
             role.map = r.text("map");
             role.x = r.integer("x", 0);
             role.y = r.integer("y", 0);
+            if (r.has("realm")) {
+                const Node realm = r.object("realm");
+                realm.integer("id", 1);
+                realm.text("name");
+                role.realm = realm.value();
+            }
             world_.roles.push_back(role);
             roleNodes_.push_back(r);
             roleSound_.push_back(sound(before));
@@ -1008,6 +1015,32 @@ private:
         for (const Node& o : file.array("ownOffers")) world_.ownMarketOffers.push_back(read(o, true));
     }
 
+    void readDaily() {
+        const Node file = root("daily.json", daily_);
+        std::set<std::string> codes;
+        for (const Node& a : file.array("activities")) {
+            DailyActivity activity;
+            activity.code = a.text("code");
+            if (!codes.insert(activity.code).second) a.fault("code", "is listed twice");
+            activity.task = a.integerOr("task", 0, 0);
+            if (activity.task != 0 && !findBy(world_.tasks, activity.task)) a.fault("task", "names no task of tasks.json");
+            activity.status = a.integerOr("status", 1, 1, 3);
+            activity.currentCount = a.integerOr("currentCount", 0, 0);
+            activity.maxCount = a.integerOr("maxCount", 0, 0);
+            activity.remainTime = a.integerOr("remainTime", 0);
+            activity.activities = Json::Value(Json::arrayValue);
+            if (a.has("activities")) {
+                for (const Node& t : a.array("activities")) {
+                    t.text("activityCode");
+                    t.integer("requiredAmount", 1);
+                    t.integer("finishedAmount", 0);
+                    activity.activities.append(t.value());
+                }
+            }
+            world_.dailyActivities.push_back(activity);
+        }
+    }
+
     void readChat() {
         const Node file = root("chat.json", chat_);
         world_.chat.worldPauseSeconds = file.integer("worldPauseSeconds", 0);
@@ -1159,6 +1192,7 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
+    Json::Value daily_;
     Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_, arena_;
 };
 

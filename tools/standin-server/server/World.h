@@ -47,6 +47,8 @@
 //                     VIP levels and each role's VIP record
 //   arena.json        the arena: its standings, daily challenges and price, the
 //                     awards every role may collect once, and the news lines
+//   daily.json        the daily activities of every role: their kind, their task and
+//                     the status it starts at, counts and the online-time count-down
 //   chat.json         what the chat refuses: the pause between two world lines
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
@@ -117,6 +119,8 @@ struct RoleSeed {
     std::string map;
     int x = 0;
     int y = 0;
+    // The realm the role has risen to (a Realm record); null: its profession's.
+    Json::Value realm;
 };
 
 struct MapNpc {
@@ -251,6 +255,20 @@ struct MapArticle {
 };
 
 // An instance whose entry a role buys with gold, by the serial code of its map.
+// A daily activity every role has (server/game/DailyTasks.cpp): its kind, the task
+// behind it (0: none) at the status a role starts it at, its counts, the
+// online-time count-down (milliseconds) and its activity targets (ActorTaskActivityVO
+// fields without ids).
+struct DailyActivity {
+    std::string code;
+    int task = 0;
+    int status = 1;
+    int currentCount = 0;
+    int maxCount = 0;
+    int64_t remainTime = 0;
+    Json::Value activities;
+};
+
 struct Instance {
     std::string serialCode;
     std::string name;
@@ -431,6 +449,7 @@ public:
     int marketPageSize = 10;
     int marketOfferLimit = 0;
     ChatRules chat;
+    std::vector<DailyActivity> dailyActivities;
     // roleactions.json: the kit of worn and packed items, bank, mercenary and titles
     // that the roles it lists start with (server/game/RoleActions.cpp).
     Json::Value roleActions;

@@ -52,6 +52,25 @@ private:
     float height_ = 0;
 };
 
+// The description under its title, at the top of the column.
+void describe(Column& column, const TaskColumnStyle& style, const std::string& description) {
+    column.gap(kSectionGap);
+    column.text(description, kTextColour);
+    column.gap(kTitleGap);
+    column.title(style.titles[3]);
+    column.gap(kSectionGap);
+}
+
+ce::CENodeScrollView* scrolling(const TaskColumnStyle& style, engine::Node* content, float height) {
+    content->setContentSize(engine::Size(style.width, height));
+    ce::CENodeScrollView* scroll = ce::CENodeScrollView::createWithNode(content, style.viewport);
+    if (!scroll) return nullptr;
+    scroll->ignoreAnchorPointForPosition(false);
+    scroll->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    scroll->setPosition(style.centre);
+    return scroll;
+}
+
 }  // namespace
 
 ce::CENodeScrollView* create(const TaskColumnStyle& style, const std::string& description, const std::string& target,
@@ -79,19 +98,15 @@ ce::CENodeScrollView* create(const TaskColumnStyle& style, const std::string& de
     column.gap(kTitleGap);
     column.title(style.titles[2]);
 
-    column.gap(kSectionGap);
-    column.text(description, kTextColour);
-    column.gap(kTitleGap);
-    column.title(style.titles[3]);
-    column.gap(kSectionGap);
+    describe(column, style, description);
+    return scrolling(style, content, column.height());
+}
 
-    content->setContentSize(engine::Size(style.width, column.height()));
-    ce::CENodeScrollView* scroll = ce::CENodeScrollView::createWithNode(content, style.viewport);
-    if (!scroll) return nullptr;
-    scroll->ignoreAnchorPointForPosition(false);
-    scroll->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    scroll->setPosition(style.centre);
-    return scroll;
+ce::CENodeScrollView* createDescription(const TaskColumnStyle& style, const std::string& description) {
+    engine::Node* content = engine::Node::create();
+    Column column(content, style.width);
+    describe(column, style, description);
+    return scrolling(style, content, column.height());
 }
 
 }  // namespace task_column

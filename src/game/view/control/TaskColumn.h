@@ -28,5 +28,8 @@ namespace task_column {
 ce::CENodeScrollView* create(const TaskColumnStyle& style, const std::string& description, const std::string& target,
                              const std::string& fixedText, GridTile* optionalTiles, GridTile* fixedTiles,
                              const engine::Rgb& targetColour);
+// The column of the description alone, for a task whose targets and awards are not
+// shown.
+ce::CENodeScrollView* createDescription(const TaskColumnStyle& style, const std::string& description);
 
 }  // namespace task_column

@@ -46,6 +46,7 @@ GameReply actorInfo(GameContext& c) {
         card["rank"] = profession->actor["rank"]["name"];
         card["realm"] = profession->actor["realm"];
     }
+    if (!role->realm.isNull()) card["realm"] = role->realm;
     for (const Country& country : world.countries) {
         if (country.id == role->country) card["country"] = country.name;
     }

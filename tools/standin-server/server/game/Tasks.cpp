@@ -130,7 +130,10 @@ GameReply awardTask(GameContext& c) {
         giveAwards(c.state, role, award == c.world().taskAwards.end() ? BattleStakes() : award->second);
     if (bag) giveItems(c, role, *bag, items, changes);
     const auto realm = c.world().taskRealms.find(id);
-    if (realm != c.world().taskRealms.end()) changes["attributes"][kRealmAttribute] = realm->second;
+    if (realm != c.world().taskRealms.end()) {
+        changes["attributes"][kRealmAttribute] = realm->second;
+        role.realm = realm->second;
+    }
     return GameReply::ok(changes);
 }
 

@@ -38,6 +38,7 @@
 #include "platform/GameLocalize.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
+#include "services/GameService.h"
 #include "support/FrameSteps.h"
 
 using engine::Point;
@@ -214,6 +215,12 @@ TEST_F(MainUITest, TheActivityButtonFollowsTheNoticeThenTheRealmThenTheLevel) {
         EXPECT_EQ(timed ? timed->getInitSelecteEventId() : 0, c.eventId);
         TMView::getInstance()->dismiss();
         stepFrames(20);
+        // The timed list asks for its schedule on entry: its reply, and the
+        // message it leaves, must not cover the button for the next case.
+        ASSERT_TRUE(testing_support::runFramesUntilReply(
+            [] { return GameService::getInstance()->getParkedCount() == 0; }, 5000));
+        ce::removeMsg();
+        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
     }
 }
 

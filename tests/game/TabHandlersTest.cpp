@@ -73,19 +73,30 @@ protected:
     }
     // Taps the tab of `tag`; when it is the tab already chosen, another one first.
     void choose(MyTabbar* bar, int tag) {
-        // A screen that asks the server on entry covers the page with its loading
-        // message, or with the alert its unanswered request leads to.
-        ce::removeMsg();
-        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
+        uncover();
         if (bar->getControl()->getSelectTag() == tag) {
             for (engine::Node* button : engine::each<engine::Node>(bar->getControl()->getItems())) {
                 if (button->getTag() != tag) {
                     tap(worldCentre(button));
+                    uncover();
                     break;
                 }
             }
         }
         tap(worldCentre(bar->getControl()->getChildByTag(tag)));
+    }
+    // A screen that asks the server on entry covers the page with its loading
+    // message, or with the alert its unanswered request leads to: both go once
+    // the replies are in.
+    void uncover() {
+        testing_support::runFramesUntilReply(
+            [] {
+                return MasterService::getInstance()->getParkedCount() == 0 &&
+                       GameService::getInstance()->getParkedCount() == 0;
+            },
+            kMaxReplyFrames);
+        ce::removeMsg();
+        while (runningScene()->getChildByTag(ce::kAlertTag)) ce::removeAlert();
     }
     static ComplexView* page() { return TMView::getInstance()->topComplexView(); }
 };

@@ -561,9 +561,33 @@ private:
         const Node events = root("events.json", events_);
         std::set<std::string> eventCodes;
         for (const Node& e : events.array("events")) {
-            GameEvent event{e.text("code"), e.object("commands").value()};
+            GameEvent event{e.text("code"), e.object("commands").value(), Json::Value()};
             if (!eventCodes.insert(event.code).second) e.fault("code", "is used twice");
+            if (e.has("definition")) {
+                const Node definition = e.object("definition");
+                definition.integer("id", 1);
+                definition.text("name");
+                definition.integer("maxTimes", 0);
+                definition.integer("minActorLevel", 0);
+                if (definition.integer("enterPeriod", 1) < 1) definition.fault("enterPeriod", "must be positive");
+                event.definition = definition.value();
+                event.definition["code"] = event.code;
+            }
             world_.events.push_back(event);
+        }
+        for (const Node& o : events.array("schedule")) {
+            EventOccurrence occurrence;
+            occurrence.code = o.text("code");
+            const auto timed = std::find_if(world_.events.begin(), world_.events.end(), [&](const GameEvent& e) {
+                return e.code == occurrence.code && !e.definition.isNull();
+            });
+            if (timed == world_.events.end()) o.fault("code", "is no event with a definition");
+            occurrence.startMinutes = o.integer("startMinutes", -1440, 1440);
+            occurrence.startMillis = o.integerOr("startMillis", 0, 0, 59999);
+            occurrence.enterCount = o.integer("enterCount", 0);
+            occurrence.eventStatus = o.integer("eventStatus", 0);
+            occurrence.goldCost = o.integer("goldCost", 0);
+            world_.eventSchedule.push_back(occurrence);
         }
         std::set<int> ids;
         std::set<std::string> typed;

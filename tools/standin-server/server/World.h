@@ -37,7 +37,8 @@
 //   battledb.json     the rows of the client's "battle.db"
 //   gathering.json    the articles that lie on maps to be gathered
 //   instances.json    the instances whose entries a role may buy
-//   events.json       the events' answers, the check codes and their awards
+//   events.json       the events' answers and definitions, the timed events'
+//                     schedule, the check codes and their awards
 //   countries.json    the countries a role may join
 //   players.json      the roles that stand on their maps without a session (to be
 //                     met and fought), the novices, and the price of skipping a playback
@@ -274,10 +275,24 @@ struct Instance {
     std::string name;
 };
 
-// An event's answers to its commands ("data", ...), passed on as they are.
+// An event's answers to its commands ("data", "enter", ...), passed on as they
+// are, and its definition (an EventVO) when it is a timed event of the schedule.
 struct GameEvent {
     std::string code;
-    Json::Value commands;  // {command: answer}
+    Json::Value commands;    // {command: answer}
+    Json::Value definition;  // null for an event outside the schedule
+};
+
+// One entry window of a timed event, placed against the time the dashboard is
+// asked: it starts `startMinutes` after the current minute began (before it when
+// negative), plus `startMillis`.
+struct EventOccurrence {
+    std::string code;  // a timed event's code
+    int startMinutes = 0;
+    int startMillis = 0;
+    int enterCount = 0;
+    int eventStatus = 0;
+    int goldCost = 0;
 };
 
 // A code a player types to receive an article, once per role.
@@ -429,6 +444,7 @@ public:
     std::vector<MapArticle> mapArticles;
     std::vector<Instance> instances;
     std::vector<GameEvent> events;
+    std::vector<EventOccurrence> eventSchedule;
     std::vector<CheckCode> checkCodes;
     std::vector<Country> countries;
     std::vector<int> bystanders;  // roles standing on their maps from the start

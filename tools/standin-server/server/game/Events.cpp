@@ -1,6 +1,8 @@
-// Events, check codes and countries: an event's answer to one of its commands,
-// the article a typed check code gives once, and joining a country.
+// Events, check codes and countries: the timed events' dashboard, an event's
+// answer to one of its commands, the article a typed check code gives once, and
+// joining a country.
 
+#include <cstdint>
 #include <string>
 
 #include "server/Battle.h"
@@ -11,6 +13,35 @@ namespace standin {
 namespace {
 
 constexpr int kPropertyTarget = 2;
+constexpr int64_t kMinuteMillis = 60000;
+
+// The timed events' definitions by code and the schedule's entry windows placed
+// around the current minute (ActorEventDashboard): the member name of a window is
+// its start in milliseconds, holding the role's state in each event starting then.
+// The world has one kind of timed event, so every type is answered alike.
+GameReply actorEventDashboard(GameContext& c) {
+    c.in.integer("type");
+    if (!c.in.ok()) return badFields(c);
+    Json::Value dashboard;
+    Json::Value& events = dashboard["events"];
+    events = Json::Value(Json::objectValue);
+    for (const GameEvent& event : c.world().events) {
+        if (!event.definition.isNull()) events[event.code] = event.definition;
+    }
+    Json::Value& schedule = dashboard["schedule"];
+    schedule = Json::Value(Json::objectValue);
+    const int64_t minute = c.state.epochMillis() / kMinuteMillis * kMinuteMillis;
+    for (const EventOccurrence& occurrence : c.world().eventSchedule) {
+        const int64_t start = minute + occurrence.startMinutes * kMinuteMillis + occurrence.startMillis;
+        Json::Value state;
+        state["eventCode"] = occurrence.code;
+        state["enterCount"] = occurrence.enterCount;
+        state["eventStatus"] = occurrence.eventStatus;
+        state["goldCost"] = occurrence.goldCost;
+        schedule[std::to_string(start)][occurrence.code] = state;
+    }
+    return GameReply::ok(dashboard);
+}
 
 // The event's answer to `command`; the client may send fields of its own with
 // it, which the answers do not depend on.
@@ -75,6 +106,7 @@ GameReply naturalize(GameContext& c) {
 }  // namespace
 
 const CommandTable kEventsCommands = {
+    {"actorEventDashboard", actorEventDashboard},
     {"eventCommand", eventCommand},
     {"pickCheckCodeAward", pickCheckCodeAward},
     {"naturalize", naturalize},

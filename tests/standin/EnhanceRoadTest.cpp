@@ -191,6 +191,16 @@ protected:
         serverRole([&](standin::Role& r) { money = r.money; });
         return money;
     }
+    // The enhance tab with the player's sword at that level and step handed to it,
+    // the role holding that money and a stack of that much ore.
+    void openEnhance(int level, int step, long long money, int ore) {
+        setSword(level, step);
+        setSpirits({{ore, false}});
+        serverRole([&](standin::Role& r) { r.money = money; });
+        reload();
+        openTab(1002);
+        compound()->setActorEquipmentVO(wornAt(actor(), 1));
+    }
     static void clearMessages() {
         ce::removeMsg();
         ce::removeAlert();
@@ -231,14 +241,9 @@ TEST_F(EnhanceRoadTest, TheEnhancePageShowsTheLevelItsCostAndItsSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setSword(c.level, c.step);
-        setSpirits({{c.ore, false}});
-        serverRole([&](standin::Role& r) { r.money = c.money; });
-        reload();
-        openTab(1002);
+        openEnhance(c.level, c.step, c.money, c.ore);
         EquipmentCompoundView* view = viewOf(compound());
         ASSERT_TRUE(view->isRunning());
-        compound()->setActorEquipmentVO(wornAt(actor(), 1));
         EXPECT_TRUE(view->getEnhanceBtn()->isVisible());
         EXPECT_EQ(view->getAttackIL()->getLabel()->getString(), c.attack);
         EXPECT_EQ(view->getAfterEnhanceAttackIL()->getLabel()->getString(), c.nextAttack);
@@ -277,12 +282,7 @@ TEST_F(EnhanceRoadTest, TheChecksRefuseBeforeSendingInTheirOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setSword(c.level, 0);
-        setSpirits({{c.ore, false}});
-        serverRole([&](standin::Role& r) { r.money = c.money; });
-        reload();
-        openTab(1002);
-        compound()->setActorEquipmentVO(wornAt(actor(), 1));
+        openEnhance(c.level, 0, c.money, c.ore);
         for (ce::CEButton* button : {viewOf(compound())->getEnhanceBtn(), viewOf(compound())->getOneClickEnhanceBtn()}) {
             clearMessages();
             tapNode(button);
@@ -316,12 +316,7 @@ TEST_F(EnhanceRoadTest, AnEnhancementRedrawsThePageForTheReturnedPiece) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setSword(c.level, c.step);
-        setSpirits({{c.ore, false}});
-        serverRole([&](standin::Role& r) { r.money = c.money; });
-        reload();
-        openTab(1002);
-        compound()->setActorEquipmentVO(wornAt(actor(), 1));
+        openEnhance(c.level, c.step, c.money, c.ore);
         EquipmentCompoundView* view = viewOf(compound());
         tapNode(c.oneClick ? view->getOneClickEnhanceBtn() : view->getEnhanceBtn());
         waitForReplies();
@@ -361,10 +356,7 @@ TEST_F(EnhanceRoadTest, TheReplyGoesToTheFigureItWasSentForWhenTheRoleBarMovedOn
 TEST_F(EnhanceRoadTest, TheMaterialTileOpensItsDetailOnlyWithAMaterial) {
     for (const auto& [level, opens] : {std::pair{1, true}, std::pair{4, false}}) {
         SCOPED_TRACE(level);
-        setSword(level, 0);
-        reload();
-        openTab(1002);
-        compound()->setActorEquipmentVO(wornAt(actor(), 1));
+        openEnhance(level, 0, 1000, 3);
         tapNode(viewOf(compound())->getFirstMatGTI());
         stepFrames(30);
         ArticleDetailController* detail = screens()->cachedArticleDetailController();
@@ -552,11 +544,7 @@ TEST_F(RefineRoadTest, TheChangedLineBlinksAndTheSlotFlashesWithIt) {
 // With ZELK_SCREENSHOT_DIR set, the enhance and refine pages beside the worn equipment.
 TEST_F(RefineRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
-    setSword(1, 4);
-    serverRole([](standin::Role& r) { r.money = 100; });
-    reload();
-    openTab(1002);
-    compound()->setActorEquipmentVO(wornAt(actor(), 1));
+    openEnhance(1, 4, 100, 3);
     stepFrames(30);
     testing_support::keepFrame("strengthen-enhance.png");
     TMView::getInstance()->dismiss();

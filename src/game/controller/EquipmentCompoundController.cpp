@@ -114,8 +114,10 @@ void EquipmentCompoundController::refreshView() {
         material->setContentImage(nullptr);
         material->setBorderImage(nullptr);
         material->setLabel("");
-        bar->setProgressWithValue(kFullBar, kFullBar);
-        bar->setTitle(LOC_TEXT("VC_EQUIPMENTCOMPOUND_001"));
+        if (bar) {
+            bar->setProgressWithValue(kFullBar, kFullBar);
+            bar->setTitle(LOC_TEXT("VC_EQUIPMENTCOMPOUND_001"));
+        }
         return;
     }
 
@@ -137,6 +139,7 @@ void EquipmentCompoundController::refreshView() {
         material->setLabel(std::to_string(row->getMaterialAmount()));
         material->setLabelColor(__haveEnoughMat(needed, row->getMaterialAmount()) ? kEnough : kShort);
     }
+    if (!bar) return;
     bar->setProgressWithValue(static_cast<float>(item->getEnhancementStep()), static_cast<float>(row->getStep()));
     bar->setTitle(std::to_string(item->getEnhancementStep()) + "/" + std::to_string(row->getStep()));
 }

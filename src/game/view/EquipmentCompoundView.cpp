@@ -54,9 +54,11 @@ bool EquipmentCompoundView::init() {
     EngineUtil::addChildToParent(arrowImg_, this, Point(114, 156), kCentre);
 
     equipmentGTI_ = control_parts::addTile(this, Point(105, 218), kCentre);
+    if (!equipmentGTI_) return false;
+    // The star row and the step bar need their pictures; without them the page
+    // goes without (the warning says which).
     starLevel_ = ce::createWithStarAmount(kStars);
-    if (!equipmentGTI_ || !starLevel_) return false;
-    EngineUtil::addChildToParent(starLevel_, this, Point(105, 190), kCentre);
+    if (starLevel_) EngineUtil::addChildToParent(starLevel_, this, Point(105, 190), kCentre);
 
     const char* captions[] = {"V_EQUIPMENTCOMPOUND_004", "V_EQUIPMENTCOMPOUND_005", "V_EQUIPMENTCOMPOUND_006"};
     ItemLabel** now[] = {&attackIL_, &defenseIL_, &lifeIL_};
@@ -92,9 +94,10 @@ bool EquipmentCompoundView::init() {
     control_parts::addLabel(this, LOC_TEXT("V_EQUIPMENTCOMPOUND_003"), 11, control_parts::kCaption, Point(14, 38),
                             kLeftMiddle);
     progressBar_ = ce::createProgressWithColor(kProgressColour);
-    if (!progressBar_) return false;
-    progressBar_->setTotalLength(kBarLength);
-    EngineUtil::addChildToParent(progressBar_, this, Point(38, 38), kLeftMiddle);
+    if (progressBar_) {
+        progressBar_->setTotalLength(kBarLength);
+        EngineUtil::addChildToParent(progressBar_, this, Point(38, 38), kLeftMiddle);
+    }
 
     enhanceBtn_ = ce::createOptimizeBtnWithString(LOC_TEXT("BTN_108"));
     oneClickEnhanceBtn_ = ce::createOptimizeBtnWithString(LOC_TEXT("BTN_107"));

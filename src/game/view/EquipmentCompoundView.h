@@ -35,6 +35,7 @@ public:
 
     virtual engine::Sprite* getArrowImg() const { return arrowImg_; }
     virtual GridTileItem* getEquipmentGTI() const { return equipmentGTI_; }
+    // None without its pictures.
     virtual ce::CEStarLevel* getStarLevel() const { return starLevel_; }
     virtual ItemLabel* getAttackIL() const { return attackIL_; }
     virtual ItemLabel* getDefenseIL() const { return defenseIL_; }
@@ -46,6 +47,7 @@ public:
     virtual GridTileItem* getCostCurrencyGTI() const { return costCurrencyGTI_; }
     virtual ce::CELabelTTFStroke* getFirstMatNameTL() const { return firstMatNameTL_; }
     virtual ce::CELabelTTFStroke* getCurrencyNameTL() const { return currencyNameTL_; }
+    // None without its pictures.
     virtual ce::CEProgress* getProgressBar() const { return progressBar_; }
     virtual ce::CEButton* getEnhanceBtn() const { return enhanceBtn_; }
     virtual ce::CEButton* getOneClickEnhanceBtn() const { return oneClickEnhanceBtn_; }

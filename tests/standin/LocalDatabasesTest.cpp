@@ -87,12 +87,18 @@ TEST_F(LocalDatabasesTest, EveryArticleOfTheWorldIsFoundWithItsValues) {
     auto* material = static_cast<AcquisitionVO*>(upgrade->getMaterials()->objectAtIndex(0));
     EXPECT_EQ(material->getTargetId(), 501);
     EXPECT_EQ(material->getAmount()->getBaseValue(), 4);
-    EquipmentEnhancementVO* top = GameDB::getInstance()->getEnhancementByLevel(3);
+    EquipmentEnhancementVO* third = GameDB::getInstance()->getEnhancementByLevel(3);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->getAttack(), 14);
+    EXPECT_EQ(third->getNextAttack(), 20);
+    ASSERT_NE(third->getMaterial(), nullptr);
+    EXPECT_EQ(third->getMaterial()->getId(), 501);
+    EquipmentEnhancementVO* top = GameDB::getInstance()->getEnhancementByLevel(5);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->getAttack(), 14);
+    EXPECT_EQ(top->getAttack(), 26);
     EXPECT_EQ(top->getNextAttack(), 0);
-    ASSERT_NE(top->getMaterial(), nullptr);
-    EXPECT_EQ(top->getMaterial()->getId(), 501);
+    EXPECT_EQ(top->getStep(), 0);
+    EXPECT_EQ(top->getMaterial(), nullptr) << "the last levels name no material";
     EXPECT_EQ(GameDB::getInstance()->getTrumpNextLevelDescription("trump_fire", 1), "Burns more.");
 }
 

@@ -477,6 +477,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kWarehouseCommands,
         &kSkillsCommands,
         &kDailyTasksCommands,
+        &kEnhanceCommands,
     };
     return tables;
 }

@@ -72,6 +72,7 @@ int unreadMailCount(const World& world, const Role& role);
 extern const CommandTable kWarehouseCommands;
 extern const CommandTable kSkillsCommands;
 extern const CommandTable kDailyTasksCommands;
+extern const CommandTable kEnhanceCommands;
 
 
 }  // namespace standin

@@ -61,6 +61,7 @@ public:
         readRoleActions();
         readSkills();
         readMail();
+        readEnhance();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -1138,6 +1139,22 @@ private:
         world_.skills = skills_;
     }
 
+    void readEnhance() {
+        const Node file = root("enhance.json", enhance_);
+        std::set<std::string> labels;
+        for (const Node& line : file.array("enchantLines")) {
+            line.integer("type", 1);
+            line.integer("value", 0);
+            line.integer("grade", 1);
+            unique(labels, line.text("label"), line);
+        }
+        if (file.array("enchantLines").empty()) file.fault("enchantLines", "names no line");
+        file.integer("linesPerPiece", 1);
+        const std::vector<int> costs = file.integers("lockCosts", 0);
+        if (costs.size() < 3) file.fault("lockCosts", "prices no two locks");
+        world_.enhance = enhance_;
+    }
+
     // "YYYY-MM-DD HH:MM" in local time, as milliseconds since the epoch; -1 when
     // the text is no such time.
     static int64_t localMillis(const std::string& text) {
@@ -1204,7 +1221,7 @@ private:
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -23,6 +23,7 @@
 //   warehouse.json    the further packs every role holds, the bank (type 5) among
 //                     them, with their items; a pack's `unlockCost` is the price
 //                     of each unlock after the one its definition names
+//   enhance.json      the enchant lines refining hands out, and the lock costs
 //   mails.json        the mail in every role's inbox (its local sending time optional)
 //   mail.json         more of every role's inbox (player and system mails, some with
 //                     attachments, each with its local sending time), the inbox's
@@ -471,6 +472,9 @@ public:
     Json::Value roleActions;
     // skills.json: the skill slots every role starts with (server/game/Skills.cpp).
     Json::Value skills;
+    // enhance.json: the enchant lines a refine hands out in turn, the lines of a
+    // piece and the lock costs by number of locked lines (server/game/Enhance.cpp).
+    Json::Value enhance;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

@@ -70,6 +70,10 @@ extern const CommandTable kMailCommands;
 // The unread mails of the role's inbox, for the initial call (server/game/Mail.cpp).
 int unreadMailCount(const World& world, const Role& role);
 extern const CommandTable kWarehouseCommands;
+extern const CommandTable kMentorsCommands;
+
+// Gives the roles the masters, apprentices and follows of mentors.json (server/game/Mentors.cpp).
+void seedMentors(State& state);
 
 
 }  // namespace standin

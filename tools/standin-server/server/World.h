@@ -47,6 +47,9 @@
 //                     VIP levels and each role's VIP record
 //   arena.json        the arena: its standings, daily challenges and price, the
 //                     awards every role may collect once, and the news lines
+//   mentors.json      the masters and apprentices, graduates and follows the world
+//                     starts with, what expelling costs, the follow limit and the
+//                     fans' page size
 //   chat.json         what the chat refuses: the pause between two world lines
 //                     of a role, and the words no line may carry
 //
@@ -432,6 +435,8 @@ public:
     // roleactions.json: the kit of worn and packed items, bank, mercenary and titles
     // that the roles it lists start with (server/game/RoleActions.cpp).
     Json::Value roleActions;
+    // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
+    Json::Value mentors;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

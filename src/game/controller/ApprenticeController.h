@@ -6,23 +6,16 @@
 #include "game/controller/ApprenticeshipList.h"
 #include "game/view/ApprenticeView.h"
 
-class ApprenticeController
-    : public ScreenController<ApprenticeController, ApprenticeView,
-                              ApprenticeshipList> {
+class ApprenticeController : public ScreenController<ApprenticeController, ApprenticeView, ApprenticeshipList> {
 public:
-  using ScreenController::ScreenController;
+    using ScreenController::ScreenController;
 
-  engine::TableViewCell *tableCellAtIndex(engine::TableView *table,
-                                          unsigned idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
 
 protected:
-  ce::CETableView *pageTable() const override {
-    return getView() ? getView()->getTableView() : nullptr;
-  }
-  ce::CELabelTTFStroke *infoLabel() const override {
-    return getView() ? getView()->getInfoTL() : nullptr;
-  }
-  void sendRequest() override;
-  std::string infoLine(unsigned count) const override;
-  int optionType() const override;
+    ce::CETableView* pageTable() const override { return getView() ? getView()->getTableView() : nullptr; }
+    ce::CELabelTTFStroke* infoLabel() const override { return getView() ? getView()->getInfoTL() : nullptr; }
+    void sendRequest() override;
+    std::string infoLine(unsigned count) const override;
+    int optionType() const override;
 };

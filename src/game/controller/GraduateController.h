@@ -9,40 +9,29 @@
 
 class ActorApprenticeship;
 
-class GraduateController
-    : public ScreenController<GraduateController, GraduateView,
-                              PlayerTableController> {
+class GraduateController : public ScreenController<GraduateController, GraduateView, PlayerTableController> {
 public:
-  using ScreenController::ScreenController;
+    using ScreenController::ScreenController;
 
-  void onViewExit(CEEvent *event) override;
+    void onViewExit(CEEvent* event) override;
 
-  virtual engine::Array *getActorApprenticeships() const {
-    return actorApprenticeships_.get();
-  }
-  virtual void setActorApprenticeships(engine::Array *graduates) {
-    actorApprenticeships_.set(graduates);
-  }
+    virtual engine::Array* getActorApprenticeships() const { return actorApprenticeships_.get(); }
+    virtual void setActorApprenticeships(engine::Array* graduates) { actorApprenticeships_.set(graduates); }
 
-  void tableCellTouched(engine::TableView *table,
-                        engine::TableViewCell *cell) override;
-  engine::Size tableCellSizeForIndex(engine::TableView *table,
-                                     unsigned idx) override;
-  engine::TableViewCell *tableCellAtIndex(engine::TableView *table,
-                                          unsigned idx) override;
-  unsigned numberOfCellsInTableView(engine::TableView *table) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
-  // Only while the page is on screen: the info line, the rows reloaded in place
-  // and the touched row cleared.
-  void refreshView();
+    // Only while the page is on screen: the info line, the rows reloaded in place
+    // and the touched row cleared.
+    void refreshView();
 
 protected:
-  ce::CETableView *pageTable() const override {
-    return getView() ? getView()->getTableView() : nullptr;
-  }
+    ce::CETableView* pageTable() const override { return getView() ? getView()->getTableView() : nullptr; }
 
 private:
-  ActorApprenticeship *graduateAt(unsigned idx) const;
+    ActorApprenticeship* graduateAt(unsigned idx) const;
 
-  KeptRecord<engine::Array> actorApprenticeships_;
+    KeptRecord<engine::Array> actorApprenticeships_;
 };

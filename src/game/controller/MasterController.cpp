@@ -9,35 +9,25 @@
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
 
-void MasterController::sendRequest() {
-  GameService::getInstance()->myApprentices();
-}
+void MasterController::sendRequest() { GameService::getInstance()->myApprentices(); }
 
 std::string MasterController::infoLine(unsigned count) const {
-  return LOC_FORMAT("VC_MASTER_001", static_cast<int>(count),
-                    LeadingActorUtil::getApprenticeLimit());
+    return LOC_FORMAT("VC_MASTER_001", static_cast<int>(count), LeadingActorUtil::getApprenticeLimit());
 }
 
-int MasterController::optionType() const {
-  return ActorOptionUtil::kApprentices;
+int MasterController::optionType() const { return ActorOptionUtil::kApprentices; }
+
+void MasterController::listArrived(ActorApprenticesVO* lists) {
+    if (GraduateController* graduates = ViewManager::getInstance()->getGraduateController()) {
+        graduates->setActorApprenticeships(lists->getGraduates());
+        graduates->refreshView();
+    }
 }
 
-void MasterController::listArrived(ActorApprenticesVO *lists) {
-  if (GraduateController *graduates =
-          ViewManager::getInstance()->getGraduateController()) {
-    graduates->setActorApprenticeships(lists->getGraduates());
-    graduates->refreshView();
-  }
-}
-
-engine::TableViewCell *
-MasterController::tableCellAtIndex(engine::TableView *table, unsigned idx) {
-  auto *row =
-      dynamic_cast<PlayerInfoCell *>(table ? table->dequeueCell() : nullptr);
-  if (!row)
-    row = PlayerInfoCell::createWithTitles("", "", "");
-  if (!row)
-    return nullptr;
-  apprenticeship_rows::fill(row, relationAt(idx), "VC_MASTER_002");
-  return row;
+engine::TableViewCell* MasterController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
+    auto* row = dynamic_cast<PlayerInfoCell*>(table ? table->dequeueCell() : nullptr);
+    if (!row) row = PlayerInfoCell::createWithTitles("", "", "");
+    if (!row) return nullptr;
+    apprenticeship_rows::fill(row, relationAt(idx), "VC_MASTER_002");
+    return row;
 }

@@ -7,23 +7,17 @@
 #include "game/controller/ApprenticeshipList.h"
 #include "game/view/MasterView.h"
 
-class MasterController : public ScreenController<MasterController, MasterView,
-                                                 ApprenticeshipList> {
+class MasterController : public ScreenController<MasterController, MasterView, ApprenticeshipList> {
 public:
-  using ScreenController::ScreenController;
+    using ScreenController::ScreenController;
 
-  engine::TableViewCell *tableCellAtIndex(engine::TableView *table,
-                                          unsigned idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
 
 protected:
-  ce::CETableView *pageTable() const override {
-    return getView() ? getView()->getTableView() : nullptr;
-  }
-  ce::CELabelTTFStroke *infoLabel() const override {
-    return getView() ? getView()->getInfoTL() : nullptr;
-  }
-  void sendRequest() override;
-  std::string infoLine(unsigned count) const override;
-  int optionType() const override;
-  void listArrived(ActorApprenticesVO *lists) override;
+    ce::CETableView* pageTable() const override { return getView() ? getView()->getTableView() : nullptr; }
+    ce::CELabelTTFStroke* infoLabel() const override { return getView() ? getView()->getInfoTL() : nullptr; }
+    void sendRequest() override;
+    std::string infoLine(unsigned count) const override;
+    int optionType() const override;
+    void listArrived(ActorApprenticesVO* lists) override;
 };

@@ -17,27 +17,27 @@ class PlayerTableController : public DialogController,
                               public engine::TableViewDataSource,
                               public engine::TableViewDelegate {
 public:
-  explicit PlayerTableController(DialogView *view) : DialogController(view) {}
-  ~PlayerTableController() override;
+    explicit PlayerTableController(DialogView* view) : DialogController(view) {}
+    ~PlayerTableController() override;
 
-  bool init() override;
-  void unload() override;
+    bool init() override;
+    void unload() override;
 
-  void scrollViewDidScroll(engine::ScrollView *) override {}
-  void scrollViewDidZoom(engine::ScrollView *) override {}
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
 
-  // The table's touched row: -1 (or any negative index) clears it.
-  void setTouchedIdx(int index, bool notify);
-  int getTouchedIdx() const;
+    // The table's touched row: -1 (or any negative index) clears it.
+    void setTouchedIdx(int index, bool notify);
+    int getTouchedIdx() const;
 
 protected:
-  // The view's table; none before the view has one.
-  virtual ce::CETableView *pageTable() const = 0;
-  // The table while the view is on screen, else none.
-  ce::CETableView *shownTable() const;
+    // The view's table; none before the view has one.
+    virtual ce::CETableView* pageTable() const = 0;
+    // The table while the view is on screen, else none.
+    ce::CETableView* shownTable() const;
 
 private:
-  void detachTable();
+    void detachTable();
 
-  ce::CETableView *table_ = nullptr; // the view's, wired by init
+    ce::CETableView* table_ = nullptr;  // the view's, wired by init
 };

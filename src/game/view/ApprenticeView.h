@@ -8,12 +8,12 @@
 
 class ApprenticeView : public DialogViewL {
 public:
-  ENGINE_CREATE_FUNC(ApprenticeView)
-  bool init() override;
+    ENGINE_CREATE_FUNC(ApprenticeView)
+    bool init() override;
 
-  virtual ce::CETableView *getTableView() const { return page_.table; }
-  virtual ce::CELabelTTFStroke *getInfoTL() const { return page_.info; }
+    virtual ce::CETableView* getTableView() const { return page_.table; }
+    virtual ce::CELabelTTFStroke* getInfoTL() const { return page_.info; }
 
 private:
-  PlayerTablePage page_;
+    PlayerTablePage page_;
 };

@@ -8,12 +8,12 @@
 
 class FollowersView : public DialogViewM {
 public:
-  ENGINE_CREATE_FUNC(FollowersView)
-  bool init() override;
+    ENGINE_CREATE_FUNC(FollowersView)
+    bool init() override;
 
-  virtual ce::CETableView *getTableView() const { return page_.table; }
-  virtual ce::CELabelTTFStroke *getInfoTL() const { return page_.info; }
+    virtual ce::CETableView* getTableView() const { return page_.table; }
+    virtual ce::CELabelTTFStroke* getInfoTL() const { return page_.info; }
 
 private:
-  PlayerTablePage page_;
+    PlayerTablePage page_;
 };

@@ -14,26 +14,19 @@ namespace {
 constexpr float kTitleSize = 11;
 constexpr float kInfoSize = 9;
 const engine::Rgb kInfoColour{255, 215, 0};
-} // namespace
+}  // namespace
 
-bool addPlayerTablePage(DialogView *view, const PlayerTableLayout &layout,
-                        PlayerTablePage &page) {
-  if (!view)
-    return false;
-  addLabel(view, LOC_TEXT(layout.titleKey), kTitleSize, kCaption,
-           layout.titleAt, layout.titleAnchor);
-  if (engine::NineSlice *frame = engine::NineSlice::createWithSpriteFrameName(
-          "bg_rect_001_9scale.png")) {
-    frame->setPreferredSize(layout.frameSize);
-    EngineUtil::addChildToParent(frame, view, layout.tableCentre, kCentre);
-  }
-  page.table = ce::CETableView::create(layout.tableSize);
-  if (!page.table)
-    return false;
-  page.table->ignoreAnchorPointForPosition(false);
-  EngineUtil::addChildToParent(page.table, view, layout.tableCentre, kCentre);
-  if (layout.infoAt.x >= 0)
-    page.info =
-        addLabel(view, "", kInfoSize, kInfoColour, layout.infoAt, kBottomLeft);
-  return page.info || layout.infoAt.x < 0;
+bool addPlayerTablePage(DialogView* view, const PlayerTableLayout& layout, PlayerTablePage& page) {
+    if (!view) return false;
+    addLabel(view, LOC_TEXT(layout.titleKey), kTitleSize, kCaption, layout.titleAt, layout.titleAnchor);
+    if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName("bg_rect_001_9scale.png")) {
+        frame->setPreferredSize(layout.frameSize);
+        EngineUtil::addChildToParent(frame, view, layout.tableCentre, kCentre);
+    }
+    page.table = ce::CETableView::create(layout.tableSize);
+    if (!page.table) return false;
+    page.table->ignoreAnchorPointForPosition(false);
+    EngineUtil::addChildToParent(page.table, view, layout.tableCentre, kCentre);
+    page.info = addLabel(view, "", kInfoSize, kInfoColour, layout.infoAt, kBottomLeft);
+    return page.info != nullptr;
 }

@@ -12,23 +12,22 @@ class DialogView;
 namespace ce {
 class CELabelTTFStroke;
 class CETableView;
-} // namespace ce
+}  // namespace ce
 
 struct PlayerTableLayout {
-  const char *titleKey;
-  engine::Point titleAt;
-  engine::Point titleAnchor;
-  engine::Size frameSize;
-  engine::Size tableSize;
-  engine::Point tableCentre;
-  engine::Point infoAt; // none (negative x) for a page without an info line
+    const char* titleKey;
+    engine::Point titleAt;
+    engine::Point titleAnchor;
+    engine::Size frameSize;
+    engine::Size tableSize;
+    engine::Point tableCentre;
+    engine::Point infoAt;
 };
 
 struct PlayerTablePage {
-  ce::CETableView *table = nullptr; // children of the view
-  ce::CELabelTTFStroke *info = nullptr;
+    ce::CETableView* table = nullptr;  // children of the view
+    ce::CELabelTTFStroke* info = nullptr;
 };
 
 // Adds the page's children to `view`; false when the table could not be made.
-bool addPlayerTablePage(DialogView *view, const PlayerTableLayout &layout,
-                        PlayerTablePage &page);
+bool addPlayerTablePage(DialogView* view, const PlayerTableLayout& layout, PlayerTablePage& page);

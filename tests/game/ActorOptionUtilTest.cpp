@@ -191,11 +191,15 @@ TEST_F(ActorOptionUtilTest, AFullFightGroupAndAMissingActorSendNothing) {
 TEST_F(ActorOptionUtilTest, AReplyRemovesTheEntryItWasSentForNotTheRowTouchedMeanwhile) {
     player(1, 5);
     FollowersController* followed = ViewManager::getInstance()->getFollowersController();
+    // The list loads as its view comes on screen.
+    replyGame("myFollows", StandInReply::ok(gameReply(0, R"([{"buddyId": 8, "buddyName": "Bo"},)"
+                                                         R"( {"buddyId": 9, "buddyName": "Cy"}])")));
     runningScene()->addChild(followed->getView());
-    BuddyVO* first = record<BuddyVO>(R"({"buddyId": 8, "buddyName": "Bo"})");
-    BuddyVO* second = record<BuddyVO>(R"({"buddyId": 9, "buddyName": "Cy"})");
-    followed->getBuddyVOs()->addObject(first);
-    followed->getBuddyVOs()->addObject(second);
+    ASSERT_TRUE(untilGameRequests("myFollows", 1));
+    ASSERT_NE(followed->getBuddyVOs(), nullptr);
+    ASSERT_EQ(followed->getBuddyVOs()->count(), 2u);
+    engine::Object* first = followed->getBuddyVOs()->objectAtIndex(0);
+    engine::Object* second = followed->getBuddyVOs()->objectAtIndex(1);
 
     replyGame("unfollow", StandInReply::ok(gameReply(0)).heldUntilReleased());
     followed->setTouchedIdx(0, false);
@@ -209,7 +213,7 @@ TEST_F(ActorOptionUtilTest, AReplyRemovesTheEntryItWasSentForNotTheRowTouchedMea
     ASSERT_TRUE(untilGameRequests("unfollow", 1));
     ASSERT_EQ(followed->getBuddyVOs()->count(), 1u);
     EXPECT_EQ(followed->getBuddyVOs()->objectAtIndex(0), second);
-    EXPECT_EQ(followed->getRefreshCount(), 1u);
+    EXPECT_EQ(followed->getTouchedIdx(), -1) << "the repaint clears the touched row";
     EXPECT_TRUE(messageShows("U_ACTOROPTION_023"));
 }
 

@@ -1,24 +1,21 @@
 #pragma once
-// The list of the player's masters, in its smallest form: the controller that the
-// screen cache makes with its view and keeps.
+// The apprentice side of the mentor page (players up to level 29): the player's
+// masters in wide rows (GameService::myMaster); a row's menu offers leaving
+// that master (option type 4).
 
-#include "game/controller/ScreenController.h"
+#include "game/controller/ApprenticeshipList.h"
 #include "game/view/ApprenticeView.h"
 
-namespace engine {
-class Array;
-}
-
-class ApprenticeController
-    : public ScreenController<ApprenticeController, ApprenticeView>,
-      public ScreenRefreshes,
-      public ScreenTouchedRow {
+class ApprenticeController : public ScreenController<ApprenticeController, ApprenticeView, ApprenticeshipList> {
 public:
     using ScreenController::ScreenController;
 
-    // Empty until the screen's list joins it.
-    engine::Array* getActorApprenticeshipVOs() const { return actorApprenticeshipVOs_.get(); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
 
-private:
-    KeptList actorApprenticeshipVOs_;
+protected:
+    ce::CETableView* pageTable() const override { return getView() ? getView()->getTableView() : nullptr; }
+    ce::CELabelTTFStroke* infoLabel() const override { return getView() ? getView()->getInfoTL() : nullptr; }
+    void sendRequest() override;
+    std::string infoLine(unsigned count) const override;
+    int optionType() const override;
 };

@@ -1,24 +1,23 @@
 #pragma once
-// The list of the player's apprentices, in its smallest form: the controller that the
-// screen cache makes with its view and keeps.
+// The master side of the mentor page (players from level 30): the player's
+// current apprentices (GameService::myApprentices); a row's menu offers
+// expelling that apprentice (option type 2). The same reply fills the graduates
+// beside it.
 
-#include "game/controller/ScreenController.h"
+#include "game/controller/ApprenticeshipList.h"
 #include "game/view/MasterView.h"
 
-namespace engine {
-class Array;
-}
-
-class MasterController
-    : public ScreenController<MasterController, MasterView>,
-      public ScreenRefreshes,
-      public ScreenTouchedRow {
+class MasterController : public ScreenController<MasterController, MasterView, ApprenticeshipList> {
 public:
     using ScreenController::ScreenController;
 
-    // Empty until the screen's list joins it.
-    engine::Array* getActorApprenticeshipVOs() const { return actorApprenticeshipVOs_.get(); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
 
-private:
-    KeptList actorApprenticeshipVOs_;
+protected:
+    ce::CETableView* pageTable() const override { return getView() ? getView()->getTableView() : nullptr; }
+    ce::CELabelTTFStroke* infoLabel() const override { return getView() ? getView()->getInfoTL() : nullptr; }
+    void sendRequest() override;
+    std::string infoLine(unsigned count) const override;
+    int optionType() const override;
+    void listArrived(ActorApprenticesVO* lists) override;
 };

@@ -677,13 +677,17 @@ void ActorOptionUtil::applyApprenticeResult(const Request&, GameServiceVO* reply
     if (resultText(reply, text)) ce::showInfoMsg(text, 1.5f);
 }
 
-// Removes the apprenticeship with that actor from an open list and repaints it.
+// Removes the apprenticeship with that actor from an open list and repaints it. The
+// lists hold the relations as listed (ActorApprenticeshipVO) or bare.
 template <class Controller>
 static void removeBond(Controller* screen, int actorId) {
     if (!screen) return;
-    if (removeFirst<ActorApprenticeship>(screen->getActorApprenticeshipVOs(), [actorId](ActorApprenticeship* bond) {
-            return bond->getActor() && bond->getActor()->getId() == actorId;
-        })) {
+    const auto withActor = [actorId](engine::Object* row) {
+        ActorApprenticeship* bond = dynamic_cast<ActorApprenticeship*>(row);
+        if (auto* listed = dynamic_cast<ActorApprenticeshipVO*>(row)) bond = listed->getApprenticeship();
+        return bond && bond->getActor() && bond->getActor()->getId() == actorId;
+    };
+    if (removeFirst<engine::Object>(screen->getActorApprenticeshipVOs(), withActor)) {
         screen->setTouchedIdx(-1, false);
         screen->refreshView();
     }

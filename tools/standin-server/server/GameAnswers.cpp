@@ -478,6 +478,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kSkillsCommands,
         &kDailyTasksCommands,
         &kEnhanceCommands,
+        &kMentorsCommands,
     };
     return tables;
 }

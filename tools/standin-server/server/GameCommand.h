@@ -73,6 +73,10 @@ extern const CommandTable kWarehouseCommands;
 extern const CommandTable kSkillsCommands;
 extern const CommandTable kDailyTasksCommands;
 extern const CommandTable kEnhanceCommands;
+extern const CommandTable kMentorsCommands;
+
+// Gives the roles the masters, apprentices and follows of mentors.json (server/game/Mentors.cpp).
+void seedMentors(State& state);
 
 
 }  // namespace standin

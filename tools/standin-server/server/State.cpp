@@ -88,6 +88,7 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         auto kept = roles_.find(id.asInt());
         if (kept != roles_.end()) giveRoleActionsKit(*this, kept->second);
     }
+    seedMentors(*this);
     // Bystanders stand where the world puts them, for players to meet.
     for (int id : world.bystanders) roles_[id].onMap = true;
     for (int id : world.novices) roles_[id].novice = true;

@@ -83,6 +83,8 @@ struct Role : RoleSeed {
     std::set<int> clanInviters;
     int fightGroupLeader = 0;
     std::set<int> apprentices;
+    // The roles it follows (its fans are the roles that follow it).
+    std::set<int> follows;
     Clock::time_point onlineRewardDue{};
     // The top-up reward records claimed, by reward code.
     std::map<std::string, std::set<std::string>> claimedRewards;

@@ -60,6 +60,7 @@ public:
         readMarket();
         readRoleActions();
         readSkills();
+        readMentors();
         readMail();
         readEnhance();
         readInitial();
@@ -1155,6 +1156,48 @@ private:
         world_.enhance = enhance_;
     }
 
+    void readMentors() {
+        const Node file = root("mentors.json", mentors_);
+        std::set<int> ids;
+        std::set<std::pair<int, int>> pairs;
+        const auto role = [&](const Node& n, const char* key) {
+            const int id = n.integer(key, 1);
+            if (!findBy(world_.roles, id)) n.fault(key, "names no role of roles.json");
+            return id;
+        };
+        const auto time = [&](const Node& n, const char* key) {
+            const int64_t millis = localMillis(n.text(key));
+            if (millis < 0) n.fault(key, "is no \"YYYY-MM-DD HH:MM\" time");
+            return millis;
+        };
+        for (const char* list : {"apprenticeships", "graduates"}) {
+            Json::Value& out = mentors_[list];
+            unsigned index = 0;
+            for (const Node& b : file.array(list)) {
+                unique(ids, b.integer("id", 1), b);
+                const int master = role(b, "master");
+                const int apprentice = role(b, "apprentice");
+                if (master == apprentice) b.fault("apprentice", "is the master");
+                if (!pairs.insert({master, apprentice}).second) b.fault("apprentice", "is this master's twice");
+                b.integer("status", 1);
+                out[index]["startTime"] = Json::Int64(time(b, "startTime"));
+                if (b.has("endTime")) out[index]["endTime"] = Json::Int64(time(b, "endTime"));
+                ++index;
+            }
+        }
+        file.integer("expelExploit", 0);
+        std::set<std::pair<int, int>> follows;
+        for (const Node& f : file.array("follows")) {
+            const int follower = role(f, "follower");
+            const int followed = role(f, "followed");
+            if (follower == followed) f.fault("followed", "is the follower");
+            if (!follows.insert({follower, followed}).second) f.fault("followed", "is followed twice");
+        }
+        file.integer("followLimit", 1);
+        file.integer("fansPageSize", 1);
+        world_.mentors = mentors_;
+    }
+
     // "YYYY-MM-DD HH:MM" in local time, as milliseconds since the epoch; -1 when
     // the text is no such time.
     static int64_t localMillis(const std::string& text) {
@@ -1221,7 +1264,8 @@ private:
     Faults faults_;
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
-        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_;
+        clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_,
+        mentors_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -51,6 +51,9 @@
 //                     awards every role may collect once, and the news lines
 //   daily.json        the daily activities of every role: their kind, their task and
 //                     the status it starts at, counts and the online-time count-down
+//   mentors.json      the masters and apprentices, graduates and follows the world
+//                     starts with, what expelling costs, the follow limit and the
+//                     fans' page size
 //   chat.json         what the chat refuses: the pause between two world lines
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
@@ -475,6 +478,8 @@ public:
     // enhance.json: the enchant lines a refine hands out in turn, the lines of a
     // piece and the lock costs by number of locked lines (server/game/Enhance.cpp).
     Json::Value enhance;
+    // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
+    Json::Value mentors;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

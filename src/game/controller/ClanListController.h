@@ -3,7 +3,7 @@
 // player without a clan; a "more" row ends the table while pages remain and appends
 // the next one in place. Touching a clan shows it in the clan detail beside the
 // list (when that page is on screen). The create button checks the player (a
-// country, realm 8, no clan yet) before it opens the create-clan dialog. Each visit
+// country, realm 8, no membership) before it opens the create-clan dialog. Each visit
 // starts from page 1; leaving drops the rows.
 //
 // GL thread only.

@@ -25,7 +25,7 @@ namespace clan_pages {
 ClanMemberVO* myMembership();
 
 // Tests the leading actor before he founds or joins a clan, in this order: a
-// country, a realm id of at least `minRealm`, no membership yet. The first that
+// country, a realm id of at least `minRealm`, no membership. The first that
 // fails shows its message for 1.5 s (the membership's one names his clan) and the
 // answer is true; false when all pass.
 bool refusesEntry(int minRealm, const char* noCountryKey, const char* lowRealmKey, const char* memberKey);

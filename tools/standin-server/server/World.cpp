@@ -527,7 +527,6 @@ private:
                                                     clan.members.end()) {
                         ranks.fault(key, "names no member but the owner");
                     }
-                    if (!roleIds.count(rank)) ranks.fault(key, "names no clan role");
                     clan.ranks[member] = rank;
                 }
             }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -15,7 +17,7 @@
 #include "Models/model/MapInfoVO.h"
 #include "scenes/battle/BattleScene.h"
 #include "ces/CEPrompt/CEOptionPrompt.h"
-#include "engine/text/TtfLabel.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "game/controller/ApprenticeController.h"
 #include "game/controller/ClanApproveController.h"
 #include "game/controller/ClanDetailController.h"
@@ -381,27 +383,39 @@ TEST_F(ActorOptionUtilTest, ClanAndMasterRepliesRemoveTheirOwnEntryAndAFailureRe
         const char* sent;
         const char* message;
         CEController* screen;
-        engine::Array* list;
+        // The screen's list: a fresh one is set once the screen is on show (its
+        // own entry request answered).
+        std::function<void(engine::Array*)> setList;
+        std::function<engine::Array*()> list;
         engine::Object* (*make)(int id);
     };
     const Case cases[] = {
         {"approve", 7, 1014, "approveClanApplication", "cwlid", "3", "Bo into Oaks", applications,
-         applications->getClanWaitingListVOs(), application},
+         [applications](engine::Array* list) { applications->setClanWaitingListVOs(list); },
+         [applications] { return applications->getClanWaitingListVOs(); }, application},
         {"decline", 7, 1015, "declineClanApplication", "cwlid", "3", "Bo not into Oaks", applications,
-         applications->getClanWaitingListVOs(), application},
-        {"expel", 6, 1017, "expelClanMember", "memberId", "3", "Bo out of Oaks", members, members->getClanMemberVOs(),
-         member},
+         [applications](engine::Array* list) { applications->setClanWaitingListVOs(list); },
+         [applications] { return applications->getClanWaitingListVOs(); }, application},
+        {"expel", 6, 1017, "expelClanMember", "memberId", "3", "Bo out of Oaks", members,
+         [members](engine::Array* list) { members->setClanMemberVOs(list); },
+         [members] { return members->getClanMemberVOs(); }, member},
         {"leave the master", 4, 1008, "desertMaster", "masterId", "13", "U_ACTOROPTION_014", masters,
-         masters->getActorApprenticeshipVOs(), bond},
+         [masters](engine::Array* list) {
+             masters->getActorApprenticeshipVOs()->removeAllObjects();
+             masters->getActorApprenticeshipVOs()->addObjectsFromArray(list);
+         },
+         [masters] { return masters->getActorApprenticeshipVOs(); }, bond},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         runningScene()->addChild(c.screen->getView());
-        c.list->removeAllObjects();
+        stepFrames(30);
+        engine::Array* list = engine::Array::create();
         engine::Object* chosen = c.make(3);
         engine::Object* beside = c.make(4);
-        c.list->addObject(chosen);
-        c.list->addObject(beside);
+        list->addObject(chosen);
+        list->addObject(beside);
+        c.setList(list);
 
         // A refusal shows its message and leaves the list whole.
         replyGame(c.cmd, StandInReply::ok(gameReply(9999)));
@@ -409,15 +423,15 @@ TEST_F(ActorOptionUtilTest, ClanAndMasterRepliesRemoveTheirOwnEntryAndAFailureRe
         ASSERT_TRUE(untilGameRequests(c.cmd, 1));
         EXPECT_EQ(gameRequests(c.cmd)[0].field(c.field), c.sent);
         EXPECT_TRUE(messageShows("9999\nU_GAME_OPERATE_FAIL"));
-        EXPECT_EQ(c.list->count(), 2u);
+        EXPECT_EQ(c.list()->count(), 2u);
 
         replyGame(c.cmd, StandInReply::ok(gameReply(0)));
         open(c.type, chosen, c.option);
         ASSERT_TRUE(untilGameRequests(c.cmd, 2));
         EXPECT_TRUE(messageShows(c.message));
-        EXPECT_EQ(c.list->count(), 1u);
-        EXPECT_TRUE(c.list->containsObject(beside));
-        EXPECT_FALSE(c.list->containsObject(chosen));
+        EXPECT_EQ(c.list()->count(), 1u);
+        EXPECT_TRUE(c.list()->containsObject(beside));
+        EXPECT_FALSE(c.list()->containsObject(chosen));
         c.screen->getView()->removeFromParent();
     }
 }

@@ -189,7 +189,7 @@ const WorldCommand kWorldCommands[] = {
                            std::to_string(clan->getMemberCount()) + " members"
                      : "";
      },
-     "Lotus of Aldric, 2 members"},
+     "Lotus of Aldric, 7 members"},
     {"a clan's members", [](GameService* g) { g->getClanMembersWithPageNum(601, 1, 0); },
      [](engine::Object* r) {
          PaginationSupport* page = as<PaginationSupport>(r);
@@ -200,7 +200,7 @@ const WorldCommand kWorldCommands[] = {
          }
          return names;
      },
-     "Aldric (Leader) Cato (Member) "},
+     "Aldric (Leader) Hale (Elder) Cato (Officer) "},
     {"the bag", [](GameService* g) { g->getLeadingActor(); },
      [](engine::Object* r) {
          LeadingActorVO* actor = as<LeadingActorVO>(r);

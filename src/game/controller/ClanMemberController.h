@@ -1,42 +1,61 @@
 #pragma once
-// The clan member list, in its smallest form: the controller that the screen cache
-// makes with its view and keeps. Operations with an empty body are those whose requests
-// and effects join with the screen.
+// A clan's members, page by page: the own clan's as the left page of the clan
+// screen, or another clan's pushed there by the clan detail's watch-members button.
+// The clan listed is the one the detail shows, else the player's own; without
+// either nothing is asked. In his own clan, touching another member opens the
+// clan-member option menu, through which officers appoint and expel; that menu
+// reloads the list after an appointment and removes the expelled member's row.
+//
+// GL thread only.
 
+#include "engine/scroll/TableView.h"
+#include "game/controller/ClanPages.h"
+#include "game/controller/KeptRequests.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/ClanMemberView.h"
 
-namespace engine {
-class Array;
-}
-
-class ClanMemberController
-    : public ScreenController<ClanMemberController, ClanMemberView>,
-      public ScreenRefreshes,
-      public ScreenTouchedRow {
+class ClanMemberController : public ScreenController<ClanMemberController, ClanMemberView>,
+                             public engine::TableViewDataSource,
+                             public engine::TableViewDelegate {
 public:
     using ScreenController::ScreenController;
+    ~ClanMemberController() override;
 
-    // The clan whose members are listed; 0 until one is set.
-    int getCurClanId() const { return curClanId_; }
-    void setCurClanId(int clanId) { curClanId_ = clanId; }
-    // Empty until the screen's list joins it.
-    engine::Array* getClanMemberVOs() const { return clanMemberVOs_.get(); }
-    // Asks for a page of a clan's members; until the screen's request joins it the
-    // clan and page asked for last are kept, and the requests counted.
-    void getClanMembers(int clanId, int page, int /*totalCount*/) {
-        ++memberRequests_;
-        requestedClan_ = clanId;
-        requestedPage_ = page;
-    }
-    unsigned getMemberRequests() const { return memberRequests_; }
-    int getRequestedClan() const { return requestedClan_; }
-    int getRequestedPage() const { return requestedPage_; }
+    bool init() override;
+    void unload() override;
+    void onViewEnter(CEEvent* event) override;
+    void onViewExit(CEEvent* event) override;
+
+    // The clan whose members are listed; -1 when none.
+    virtual int getCurClanId() const { return curClanId_; }
+    virtual engine::Array* getClanMemberVOs() const { return rows_.records(); }
+    virtual void setClanMemberVOs(engine::Array* members) { rows_.setRecords(members); }
+
+    void scrollViewDidScroll(engine::ScrollView*) override {}
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
+
+    // Asks for page `pageNum` (from 1) of the clan's members.
+    void getClanMembers(int clanId, int pageNum, int totalCount);
+    void getClanMembersResult(engine::Object* reply);
+    void invokeServerFalut(engine::Object* error);
+    // Reloads the table when the view is on screen, in place after a "more" page.
+    void refreshView();
+    // The table's touched row (none: -1, the table's own count).
+    void setTouchedIdx(int index, bool notify);
+
+    bool getHasMore() const { return rows_.hasMore; }
+    int getCurrentPage() const { return rows_.currentPage; }
+    int getTotalCount() const { return rows_.totalCount; }
 
 private:
-    KeptList clanMemberVOs_;
-    int curClanId_ = 0;
-    unsigned memberRequests_ = 0;
-    int requestedClan_ = 0;
-    int requestedPage_ = 0;
+    void _initMemberVariable();
+    void detachTable();
+
+    int curClanId_ = -1;
+    clan_pages::PagedRows rows_;
+    KeptRequests requests_;
 };

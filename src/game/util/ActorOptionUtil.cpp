@@ -27,7 +27,7 @@
 #include "engine/base/Values.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/TtfLabel.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "game/controller/AchievementController.h"
 #include "game/controller/ApprenticeController.h"
 #include "game/controller/ChatController.h"
@@ -765,7 +765,7 @@ void ActorOptionUtil::appointClanRoleResult(const Request& request, GameServiceV
     }
     if (request.role == kClanLead) {
         if (ClanDetailController* detail = openScreen(screens->cachedClanDetailController())) {
-            if (engine::TtfLabel* lead = detail->getView()->getShaikhNameTL()) lead->setString(member->getActorName());
+            if (ce::CELabelTTFStroke* lead = detail->getView()->getShaikhNameTL()) lead->setString(member->getActorName());
         }
     }
 }

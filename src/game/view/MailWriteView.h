@@ -32,9 +32,6 @@ public:
     void editBoxReturn(engine::EditBox*) override {}
 
 private:
-    engine::EditBox* addBox(const engine::Size& size, float fontSize, const engine::Point& position,
-                            const engine::Point& anchor);
-
     engine::EditBox* titleEditBox_ = nullptr;  // children
     engine::EditBox* receiverEditBox_ = nullptr;
     engine::EditBox* mailDetailEditBox_ = nullptr;

@@ -1,5 +1,5 @@
 // The game server: the initial call that opens a game session, the commands of a
-// session (maps, NPCs, tasks, bag, clans, topics, the session itself) and
+// session (maps, NPCs, tasks, bag, topics, the session itself) and
 // the long poll. A command's sender is the role of the session its token opened;
 // an unknown or expired token is answered with status 8001.
 
@@ -341,7 +341,7 @@ GameReply digTreasuer(Context& c) {
     return GameReply::ok(result);
 }
 
-// ---- bag and clans
+// ---- bag
 
 GameReply tidyupPack(Context& c) {
     const int id = c.in.integer("actorPackId");
@@ -349,34 +349,6 @@ GameReply tidyupPack(Context& c) {
     const std::string key = std::to_string(id);
     if (!c.role->packs.isMember(key)) return refused("actorPackId: no pack of this role");
     return GameReply::ok(c.role->packs[key]);
-}
-
-void pageFields(Context& c) {
-    c.in.integer("pageNum");
-    c.in.integer("totalCount");
-}
-
-GameReply getClans(Context& c) {
-    pageFields(c);
-    if (!c.in.ok()) return badFields(c);
-    Json::Value clans(Json::arrayValue);
-    for (const Clan& clan : c.world().clans) clans.append(records::clan(c.world(), clan));
-    return GameReply::ok(records::page(clans));
-}
-
-GameReply clanMembers(Context& c) {
-    const int id = c.in.integer("clanId");
-    pageFields(c);
-    if (!c.in.ok()) return badFields(c);
-    for (const Clan& clan : c.world().clans) {
-        if (clan.id != id) continue;
-        Json::Value members(Json::arrayValue);
-        for (int member : clan.members) {
-            if (const Role* role = c.state.role(member)) members.append(records::clanMember(c.world(), clan, *role));
-        }
-        return GameReply::ok(records::page(members));
-    }
-    return refused("clanId: no such clan");
 }
 
 // ---- push topics
@@ -441,8 +413,6 @@ const CommandTable kSessionCommands = {
     {"removeActorFightStatus", removeActorFightStatus},
     {"digTreasuer", digTreasuer},
     {"tidyupPack", tidyupPack},
-    {"getClans", getClans},
-    {"clanMembers", clanMembers},
     {"addTopic", addTopic},
     {"removeTopic", removeTopic},
 };
@@ -479,6 +449,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kDailyTasksCommands,
         &kEnhanceCommands,
         &kMentorsCommands,
+        &kClansCommands,
     };
     return tables;
 }

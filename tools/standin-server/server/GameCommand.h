@@ -77,6 +77,7 @@ extern const CommandTable kMentorsCommands;
 
 // Gives the roles the masters, apprentices and follows of mentors.json (server/game/Mentors.cpp).
 void seedMentors(State& state);
+extern const CommandTable kClansCommands;
 
 
 }  // namespace standin

@@ -48,6 +48,14 @@ constexpr int kTaskMandatory = 8051;
 constexpr int kBadRequest = 9400;
 constexpr int kUnknownCommand = 9404;
 
+// Clans: an application the role has made already; a clan at its member limit (or
+// an applicant who joined another clan meanwhile); a clan name taken; a clan name
+// or description the server does not take (empty, too long).
+constexpr int kClanAppliedAlready = 8018;
+constexpr int kClanFull = 8020;
+constexpr int kClanNameTaken = 8093;
+constexpr int kClanTextRefused = 1406;
+
 }  // namespace status
 
 // Error codes of the user server's refusals, as the account panel reads them.

@@ -81,7 +81,7 @@ Json::Value actor(const World& world, const Role& role) {
         record["mp"] = p->actor["mp"];
         record["mpMax"] = p->actor["mp"];
     }
-    if (const Clan* clan = world.clanOf(role.id)) record["clanName"] = clan->name;
+    if (role.clanMemberShip.isObject()) record["clanName"] = role.clanMemberShip["clanName"];
     return record;
 }
 
@@ -140,7 +140,7 @@ Json::Value leadingActor(const World& world, const Role& role) {
     for (const auto& entry : role.tasks) {
         if (const Task* task = world.task(entry.first)) tasks.append(actorTask(world, role, *task, entry.second));
     }
-    if (const Clan* clan = world.clanOf(role.id)) record["clanMemberShip"] = clanMember(world, *clan, role);
+    if (role.clanMemberShip.isObject()) record["clanMemberShip"] = role.clanMemberShip;
     return record;
 }
 
@@ -343,7 +343,22 @@ Json::Value monsterGroup(const World& world, const MonsterGroup& group) {
     return record;
 }
 
-Json::Value clan(const World& world, const Clan& clan) {
+namespace {
+
+std::string shaikhName(State& state, const Clan& clan) {
+    const RoleSeed* owner = state.clanFigure(clan.owner);
+    return owner ? owner->name : std::string();
+}
+
+}  // namespace
+
+int clanRank(const Clan& clan, int member) {
+    if (member == clan.owner) return 1;
+    auto rank = clan.ranks.find(member);
+    return rank == clan.ranks.end() ? 4 : rank->second;
+}
+
+Json::Value clan(State& state, const Clan& clan) {
     Json::Value record;
     record["id"] = clan.id;
     record["name"] = clan.name;
@@ -352,15 +367,14 @@ Json::Value clan(const World& world, const Clan& clan) {
     record["exp"] = clan.exp;
     record["ownerId"] = clan.owner;
     record["memberCount"] = static_cast<int>(clan.members.size());
-    for (const RoleSeed& seed : world.roles) {
-        if (seed.id == clan.owner) record["shaikhName"] = seed.name;
-    }
+    record["shaikhName"] = shaikhName(state, clan);
     return record;
 }
 
-Json::Value clanMember(const World& world, const Clan& clan, const Role& member) {
+Json::Value clanMember(State& state, const Clan& clan, const RoleSeed& member) {
     Json::Value record;
-    record["id"] = clan.id * 1000 + member.id % 1000;
+    auto membership = clan.memberships.find(member.id);
+    record["id"] = membership == clan.memberships.end() ? 0 : membership->second;
     record["clanId"] = clan.id;
     record["clanName"] = clan.name;
     record["clanDesc"] = clan.description;
@@ -370,13 +384,11 @@ Json::Value clanMember(const World& world, const Clan& clan, const Role& member)
     record["actorLevel"] = member.level;
     record["actorProfession"] = member.profession;
     record["status"] = 1;
-    const int roleId = member.id == clan.owner ? 1 : 4;
-    for (const Json::Value& role : world.clanRoles) {
+    const int roleId = clanRank(clan, member.id);
+    for (const Json::Value& role : state.world().clanRoles) {
         if (role["id"].asInt() == roleId) record["role"] = role;
     }
-    for (const RoleSeed& seed : world.roles) {
-        if (seed.id == clan.owner) record["shaikhName"] = seed.name;
-    }
+    record["shaikhName"] = shaikhName(state, clan);
     return record;
 }
 

@@ -60,9 +60,12 @@ Json::Value npcTask(const World& world, const Task& task, int npcId, int status)
 Json::Value actorTask(const World& world, const Role& role, const Task& task, int status);
 // MapMonsterVO of a monster group.
 Json::Value monsterGroup(const World& world, const MonsterGroup& group);
-// ClanVO and the role's ClanMemberVO (null when it belongs to no clan).
-Json::Value clan(const World& world, const Clan& clan);
-Json::Value clanMember(const World& world, const Clan& clan, const Role& member);
+// ClanVO of a clan as it stands, and the ClanMemberVO of one of its members (a
+// role or one of the clan folk) with the member's clan role.
+Json::Value clan(State& state, const Clan& clan);
+Json::Value clanMember(State& state, const Clan& clan, const RoleSeed& member);
+// The clan role a member holds: 1 the owner, else its rank (4 when none is set).
+int clanRank(const Clan& clan, int member);
 // EmailInboxLineVO and EmailInboxVO of one mail in a role's inbox.
 Json::Value inboxLine(const Mail& mail, const Role& role);
 Json::Value inbox(const Mail& mail, const Role& role);

@@ -95,7 +95,60 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
     int highest = 0;
     for (const auto& entry : accounts_) highest = std::max(highest, entry.first);
     for (const auto& entry : roles_) highest = std::max(highest, entry.first);
+    for (const RoleSeed& folk : world.clanFolk) highest = std::max(highest, folk.id);
+    for (const Clan& clan : world.clans) highest = std::max(highest, clan.id);
+    for (const ClanApplication& application : world.clanApplications) highest = std::max(highest, application.id);
     nextId_ = std::max(nextId_, highest + 1);
+    clans_ = world.clans;
+    clanApplications_ = world.clanApplications;
+    for (Clan& clan : clans_) {
+        for (int member : clan.members) clan.memberships[member] = nextId();
+        refreshClanMemberships(clan);
+    }
+}
+
+// ---- clans
+
+Clan* State::clan(int id) {
+    for (Clan& clan : clans_) {
+        if (clan.id == id) return &clan;
+    }
+    return nullptr;
+}
+
+Clan* State::clanOf(int figure) {
+    for (Clan& clan : clans_) {
+        if (std::find(clan.members.begin(), clan.members.end(), figure) != clan.members.end()) return &clan;
+    }
+    return nullptr;
+}
+
+const RoleSeed* State::clanFigure(int id) {
+    if (const Role* found = role(id)) return found;
+    for (const RoleSeed& folk : world_.clanFolk) {
+        if (folk.id == id) return &folk;
+    }
+    return nullptr;
+}
+
+void State::joinClan(Clan& clan, int figure) {
+    clan.members.push_back(figure);
+    clan.memberships[figure] = nextId();
+    refreshClanMemberships(clan);
+}
+
+void State::leaveClan(Clan& clan, int figure) {
+    clan.members.erase(std::remove(clan.members.begin(), clan.members.end(), figure), clan.members.end());
+    clan.ranks.erase(figure);
+    clan.memberships.erase(figure);
+    if (Role* left = role(figure)) left->clanMemberShip = Json::Value();
+    refreshClanMemberships(clan);
+}
+
+void State::refreshClanMemberships(const Clan& clan) {
+    for (int member : clan.members) {
+        if (Role* r = role(member)) r->clanMemberShip = records::clanMember(*this, clan, *r);
+    }
 }
 
 int64_t State::epochMillis() const {

@@ -115,6 +115,9 @@ struct Role : RoleSeed {
     // stood at its "remainTime".
     Json::Value daily;
     Clock::time_point dailySince{};
+    // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
+    // the clan commands as its clan changes.
+    Json::Value clanMemberShip;
 };
 
 struct LiveAccount {
@@ -217,6 +220,20 @@ public:
     // The mail sent to the game master (EmailVO records, in arrival order).
     std::vector<Json::Value>& gameMasterMails() { return gameMasterMails_; }
 
+    // ---- clans: the world's clans as the clan commands change them
+    std::vector<Clan>& clans() { return clans_; }
+    Clan* clan(int id);
+    // The clan `figure` (a role or one of the clan folk) belongs to; none when none.
+    Clan* clanOf(int figure);
+    // A role, else one of the world's clan folk; none for an unknown id.
+    const RoleSeed* clanFigure(int id);
+    std::vector<ClanApplication>& clanApplications() { return clanApplications_; }
+    // Adds `figure` to the clan with a new membership id, as a plain member.
+    void joinClan(Clan& clan, int figure);
+    void leaveClan(Clan& clan, int figure);
+    // Writes the membership record of every role of the clan anew.
+    void refreshClanMemberships(const Clan& clan);
+
     // Ids for records made at run time.
     int nextId() { return nextId_++; }
 
@@ -249,6 +266,8 @@ private:
     std::set<int> marketRoles_;
     std::vector<Json::Value> gameMasterMails_;
     bool marketSeeded_ = false;
+    std::vector<Clan> clans_;
+    std::vector<ClanApplication> clanApplications_;
     int64_t nextMessage_ = 1;
     int nextId_ = 10000;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <set>
@@ -481,6 +482,31 @@ private:
 
     void readClans() {
         const Node file = root("clans.json", clans_);
+        world_.clanPageSize = file.integerOr("pageSize", world_.clanPageSize, 1);
+        std::set<int> figures;
+        for (const RoleSeed& role : world_.roles) figures.insert(role.id);
+        if (file.has("folk")) {
+            for (const Node& f : file.array("folk")) {
+                RoleSeed folk;
+                folk.id = f.integer("id", 1);
+                if (!figures.insert(folk.id).second) f.fault("id", "is a role's or another folk's id");
+                folk.name = f.text("name");
+                folk.profession = f.integer("profession", 1);
+                folk.image = f.text("image");
+                folk.level = f.integer("level", 1);
+                world_.clanFolk.push_back(folk);
+            }
+        }
+        std::set<int> roleIds;
+        for (const Node& r : file.array("roles")) {
+            const int id = r.integer("id", 1);
+            unique(roleIds, id, r);
+            r.text("name");
+            r.integer("rights", 0);
+        }
+        for (int id = 1; id <= 5; ++id) {
+            if (!roleIds.count(id)) file.fault("roles", "must hold the clan roles 1 (leader) to 5");
+        }
         std::set<int> ids;
         std::set<int> members;
         for (const Node& c : file.array("clans")) {
@@ -497,22 +523,38 @@ private:
                 c.fault("owner", "must be one of the members");
             }
             for (int member : clan.members) {
-                if (!findBy(world_.roles, member)) c.fault("members", std::to_string(member) + " names no role");
+                if (!figures.count(member)) c.fault("members", std::to_string(member) + " names no role or folk");
                 if (!members.insert(member).second) {
                     c.fault("members", std::to_string(member) + " belongs to a clan already");
                 }
             }
+            if (c.has("ranks")) {
+                const Node ranks = c.object("ranks");
+                for (const std::string& key : ranks.value().getMemberNames()) {
+                    const int member = std::atoi(key.c_str());
+                    const int rank = ranks.integer(key.c_str(), 2, 5);
+                    if (member == clan.owner || std::find(clan.members.begin(), clan.members.end(), member) ==
+                                                    clan.members.end()) {
+                        ranks.fault(key, "names no member but the owner");
+                    }
+                    clan.ranks[member] = rank;
+                }
+            }
             world_.clans.push_back(clan);
         }
-        std::set<int> roleIds;
-        for (const Node& r : file.array("roles")) {
-            const int id = r.integer("id", 1);
-            unique(roleIds, id, r);
-            r.text("name");
-            r.integer("rights", 0);
-        }
-        if (!roleIds.count(1) || !roleIds.count(4)) {
-            file.fault("roles", "must hold the clan roles 1 (leader) and 4 (member)");
+        if (file.has("applications")) {
+            std::set<int> applicationIds;
+            for (const Node& a : file.array("applications")) {
+                ClanApplication application;
+                application.id = a.integer("id", 1);
+                unique(applicationIds, application.id, a);
+                application.clan = a.integer("clan", 1);
+                application.actor = a.integer("actor", 1);
+                if (!ids.count(application.clan)) a.fault("clan", "names no clan");
+                if (!figures.count(application.actor)) a.fault("actor", "names no role or folk");
+                if (members.count(application.actor)) a.fault("actor", "belongs to a clan already");
+                world_.clanApplications.push_back(application);
+            }
         }
         world_.clanRoles = clans_.isObject() ? clans_["roles"] : Json::Value(Json::arrayValue);
     }

@@ -28,7 +28,8 @@
 //   mail.json         more of every role's inbox (player and system mails, some with
 //                     attachments, each with its local sending time), the inbox's
 //                     page size, the game master's receiver name and the flower offers
-//   clans.json        clans with their members, and the clan roles
+//   clans.json        clans with their members and ranks, the clan roles, the
+//                     clan folk and the pending applications
 //   shops.json        the goods of the NPCs' shops and the mall's offers
 //   market.json       the player market: other players' offers and those every
 //                     role has on sale from the start, the page size and the
@@ -346,14 +347,26 @@ struct StoreOrder {
     int64_t gold = 0;
 };
 
+// A clan: its members (roles or clan folk) in joining order, its owner (the
+// shaikh, clan role 1) and the clan role of each member other than the owner
+// (absent: role 4, a plain member).
 struct Clan {
     int id = 0;
     std::string name;
     std::string description;
     int owner = 0;
     std::vector<int> members;
+    std::map<int, int> ranks;
+    std::map<int, int> memberships;  // member -> membership id, given by the servers
     int exp = 0;
     Json::Value level;
+};
+
+// A pending application to join a clan, by a role or one of the clan folk.
+struct ClanApplication {
+    int id = 0;
+    int clan = 0;
+    int actor = 0;
 };
 
 // A good of an NPC's shop: the entry id the client buys by, the article (by the
@@ -442,6 +455,11 @@ public:
     std::vector<Mail> mails;
     std::vector<Clan> clans;
     Json::Value clanRoles;  // array of ClanRole
+    // Clan members and applicants who are nobody's role: figures that fill the
+    // clans (ids of their own, apart from the roles').
+    std::vector<RoleSeed> clanFolk;
+    std::vector<ClanApplication> clanApplications;
+    int clanPageSize = 10;
     Json::Value constants;  // InitialBean fields
     LocalDatabase gameDb;
     LocalDatabase battleDb;
@@ -492,6 +510,8 @@ public:
     const Npc* npc(int id) const;
     const Task* task(int id) const;
     const MonsterGroup* monsterGroup(int id) const;
+    // The clan of a role as the world file sets it out (the servers' own changes
+    // are State::clanOf).
     const Clan* clanOf(int roleId) const;
     // The property type of an article ("sys_property"), 0 when it is no property.
     int propertyType(int articleId) const;

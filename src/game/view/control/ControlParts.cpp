@@ -1,6 +1,9 @@
 #include "game/view/control/ControlParts.h"
 
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "engine/base/Log.h"
+#include "engine/control/EditBox.h"
+#include "engine/sprite/NineSlice.h"
 #include "game/util/GameUtil.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/RTLabel.h"
@@ -25,6 +28,22 @@ GridTileItem* addTile(engine::Node* parent, const engine::Point& position, const
     GridTileItem* tile = GridTileItem::create();
     EngineUtil::addChildToParent(tile, parent, position, anchor);
     return tile;
+}
+
+engine::EditBox* addEditBox(engine::Node* parent, const engine::Size& size, float fontSize,
+                            const engine::Point& position, const engine::Point& anchor,
+                            engine::EditBoxDelegate* delegate) {
+    static const char* const kBoxFrame = "input_bg_001.png";
+    engine::NineSlice* background = engine::NineSlice::createWithSpriteFrameName(kBoxFrame);
+    engine::EditBox* box = background ? engine::EditBox::create(size, background) : nullptr;
+    if (!box) {
+        engine::warn("control_parts: no edit box (frame %s)", kBoxFrame);
+        return nullptr;
+    }
+    box->setFont(kFont, fontSize);
+    box->setDelegate(delegate);
+    EngineUtil::addChildToParent(box, parent, position, anchor);
+    return box;
 }
 
 }  // namespace control_parts

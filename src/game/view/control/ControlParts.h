@@ -14,6 +14,8 @@ namespace ce {
 class CELabelTTFStroke;
 }
 namespace engine {
+class EditBox;
+class EditBoxDelegate;
 class Node;
 }
 
@@ -38,5 +40,12 @@ ce::CELabelTTFStroke* addLabel(engine::Node* parent, const std::string& text, fl
 RTLabel* addRichLabel(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
 // An empty item tile with its `anchor` at `position` in `parent`.
 GridTileItem* addTile(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
+
+// An edit box of `size` on the input frame ("input_bg_001.png"), its text in the
+// label font at `fontSize`, with its `anchor` at `position` in `parent`; none
+// (logged) when the frame is missing.
+engine::EditBox* addEditBox(engine::Node* parent, const engine::Size& size, float fontSize,
+                            const engine::Point& position, const engine::Point& anchor,
+                            engine::EditBoxDelegate* delegate);
 
 }  // namespace control_parts

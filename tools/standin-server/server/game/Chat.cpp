@@ -69,7 +69,7 @@ std::string ownTarget(const GameContext& c, const std::string& type) {
     if (type == "map") return role.onMap ? role.map : std::string();
     if (type == "country") return decimal(role.country);
     if (type == "clan") {
-        const Clan* clan = c.world().clanOf(role.id);
+        const Clan* clan = c.state.clanOf(role.id);
         return decimal(clan ? clan->id : 0);
     }
     if (type == "group") return decimal(fightGroupOf(c.state, role));

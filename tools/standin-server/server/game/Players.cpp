@@ -50,7 +50,7 @@ GameReply actorInfo(GameContext& c) {
     for (const Country& country : world.countries) {
         if (country.id == role->country) card["country"] = country.name;
     }
-    if (const Clan* clan = world.clanOf(role->id)) {
+    if (const Clan* clan = c.state.clanOf(role->id)) {
         card["clan"] = clan->name;
         card["leader"] = clan->owner == role->id;
     }

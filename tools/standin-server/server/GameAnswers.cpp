@@ -475,6 +475,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kRoleActionsCommands,
         &kMailCommands,
         &kWarehouseCommands,
+        &kEquipmentUpgradeCommands,
     };
     return tables;
 }

@@ -70,6 +70,7 @@ extern const CommandTable kMailCommands;
 // The unread mails of the role's inbox, for the initial call (server/game/Mail.cpp).
 int unreadMailCount(const World& world, const Role& role);
 extern const CommandTable kWarehouseCommands;
+extern const CommandTable kEquipmentUpgradeCommands;
 
 
 }  // namespace standin

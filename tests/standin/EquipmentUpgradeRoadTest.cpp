@@ -189,8 +189,9 @@ TEST_F(EquipmentUpgradeRoadTest, TheBarOpensOnTheFigureWithAnUpgradablePieceAndH
     testing_support::keepFrame("strengthen-upgrade.png");
 
     // The bar moves to the player before the reply: the reply still goes to the mercenary.
-    tap(testing_support::worldCentre(page->getUpgradeBtn()));
-    ASSERT_TRUE(waitFor(sent));
+    // The button's handler at once, so that no frame runs before the bar moves.
+    upgrade()->onUpgradeButtonTouched(page->getUpgradeBtn());
+    ASSERT_TRUE(sent());
     roleBar()->setSelectedIndex(0, true);
     waitForReplies();
     ActorEquipmentVO* upgraded = wornAt(mercenary(), kSwordSlot);
@@ -208,8 +209,8 @@ TEST_F(EquipmentUpgradeRoadTest, TheBarOpensOnTheFigureWithAnUpgradablePieceAndH
 }
 
 TEST_F(EquipmentUpgradeRoadTest, WithNothingUpgradableTheKeptFigureAndTheFirstFilledSlotAreChosen) {
-    // Level 1: the steel sword is out of reach, nothing blinks.
-    prepare({1, kUpgradeMoney, kUpgradeOre, kIronSword});
+    // Level 1: the steel sword is out of reach, nothing blinks; no money either.
+    prepare({1, 0, kUpgradeOre, kIronSword});
     openStrengthening();
     EXPECT_EQ(roleBar()->getSelectedIndex(), 0);
     EXPECT_EQ(upgrade()->getActorEquipmentVO(), wornAt(actor(), kSwordSlot));
@@ -312,9 +313,8 @@ TEST_F(EquipmentUpgradeRoadTest, TheServersRefusalsChangeNothing) {
         ASSERT_EQ(sword, wornAt(actor(), kSwordSlot));
         serverRole(c.change);
         tap(testing_support::worldCentre(viewOf(upgrade())->getUpgradeBtn()));
-        ASSERT_TRUE(waitFor(sent));
+        EXPECT_TRUE(waitFor([&c] { return shows(c.message); })) << testing_support::shownMessage();
         waitForReplies();
-        EXPECT_TRUE(shows(c.message)) << testing_support::shownMessage();
         EXPECT_EQ(upgrade()->getActorEquipmentVO(), sword);
         EXPECT_EQ(wornAt(actor(), kSwordSlot)->getArticleId(), kIronSword);
         EXPECT_EQ(actor()->getMoney(), kUpgradeMoney);
@@ -402,6 +402,58 @@ TEST_F(EquipmentUpgradeRoadTest, TheStrengthenPageOpensFromTheDetailsActionAndCl
     stepFrames(60);
     EXPECT_FALSE(isOpen(strengthen));
     EXPECT_EQ(strengthen->getActorEquipment(), nullptr) << "cleared when it left";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipmentUpgradeRoadTest, BothButtonsUpgradeAndThePageShowsTheNewPiece) {
+    const struct {
+        const char* what;
+        bool oneClick;
+    } cases[] = {{"upgrade", false}, {"one-click upgrade", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare({10, kUpgradeMoney + 5, kUpgradeOre, kIronSword});
+        openStrengthening();
+        ASSERT_EQ(roleBar()->getSelectedIndex(), 0) << "the player's own sword comes first";
+        EquipmentUpgradeView* page = viewOf(upgrade());
+        ce::CEButton* button = c.oneClick ? page->getOneClickUpgradeBtn() : page->getUpgradeBtn();
+        tap(testing_support::worldCentre(button));
+        EXPECT_TRUE(waitFor([] { return actor()->getMoney() == 5; })) << "the reply's money";
+        waitForReplies();
+        ActorEquipmentVO* upgraded = wornAt(actor(), kSwordSlot);
+        ASSERT_NE(upgraded, nullptr);
+        EXPECT_EQ(upgraded->getArticleId(), kSteelSword);
+        EXPECT_EQ(actor()->getMoney(), 5);
+        EXPECT_EQ(upgrade()->getActorEquipmentVO(), upgraded);
+        EXPECT_EQ(page->getEquipmentNameTL()->getString(), "Steel Sword 10" + LOC_TEXT("S_LEVEL"));
+        EXPECT_EQ(page->getAfterUpgradeEquipmentNameTL()->getString(), "---") << "the end of the line";
+        // Handing the same piece again changes nothing on the page.
+        page->getEquipmentNameTL()->setString("kept");
+        upgrade()->setActorEquipmentVO(upgraded);
+        EXPECT_EQ(page->getEquipmentNameTL()->getString(), "kept");
+        TMView::getInstance()->dismiss();
+        stepFrames(5);
+    }
+}
+
+TEST_F(EquipmentUpgradeRoadTest, TheMaterialTileOpensItsDetailOnTheLeft) {
+    prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
+    openStrengthening();
+    GridTileItem* material = viewOf(upgrade())->getFirstMatGTI();
+    ASSERT_NE(material->getData(), nullptr);
+    tapNode(material);
+    stepFrames(30);
+    ArticleDetailController* detail = screens()->getArticleDetailController();
+    EXPECT_TRUE(isOpen(detail));
+    ASSERT_NE(detail->getArticle(), nullptr);
+    EXPECT_EQ(detail->getArticle()->getId(), kIronOre);
+    ComplexView* page = TMView::getInstance()->topComplexView();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->currentLeftView(), viewOf(detail));
+    EXPECT_TRUE(material->isSelected());
 }
 
 }  // namespace

@@ -148,6 +148,14 @@ protected:
         screens()->openStrengthenEquipmentView();
         stepFrames(30);
     }
+    // The character tab bar on the own gear: the worn equipment beside the pack.
+    void openCharacterScreen() {
+        GameUtil::setRoleBarIndex(0);
+        TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor),
+                                        viewOf(screens()->actorEquipmentController(actor(), 1)),
+                                        viewOf(screens()->getRolePackController()));
+        stepFrames(30);
+    }
     void waitForReplies() {
         EXPECT_TRUE(waitFor([this] {
             return GameService::getInstance()->getParkedCount() == 0 && !runningScene()->getChildByTag(ce::kLoadingTag);
@@ -327,11 +335,7 @@ TEST_F(EquipmentUpgradeRoadTest, TheServersRefusalsChangeNothing) {
 TEST_F(EquipmentUpgradeRoadTest, OnTheCharacterScreenASlotOpensTheDetailWhichAFigureChangeCloses) {
     prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
     engine::Renderer::getInstance()->setDrawingEnabled(true);
-    GameUtil::setRoleBarIndex(0);
-    TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor),
-                                    viewOf(screens()->actorEquipmentController(actor(), 1)),
-                                    viewOf(screens()->getRolePackController()));
-    stepFrames(30);
+    openCharacterScreen();
     ArticleDetailController* detail = screens()->getArticleDetailController();
     tapNode(slotTile(kSwordSlot));
     EXPECT_TRUE(isOpen(detail));
@@ -381,11 +385,7 @@ TEST_F(EquipmentUpgradeRoadTest, AnotherPlayersPieceOpensTheDetailWithoutButtons
 TEST_F(EquipmentUpgradeRoadTest, TheStrengthenPageOpensFromTheDetailsActionAndCloses) {
     prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
     engine::Renderer::getInstance()->setDrawingEnabled(true);
-    GameUtil::setRoleBarIndex(0);
-    TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor),
-                                    viewOf(screens()->actorEquipmentController(actor(), 1)),
-                                    viewOf(screens()->getRolePackController()));
-    stepFrames(30);
+    openCharacterScreen();
     tapNode(slotTile(kSwordSlot));
     ArticleDetailController* detail = screens()->getArticleDetailController();
     ASSERT_TRUE(isOpen(detail));

@@ -6,6 +6,7 @@
 #include "ces/CEProgress/CEProgress.h"
 #include "ces/CEStarLevel/CEStarLevel.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "game/util/GameUtil.h"
 #include "game/view/control/GridTileItem.h"
@@ -96,7 +97,11 @@ bool StrengthenView::init() {
     enhanceOption_ = addOption(this, "BTN_063", Point(150, 54));
     continuBtn_ = addButton(this, "BTN_065", Point(30, 0));
     singleBtn_ = addButton(this, "BTN_066", Point(114, 0));
-    return starLevel_ && strProgress_ && attackIL_ && defenseIL_ && hpIL_ && preAttackIL_ && preDefenseIL_ &&
-           preHpIL_ && spiritItem_ && sucessRateIL_ && spriteValueIL_ && moneyIL_ && guaranteeOption_ &&
-           enhanceOption_ && continuBtn_ && singleBtn_;
+    // The stars, the bar and the options are pictures of their own: without them
+    // the page still stands, with the tile and the buttons the guide points at.
+    if (!starLevel_ || !strProgress_ || !guaranteeOption_ || !enhanceOption_) {
+        engine::androidLog(engine::kLogWarn, "StrengthenView", "some of the page's pictures are missing");
+    }
+    return attackIL_ && defenseIL_ && hpIL_ && preAttackIL_ && preDefenseIL_ && preHpIL_ && spiritItem_ &&
+           sucessRateIL_ && spriteValueIL_ && moneyIL_ && continuBtn_ && singleBtn_;
 }

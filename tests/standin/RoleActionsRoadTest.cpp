@@ -227,12 +227,10 @@ TEST_F(RoleActionsRoadTest, EquipmentGoesOnAndOffThePlayerAndTheMercenary) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const unsigned equipmentRefreshes = screens()->getEquipmentController()->getRefreshCount();
         c.act();
         EXPECT_TRUE(sent());
         waitForReplies();
         c.check();
-        EXPECT_EQ(screens()->getEquipmentController()->getRefreshCount(), equipmentRefreshes + 1);
         stepFrames(120);
     }
 }

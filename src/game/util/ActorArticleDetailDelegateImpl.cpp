@@ -14,6 +14,7 @@
 #include "engine/base/Values.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/EquipmentController.h"
+#include "game/controller/StrengthenController.h"
 #include "game/controller/MaterialForgeController.h"
 #include "game/controller/RoleInfoController.h"
 #include "game/controller/SplitArticleController.h"
@@ -188,6 +189,13 @@ void ActorArticleDetailDelegateImpl::articleDetailButtonItemTouched(ArticleDetai
             FigureVO* target = isTrump(equipment) ? LeadingActorUtil::getLeadingActor() : GameUtil::getArticleUseTarget();
             GameUtil::checkAndMountEquipment(equipment, target);
             guideAfterUse();
+            break;
+        }
+        case kStrengthen: {
+            StrengthenController* strengthen = screens->getStrengthenController();
+            if (!equipment || !strengthen) return;
+            strengthen->setActorEquipment(equipment);
+            TMView::getInstance()->pushView(strengthen->getView(), controller->getView()->getLayoutAlign());
             break;
         }
         case kInject: {

@@ -35,6 +35,7 @@ public:
     enum Action : int {
         kTakeOff = 1001,
         kPutOn = 1002,
+        kStrengthen = 1004,
         kInject = 1006,
         kSellEquipment = 1007,
         kDepositEquipment = 1010,

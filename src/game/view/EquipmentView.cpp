@@ -1,23 +1,24 @@
 #include "game/view/EquipmentView.h"
 
-#include <algorithm>
-
 #include "game/view/control/MountedControl.h"
 #include "game/view/control/RoleBar.h"
 #include "platform/EngineUtil.h"
 
+namespace {
+
+constexpr float kSlotsCentreY = 142;
+constexpr float kRoleBarBottom = 2;
+
+}  // namespace
+
 bool EquipmentView::init() {
     if (!DialogViewM::init()) return false;
-    roleBar_ = RoleBar::create();
-    if (!roleBar_) return false;
-    // Centred across the page, under the close button.
-    const engine::Size& bar = roleBar_->getContentSize();
-    const float barBottom = kHeight - bar.height - 30;
-    EngineUtil::addChildToParent(roleBar_, this, engine::Point((kWidth - bar.width) / 2, barBottom));
     mountedControl_ = MountedControl::create();
     if (!mountedControl_) return false;
-    const engine::Size& slots = mountedControl_->getContentSize();
-    EngineUtil::addChildToParent(mountedControl_, this,
-                                 engine::Point((kWidth - slots.width) / 2, std::max(0.0f, barBottom - slots.height)));
+    EngineUtil::addChildToParent(mountedControl_, this, engine::Point(kWidth / 2, kSlotsCentreY),
+                                 engine::Point(0.5f, 0.5f));
+    roleBar_ = RoleBar::create();
+    if (!roleBar_) return false;
+    EngineUtil::addChildToParent(roleBar_, this, engine::Point(kWidth / 2, kRoleBarBottom), engine::Point(0.5f, 0));
     return true;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The view of the worn-equipment screen of the leading actor or a mercenary: a half
-// page (210 x 256), in its smallest form: the role bar at its top, whose selected
-// figure is the one an item from the pack is used on, and the slot panel of what
-// the figure wears under it. The rest joins it with the screen.
+// The view of the worn-equipment page: a half page (210 x 256) with the slot panel
+// of the selected figure centred at (105, 142) and the role bar of its party along
+// the bottom edge (its bottom centre at (105, 2)); the figure selected in the bar is
+// also the one an item from the pack is used on.
 
 #include "game/view/control/DialogView.h"
 

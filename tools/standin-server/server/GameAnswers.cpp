@@ -450,6 +450,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kEnhanceCommands,
         &kMentorsCommands,
         &kClansCommands,
+        &kEquipmentUpgradeCommands,
     };
     return tables;
 }

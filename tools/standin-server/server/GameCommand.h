@@ -78,6 +78,7 @@ extern const CommandTable kMentorsCommands;
 // Gives the roles the masters, apprentices and follows of mentors.json (server/game/Mentors.cpp).
 void seedMentors(State& state);
 extern const CommandTable kClansCommands;
+extern const CommandTable kEquipmentUpgradeCommands;
 
 
 }  // namespace standin

@@ -162,7 +162,6 @@ void ConfigController::logout() {
     game->addCurrentListener(SignOutListener::instance(), SERVICE_FN(SignOutListener::onResult),
                              SERVICE_FN(SignOutListener::onFault));
     game->signout();
-    game->resetToken();
 }
 
 void ConfigController::changeRole() {

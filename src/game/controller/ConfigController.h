@@ -5,8 +5,8 @@
 // and the download of all resources through the update overlay.
 //
 // Leaving the game (change role, change account) sends the sign-out and leaves at
-// once: the local session token is cleared when the sign-out is sent, whatever its
-// reply, which only logs a failure, as the player has already gone. The reply is
+// once: leaving clears the session data with the local token, whatever the
+// sign-out's reply, which only logs a failure, as the player has already gone. The reply is
 // heard by a listener that lasts the whole process, since leaving drops the screen
 // cache and this controller with it.
 
@@ -43,7 +43,7 @@ public:
 
     // The toggles from the stored switches, the third entry from the account type.
     void refreshView();
-    // Sends the sign-out and clears the session token.
+    // Sends the sign-out; its reply only logs a failure.
     void logout();
     // Leaves the played role for role selection and stops auto-play.
     void changeRole();

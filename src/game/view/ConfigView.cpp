@@ -18,15 +18,18 @@ namespace {
 const engine::Size kEntrySize(160, 36);
 const engine::Rgb kOffGrey{155, 155, 155};
 
-engine::NineSlice* entryBackground(const char* frame) {
-    engine::NineSlice* background = engine::NineSlice::createWithSpriteFrameName(frame);
+// The stretched frame, or an empty node of its size where the frame is missing
+// (the nine-slice has logged it): the entry still works.
+engine::Node* entryBackground(const char* frame) {
+    engine::Node* background = engine::NineSlice::createWithSpriteFrameName(frame);
+    if (!background) background = engine::Node::create();
     if (background) background->setContentSize(kEntrySize);
     return background;
 }
 
 // One look of an entry toggle: the background, the check box and the title.
 engine::Node* toggleLook(const std::string& title, const char* checkBox, const engine::Rgb& colour) {
-    engine::NineSlice* look = entryBackground("item_bg_002_normal.png");
+    engine::Node* look = entryBackground("item_bg_002_normal.png");
     if (!look) return nullptr;
     EngineUtil::addChildToParent(EngineUtil::spriteOrEmpty(checkBox), look, Point(43, 18), kLeftMiddle);
     addLabel(look, title, 11, colour, Point(82, 18), kLeftMiddle);
@@ -36,8 +39,8 @@ engine::Node* toggleLook(const std::string& title, const char* checkBox, const e
 }  // namespace
 
 ce::CEButton* createConfigBtnWithTitle(const std::string& title) {
-    engine::NineSlice* normal = entryBackground("item_bg_002_normal.png");
-    engine::NineSlice* selected = entryBackground("item_bg_002_hl.png");
+    engine::Node* normal = entryBackground("item_bg_002_normal.png");
+    engine::Node* selected = entryBackground("item_bg_002_hl.png");
     if (!normal || !selected) return nullptr;
     ce::CEButton* button = ce::CEButton::create(normal, selected, ce::kCEButtonTypeNormal);
     if (!button) return nullptr;

@@ -114,10 +114,13 @@ bool BasicInfoView::init() {
     addCaption(this, "VC_ROLEEXTINFO_004", Point(86, 176));
     realmVL_ = addValue(this, kShortValueSize, Point(112, 176));
     addCaption(this, "VC_ROLEEXTINFO_005", Point(6, 156));
+    if (!countryVL_ || !clanVL_ || !rosVL_ || !realmVL_) return false;
+    // Without its frames the meter is not made; the page goes on without it.
     rankBar_ = ce::createProgressWithColor(engine::Rgb{40, 210, 60});
-    if (!countryVL_ || !clanVL_ || !rosVL_ || !realmVL_ || !rankBar_) return false;
-    rankBar_->setTotalLength(128);
-    EngineUtil::addChildToParent(rankBar_, this, Point(32, 156), kBottomLeft);
+    if (rankBar_) {
+        rankBar_->setTotalLength(128);
+        EngineUtil::addChildToParent(rankBar_, this, Point(32, 156), kBottomLeft);
+    }
 
     rankAffectNode_ = engine::Node::create();
     if (!rankAffectNode_) return false;
@@ -147,9 +150,11 @@ void BasicInfoView::refreshByFigure(FigureVO* figure) {
         rosVL_->setString(std::to_string(actor->getRos()));
         realmVL_->setString(actor->getRealm() ? actor->getRealm()->getName() : "");
         Rank* rank = actor->getRank();
-        rankBar_->setProgressWithValue(static_cast<float>(actor->getExploit()),
-                                       static_cast<float>(rank ? rank->getExploit() : 0));
-        rankBar_->setTitle(rank ? rank->getName() : "");
+        if (rankBar_) {
+            rankBar_->setProgressWithValue(static_cast<float>(actor->getExploit()),
+                                           static_cast<float>(rank ? rank->getExploit() : 0));
+            rankBar_->setTitle(rank ? rank->getName() : "");
+        }
         if (!rank) return;
         salaryVL_->setString(std::to_string(rank->getSalary()) + LOC_TEXT("VC_ROLEEXTINFO_013"));
         honorADNVL_->setString("+" + std::to_string(rank->getHonorRate()) + "%");
@@ -164,8 +169,10 @@ void BasicInfoView::refreshByFigure(FigureVO* figure) {
         clanVL_->setString(card->getClan());
         rosVL_->setString(std::to_string(card->getRos()));
         realmVL_->setString(card->getRealm() ? card->getRealm()->getName() : "");
-        rankBar_->setProgressWithValue(0, 0);
-        rankBar_->setTitle(card->getRank());
+        if (rankBar_) {
+            rankBar_->setProgressWithValue(0, 0);
+            rankBar_->setTitle(card->getRank());
+        }
     }
 }
 

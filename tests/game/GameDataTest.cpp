@@ -68,6 +68,8 @@ TEST_F(GameDataTest, ReadsEveryConfigurationKey) {
     EXPECT_EQ(data_->getUserServer(), "http://127.0.0.1:18082/user");
     EXPECT_EQ(data_->getResourceServerUrl(), "http://127.0.0.1:18083/res/");
     EXPECT_EQ(data_->getServerStatusUrl(), "http://127.0.0.1:18084/status/servers_status.html");
+    EXPECT_EQ(data_->getForumUrl(), "http://127.0.0.1:18085/forum.php?FORUMLIST=1&MOBILE=2");
+    EXPECT_EQ(data_->getGame6ForumUrl(), "http://127.0.0.1:18086/forum.php?FORUMLIST=1&MOBILE=2");
 }
 
 TEST_F(GameDataTest, ResourceUrlGetsOneSlashWhateverItEndsIn) {

@@ -73,6 +73,9 @@ public:
     virtual void setPreProgressWithRate(float rate);
 
     float getTotalLength() const { return totalLength_; }
+    // The value and the maximum last set.
+    float getProgressValue() const { return curProgressValue_; }
+    float getMaxValue() const { return barMaxValue_; }
     const engine::Point& getBarOffset() const { return barOffset_; }
     float getTitleSize() const { return titleSize_; }
     const engine::Rgb& getTitleColor() const { return titleColor_; }

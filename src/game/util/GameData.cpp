@@ -87,6 +87,8 @@ void GameData::loadConfiguration() {
     userServer_ = configText(config, "USER_SERVER");
     resourceServerUrl_ = configText(config, "RES_SERVER_URL") + "/";
     serverStatusUrl_ = configText(config, "SERVER_STATUS_URL");
+    forumUrl_ = configText(config, "FORUM_URL");
+    game6ForumUrl_ = configText(config, "FORUM_URL_6");
 }
 
 void GameData::setInitialBean(InitialBean* bean) { engine::assignRetained(initialBean_, bean); }

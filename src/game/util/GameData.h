@@ -41,6 +41,10 @@ public:
     // The full address of the server-status page that the login scene shows its
     // notice from ("SERVER_STATUS_URL").
     virtual const std::string& getServerStatusUrl() const { return serverStatusUrl_; }
+    // The forum list pages the settings open: game 6 has its own ("FORUM_URL_6"),
+    // every other game the common one ("FORUM_URL").
+    virtual const std::string& getForumUrl() const { return forumUrl_; }
+    virtual const std::string& getGame6ForumUrl() const { return game6ForumUrl_; }
 
     // ---- lookup tables built at construction
     // Mercenary slot of the role bar -> realm id that unlocks it.
@@ -141,7 +145,7 @@ public:
     // unranked.
     const std::map<long long, std::string>& getLocalNotifications();
 
-    // Reads the nine configuration keys of "data/cfg.plist" again, from the
+    // Reads the eleven configuration keys of "data/cfg.plist" again, from the
     // engine's current resource root. Construction does this once; a missing file
     // or key leaves that value empty (0 for the game id) with a log line.
     void loadConfiguration();
@@ -160,6 +164,8 @@ private:
     std::string userServer_;
     std::string resourceServerUrl_;
     std::string serverStatusUrl_;
+    std::string forumUrl_;
+    std::string game6ForumUrl_;
 
     std::map<int, int> mercenaryTakeConfig_;
     mutable std::map<int, std::string> targetIdNameMap_;

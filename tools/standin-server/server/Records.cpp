@@ -141,6 +141,12 @@ Json::Value leadingActor(const World& world, const Role& role) {
         if (const Task* task = world.task(entry.first)) tasks.append(actorTask(world, role, *task, entry.second));
     }
     if (role.clanMemberShip.isObject()) record["clanMemberShip"] = role.clanMemberShip;
+    for (const Country& country : world.countries) {
+        if (country.id != role.country) continue;
+        record["country"]["id"] = country.id;
+        record["country"]["name"] = country.name;
+        record["country"]["description"] = country.description;
+    }
     return record;
 }
 

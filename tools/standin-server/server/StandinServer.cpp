@@ -190,6 +190,8 @@ std::string StandinServer::clientConfiguration() const {
     config["USER_SERVER"] = url("");
     config["RES_SERVER_URL"] = url(kResourcePrefix);
     config["SERVER_STATUS_URL"] = url("/servers_status.html");
+    config["FORUM_URL"] = url("/forum.php?FORUMLIST=1&MOBILE=2");
+    config["FORUM_URL_6"] = url("/6/forum.php?FORUMLIST=1&MOBILE=2");
     return plistText(config);
 }
 

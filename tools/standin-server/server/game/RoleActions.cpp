@@ -435,6 +435,9 @@ GameReply articleMerge(Context& c) {
 
 // ---- title and name
 
+// The titles the role holds (ActorTitle), none shown first.
+GameReply titles(Context& c) { return GameReply::ok(c.role->titles); }
+
 GameReply showTitle(Context& c) {
     const int id = c.in.integer("atid");
     if (!c.in.ok()) return badFields(c);
@@ -553,6 +556,7 @@ const CommandTable kRoleActionsCommands = {
     {"refill", refill},
     {"openMysteryChest", openMysteryChest},
     {"articleMerge", articleMerge},
+    {"titles", titles},
     {"showTitle", showTitle},
     {"changeActorName", changeActorName},
 };

@@ -18,7 +18,9 @@
 #include "engine/sprite/SpriteFrameCache.h"
 #include "engine/scheduler/Scheduler.h"
 #include "game/controller/ArticleDetailController.h"
+#include "game/controller/EquipmentCompoundController.h"
 #include "game/controller/EquipmentUpgradeController.h"
+#include "game/controller/RefineController.h"
 #include "game/controller/RolePackController.h"
 #include "game/model_addition/FigureAddition.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
@@ -192,6 +194,15 @@ bool EquipmentController::__setRightViewWithActorEquipmentVO(ActorEquipmentVO* i
     if (EquipmentUpgradeController* upgrade = screens()->cachedEquipmentUpgradeController();
         running(viewOf(upgrade))) {
         upgrade->setActorEquipmentVO(item);
+        return true;
+    }
+    if (EquipmentCompoundController* enhance = screens()->cachedEquipmentCompoundController();
+        running(viewOf(enhance))) {
+        enhance->setActorEquipmentVO(item);
+        return true;
+    }
+    if (RefineController* refine = screens()->cachedRefineController(); running(viewOf(refine))) {
+        refine->setActorEquipmentVO(item);
         return true;
     }
     return false;

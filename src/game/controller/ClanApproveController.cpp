@@ -10,7 +10,6 @@
 #include "game/controller/ScreenCommand.h"
 #include "game/util/ActorOptionUtil.h"
 #include "game/util/ViewManager.h"
-#include "game/view/control/LabelCell.h"
 #include "game/view/control/PlayerInfoCell.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
@@ -107,15 +106,12 @@ void ClanApproveController::refreshView() {
 unsigned ClanApproveController::numberOfCellsInTableView(engine::TableView*) { return rows_.cellCount(); }
 
 engine::Size ClanApproveController::tableCellSizeForIndex(engine::TableView*, unsigned idx) {
-    return rows_.hasMore && idx == rows_.count() ? kMoreSize : kRowSize;
+    return rows_.cellSize(idx, kRowSize, kMoreSize);
 }
 
 engine::TableViewCell* ClanApproveController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
     engine::TableViewCell* reused = table ? table->dequeueCell() : nullptr;
-    if (rows_.isMoreCell(idx)) {
-        auto* more = dynamic_cast<MoreCell*>(reused);
-        return more ? more : MoreCell::create(kMoreSize);
-    }
+    if (rows_.isMoreCell(idx)) return clan_pages::PagedRows::moreCell(reused, kMoreSize);
     const ClanWaitingListVO* application = rows_.at<ClanWaitingListVO>(idx);
     const ActorBean* applicant = application ? application->getActor() : nullptr;
     if (!applicant) return clan_pages::playerRow(reused, "", "", "", 0);

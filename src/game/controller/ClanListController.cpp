@@ -11,7 +11,6 @@
 #include "game/controller/ScreenCommand.h"
 #include "game/util/ViewManager.h"
 #include "game/view/ClanListViewCell.h"
-#include "game/view/control/LabelCell.h"
 #include "services/GameService.h"
 
 namespace {
@@ -95,27 +94,18 @@ void ClanListController::invokeServerFalut(engine::Object* error) {
 
 void ClanListController::refreshView() {
     ClanListView* view = getView();
-    if (!view || !view->getParent() || !view->getTableView()) return;
-    if (rows_.loadingMore) {
-        view->getTableView()->reloadDataAndFix();
-        rows_.loadingMore = false;
-    } else {
-        view->getTableView()->reloadData();
-    }
+    if (view && view->getParent()) rows_.reload(view->getTableView());
 }
 
 unsigned ClanListController::numberOfCellsInTableView(engine::TableView*) { return rows_.cellCount(); }
 
 engine::Size ClanListController::tableCellSizeForIndex(engine::TableView*, unsigned idx) {
-    return rows_.hasMore && idx == rows_.count() ? kMoreSize : kRowSize;
+    return rows_.cellSize(idx, kRowSize, kMoreSize);
 }
 
 engine::TableViewCell* ClanListController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
     engine::TableViewCell* reused = table ? table->dequeueCell() : nullptr;
-    if (rows_.isMoreCell(idx)) {
-        auto* more = dynamic_cast<MoreCell*>(reused);
-        return more ? more : MoreCell::create(kMoreSize);
-    }
+    if (rows_.isMoreCell(idx)) return clan_pages::PagedRows::moreCell(reused, kMoreSize);
     auto* row = dynamic_cast<ClanListViewCell*>(reused);
     if (!row) row = ClanListViewCell::create();
     if (!row) return nullptr;

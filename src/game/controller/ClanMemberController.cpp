@@ -11,7 +11,6 @@
 #include "game/util/ActorOptionUtil.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
-#include "game/view/control/LabelCell.h"
 #include "game/view/control/PlayerInfoCell.h"
 #include "platform/GameLocalize.h"
 #include "services/GameService.h"
@@ -105,27 +104,18 @@ void ClanMemberController::invokeServerFalut(engine::Object* error) {
 
 void ClanMemberController::refreshView() {
     ClanMemberView* view = getView();
-    if (!view || !view->getParent() || !view->getTableView()) return;
-    if (rows_.loadingMore) {
-        view->getTableView()->reloadDataAndFix();
-        rows_.loadingMore = false;
-    } else {
-        view->getTableView()->reloadData();
-    }
+    if (view && view->getParent()) rows_.reload(view->getTableView());
 }
 
 unsigned ClanMemberController::numberOfCellsInTableView(engine::TableView*) { return rows_.cellCount(); }
 
 engine::Size ClanMemberController::tableCellSizeForIndex(engine::TableView*, unsigned idx) {
-    return rows_.hasMore && idx == rows_.count() ? kMoreSize : kRowSize;
+    return rows_.cellSize(idx, kRowSize, kMoreSize);
 }
 
 engine::TableViewCell* ClanMemberController::tableCellAtIndex(engine::TableView* table, unsigned idx) {
     engine::TableViewCell* reused = table ? table->dequeueCell() : nullptr;
-    if (rows_.isMoreCell(idx)) {
-        auto* more = dynamic_cast<MoreCell*>(reused);
-        return more ? more : MoreCell::create(kMoreSize);
-    }
+    if (rows_.isMoreCell(idx)) return clan_pages::PagedRows::moreCell(reused, kMoreSize);
     const ClanMemberVO* member = rows_.at<ClanMemberVO>(idx);
     if (!member) return clan_pages::playerRow(reused, "", "", "", 0);
     const ClanRole* role = member->getRole();

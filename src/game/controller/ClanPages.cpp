@@ -7,12 +7,14 @@
 #include "Models/model/PaginationSupport.h"
 #include "Models/model/Realm.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/LabelCell.h"
 #include "game/view/control/PlayerInfoCell.h"
 #include "platform/GameLocalize.h"
 
@@ -66,6 +68,21 @@ unsigned PagedRows::count() const { return records() ? records()->count() : 0; }
 
 engine::Object* PagedRows::recordAt(unsigned idx) const {
     return idx < count() ? records()->objectAtIndex(idx) : nullptr;
+}
+
+engine::TableViewCell* PagedRows::moreCell(engine::TableViewCell* reused, const engine::Size& size) {
+    auto* more = dynamic_cast<MoreCell*>(reused);
+    return more ? more : MoreCell::create(size);
+}
+
+void PagedRows::reload(ce::CETableView* table) {
+    if (!table) return;
+    if (loadingMore) {
+        table->reloadDataAndFix();
+        loadingMore = false;
+    } else {
+        table->reloadData();
+    }
 }
 
 void PagedRows::clear() {

@@ -10,9 +10,14 @@
 
 #include <string>
 
+#include "engine/base/Geometry.h"
+
 class ClanMemberVO;
 class GameServiceVO;
 class PlayerInfoCell;
+namespace ce {
+class CETableView;
+}
 namespace engine {
 class Array;
 class Object;
@@ -51,6 +56,16 @@ public:
     bool touchesMore(unsigned idx) const { return records() && hasMore && idx == count(); }
     template <class T>
     T* at(unsigned idx) const;
+
+    // The size of the cell at `idx`: `more` for the "more" row, `row` otherwise.
+    engine::Size cellSize(unsigned idx, const engine::Size& row, const engine::Size& more) const {
+        return hasMore && idx == count() ? more : row;
+    }
+    // The "more" cell: the dequeued one when it is one, else a new one of `size`.
+    static engine::TableViewCell* moreCell(engine::TableViewCell* reused, const engine::Size& size);
+    // Reloads the table: in place when a further page was appended, so the rows
+    // already seen stay where they are; from the top otherwise.
+    void reload(ce::CETableView* table);
 
     void clear();
     // Takes the page of a successful reply: its items appended while `loadingMore`

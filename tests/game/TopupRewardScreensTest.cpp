@@ -350,6 +350,12 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
         replyGame("pickReward", StandInReply::ok(c.pickReply));
         openList();
         ASSERT_EQ(rows(), (std::vector<std::string>{"A:on:0", "B:on:3"}));
+        // After a granted claim the list comes again: the claimed reward used up. Set
+        // before the claim goes out, which its answer and the reload may follow
+        // within the tap's own frames.
+        const std::string usedUp =
+            R"("A": )" + reward(2, "A", "a", "[]") + R"(, "B": )" + reward(5, "B", "b", "[]", "Sure?");
+        if (c.alertButton < 0) replyRewards(usedUp);
         tapDraw(std::string(c.code) == "A" ? 0 : 1);
         if (c.alertButton >= 0) {
             ASSERT_TRUE(alertShows("Sure?"));
@@ -360,10 +366,9 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
                 ASSERT_TRUE(untilAnswered());
                 ASSERT_EQ(rows(), (std::vector<std::string>{"A:on:0"}));
             }
+            replyRewards(usedUp);
             tapAlertButton(c.alertButton);
         }
-        // After a granted claim the list comes again: the claimed reward used up.
-        replyRewards(R"("A": )" + reward(2, "A", "a", "[]") + R"(, "B": )" + reward(5, "B", "b", "[]", "Sure?"));
         ASSERT_TRUE(untilAnswered());
         stepFrames(5);
         EXPECT_EQ(picks(gameRequests("pickReward"), pickFrom), c.picks);

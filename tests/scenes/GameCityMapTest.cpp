@@ -328,9 +328,12 @@ TEST_F(GameCityMapTest, TalkOpensTheDialogWithItsLinesOrGreetsWithout) {
     ZQAI* ai = ZQAI::getAI();
 
     const unsigned faults = ai->hookCalls("aiCallBack_ShowCityNpcDialogFault");
-    replyGame("npcDialogs", StandInReply::ok(gameReply(0, "[]")));
+    // Held, so that the wait can be seen however fast the reply comes.
+    replyGame("npcDialogs", StandInReply::ok(gameReply(0, "[]")).heldUntilReleased());
     tapIcon(panel, GameCityMap::kTalk);
+    ASSERT_TRUE(waitFor([this] { return gameRequests("npcDialogs").size() == 1; }));
     EXPECT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+    server_.releaseHeld();
     ASSERT_TRUE(waitForReplies());
     ASSERT_EQ(gameRequests("npcDialogs").size(), 1u);
     EXPECT_EQ(gameRequests("npcDialogs")[0].field("npcId"), "101");

@@ -8,6 +8,7 @@
 #include "Models/model/EventNoticeVO.h"
 #include "Models/model/FigureCultivationVO.h"
 #include "Models/model/FigureState.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/MallItemVO.h"
 #include "Models/model/Realm.h"
 #include "engine/event/NotificationCenter.h"
@@ -235,6 +236,27 @@ TEST_F(GameFlowTest, ARealmRecordOpensTheUpgradeDialogAndAnythingElseIsIgnored) 
     util()->stopTimer();
 }
 
+TEST_F(GameFlowTest, ALostLoginEndsTheSessionAtTheNextStepSoTheReplysHandlerKeepsItsScreens) {
+    openSession();
+    enterWith(R"({"id": 7})");
+    ViewManager* screens = ViewManager::getInstance();
+    TMView::getInstance()->showView(screens->createTabbar(kTabbarMall), screens->getMallController()->getView());
+    GameServiceVO* lost = GameServiceVO::createWithJsonValue(Json::Value(Json::objectValue));
+    lost->setStatus(8001);
+    // Two replies of one frame meet the status; their handlers go on with the
+    // screens and the session they ran on.
+    EXPECT_FALSE(util()->checkStatus(lost));
+    EXPECT_FALSE(util()->checkStatus(lost));
+    EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr);
+    EXPECT_STREQ(GameService::getInstance()->getToken(), "tok-1");
+
+    step();
+    EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr);
+    EXPECT_EQ(GameService::getInstance()->getToken()[0], '\0');
+    step();
+    EXPECT_NE(dynamic_cast<ZQCreateRoleScene*>(runningScene()), nullptr);
+}
+
 TEST_F(GameFlowTest, AnEndedSessionClosesEveryDialogDropsTheTopicsAndFadesToRoleSelection) {
     openSession();
     enterWith(R"({"id": 7})");
@@ -247,6 +269,8 @@ TEST_F(GameFlowTest, AnEndedSessionClosesEveryDialogDropsTheTopicsAndFadesToRole
     replyGame("actorInfo", StandInReply::ok(gameReply(8001)));
     screens->getRoleInfoController()->getActorInfoById(12);
     ASSERT_TRUE(untilGameRequests("actorInfo", 1));
+    // The session ends at the step after the reply's.
+    ASSERT_TRUE(runUntil([] { return GameService::getInstance()->getToken()[0] == '\0'; }, 1));
     EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr);
     EXPECT_EQ(testing_support::findByClass<DialogViewL>(runningScene()), nullptr);
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("bulletin"));

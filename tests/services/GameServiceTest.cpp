@@ -211,7 +211,8 @@ TEST_F(GameServiceTest, LoginLostWhileInSessionReturnsToRoleSelection) {
     engine::LogSink::clear();
     exchange([this] { service()->initialCallByActorId(7, "m"); });
     EXPECT_TRUE(engine::LogSink::contains("initialCallResult status:8001", "GameService"));
-    // Role selection clears the session data, the token with it.
+    // At the next step, role selection clears the session data, the token with it.
+    step();
     EXPECT_STREQ(service()->getToken(), "");
     EXPECT_FALSE(GameData::getInstance()->getMapEntered());
     EXPECT_EQ(listener->results, 2);

@@ -7,6 +7,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scheduler/Scheduler.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "platform/GameLocalize.h"
@@ -39,8 +41,18 @@ bool GameUtil::checkStatus(GameServiceVO* envelope) {
     if (!envelope) return false;
     const int status = envelope->getStatus();
     if (status == kStatusSuccess) return true;
-    if (status == kStatusLoginLost && GameService::getInstance()->getToken()[0] != '\0') switchToSelectRoleView();
+    if (status == kStatusLoginLost && GameService::getInstance()->getToken()[0] != '\0') {
+        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+        if (!scheduler->isScheduled(SCHEDULE_FN(GameUtil::endLostSession), this)) {
+            scheduler->scheduleSelector(SCHEDULE_FN(GameUtil::endLostSession), this, 0, 0, 0, false);
+        }
+    }
     return false;
+}
+
+void GameUtil::endLostSession(float) {
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(SCHEDULE_FN(GameUtil::endLostSession), this);
+    if (GameService::getInstance()->getToken()[0] != '\0') switchToSelectRoleView();
 }
 
 void GameUtil::alertViewForOperateFail(int status) {

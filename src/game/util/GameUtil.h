@@ -96,8 +96,13 @@ public:
 
     // ---- status checks and common messages
     // True for status 0. Status 8001 while a game session token is held also
-    // returns the player to role selection. Shows nothing; none counts as a failure.
+    // returns the player to role selection, at the next frame step: the handler that
+    // met the status goes on with the screens that leaving the game purges. Shows
+    // nothing; none counts as a failure.
     bool checkStatus(GameServiceVO* envelope);
+    // One shot after an 8001: leaves for role selection unless the session already
+    // ended meanwhile.
+    void endLostSession(float dt);
     // Failure message for 1.0 s: "U_GAME_001" for 8001, else the status, a line
     // break and "U_GAME_OPERATE_FAIL".
     void alertViewForOperateFail(int status);

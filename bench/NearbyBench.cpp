@@ -4,7 +4,7 @@
 //     the 16.7 ms a frame has;
 //   BM_NearbyLeavePush: a player leaving is removed, the same ratio.
 // Each iteration pairs the measured push with the opposite one, untimed, so the
-// grid stays at 200.
+// grid keeps its length (200, and the one player the leave bench removes).
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +53,11 @@ NearbyActorController* openPageOverTheTown() {
     for (const char* frame : {"item_bg_005_normal.png", "item_bg_005_hl.png", "bg_rect_001_9scale.png"}) {
         bench_support::addFrame(frame, 178, 42);
     }
+    // The page's panel, close and return buttons and the tiles' background.
+    bench_support::addFrame("bg_rect_004.png", 64, 64);
+    bench_support::addFrame("button_close_001_normal.png", 32, 32);
+    bench_support::addFrame("tm_return_btn.png", 48, 48);
+    bench_support::addFrame("tile_bg_001.png", 36, 36);
     bench_support::runScene(MultiLayerScene::scene());
     ViewManager* screens = ViewManager::getInstance();
     NearbyActorController* page = screens->getNearbyActorController();

@@ -199,6 +199,7 @@ TEST_F(NearbyScreensTest, TouchingAPlaceWalksThereStopsAutoPlayAndClosesTheStack
         NearbyNPCController* screen = openPlaces();
         ASSERT_EQ(screen->getNearbyItem()->count(), 3u);
         ZQAI::getAI()->ai_doStartByCode("npc:11,0|chat");
+        ASSERT_TRUE(ZQAI::getAI()->getIsAIStart());
         tap(testing_support::worldCentre(static_cast<engine::Node*>(screen->getNearbyItem()->objectAtIndex(c.index))));
         stepFrames(2);
         EXPECT_EQ(TMView::getInstance()->getStack()->count(), 0u) << "the stack closed";

@@ -12,9 +12,7 @@ ActorVO* nearby_players::otherPlayer(engine::Object* entry) {
     if (!position) return nullptr;
     LeadingActorVO* leading = LeadingActorUtil::getLeadingActor();
     if (leading && position->getActorId() == leading->getId()) return nullptr;
-    ActorVO* actor = position->getActor();
-    if (actor && leading && actor->getId() == leading->getId()) return nullptr;
-    return actor;
+    return position->getActor();
 }
 
 std::string nearby_players::levelText(ActorVO* actor) {

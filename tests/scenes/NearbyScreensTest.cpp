@@ -198,7 +198,7 @@ TEST_F(NearbyScreensTest, TouchingAPlaceWalksThereStopsAutoPlayAndClosesTheStack
         startScene();
         NearbyNPCController* screen = openPlaces();
         ASSERT_EQ(screen->getNearbyItem()->count(), 3u);
-        ZQAI::getAI()->ai_doStartByCode("npc:11,0|chat");
+        ZQAI::getAI()->ai_doStartByCode("position:2,10|chat");
         ASSERT_TRUE(ZQAI::getAI()->getIsAIStart());
         tap(testing_support::worldCentre(static_cast<engine::Node*>(screen->getNearbyItem()->objectAtIndex(c.index))));
         stepFrames(2);

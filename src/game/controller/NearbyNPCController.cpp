@@ -123,6 +123,9 @@ void NearbyNPCController::doUpdataMapPosition(const engine::Point& point) {
 void NearbyNPCController::onNearbyNpcItemTouch(engine::Object* sender) {
     auto* item = dynamic_cast<NearbyNPCViewItem*>(sender);
     if (!item) return;
+    // The touch interrupts auto-play first, as a touch on the map does: stopping it
+    // after would also stop the walk just begun.
+    ZQAI::getAI()->ai_StopAIQueue();
     GameLayer* layer = mapLayer();
     if (layer) {
         switch (item->getItemType()) {
@@ -132,6 +135,5 @@ void NearbyNPCController::onNearbyNpcItemTouch(engine::Object* sender) {
             default: break;
         }
     }
-    ZQAI::getAI()->ai_StopAIQueue();
     TMView::getInstance()->dismiss();
 }

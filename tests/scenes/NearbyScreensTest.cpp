@@ -218,14 +218,17 @@ TEST_F(NearbyScreensTest, TheHeaderShowsTheMapAndFollowsTheLeadingActorsCell) {
     TMView::getInstance()->dismiss();
     tapCell(4, 6);
     ASSERT_TRUE(walkEnds());
-    const std::string hidden = viewOf(screen)->getInfoTL()->getString();
     openPlaces();
+    const Point walked = layer()->getCurrentStartPoint();
+    ASSERT_NE(walked, start);
+    EXPECT_EQ(viewOf(screen)->getInfoTL()->getString(), "Town at " + std::to_string(static_cast<int>(walked.x)) + "," +
+                                                            std::to_string(static_cast<int>(walked.y)))
+        << "the next entry after a walk";
     layer()->roleDelegate_doSetRoleStartPoint(Point(), Point(5, 7));
     EXPECT_EQ(viewOf(screen)->getInfoTL()->getString(), "Town at 5,7") << "a step while shown";
     TMView::getInstance()->dismiss();
     layer()->roleDelegate_doSetRoleStartPoint(Point(), Point(6, 8));
     EXPECT_EQ(viewOf(screen)->getInfoTL()->getString(), "Town at 5,7") << "a step while hidden";
-    (void)hidden;
 }
 
 // ---- the players page and table

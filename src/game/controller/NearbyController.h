@@ -1,20 +1,50 @@
 #pragma once
-// The nearby players tab, in its smallest form: the controller that the screen cache
-// makes with its view and keeps.
+// The nearby players half of the social screen (tab 1001, beside the fight
+// group): the current map's other players from the hub's list in a table, kept up
+// to date by the hub's position pushes while it is shown; a touch on a row opens
+// the role option menu for a player met nearby. Each entry builds the list anew.
+//
+// GL thread only.
 
 #include "Models/model/MapPositionVO.h"
+#include "game/controller/PlayerTableController.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/NearbyView.h"
 
-class NearbyController : public ScreenController<NearbyController, NearbyView> {
+class ActorVO;
+
+class NearbyController : public ScreenController<NearbyController, NearbyView, PlayerTableController> {
 public:
+    static constexpr float kRowHeight = 42;
+
     using ScreenController::ScreenController;
 
-    // A player entered, moved on or left the current map: the list updates his
-    // row once it joins; until then the latest position is kept.
-    void onRefreshActor(MapPositionVO* position) { lastRefresh_.set(position); }
-    MapPositionVO* getLastRefresh() const { return lastRefresh_.get(); }
+    bool init() override;
+    void onViewEnter(CEEvent* event) override;
+
+    // ActorVO, one per listed player.
+    virtual engine::Array* getActorItem() const { return actorItem_.get(); }
+    virtual void setActorItem(engine::Array* actors) { actorItem_.set(actors); }
+
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;
+    unsigned numberOfCellsInTableView(engine::TableView* table) override;
+
+    // A player entered, moved on or left the current map (after the hub updated its
+    // list); only while the table is shown.
+    void onRefreshActor(MapPositionVO* position);
+    void onAddActor(MapPositionVO* position);
+    void onRemoveActor(MapPositionVO* position);
+
+protected:
+    ce::CETableView* pageTable() const override { return getView() ? getView()->getTableView() : nullptr; }
 
 private:
-    KeptRecord<MapPositionVO> lastRefresh_;
+    ActorVO* actorAt(unsigned idx) const;
+    // The index of player `id`; -1 when none.
+    int indexOf(int id) const;
+    void reload();
+
+    KeptRecord<engine::Array> actorItem_;
 };

@@ -1,10 +1,15 @@
 #pragma once
-// The view of the pop-up list of the players on the current map: a whole panel (420 x
-// 256), in its smallest form. Its children join it with the screen.
+// The view of the nearby players page: the grid of the map's other players under
+// the line of their count.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/NearbyGridView.h"
 
-class NearbyActorView : public DialogViewL {
+class NearbyActorView : public NearbyGridView {
 public:
     ENGINE_CREATE_FUNC(NearbyActorView)
+
+    virtual ce::CELabelTTFStroke* getProfeTL() const { return getLineTL(); }
+    // Shows `items` (NearbyActorViewItem) and their count; the reading position
+    // stays, since the list is laid out again after each player who comes or goes.
+    void setNearbyNPCItems(engine::Array* items);
 };

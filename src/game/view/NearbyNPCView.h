@@ -1,10 +1,14 @@
 #pragma once
-// The view of the NPC and building list of the current map: a whole panel (420 x 256),
-// in its smallest form. Its children join it with the screen.
+// The view of the nearby places page: the grid of the current map's exits, NPCs
+// and monsters, under the line of the map's name and the leading actor's cell.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/NearbyGridView.h"
 
-class NearbyNPCView : public DialogViewL {
+class NearbyNPCView : public NearbyGridView {
 public:
     ENGINE_CREATE_FUNC(NearbyNPCView)
+
+    virtual ce::CELabelTTFStroke* getInfoTL() const { return getLineTL(); }
+    // Shows `items` (NearbyNPCViewItem) from the top.
+    void setNearbyNPCItems(engine::Array* items) { layOut(items, false); }
 };

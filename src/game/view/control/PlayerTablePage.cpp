@@ -27,6 +27,7 @@ bool addPlayerTablePage(DialogView* view, const PlayerTableLayout& layout, Playe
     if (!page.table) return false;
     page.table->ignoreAnchorPointForPosition(false);
     EngineUtil::addChildToParent(page.table, view, layout.tableCentre, kCentre);
+    if (layout.infoAt == PlayerTableLayout::kNoInfo) return true;
     page.info = addLabel(view, "", kInfoSize, kInfoColour, layout.infoAt, kBottomLeft);
     return page.info != nullptr;
 }

@@ -1,1 +1,0 @@
-#include "game/view/NearbyNPCView.h"

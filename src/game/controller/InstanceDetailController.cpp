@@ -63,7 +63,8 @@ int leadingLevel() {
 
 bool InstanceDetailController::init() {
     if (!ScreenController::init()) return false;
-    if (InstanceDetailView* view = getView()) {
+    InstanceDetailView* view = getView();
+    if (view && view->getButton()) {
         view->getButton()->setTarget(this, MENU_FN(InstanceDetailController::onTransmitButtonTouched));
     }
     return true;
@@ -87,7 +88,7 @@ void InstanceDetailController::refreshView() {
         view->getConsumeLabel()->setString("");
         view->setBossName("");
         view->getFallObjGTL()->clear();
-        view->getButton()->setEnabled(false);
+        if (view->getButton()) view->getButton()->setEnabled(false);
         return;
     }
     view->getConsumeLabel()->setString(engine::formatString("%s %d", point->getKey().c_str(), point->getAmount()));
@@ -105,7 +106,7 @@ void InstanceDetailController::refreshView() {
     engine::Array* droppings = point->getDroppings();
     dropGrid_ = grid(droppings ? droppings : engine::Array::create(), sortInstanceDroppings);
     view->setFallObjGTL(dropGrid_);
-    view->getButton()->setEnabled(true);
+    if (view->getButton()) view->getButton()->setEnabled(true);
 }
 
 // ---- the grids

@@ -61,9 +61,9 @@ bool InstanceDetailView::init() {
     if (!scrollView_) return false;
     scrollView_->ignoreAnchorPointForPosition(false);
     EngineUtil::addChildToParent(scrollView_, this, kCentre, control_parts::kCentre);
+    // The button needs its frames; without them the page still shows the point.
     button_ = ce::createDisableBtnWithString(LOC_TEXT("BTN_003"));
-    if (!button_) return false;
-    EngineUtil::addChildToParent(button_, this, engine::Point(105, 18), control_parts::kCentre);
+    if (button_) EngineUtil::addChildToParent(button_, this, engine::Point(105, 18), control_parts::kCentre);
     _updateHeight();
     return true;
 }

@@ -26,14 +26,17 @@ bool InstanceView::init() {
     if (ce::CELabelTTFStroke* title = GameUtil::createStrokeLabel(LOC_TEXT("V_INSTANCE_001"), 11, kTitleColour, "Arial")) {
         EngineUtil::addChildToParent(title, this, engine::Point(12, kTopY), kLeftMiddle);
     }
+    // The bar and the button need their frames; without them the page still lists.
     fitnessBar_ = ce::createProgressWithColor(kFitnessColour);
+    if (fitnessBar_) {
+        fitnessBar_->setTotalLength(kBarLength);
+        fitnessBar_->setTitle("0/0");
+        EngineUtil::addChildToParent(fitnessBar_, this, engine::Point(38, kTopY), kLeftMiddle);
+    }
     buyFitnessButton_ = ce::createShortBtnWithString(LOC_TEXT("BTN_046"));
+    if (buyFitnessButton_) EngineUtil::addChildToParent(buyFitnessButton_, this, engine::Point(140, kTopY), kLeftMiddle);
     tableView_ = ce::CETableView::create(engine::Size(178, 192));
-    if (!fitnessBar_ || !buyFitnessButton_ || !tableView_) return false;
-    fitnessBar_->setTotalLength(kBarLength);
-    fitnessBar_->setTitle("0/0");
-    EngineUtil::addChildToParent(fitnessBar_, this, engine::Point(38, kTopY), kLeftMiddle);
-    EngineUtil::addChildToParent(buyFitnessButton_, this, engine::Point(140, kTopY), kLeftMiddle);
+    if (!tableView_) return false;
     if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName("bg_rect_001_9scale.png")) {
         frame->setContentSize(engine::Size(188, 200));
         EngineUtil::addChildToParent(frame, this, engine::Point(105, 108), control_parts::kCentre);

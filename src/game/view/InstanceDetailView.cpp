@@ -94,26 +94,19 @@ void InstanceDetailView::setBossName(const std::string& name) {
 }
 
 float InstanceDetailView::_updateHeight() {
-    float height = 0;
-    auto place = [&height](engine::Node* node, float x, float gapBelow) {
-        height += gapBelow;
-        node->setPosition(engine::Point(x, height));
-        height += node->getContentSize().height;
-    };
-    place(fallObjGTL_, kGridX, 0);
-    place(titles_[kDropTitle], 0, kTitleGap);
+    control_parts::BottomUpColumn column;
+    column.place(fallObjGTL_, kGridX, 0);
+    column.place(titles_[kDropTitle], 0, kTitleGap);
     titles_[kMercenaryTitle]->setVisible(fallMercenaryGTL_ != nullptr);
     if (fallMercenaryGTL_) {
-        place(fallMercenaryGTL_, kGridX, kSectionGap);
-        place(titles_[kMercenaryTitle], 0, kTitleGap);
+        column.place(fallMercenaryGTL_, kGridX, kSectionGap);
+        column.place(titles_[kMercenaryTitle], 0, kTitleGap);
     }
-    place(bossName_, kBossX, kSectionGap);
-    place(titles_[kBossTitle], 0, kTitleGap);
-    const float costRow = height + kSectionGap;
-    place(titles_[kCostTitle], 0, kSectionGap);
-    consume_->setPosition(engine::Point(kConsumeX, costRow));
-    height += kTitleGap;
-    if (engine::Node* content = scrollView_->getNode()) content->setContentSize(engine::Size(kColumnWidth, height));
-    scrollView_->setContentSize(engine::Size(kColumnWidth, height));
-    return height;
+    column.place(bossName_, kBossX, kSectionGap);
+    column.place(titles_[kBossTitle], 0, kTitleGap);
+    column.place(titles_[kCostTitle], 0, kSectionGap);
+    consume_->setPosition(engine::Point(kConsumeX, titles_[kCostTitle]->getPositionY()));
+    column.addSpace(kTitleGap);
+    column.finish(scrollView_, kColumnWidth);
+    return column.height();
 }

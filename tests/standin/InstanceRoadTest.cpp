@@ -223,6 +223,7 @@ TEST_F(InstanceRoadTest, AnEmptyOrMissingListClearsTheDetailAndDisablesTransmit)
         EXPECT_EQ(table()->numberOfCells(), 0u);
         EXPECT_EQ(detail()->getMTPoint(), nullptr);
         EXPECT_EQ(viewOf(detail())->getConsumeLabel()->getString(), "");
+        EXPECT_EQ(viewOf(detail())->getFallMercenaryGTL(), nullptr) << "the last point's mercenaries go";
         EXPECT_FALSE(transmit()->isEnabled());
     }
 }

@@ -1,7 +1,6 @@
 #include "game/controller/InstanceController.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Models/model/ActorLevel.h"
 #include "Models/model/GameServiceVO.h"

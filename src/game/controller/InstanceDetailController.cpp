@@ -87,6 +87,9 @@ void InstanceDetailController::refreshView() {
     if (!point) {
         view->getConsumeLabel()->setString("");
         view->setBossName("");
+        // The last point's mercenaries go with it, as its drops do.
+        mercenaryGrid_ = nullptr;
+        view->setFallMercenaryGTL(nullptr);
         view->getFallObjGTL()->clear();
         if (view->getButton()) view->getButton()->setEnabled(false);
         return;

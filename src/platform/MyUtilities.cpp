@@ -1,6 +1,7 @@
 #include "platform/MyUtilities.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <iterator>
@@ -87,6 +88,16 @@ int MyUtilities::string2int(const std::string& text) {
 }
 
 int64_t MyUtilities::string2int64(const std::string& text) { return leadingInteger(text); }
+
+bool MyUtilities::readInt(const std::string& text, int& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long read = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size() || read < INT_MIN || read > INT_MAX) return false;
+    value = static_cast<int>(read);
+    return true;
+}
 
 std::string MyUtilities::toCNString(int64_t value) { return cnAmount(value, kTenThousand); }
 

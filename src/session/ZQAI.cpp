@@ -54,7 +54,6 @@ constexpr float kPointingDelay = 0.2f;
 constexpr const char* kWorldMapId = "world";
 // The HUD's tab-bar state and side of the modal screen stack.
 constexpr TabbarState kMercenaryTabs = kTabbarMercenaryManage;
-constexpr int kInstanceListState = 1;
 constexpr int kRightSide = 3;
 
 MultiLayerScene* mapScene() { return MultiLayerScene::instance(); }
@@ -196,7 +195,7 @@ void ZQAI::runStep(const std::string& step) {
              // Auto-play stays marked running with no step until something ends it.
              InstanceController* instances = ViewManager::getInstance()->getInstanceController();
              if (!instances) return;
-             instances->setState(kInstanceListState);
+             instances->setState(InstanceController::kFirstKind);
              if (DialogView* view = instances->getView()) TMView::getInstance()->pushView(view, kRightSide);
          }},
         {"mercenarygradeup", [](ZQAI* ai, const std::string& s) { ai->ai_Mercenarygradeup_Handle(s); }},

@@ -72,17 +72,6 @@ void setVisible(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-// A whole decimal number (a sign allowed) that fits an int; false for anything else.
-bool readNumber(const std::string& text, int& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long read = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size() || read < INT_MIN || read > INT_MAX) return false;
-    value = static_cast<int>(read);
-    return true;
-}
-
 std::string signOf(int amount) { return amount >= 0 ? "+" : ""; }
 
 std::string escaped(const std::string& text) { return RTLabel::escape(text); }
@@ -103,7 +92,7 @@ std::string newsLine(ArenaRollingMessageVO* message) {
     bool read = parts && parts->count() >= 4;
     for (unsigned i = 0; read && i < 3; ++i) {
         const auto* part = dynamic_cast<const engine::String*>(parts->objectAtIndex(i + 1));
-        read = part && readNumber(part->str(), values[i]);
+        read = part && MyUtilities::readInt(part->str(), values[i]);
     }
     if (!read) {
         engine::androidLog(engine::kLogWarn, kTag, "a news message is no result and two amounts: \"%s\"",

@@ -79,19 +79,13 @@ void BaiYaoDetailView::setFallObjInfo(const std::string& text) {
 }
 
 void BaiYaoDetailView::_updateHeight() {
-    float height = 0;
-    auto place = [&height](engine::Node* node, float x, float gapBelow) {
-        height += gapBelow;
-        node->setPosition(engine::Point(x, height));
-        height += node->getContentSize().height;
-    };
-    place(dropping_, kTextX, 0);
-    place(titles_[2], kTitleX, kTitleGap);
-    place(info_, kTextX, kSectionGap);
-    place(titles_[1], kTitleX, kTitleGap);
-    place(condition_, kTextX, kSectionGap);
-    place(titles_[0], kTitleX, kTitleGap);
-    height += kSectionGap;
-    if (engine::Node* content = scrollView_->getNode()) content->setContentSize(engine::Size(kColumnWidth, height));
-    scrollView_->setContentSize(engine::Size(kColumnWidth, height));
+    control_parts::BottomUpColumn column;
+    column.place(dropping_, kTextX, 0);
+    column.place(titles_[2], kTitleX, kTitleGap);
+    column.place(info_, kTextX, kSectionGap);
+    column.place(titles_[1], kTitleX, kTitleGap);
+    column.place(condition_, kTextX, kSectionGap);
+    column.place(titles_[0], kTitleX, kTitleGap);
+    column.addSpace(kSectionGap);
+    column.finish(scrollView_, kColumnWidth);
 }

@@ -108,9 +108,11 @@ Json::Value leadingActor(const World& world, const Role& role) {
     level["professionId"] = role.profession;
     level["hp"] = record["hp"];
     level["mp"] = record["mp"];
+    if (p) level["fitness"] = p->levelFitness;
     // As battles left them; the level keeps the profession's maxima.
     record["hp"] = role.hp;
     record["mp"] = role.mp;
+    record["fitness"] = role.fitness;
     record["exp"] = Json::Int64(role.exp);
     record["money"] = Json::Int64(role.money);
     record["gold"] = Json::Int64(role.gold);

@@ -44,6 +44,7 @@ void startFigure(const World& world, Role& role) {
     const Json::Value& actor = profession->actor;
     role.hp = actor.get("hp", 0).asInt();
     role.mp = actor.get("mp", 0).asInt();
+    role.fitness = actor.get("fitness", 0).asInt();
     role.exp = actor.get("exp", 0).asInt64();
     role.money = actor.get("money", 0).asInt64();
     role.gold = actor.get("gold", 0).asInt64();

@@ -46,6 +46,9 @@ struct Role : RoleSeed {
     // still counts it in until the client ends it (0 for none).
     int hp = 0;
     int mp = 0;
+    // The fitness instances cost, and the fitness purchases made today.
+    int fitness = 0;
+    int fitnessPurchases = 0;
     int64_t exp = 0;
     int64_t money = 0;
     int64_t gold = 0;

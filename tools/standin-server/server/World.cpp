@@ -186,6 +186,7 @@ private:
             profession.property = p.text("property");
             profession.attack = p.integer("attack", 0);
             profession.speed = p.integer("speed", 0);
+            profession.levelFitness = p.integerOr("levelFitness", 0, 0);
             const Node actor = p.object("actor");
             actor.integer("hp", 1);
             actor.integer("mp", 0);
@@ -600,6 +601,26 @@ private:
             Instance instance{i.text("serialCode"), i.text("name")};
             if (!codes.insert(instance.serialCode).second) i.fault("serialCode", "is used twice");
             world_.instances.push_back(instance);
+        }
+        std::set<std::string> pointCodes;
+        world_.transmissionPoints = Json::Value(Json::arrayValue);
+        for (const Node& p : instances.array("transmissionPoints")) {
+            const size_t before = mark();
+            if (!pointCodes.insert(p.text("mapSerialCode")).second) p.fault("mapSerialCode", "is used twice");
+            p.text("mapSerialName");
+            p.integer("mapType", 0);
+            p.integer("minActorLevel", 1);
+            p.integer("amount", 0);
+            const std::string map = p.text("mapId");
+            const int x = p.integer("x", 0);
+            const int y = p.integer("y", 0);
+            // Either list may be absent: the point then drops nothing, or has no mercenaries.
+            for (const Node& d : p.has("droppings") ? p.array("droppings") : std::vector<Node>()) {
+                articleUses_.push_back({d, d.integer("id", 1), d.integer("articleType", kEquipmentArticle, kPropertyArticle)});
+            }
+            for (const Node& m : p.has("mercenaries") ? p.array("mercenaries") : std::vector<Node>()) m.integer("id", 1);
+            if (sound(before)) cells_.push_back({p, map, x, y});
+            world_.transmissionPoints.append(p.value());
         }
 
         const Node events = root("events.json", events_);

@@ -38,7 +38,8 @@
 //   gamedb.json       the rows of the client's "game.db" (server/LocalData.h)
 //   battledb.json     the rows of the client's "battle.db"
 //   gathering.json    the articles that lie on maps to be gathered
-//   instances.json    the instances whose entries a role may buy
+//   instances.json    the instances whose entries a role may buy, and the
+//                     transmission points of the instance screen
 //   events.json       the events' answers and definitions, the timed events'
 //                     schedule, the check codes and their awards
 //   countries.json    the countries a role may join
@@ -110,6 +111,8 @@ struct Profession {
     // speed that orders the turns of a round.
     int attack = 0;
     int speed = 0;
+    // The fitness of a role's level (what a fitness purchase fills up to).
+    int levelFitness = 0;
 };
 
 // A role as the world gives it (or its creation makes it).
@@ -260,7 +263,6 @@ struct MapArticle {
     int count = 0;
 };
 
-// An instance whose entry a role buys with gold, by the serial code of its map.
 // A daily activity every role has (server/game/DailyTasks.cpp): its kind, the task
 // behind it (0: none) at the status a role starts it at, its counts, the
 // online-time count-down (milliseconds) and its activity targets (ActorTaskActivityVO
@@ -275,6 +277,7 @@ struct DailyActivity {
     Json::Value activities;
 };
 
+// An instance whose entry a role buys with gold, by the serial code of its map.
 struct Instance {
     std::string serialCode;
     std::string name;
@@ -465,6 +468,7 @@ public:
     LocalDatabase battleDb;
     std::vector<MapArticle> mapArticles;
     std::vector<Instance> instances;
+    Json::Value transmissionPoints;  // array of MapTransmissionPointVO, the instance screen's list
     std::vector<GameEvent> events;
     std::vector<EventOccurrence> eventSchedule;
     std::vector<CheckCode> checkCodes;

@@ -1,6 +1,7 @@
 #include "game/view/control/ControlParts.h"
 
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEScrollView/CENodeScrollView.h"
 #include "engine/base/Log.h"
 #include "engine/control/EditBox.h"
 #include "engine/sprite/NineSlice.h"
@@ -44,6 +45,17 @@ engine::EditBox* addEditBox(engine::Node* parent, const engine::Size& size, floa
     box->setDelegate(delegate);
     EngineUtil::addChildToParent(box, parent, position, anchor);
     return box;
+}
+
+void BottomUpColumn::place(engine::Node* node, float x, float gapBelow) {
+    height_ += gapBelow;
+    node->setPosition(engine::Point(x, height_));
+    height_ += node->getContentSize().height;
+}
+
+void BottomUpColumn::finish(ce::CENodeScrollView* scroll, float width) const {
+    if (engine::Node* content = scroll->getNode()) content->setContentSize(engine::Size(width, height_));
+    scroll->setContentSize(engine::Size(width, height_));
 }
 
 }  // namespace control_parts

@@ -12,6 +12,7 @@ class GridTileItem;
 class RTLabel;
 namespace ce {
 class CELabelTTFStroke;
+class CENodeScrollView;
 }
 namespace engine {
 class EditBox;
@@ -47,5 +48,19 @@ GridTileItem* addTile(engine::Node* parent, const engine::Point& position, const
 engine::EditBox* addEditBox(engine::Node* parent, const engine::Size& size, float fontSize,
                             const engine::Point& position, const engine::Point& anchor,
                             engine::EditBoxDelegate* delegate);
+
+// A scrolled column stacked from the bottom up: each node is placed by its bottom
+// left corner at `x`, `gapBelow` above what was placed before it; `finish` sizes
+// the column's node and the scrolled content to the height reached.
+class BottomUpColumn {
+public:
+    void place(engine::Node* node, float x, float gapBelow);
+    float height() const { return height_; }
+    void addSpace(float space) { height_ += space; }
+    void finish(ce::CENodeScrollView* scroll, float width) const;
+
+private:
+    float height_ = 0;
+};
 
 }  // namespace control_parts

@@ -79,6 +79,10 @@ extern const CommandTable kMentorsCommands;
 void seedMentors(State& state);
 extern const CommandTable kClansCommands;
 extern const CommandTable kEquipmentUpgradeCommands;
+extern const CommandTable kMercenariesCommands;
+
+// Gives `role` the stock of mercenaries.json (server/game/Mercenaries.cpp).
+void giveStockedMercenaries(State& state, Role& role);
 
 
 }  // namespace standin

@@ -452,7 +452,6 @@ TEST_F(MercenaryRoadTest, EvolveButtonsFollowTheEvolveKindAndOpenItsPage) {
     for (const Case& c : cases) stock.push_back({++id, c.what, 2, id, c.grade, 0, c.upNeidan});
     hold({}, stock);
     openList();
-    DialogView* detail = viewOf(screens()->getMercenaryDetailController());
     id = 930;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -465,11 +464,12 @@ TEST_F(MercenaryRoadTest, EvolveButtonsFollowTheEvolveKindAndOpenItsPage) {
         DialogView* highGrade = viewOf(screens()->getEvolveHighGradeController());
         EXPECT_EQ(showsOnTheRight(evolution), c.page == 1);
         EXPECT_EQ(showsOnTheRight(highGrade), c.page == 2);
-        if (c.page == 1) EXPECT_EQ(screens()->getEvolveController()->getEvolveMercenary()->getId(), id);
-        if (c.page == 2) EXPECT_EQ(screens()->getEvolveHighGradeController()->getEvolveMercenary()->getId(), id);
+        ActorMercenaryVO* given = c.page == 1   ? screens()->getEvolveController()->getEvolveMercenary()
+                                  : c.page == 2 ? screens()->getEvolveHighGradeController()->getEvolveMercenary()
+                                                : nullptr;
+        if (c.page != 0) EXPECT_EQ(given ? given->getId() : 0, id);
         // Each evolution page closes the one open before it.
         EXPECT_FALSE(showsOnTheRight(evolution) && showsOnTheRight(highGrade));
-        (void)detail;
     }
 }
 

@@ -57,7 +57,8 @@ bool MyMercenaryViewCell::init() {
     feTL_ = addLabel(this, "", kLineSize, kWhite, Point(58, 30), kLeftMiddle);
     featureTL_ = addLabel(this, "", kLineSize, kCaption, Point(164, 30), kRightMiddle);
     evolutionBtn_ = addRowButton(this, LOC_TEXT("BTN_024"), Point(58, 13), kLeftMiddle);
-    mercenaryStateBtn_ = addRowButton(this, "", Point(172, 13), kRightMiddle);
+    // Titled with "take" until the row is filled: a disable-look button needs a title.
+    mercenaryStateBtn_ = addRowButton(this, LOC_TEXT("VC_MYMERCENARY_004"), Point(172, 13), kRightMiddle);
     spiritItem_ = addTile(this, Point(33, 39), kCentre);
     cultivatedMark_ = addSprite(this, kUncultivated, Point(24, 11), kCentre);
     mountedMark_ = addSprite(this, kUnmounted, Point(42, 11), kCentre);

@@ -41,6 +41,8 @@
 #include "game/controller/MyMercenaryController.h"
 #include "game/controller/RolePackController.h"
 #include "game/controller/RoleInfoController.h"
+#include "game/controller/VIPController.h"
+#include "game/controller/VIPDetailController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
@@ -502,6 +504,15 @@ TEST_F(MercenaryRoadTest, ARowButtonActsOnItsMercenaryAfterTheRowsMoved) {
     list()->onTakeMercenaryButtonTouched(take);
     waitForReplies();
     EXPECT_EQ(partyAtServer(), (std::vector<int>{951}));
+}
+
+TEST_F(MercenaryRoadTest, TheVipButtonOpensTheVipPages) {
+    hold({}, {});
+    openList();
+    tapButton(list()->getView()->getUpGradeVIPBtn());
+    waitForReplies();
+    EXPECT_TRUE(showsOnTheRight(viewOf(screens()->getVIPDetailController())));
+    EXPECT_TRUE(viewOf(screens()->getVIPController())->isRunning());
 }
 
 // ---- the feature page

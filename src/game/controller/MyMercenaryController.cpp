@@ -249,14 +249,7 @@ void MyMercenaryController::takeMercenary(int mercenaryId) {
         ce::showFailMsg(LOC_FORMAT("VC_MERCENARYDETAIL_001", most), kLimitSeconds);
         return;
     }
-    ce::showLoadingMsg("");
-    requests_.listen(
-        mercenary,
-        [this](engine::Object* sent, engine::Object* reply) {
-            takeMercenaryResult(static_cast<ActorMercenaryVO*>(sent), reply);
-        },
-        [this](engine::Object*, engine::Object* error) { invokeServerFalut(error); });
-    GameService::getInstance()->changeMercenaryStatus(mercenaryId, kTaken);
+    sendStatusChange(mercenary, kTaken);
 }
 
 void MyMercenaryController::takeMercenaryResult(ActorMercenaryVO* sent, engine::Object* reply) {
@@ -275,14 +268,23 @@ void MyMercenaryController::takeMercenaryResult(ActorMercenaryVO* sent, engine::
 void MyMercenaryController::stockMercenary(int mercenaryId) {
     ActorMercenaryVO* mercenary = rowMercenary(mercenaryId);
     if (!mercenary) return;
+    sendStatusChange(mercenary, kStocked);
+}
+
+void MyMercenaryController::sendStatusChange(ActorMercenaryVO* mercenary, int status) {
     ce::showLoadingMsg("");
     requests_.listen(
         mercenary,
-        [this](engine::Object* sent, engine::Object* reply) {
-            stockMercenaryResult(static_cast<ActorMercenaryVO*>(sent), reply);
+        [this, status](engine::Object* sent, engine::Object* reply) {
+            auto* changed = static_cast<ActorMercenaryVO*>(sent);
+            if (status == kTaken) {
+                takeMercenaryResult(changed, reply);
+            } else {
+                stockMercenaryResult(changed, reply);
+            }
         },
         [this](engine::Object*, engine::Object* error) { invokeServerFalut(error); });
-    GameService::getInstance()->changeMercenaryStatus(mercenaryId, kStocked);
+    GameService::getInstance()->changeMercenaryStatus(mercenary->getId(), status);
 }
 
 void MyMercenaryController::stockMercenaryResult(ActorMercenaryVO* sent, engine::Object* reply) {

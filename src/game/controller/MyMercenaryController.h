@@ -72,6 +72,8 @@ public:
 
 private:
     void detachTable();
+    // "changeMercenaryStatus" for the row's mercenary, its reply kept with it.
+    void sendStatusChange(ActorMercenaryVO* mercenary, int status);
     ActorMercenaryVO* mercenaryAt(unsigned idx) const;
     ActorMercenaryVO* mercenaryOfButton(engine::Object* sender) const;
 

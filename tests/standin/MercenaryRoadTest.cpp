@@ -236,6 +236,9 @@ public:
         stepFrames(30);
         waitForReplies();
         // The player touches the mercenary's head on the role bar.
+        tapRoleBarHead(index);
+    }
+    void tapRoleBarHead(int index) {
         RoleBar* bar = viewOf(screens()->getRoleInfoController())->getRoleBar();
         ASSERT_NE(bar, nullptr);
         tap(worldCentre(static_cast<engine::Node*>(bar->getHeaderItems()->objectAtIndex(index))));
@@ -529,6 +532,13 @@ TEST_F(MercenaryRoadTest, TheFeaturePageOffersFollowingOnlyForTheOwnCharactersMe
     EXPECT_FLOAT_EQ(feature()->getView()->getBgSprite()->getPreferredSize().height, 178);
     feature()->setActorMercenary(fern);
     EXPECT_EQ(featureButton(), MercenaryFeatureController::kCancelFollow);
+    // The player's own head and back: the page comes again with its button.
+    tapRoleBarHead(0);
+    ASSERT_FALSE(showsOnTheRight(feature()->getView()));
+    tapRoleBarHead(1);
+    ASSERT_TRUE(showsOnTheRight(feature()->getView()));
+    EXPECT_EQ(feature()->getActorMercenary(), ember);
+    EXPECT_EQ(featureButton(), MercenaryFeatureController::kFollow);
 
     struct Case {
         const char* what;

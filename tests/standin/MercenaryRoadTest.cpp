@@ -15,6 +15,7 @@
 
 #include "Models/JsonObject.h"
 #include "Models/model/ActorMercenaryVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/VIP.h"
 #include "ces/CEButton/CEButton.h"
@@ -423,6 +424,14 @@ TEST_F(MercenaryRoadTest, ARefusedTakeShowsItsOwnTextAndChangesNothing) {
     waitForReplies();
     EXPECT_TRUE(messageShows(LOC_TEXT("VC_MERCENARYDETAIL_002")));
     EXPECT_EQ(LeadingActorUtil::getTookMercenaryNumber(), 1);
+    clearMessages();
+
+    // A success without the mercenary sent for adds nobody to the party.
+    auto* bare = JsonObject::createEmpty<GameServiceVO>();
+    list()->takeMercenaryResult(list()->rowMercenary(912), bare);
+    EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "a failure message";
+    EXPECT_EQ(LeadingActorUtil::getTookMercenaryNumber(), 1);
+    EXPECT_EQ(GameService::getInstance()->getParkedCount(), 0u) << "no reload";
 }
 
 TEST_F(MercenaryRoadTest, StockingTheFollowerTakesItOffTheMap) {

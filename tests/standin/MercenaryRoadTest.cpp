@@ -329,6 +329,14 @@ TEST_F(MercenaryRoadTest, ThePartyComesFirstThenTheStockByRaceNameAndMonster) {
     EXPECT_NE(summary.find(LOC_TEXT("VC_MYMERCENARY_005") + "6/20"), std::string::npos) << summary;
     EXPECT_NE(summary.find("Gold &amp; &lt;Silver&gt;"), std::string::npos) << summary;
     EXPECT_FALSE(list()->getView()->getTotalInfoRTL()->isPlain());
+
+    // A refused list reply keeps the rows and posts nothing.
+    auto* refused = JsonObject::createEmpty<GameServiceVO>();
+    refused->setStatus(8002);
+    list()->getStockedMercenariesResult(refused);
+    EXPECT_EQ(rowIds(), (std::vector<int>{501, 602, 604, 603, 605, 601}));
+    EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "a failure message";
+    EXPECT_EQ(reloads.count, 1);
 }
 
 TEST_F(MercenaryRoadTest, RowsShowTheGrowthBarOnlyBelowItsMaximum) {

@@ -82,11 +82,11 @@ void MercenaryFeatureController::onDVButtonItemTouched(CEEvent* event) {
 }
 
 void MercenaryFeatureController::mercenaryFollowActor(int mercenaryId) {
-    followId_ = mercenaryId;
     ce::showLoadingMsg("");
     // Each request keeps the id it was sent for, whatever a later one asks.
     requests_.listen(
-        nullptr, [this, mercenaryId](engine::Object*, engine::Object* reply) { followerChanged(reply, mercenaryId); },
+        nullptr,
+        [this, mercenaryId](engine::Object*, engine::Object* reply) { mercenaryFollowResult(reply, mercenaryId); },
         [this](engine::Object*, engine::Object* error) { invokeServerFalut(error); });
     GameService::getInstance()->showMercenary(mercenaryId, true);
 }
@@ -99,7 +99,9 @@ void MercenaryFeatureController::mercenaryCancelFollow(int mercenaryId) {
     GameService::getInstance()->showMercenary(mercenaryId, false);
 }
 
-void MercenaryFeatureController::mercenaryFollowResult(engine::Object* reply) { followerChanged(reply, followId_); }
+void MercenaryFeatureController::mercenaryFollowResult(engine::Object* reply, int followId) {
+    followerChanged(reply, followId);
+}
 
 void MercenaryFeatureController::mercenaryCancelFollowResult(engine::Object* reply) { followerChanged(reply, 0); }
 

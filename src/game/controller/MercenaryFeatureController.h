@@ -41,7 +41,8 @@ public:
     void mercenaryFollowActor(int mercenaryId);
     // "showMercenary" with "false": no mercenary follows.
     void mercenaryCancelFollow(int mercenaryId);
-    void mercenaryFollowResult(engine::Object* reply);
+    // The replies: `followId` is the id its request was sent with.
+    void mercenaryFollowResult(engine::Object* reply, int followId);
     void mercenaryCancelFollowResult(engine::Object* reply);
     void invokeServerFalut(engine::Object* error);
     // The row's EVENT_IITEM_TOUCHED: the touched button is the event's data.
@@ -51,7 +52,6 @@ private:
     // The new follower on success: the message, the map, the record, both pages.
     void followerChanged(engine::Object* reply, int follower);
 
-    int followId_ = 0;
     bool isMyActor_ = false;
     KeptRecord<ActorMercenaryVO> mercenary_;
     KeptRequests requests_;

@@ -4,7 +4,6 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Log.h"
-#include "game/view/ClanViewParts.h"
 #include "game/view/control/ControlParts.h"
 #include "game/view/control/RTLabel.h"
 #include "platform/EngineUtil.h"
@@ -20,7 +19,7 @@ constexpr float kTableMiddle = 135;
 
 bool MyMercenaryView::init() {
     if (!DialogViewM::init()) return false;
-    tableView_ = clan_view_parts::addFramedTable(this, kFrameSize, kTableSize, kTableMiddle, "MyMercenaryView");
+    tableView_ = control_parts::addFramedTable(this, kFrameSize, kTableSize, kTableMiddle, "MyMercenaryView");
     totalInfoRTL_ = control_parts::addRichLabel(this, engine::Point(14, 14), control_parts::kLeftMiddle);
     upGradeVIPBtn_ = ce::createOptimizeBtnWithString(LOC_TEXT("BTN_106"));
     if (upGradeVIPBtn_) {

@@ -346,9 +346,15 @@ void RoleInfoController::changeRightView() {
         setViewState(viewState_ == kStateBattle ? kStateBattle : kStateOtherPlayer);
         right = viewOf(screens()->actorExtInfoController(figure));
     } else if (auto* mercenary = dynamic_cast<ActorMercenaryVO*>(figure)) {
-        setViewState(viewState_ == kStateBattle ? kStateBattle : kStateMercenary);
+        const bool battle = viewState_ == kStateBattle;
+        setViewState(battle ? kStateBattle : kStateMercenary);
         MercenaryFeatureController* feature = screens()->getMercenaryFeatureController();
-        if (feature) feature->setActorMercenary(mercenary);
+        if (feature) {
+            // The page forgets whose screen it serves each time it leaves, also when the
+            // player only went to the own head and back.
+            feature->setIsMyActor(!battle && dynamic_cast<LeadingActorVO*>(getActor()) != nullptr);
+            feature->setActorMercenary(mercenary);
+        }
         right = viewOf(feature);
     }
     if (right && !right->isRunning()) TMView::getInstance()->replaceView(right, DialogView::kAlignRight);

@@ -214,6 +214,11 @@ public:
     // transforms it: (true, the text of "VC_EVOLVE_025") when a piece it wears is
     // enhanced, enchanted or of a level above 1; else (false, "").
     static std::pair<bool, std::string> checkActorMercenaryEquipment(ActorMercenaryVO* mercenary);
+    // Another mercenary (0: none) follows the leading actor: a running map swaps
+    // its follower figure from the one before (GameLayer::doFollowPlayer), then the
+    // actor's "showMercenary" becomes `mercenaryId`. Without a running map only the
+    // id changes; the map builds the follower from it when it loads.
+    static void changeFollowingMercenary(int mercenaryId);
 
     // ---- shared displays and screen shortcuts (GameUtilDisplays.cpp)
     // The reward effect after gains: each acquisition (up to the first entry that is

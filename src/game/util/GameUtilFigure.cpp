@@ -36,6 +36,8 @@
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "platform/GameLocalize.h"
+#include "scenes/map/GameLayer.h"
+#include "scenes/map/MultiLayerScene.h"
 
 namespace {
 
@@ -290,4 +292,14 @@ std::pair<bool, std::string> GameUtil::checkActorMercenaryEquipment(ActorMercena
         }
     }
     return {false, std::string()};
+}
+
+void GameUtil::changeFollowingMercenary(int mercenaryId) {
+    LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
+    if (!actor) return;
+    MultiLayerScene* map = MultiLayerScene::instance();
+    if (map && map->isRunning() && map->getGameLayer()) {
+        map->getGameLayer()->doFollowPlayer(actor->getShowMercenary(), mercenaryId);
+    }
+    actor->setShowMercenary(mercenaryId);
 }

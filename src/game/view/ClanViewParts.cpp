@@ -4,7 +4,6 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Log.h"
-#include "engine/sprite/NineSlice.h"
 #include "game/view/control/ControlParts.h"
 #include "platform/EngineUtil.h"
 #include "platform/GameLocalize.h"
@@ -16,35 +15,12 @@ namespace clan_view_parts {
 
 namespace {
 
-const char* const kFrame = "bg_rect_001_9scale.png";
 constexpr float kTitleSize = 11;
 
 }  // namespace
 
 void addTitle(engine::Node* page, const char* key, float y) {
     addLabel(page, LOC_TEXT(key), kTitleSize, kCaption, Point(kPageMiddle, y), kCentre);
-}
-
-void addFrame(engine::Node* page, const engine::Size& frameSize, float middle, const char* owner) {
-    if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame)) {
-        frame->setPreferredSize(frameSize);
-        EngineUtil::addChildToParent(frame, page, Point(kPageMiddle, middle), kCentre);
-    } else {
-        engine::warn("%s: no frame %s", owner, kFrame);
-    }
-}
-
-ce::CETableView* addFramedTable(engine::Node* page, const engine::Size& frameSize, const engine::Size& tableSize,
-                                float middle, const char* owner) {
-    addFrame(page, frameSize, middle, owner);
-    ce::CETableView* table = ce::CETableView::create(tableSize);
-    if (!table) {
-        engine::warn("%s: no table", owner);
-        return nullptr;
-    }
-    table->ignoreAnchorPointForPosition(false);
-    EngineUtil::addChildToParent(table, page, Point(kPageMiddle, middle), kCentre);
-    return table;
 }
 
 ce::CETableView* addRowsPage(engine::Node* page, const char* titleKey, float rowWidth, const char* owner) {

@@ -3,6 +3,7 @@
 // their rows and their centred buttons, all on the half-page layout (210 x 256).
 
 #include "engine/base/Geometry.h"
+#include "game/view/control/ControlParts.h"
 
 namespace ce {
 class CEButton;
@@ -18,12 +19,9 @@ constexpr float kPageMiddle = 105;
 
 // The page title (a caption-coloured 11 pt label) centred at (105, y).
 void addTitle(engine::Node* page, const char* key, float y);
-// The shared frame of `frameSize` centred at (105, middle).
-void addFrame(engine::Node* page, const engine::Size& frameSize, float middle, const char* owner);
-// The table centred at (105, middle) on the shared frame of `frameSize`; none
-// when the table cannot be made (logged under `owner`).
-ce::CETableView* addFramedTable(engine::Node* page, const engine::Size& frameSize, const engine::Size& tableSize,
-                                float middle, const char* owner);
+// The shared frame and framed table of the half pages.
+using control_parts::addFrame;
+using control_parts::addFramedTable;
 // The title at (105, 230) over the framed table of player rows (178 x 206 on a
 // 188 x 210 frame, centred at (105, 116)) of the member and application pages.
 ce::CETableView* addRowsPage(engine::Node* page, const char* titleKey, float rowWidth, const char* owner);

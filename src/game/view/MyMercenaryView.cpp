@@ -1,17 +1,31 @@
 #include "game/view/MyMercenaryView.h"
 
+#include "ces/CEButton/CEButton.h"
 #include "ces/CEScrollView/CETableView.h"
-#include "game/view/control/ControlSlot.h"
+#include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Log.h"
+#include "game/view/control/ControlParts.h"
+#include "game/view/control/RTLabel.h"
+#include "platform/EngineUtil.h"
+#include "platform/GameLocalize.h"
 
-bool MyMercenaryViewCell::init() {
-    if (!CETableViewCell::init()) return false;
-    setContentSize(engine::Size(kWidth, kHeight));
-    evolutionBtn_ = control_slot::add(this, engine::Size(50, 30), engine::Point(kWidth - 55, 10));
-    return true;
-}
+namespace {
+
+const engine::Size kFrameSize(188, 208);
+const engine::Size kTableSize(184, 204);
+constexpr float kTableMiddle = 135;
+
+}  // namespace
 
 bool MyMercenaryView::init() {
     if (!DialogViewM::init()) return false;
-    tableView_ = control_slot::addTable(this, engine::Size(190, 200), engine::Point(10, 20));
-    return true;
+    tableView_ = control_parts::addFramedTable(this, kFrameSize, kTableSize, kTableMiddle, "MyMercenaryView");
+    totalInfoRTL_ = control_parts::addRichLabel(this, engine::Point(14, 14), control_parts::kLeftMiddle);
+    upGradeVIPBtn_ = ce::createOptimizeBtnWithString(LOC_TEXT("BTN_106"));
+    if (upGradeVIPBtn_) {
+        EngineUtil::addChildToParent(upGradeVIPBtn_, this, engine::Point(198, 16), control_parts::kRightMiddle);
+    } else {
+        engine::warn("MyMercenaryView: no VIP button");
+    }
+    return tableView_ && totalInfoRTL_;
 }

@@ -1,39 +1,28 @@
 #pragma once
-// The view of the player's mercenary list: a half page (210 x 256), in its smallest
-// form: the list of own mercenaries, empty until the screen fills it with
-// MyMercenaryViewCell rows. Its other children join it with the screen.
+// The view of the player's mercenary list: a half page (210 x 256) with the framed
+// table of own mercenaries (184 x 204 on a 188 x 208 frame, centred at (105, 135)),
+// the summary line under it at its left and the VIP button at its right. The
+// controller is the table's data source and delegate and fills the rows.
 
-#include "ces/CEScrollView/CETableViewCell.h"
 #include "game/view/control/DialogView.h"
 
+class RTLabel;
 namespace ce {
+class CEButton;
 class CETableView;
-}
-
-// A row of the own-mercenary list; in its smallest form the place of its evolve
-// button, at the row's right end.
-class MyMercenaryViewCell : public ce::CETableViewCell {
-public:
-    static constexpr float kWidth = 190;
-    static constexpr float kHeight = 50;
-
-    ENGINE_CREATE_FUNC(MyMercenaryViewCell)
-    bool init() override;
-
-    engine::Node* getEvolutionBtn() const { return evolutionBtn_; }
-
-private:
-    engine::Node* evolutionBtn_ = nullptr;  // a child
-};
+}  // namespace ce
 
 class MyMercenaryView : public DialogViewM {
 public:
     ENGINE_CREATE_FUNC(MyMercenaryView)
     bool init() override;
 
-    // The own mercenaries, a child.
-    ce::CETableView* getTableView() const { return tableView_; }
+    virtual ce::CETableView* getTableView() const { return tableView_; }
+    virtual ce::CEButton* getUpGradeVIPBtn() const { return upGradeVIPBtn_; }
+    virtual RTLabel* getTotalInfoRTL() const { return totalInfoRTL_; }
 
 private:
-    ce::CETableView* tableView_ = nullptr;
+    ce::CETableView* tableView_ = nullptr;  // children
+    ce::CEButton* upGradeVIPBtn_ = nullptr;
+    RTLabel* totalInfoRTL_ = nullptr;
 };

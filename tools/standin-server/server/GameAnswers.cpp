@@ -452,6 +452,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kClansCommands,
         &kEquipmentUpgradeCommands,
         &kInstancesCommands,
+        &kMercenariesCommands,
     };
     return tables;
 }

@@ -80,6 +80,10 @@ void seedMentors(State& state);
 extern const CommandTable kClansCommands;
 extern const CommandTable kEquipmentUpgradeCommands;
 extern const CommandTable kInstancesCommands;
+extern const CommandTable kMercenariesCommands;
+
+// Gives `role` the stock of mercenaries.json (server/game/Mercenaries.cpp).
+void giveStockedMercenaries(State& state, Role& role);
 
 
 }  // namespace standin

@@ -134,6 +134,8 @@ Json::Value leadingActor(const World& world, const Role& role) {
     record["packs"] = role.packs;
     record["mountedEquipments"] = role.worn;
     record["mercenaries"] = role.mercenaries;
+    record["mercenarySize"] = world.mercenaries["partySize"];
+    record["showMercenary"] = role.showMercenary;
     for (const Json::Value& title : role.titles) {
         if (role.shownTitle != 0 && title["id"].asInt() == role.shownTitle) record["title"] = title;
     }

@@ -90,6 +90,10 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         if (kept != roles_.end()) giveRoleActionsKit(*this, kept->second);
     }
     seedMentors(*this);
+    for (const Json::Value& id : world.mercenaries["roles"]) {
+        auto kept = roles_.find(id.asInt());
+        if (kept != roles_.end()) giveStockedMercenaries(*this, kept->second);
+    }
     // Bystanders stand where the world puts them, for players to meet.
     for (int id : world.bystanders) roles_[id].onMap = true;
     for (int id : world.novices) roles_[id].novice = true;

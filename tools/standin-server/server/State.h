@@ -121,6 +121,10 @@ struct Role : RoleSeed {
     // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
     // the clan commands as its clan changes.
     Json::Value clanMemberShip;
+    // The mercenaries in stock (ActorMercenaryVO, status 2) and the id of the party
+    // mercenary that follows the role on the map (0: none).
+    Json::Value stockedMercenaries = Json::Value(Json::arrayValue);
+    int showMercenary = 0;
 };
 
 struct LiveAccount {

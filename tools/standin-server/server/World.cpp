@@ -64,6 +64,7 @@ public:
         readMentors();
         readMail();
         readEnhance();
+        readMercenaries();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -1219,6 +1220,31 @@ private:
         world_.enhance = enhance_;
     }
 
+    void readMercenaries() {
+        const Node file = root("mercenaries.json", mercenaries_);
+        file.integer("partySize", 0);
+        for (int id : file.integers("roles", 1)) {
+            if (!findBy(world_.roles, id)) file.fault("roles", "names no role of roles.json");
+        }
+        for (const Node& m : file.array("stock")) {
+            m.text("name");
+            m.integer("level", 1);
+            m.integer("grade", 1, 5);
+            m.text("feCode");
+            m.integer("neidan", 0);
+            m.integer("upNeidan", -1);
+            m.object("race").integer("id", 1);
+            m.textOrEmpty("description");
+            std::set<int> slots;
+            for (const Node& w : m.array("worn")) {
+                if (!slots.insert(w.integer("position", 1, 14)).second) w.fault("position", "is worn twice");
+                articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+                w.integerOr("enhancementLevel", 0, 0);
+            }
+        }
+        world_.mercenaries = mercenaries_;
+    }
+
     void readMentors() {
         const Node file = root("mentors.json", mentors_);
         std::set<int> ids;
@@ -1328,7 +1354,7 @@ private:
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
         clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_,
-        mentors_;
+        mentors_, mercenaries_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

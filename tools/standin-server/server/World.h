@@ -502,6 +502,9 @@ public:
     Json::Value enhance;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
+    // mercenaries.json: the party size, the stock that the roles it lists start
+    // with (server/game/Mercenaries.cpp).
+    Json::Value mercenaries;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

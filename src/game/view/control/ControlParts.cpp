@@ -2,6 +2,7 @@
 
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
+#include "ces/CEScrollView/CETableView.h"
 #include "engine/base/Log.h"
 #include "engine/control/EditBox.h"
 #include "engine/sprite/NineSlice.h"
@@ -11,6 +12,13 @@
 #include "platform/EngineUtil.h"
 
 namespace control_parts {
+
+namespace {
+
+const char* const kFrame = "bg_rect_001_9scale.png";
+constexpr float kHalfPageMiddle = 105;
+
+}  // namespace
 
 ce::CELabelTTFStroke* addLabel(engine::Node* parent, const std::string& text, float size, const engine::Rgb& colour,
                                const engine::Point& position, const engine::Point& anchor) {
@@ -56,6 +64,28 @@ void BottomUpColumn::place(engine::Node* node, float x, float gapBelow) {
 void BottomUpColumn::finish(ce::CENodeScrollView* scroll, float width) const {
     if (engine::Node* content = scroll->getNode()) content->setContentSize(engine::Size(width, height_));
     scroll->setContentSize(engine::Size(width, height_));
+}
+
+void addFrame(engine::Node* page, const engine::Size& frameSize, float middle, const char* owner) {
+    if (engine::NineSlice* frame = engine::NineSlice::createWithSpriteFrameName(kFrame)) {
+        frame->setPreferredSize(frameSize);
+        EngineUtil::addChildToParent(frame, page, engine::Point(kHalfPageMiddle, middle), kCentre);
+    } else {
+        engine::warn("%s: no frame %s", owner, kFrame);
+    }
+}
+
+ce::CETableView* addFramedTable(engine::Node* page, const engine::Size& frameSize, const engine::Size& tableSize,
+                                float middle, const char* owner) {
+    addFrame(page, frameSize, middle, owner);
+    ce::CETableView* table = ce::CETableView::create(tableSize);
+    if (!table) {
+        engine::warn("%s: no table", owner);
+        return nullptr;
+    }
+    table->ignoreAnchorPointForPosition(false);
+    EngineUtil::addChildToParent(table, page, engine::Point(kHalfPageMiddle, middle), kCentre);
+    return table;
 }
 
 }  // namespace control_parts

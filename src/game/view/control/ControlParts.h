@@ -13,7 +13,8 @@ class RTLabel;
 namespace ce {
 class CELabelTTFStroke;
 class CENodeScrollView;
-}
+class CETableView;
+}  // namespace ce
 namespace engine {
 class EditBox;
 class EditBoxDelegate;
@@ -41,6 +42,15 @@ ce::CELabelTTFStroke* addLabel(engine::Node* parent, const std::string& text, fl
 RTLabel* addRichLabel(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
 // An empty item tile with its `anchor` at `position` in `parent`.
 GridTileItem* addTile(engine::Node* parent, const engine::Point& position, const engine::Point& anchor);
+
+// The frame of the half pages' lists and texts ("bg_rect_001_9scale.png") of
+// `frameSize`, centred at (105, middle) of the 210-wide page; without its picture
+// nothing (logged under `owner`).
+void addFrame(engine::Node* page, const engine::Size& frameSize, float middle, const char* owner);
+// A table of `tableSize` centred at (105, middle) on that frame; none when the
+// table cannot be made (logged under `owner`).
+ce::CETableView* addFramedTable(engine::Node* page, const engine::Size& frameSize, const engine::Size& tableSize,
+                                float middle, const char* owner);
 
 // An edit box of `size` on the input frame ("input_bg_001.png"), its text in the
 // label font at `fontSize`, with its `anchor` at `position` in `parent`; none

@@ -29,7 +29,7 @@ public:
 
     virtual CreditEventVO* getEvent() const { return event_.get(); }
     virtual void setEvent(CreditEventVO* event) { event_.set(event); }
-    const std::vector<Contributor>& getContributors() const { return contributors_; }
+    const std::vector<Contributor>& getContributorRows() const { return contributors_; }
 
     engine::Size tableCellSizeForIndex(engine::TableView* table, unsigned idx) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned idx) override;

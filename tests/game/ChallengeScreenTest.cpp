@@ -444,6 +444,7 @@ TEST_F(ChallengeScreenTest, TheJoinClanButtonOpensTheClanListFromRealmFour) {
 
 struct BarCase {
     const char* what;
+    std::vector<unsigned> thresholds;
     unsigned points;
     std::vector<bool> green;
     std::vector<std::string> marks;
@@ -454,19 +455,21 @@ TEST_F(ChallengeScreenTest, ThePointBarFillsAThirdPerThresholdInterval) {
     const char* open = "progress_unsec_001.png";
     const char* reached = "progress_sec_001.png";
     const BarCase cases[] = {
-        {"no points", 0, {false, false, false}, {open, open, open}, 0},
-        {"halfway to the second", 150, {true, false, false}, {reached, open, open}, 50},
-        {"all three", 300, {true, true, true}, {reached, reached, reached}, 100},
-        {"beyond the last", 900, {true, true, true}, {reached, reached, reached}, 100},
+        {"no points", {100, 200, 300}, 0, {false, false, false}, {open, open, open}, 0},
+        {"halfway to the second", {100, 200, 300}, 150, {true, false, false}, {reached, open, open}, 50},
+        {"all three", {100, 200, 300}, 300, {true, true, true}, {reached, reached, reached}, 100},
+        {"beyond the last", {100, 200, 300}, 900, {true, true, true}, {reached, reached, reached}, 100},
+        {"a third for each interval, however long", {100, 400, 500}, 450, {true, true, false}, {reached, reached, open},
+         66.666664f + 50 / 3.0f},
     };
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.what);
         ChallengePointProgress* bar = ChallengePointProgress::create();
         ASSERT_NE(bar, nullptr);
-        bar->setPregressNum(100, 200, 300);
+        bar->setPregressNum(c.thresholds[0], c.thresholds[1], c.thresholds[2]);
         bar->setProgressPoint(c.points);
         for (unsigned i = 0; i < 3; ++i) {
-            EXPECT_EQ(bar->getNumberTL(i)->getString(), std::to_string(100 * (i + 1)));
+            EXPECT_EQ(bar->getNumberTL(i)->getString(), std::to_string(c.thresholds[i]));
             EXPECT_EQ(bar->getNumberTL(i)->getColor(), c.green[i] ? engine::colors::green : engine::colors::white);
             EXPECT_EQ(bar->getMark(i)->getFrameName(), c.marks[i]);
         }
@@ -569,6 +572,10 @@ TEST_F(ChallengeDialogsTest, TheHistoryShowsPeriodsPageByPageFromPageOne) {
     EXPECT_EQ(historyTable()->numberOfCells(), 0u) << "no periods, no more row";
     closeDialog(viewOf(history()), false);
     step();
+    openHistory(historyPage(2, 1, 1, 3));
+    EXPECT_EQ(historyTable()->numberOfCells(), 3u) << "fewer rows than the total end with the more row";
+    closeDialog(viewOf(history()), false);
+    step();
 
     openHistory(historyPage(10, 1, 3, 25));
     EXPECT_EQ(gameRequests("creditEventRankingHistory").back().field("pageNum"), "1");
@@ -622,7 +629,8 @@ TEST_F(ChallengeDialogsTest, TheAwardTableShowsTheRanksPresentInOrder) {
                              joined({gain(4, 1), gain(6, 1), gain(1, 1)}) + "]}",
          {"Place 1", "Place 2", "Place 3"}, {2, 1, 3}},
         {"none", "{}", {}, {}},
-        {"ranks 1, 2 and 4", R"({"4":[)" + gain(4, 4) + R"(],"1":[)" + gain(4, 1) + R"(],"2":[)" + gain(4, 2) + "]}",
+        {"ranks 1, 2 and 4, and 3 without awards",
+         R"({"4":[)" + gain(4, 4) + R"(],"1":[)" + gain(4, 1) + R"(],"2":[)" + gain(4, 2) + R"(],"3":[]})",
          {"Place 1", "Place 2", "Place 4"}, {1, 1, 1}},
     };
     for (const AwardCase& c : cases) {

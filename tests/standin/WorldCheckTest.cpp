@@ -165,6 +165,11 @@ const BrokenWorld kBrokenWorlds[] = {
     {"an award that is no property", [](WorldCopy& w) { w.set("monsters.json", "groups[0].awards.articles[0].articleId", 1001); },
      "monsters.json: groups[0].awards.articles[0].articleId: 1001 is no property of gamedb.json (article_type 2 and "
      "a sys_property row)"},
+    {"a contribution by nobody", [](WorldCopy& w) { w.set("challenges.json", "events[0].contributions[0].member", 4242); },
+     "challenges.json: events[0].contributions[0].member: names no role and none of the clan folk"},
+    {"a rank award without its row",
+     [](WorldCopy& w) { w.set("challenges.json", "events[1].rankingPrizes.1.articles[0].articleId", 2999); },
+     "challenges.json: events[1].rankingPrizes.1.articles[0].articleId: 2999 has no sys_article row in gamedb.json"},
     {"a monster without its fighter model", [](WorldCopy& w) { w.set("monsters.json", "groups[1].monsters[0].resource", "troll"); },
      "monsters.json: groups[1].monsters[0].resource: \"troll\" has no bd_role_action row in battledb.json"},
     {"no row of the battles' skill", [](WorldCopy& w) { w.set("battledb.json", "bd_skill[0].code", "SMITE"); },

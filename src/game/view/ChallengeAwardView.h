@@ -1,10 +1,11 @@
 #pragma once
-// The view of the challenge award table: a whole panel (420 x 256), in its smallest
-// form. Its children join it with the screen.
+// The view of a credit event's ranking awards: one row per rank
+// (ChallengeAwardViewCell) with the rank's caption and its awards side by side.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/ChallengeListView.h"
 
-class ChallengeAwardView : public DialogViewL {
+class ChallengeAwardView : public ChallengeCaptionedListView {
 public:
     ENGINE_CREATE_FUNC(ChallengeAwardView)
+    bool init() override;
 };

@@ -1,10 +1,14 @@
 #pragma once
-// The view of the clan-contributors list of a challenge event: a whole panel (420 x
-// 256), in its smallest form. Its children join it with the screen.
+// The view of a clan event's contributors: the name and value column headings over
+// the table (328 x 140 on a 338 x 144 frame) of ChallengeClanCbtViewCell rows, and
+// a footnote at the bottom.
 
-#include "game/view/control/DialogView.h"
+#include "game/view/ChallengeListView.h"
 
-class ChallengeClanCbtView : public DialogViewL {
+class ChallengeClanCbtView : public ChallengeListView {
 public:
+    static constexpr float kTableWidth = 328;
+
     ENGINE_CREATE_FUNC(ChallengeClanCbtView)
+    bool init() override;
 };

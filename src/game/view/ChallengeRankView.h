@@ -1,10 +1,12 @@
 #pragma once
-// The view of the challenge ranking history: a whole panel (420 x 256), in its smallest
-// form. Its children join it with the screen.
+// The view of a credit event's ranking history: the past periods, each with its
+// dates and its first five places, in the table (rows of ChallengeRankViewCell and
+// a "more" row while pages remain).
 
-#include "game/view/control/DialogView.h"
+#include "game/view/ChallengeListView.h"
 
-class ChallengeRankView : public DialogViewL {
+class ChallengeRankView : public ChallengeCaptionedListView {
 public:
     ENGINE_CREATE_FUNC(ChallengeRankView)
+    bool init() override;
 };

@@ -75,6 +75,7 @@ public:
         readArena();
         readChat();
         readDaily();
+        readChallenges();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -1128,6 +1129,101 @@ private:
                 }
             }
             world_.dailyActivities.push_back(activity);
+        }
+    }
+
+    // ---- the credit events
+
+    // What `stakes` give as AcquisitionVO records: experience, money and gold (the
+    // attribute targets battles give), then each article as a property.
+    static Json::Value acquisitionsOf(const BattleStakes& stakes) {
+        constexpr int kAttributeTarget = 3;
+        Json::Value list(Json::arrayValue);
+        const auto add = [&list](int type, int id, int64_t amount) {
+            Json::Value gain;
+            gain["id"] = static_cast<int>(list.size()) + 1;
+            gain["targetType"] = type;
+            gain["targetId"] = id;
+            gain["amount"]["baseValue"] = Json::Int64(amount);
+            if (type == kPropertyArticle) gain["article"]["id"] = id;
+            list.append(gain);
+        };
+        if (stakes.exp > 0) add(kAttributeTarget, 1, stakes.exp);
+        if (stakes.money > 0) add(kAttributeTarget, 6, stakes.money);
+        if (stakes.gold > 0) add(kAttributeTarget, 4, stakes.gold);
+        for (const auto& article : stakes.articles) add(kPropertyArticle, article.first, article.second);
+        return list;
+    }
+
+    // A dictionary of prizes by decimal key ("300", "1"), each resolved to its list.
+    Json::Value prizesByNumber(const Node& event, const char* key) {
+        Json::Value resolved(Json::objectValue);
+        const Node prizes = event.object(key);
+        for (const std::string& name : prizes.value().getMemberNames()) {
+            if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos || name.size() > 9) {
+                prizes.fault(name, "is no decimal number");
+                continue;
+            }
+            resolved[name] = acquisitionsOf(stakes(prizes, name.c_str()));
+            if (resolved[name].empty()) prizes.fault(name, "gives nothing");
+        }
+        return resolved;
+    }
+
+    void readChallenges() {
+        const Node file = root("challenges.json", world_.challenges);
+        file.integer("historyPageSize", 1);
+        std::set<int> ids;
+        std::set<std::string> codes;
+        unsigned index = 0;
+        for (const Node& e : file.array("events")) {
+            Json::Value& out = world_.challenges["events"][index++];
+            unique(ids, e.integer("id", 1), e);
+            if (!codes.insert(e.text("code")).second) e.fault("code", "is listed twice");
+            e.text("name");
+            e.textOrEmpty("image");
+            e.textOrEmpty("info");
+            e.flag("active");
+            e.integer("remainSeconds", 0);
+            e.integer("credit", 0);
+            for (const Node& a : e.array("activities")) {
+                a.text("code");
+                a.text("description");
+                a.integer("credit", 0);
+            }
+            // Beside the prizes as written: the article checks keep pointing into those.
+            out["creditPrizeLists"] = prizesByNumber(e, "creditPrizes");
+            out["rankingPrizeLists"] = prizesByNumber(e, "rankingPrizes");
+            Json::Value& history = out["history"];
+            history = Json::Value(Json::arrayValue);
+            for (const Node& p : e.array("periods")) {
+                Json::Value period;
+                period["eventId"] = e.value()["id"];
+                period["startTime"] = Json::Int64(localMillis(p.text("start")));
+                period["endTime"] = Json::Int64(localMillis(p.text("end")));
+                if (period["startTime"].asInt64() < 0) p.fault("start", "is no \"YYYY-MM-DD HH:MM\" time");
+                if (period["endTime"].asInt64() < period["startTime"].asInt64()) p.fault("end", "is before the start");
+                Json::Value& list = period["list"];
+                list = Json::Value(Json::arrayValue);
+                for (const Node& w : p.array("winners")) {
+                    if (!w.value().isString() || w.value().asString().empty()) w.fault("", "must be a name");
+                    Json::Value winner;
+                    winner["id"] = static_cast<int>(list.size()) + 1;
+                    winner["name"] = w.value();
+                    list.append(winner);
+                }
+                history.append(period);
+            }
+            std::set<int> contributors;
+            for (const Node& c : e.array("contributions")) {
+                const int member = c.integer("member", 1);
+                const bool known = findBy(world_.roles, member) ||
+                                   std::any_of(world_.clanFolk.begin(), world_.clanFolk.end(),
+                                               [member](const RoleSeed& folk) { return folk.id == member; });
+                if (!known) c.fault("member", "names no role and none of the clan folk");
+                if (!contributors.insert(member).second) c.fault("member", "is listed twice");
+                c.integer("credit", 0);
+            }
         }
     }
 

@@ -60,6 +60,9 @@
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
 //                     (SkillVO), the level learned and whether it is on fight
+//   challenges.json   the credit events: activities, point and rank prizes, the
+//                     time left from the servers' start, every role's points,
+//                     past periods and the clan members' contributions
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -505,6 +508,10 @@ public:
     // mercenaries.json: the party size, the stock that the roles it lists start
     // with (server/game/Mercenaries.cpp).
     Json::Value mercenaries;
+    // challenges.json, each event's prizes resolved to AcquisitionVO lists by key
+    // ("creditPrizeLists", "rankingPrizeLists") and its periods to
+    // CreditEventWinnerListVO records ("history"; server/game/Challenges.cpp).
+    Json::Value challenges;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

@@ -36,8 +36,6 @@ constexpr int kPropertyPack = 2;
 constexpr int kMoneyShort = 8022;
 constexpr Json::ArrayIndex kMaxLocks = 2;
 
-std::string key(int id) { return std::to_string(id); }
-
 // The piece of that owned id worn by the role or one of its mercenaries.
 Json::Value* wornPiece(Role& role, int id) {
     auto inSlots = [id](Json::Value& slots) -> Json::Value* {

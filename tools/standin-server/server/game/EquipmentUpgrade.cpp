@@ -28,8 +28,6 @@ constexpr int kMoneyShort = 8022;
 constexpr int kMaterialShort = 8026;
 }  // namespace code
 
-std::string key(int id) { return std::to_string(id); }
-
 // The piece `id` worn by the role or one of its mercenaries; null when none wears it.
 Json::Value* wornPiece(Role& role, int id) {
     auto find = [id](Json::Value& worn) -> Json::Value* {

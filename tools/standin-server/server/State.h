@@ -118,6 +118,10 @@ struct Role : RoleSeed {
     // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
     // the clan commands as its clan changes.
     Json::Value clanMemberShip;
+    // The inn: the role's state of each draw by draw id (text), given from inn.json
+    // at its first inn command ("intervalFreeCount", "dailyFreeCount", the free
+    // count-down's end "cdUntil" in milliseconds since the epoch, "drawn").
+    Json::Value innDraws;
 };
 
 struct LiveAccount {

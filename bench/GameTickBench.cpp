@@ -60,6 +60,9 @@ void BM_GameTimerSecond(benchmark::State& state) {
     data->setInitialBean(InitialBean::createWithJsonValue(parsed(
         R"({"actor":{"id":1,"name":"Nezha","money":123456,"gold":88,"token":7,"exp":40,"level":{"level":30,"exp":900},)"
         R"("realm":{"id":3}},"creditEventRemainTime":86400000,"onlineRewardRemainTime":3661000})")));
+    // The dialog frame's pictures, without which no page is made.
+    bench_support::addFrame("bg_rect_004.png", 60, 60);
+    bench_support::addFrame("button_close_001_normal.png", 30, 30);
     bench_support::runScene(MultiLayerScene::scene());
     MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
     GameUtil* util = GameUtil::getInstance();

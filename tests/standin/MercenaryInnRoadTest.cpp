@@ -277,7 +277,7 @@ TEST_F(MercenaryInnRoadTest, AFreeDrawSendsTypeZeroAndAddsThePartyMercenaryWitho
     EXPECT_TRUE(contains(priceOf(innView()->getNormalDrawItem()), freeText("4")));
 }
 
-TEST_F(MercenaryInnRoadTest, APaidDrawChecksTheBalanceFirstAndSpendsThePriceItWasSentAt) {
+TEST_F(MercenaryInnRoadTest, APaidDrawChecksTheBalanceFirstAndSpendsTokenThenGold) {
     struct Case {
         const char* what;
         long long gold, token;

@@ -390,6 +390,7 @@ TEST_F(MercenaryInnRoadTest, RepliesOfOtherDrawsRefusalsAndMissingMercenariesCha
     };
     const Case cases[] = {
         {"no mercenary", drawReply(R"({"record":)" + record(1, 0, 0, 0, 5, 0) + "}"), LOC_TEXT("U_GAME_OPERATE_FAIL")},
+        {"no result", envelope(0, nullptr), LOC_TEXT("U_GAME_OPERATE_FAIL")},
         {"8020", envelope(8020, nullptr), LOC_TEXT("VC_MERCENARYINN_005")},
         {"8016", envelope(8016, nullptr), LOC_TEXT("VC_MERCENARYINN_006")},
         {"another status", envelope(8043, nullptr), "8043"},

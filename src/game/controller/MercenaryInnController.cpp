@@ -330,14 +330,13 @@ void MercenaryInnController::getRefreshInnMercenaryResult(engine::Object* reply)
             ce::showInfoMsg(LOC_TEXT("VC_MERCENARYINN_005"), kMessageSeconds);
         } else if (status == kStatusDrawAlert) {
             ce::showAlert(LOC_TEXT("VC_MERCENARYINN_006"), LOC_TEXT("BTN_062"), nullptr, nullptr);
-        } else if (!GameUtil::getInstance()->checkStatus(envelope)) {
+        } else {
             GameUtil::getInstance()->alertViewForOperateFail(status);
         }
         return;
     }
     auto* result = dynamic_cast<InnMercenaryDrawResult*>(envelope->getResultData());
-    if (!result) return;
-    if (!result->getMercenary()) {
+    if (!result || !result->getMercenary()) {
         // Accepted without the mercenary drawn: nothing to add or show.
         engine::androidLog(engine::kLogError, kTag, "the draw reply holds no mercenary");
         ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), kMessageSeconds);

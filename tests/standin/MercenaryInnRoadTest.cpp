@@ -314,6 +314,26 @@ TEST_F(MercenaryInnRoadTest, APaidDrawChecksTheBalanceFirstAndSpendsTokenThenGol
     }
 }
 
+// The option may turn free while the reply is on its way (its count-down ends):
+// the draw was paid, and the local balance pays it.
+TEST_F(MercenaryInnRoadTest, APaidDrawSpendsThePriceItWasSentAtWhateverTheOptionTurnedTo) {
+    openInn();
+    server->inspect([&](standin::State& state) { state.role(role)->innDraws["2"]["dailyFreeCount"] = 3; });
+    inn()->doGetActorInnMercenaryDrawDashboard();
+    wait();
+    purse(100, 0);
+    MercenaryInnViewItem* item = innView()->getExcellentDrawItem();
+    ASSERT_EQ(item->getRefreshInnType(), MercenaryInnViewItem::kPaidDraw);
+    inn()->onDrawButtonTouched(item->getDrawBtn());
+    item->setRefreshInnType(MercenaryInnViewItem::kFreeDraw);
+    wait();
+    ASSERT_TRUE(viewOf(single())->isRunning());
+    EXPECT_EQ(actor()->getGold(), 0);
+    long long serverGold = -1;
+    server->inspect([&](standin::State& state) { serverGold = state.role(role)->gold; });
+    EXPECT_EQ(serverGold, 0);
+}
+
 TEST_F(MercenaryInnRoadTest, TheMultiDrawGoesAsDrawFourPaidWithTheCostOfTheTouchedButtonsRecord) {
     openInn();
     purse(900, 0);

@@ -2,7 +2,8 @@
 // tick with the game scene running and the main screen's display over it (its
 // header, its activity, challenge and online-reward count-downs, an event notice
 // counting down) and the daily dashboard shown with its online-time row counting
-// down, the tick that every ticked screen hangs from.
+// down, the tick that every ticked screen hangs from, and the mercenary inn shown
+// with its three options counting down.
 //   BM_GameTimerSecond: one timer tick: "budget_ratio" over the 16.7 ms a frame
 //     has. The screens that join the timer add their own work to the same tick.
 
@@ -19,6 +20,8 @@
 #include "Models/JsonObject.h"
 #include "Models/model/DailyActivityVO.h"
 #include "Models/model/EventNoticeVO.h"
+#include "Models/model/GameServiceVO.h"
+#include "Models/model/InnMercenaryDrawResult.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/MapInfoVO.h"
 #include "engine/Engine.h"
@@ -29,6 +32,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "game/controller/DailyTaskController.h"
 #include "game/controller/MainUIController.h"
+#include "game/controller/MercenaryInnController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
@@ -56,6 +60,9 @@ void BM_GameTimerSecond(benchmark::State& state) {
     data->setInitialBean(InitialBean::createWithJsonValue(parsed(
         R"({"actor":{"id":1,"name":"Nezha","money":123456,"gold":88,"token":7,"exp":40,"level":{"level":30,"exp":900},)"
         R"("realm":{"id":3}},"creditEventRemainTime":86400000,"onlineRewardRemainTime":3661000})")));
+    // The dialog frame's pictures, without which no page is made.
+    bench_support::addFrame("bg_rect_004.png", 60, 60);
+    bench_support::addFrame("button_close_001_normal.png", 30, 30);
     bench_support::runScene(MultiLayerScene::scene());
     MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
     GameUtil* util = GameUtil::getInstance();
@@ -76,6 +83,22 @@ void BM_GameTimerSecond(benchmark::State& state) {
     daily->setActivities(rows);
     daily->getView()->getTableView()->reloadData();
 
+    // The inn stands on the scene (its dashboard request finds no server) and is
+    // handed a dashboard whose three options count down for a day.
+    MercenaryInnController* inn = ViewManager::getInstance()->getMercenaryInnController();
+    engine::Director::getInstance()->getRunningScene()->addChild(inn->getView());
+    std::string records;
+    for (int draw = 1; draw <= 4; ++draw) {
+        records += std::string(draw > 1 ? "," : "") + R"({"cdRemains":86400000,"drawConfig":{"id":)" +
+                   std::to_string(draw) + R"(,"name":"Draw","description":"A draw","dailyFreeLimit":3,"drawCost":100}})";
+    }
+    GameServiceVO* reply = GameServiceVO::createWithJsonValue(parsed(R"({"status":0})"));
+    reply->setResultData(ActorInnMercenaryDrawDashboard::createWithJsonValue(parsed(R"({"records":[)" + records + "]}")));
+    inn->getInnMercenaryResult(reply);
+    MercenaryInnView* innView = inn->getView();
+    MercenaryInnViewItem* options[] = {innView->getNormalDrawItem(), innView->getExcellentDrawItem(),
+                                       innView->getPerfectDrawItem()};
+
     double seconds = 0;
     int64_t countDown = 86400000;
     for (auto _ : state) {
@@ -84,15 +107,18 @@ void BM_GameTimerSecond(benchmark::State& state) {
         data->setEventNotice(EventNoticeVO::createWithJsonValue(
             parsed(R"({"id":9,"type":1,"countDown":)" + std::to_string(countDown -= 1000) + "}")));
         online->setRemainTime(86400000);
+        for (MercenaryInnViewItem* option : options) option->setCdRemainsSecond(86400);
         const WallClock::time_point start = WallClock::now();
         util->timerHandler(1.0f);
         seconds += std::chrono::duration<double>(WallClock::now() - start).count();
     }
     state.counters["hud"] = main ? 1 : 0;
     state.counters["dashboard"] = daily->getDashboard() ? 1 : 0;
+    state.counters["inn"] = innView->isRunning() && options[0]->getCdRemainsSecond() < 86400 ? 1 : 0;
     state.counters["budget_ratio"] = state.iterations() ? seconds / state.iterations() / kFrameBudgetSeconds : 0;
 
     daily->getView()->removeFromParent();
+    innView->removeFromParent();
     holder->release();
     hub->setMapInfo(nullptr);
     data->setEventNotice(nullptr);

@@ -151,7 +151,7 @@ const AffineTransform& Renderer::currentTransform() const {
 
 void Renderer::pushNode(const Node& node) {
     if (Surface* surface = top()) {
-        surface->transforms.push_back(surface->transforms.back().concat(node.nodeToParentTransform()));
+        surface->transforms.push_back(surface->transforms.back().concat(node.nodeToDrawnParentTransform()));
     }
 }
 
@@ -163,7 +163,7 @@ void Renderer::popNode() {
 void Renderer::pushScissor(const Node& node, const Rect& rectInNode) {
     Surface* surface = top();
     if (!surface) return;
-    const Rect box = surface->transforms.back().concat(node.nodeToParentTransform()).applyToRect(rectInNode);
+    const Rect box = surface->transforms.back().concat(node.nodeToDrawnParentTransform()).applyToRect(rectInNode);
     const raster::PixelRect pixels = coveredPixels(box.getMinX(), box.getMinY(), box.getMaxX(), box.getMaxY());
     surface->scissors.push_back(surface->scissors.back().intersect(pixels));
 }

@@ -5,9 +5,10 @@
 // a render target's visits into its own texture:
 //
 // - The visit order is the drawing order: a node's children below z 0, the node,
-//   the rest; each node's transform (anchor, scale, rotation, skew, position) on
-//   top of its parent's. Design points reach frame pixels through the resolution
-//   policy (scale and viewport of the GL view).
+//   the rest; each node's transform (anchor, scale, rotation, skew, position, and
+//   its camera's turn as a squash, Camera.h) on top of its parent's. Design points
+//   reach frame pixels through the resolution policy (scale and viewport of the GL
+//   view).
 // - Each node class draws itself in its draw() with the primitives below, in its
 //   own space: textured parallelograms, filled polygons, the missing-picture box.
 // - Fragments are colour × texel (premultiplied textures) or, for the grey program,

@@ -1,7 +1,12 @@
 #pragma once
-// A node's orbit camera: state only. Drawing never reads it (the renderer is flat,
-// so a card flip shows no turn); card flips (OrbitCamera) write the angles, and the
-// dump shows them while the camera is set.
+// A node's orbit camera: the eye turned away from the node's normal by `zAngle`,
+// towards the direction `xAngle` in the node's plane (card flips, OrbitCamera,
+// write the angles). The renderer is flat, so it draws the turn as the node seen
+// without perspective: squashed along that direction by the cosine of `zAngle`
+// about the anchor point (a half turn mirrors it). Touches and bounding boxes do
+// not see it. The dump shows the angles while the camera is set.
+
+#include "engine/base/Geometry.h"
 
 namespace engine {
 
@@ -13,6 +18,10 @@ public:
     float xAngle = 0;
 
     bool isDirty() const { return dirty_; }
+
+    // The turn as drawn, in the node's own space about `centre`; the identity while
+    // the camera rests.
+    AffineTransform turnAbout(const Point& centre) const;
     void setDirty(bool dirty) { dirty_ = dirty; }
 
     // Back to the resting camera.

@@ -90,6 +90,22 @@ Point Node::getAnchorPointInPoints() const {
     return {anchorPoint_.x * contentSize_.width, anchorPoint_.y * contentSize_.height};
 }
 
+AffineTransform Camera::turnAbout(const Point& centre) const {
+    if (!dirty_) return AffineTransform::identity();
+    // I + (cos z - 1)·u·uᵀ with u the unit direction of the x angle: the squash.
+    const float squash = std::cos(degreesToRadians(zAngle)) - 1;
+    const float ux = std::cos(degreesToRadians(xAngle)), uy = std::sin(degreesToRadians(xAngle));
+    const float a = 1 + squash * ux * ux, bc = squash * ux * uy, d = 1 + squash * uy * uy;
+    return AffineTransform::make(a, bc, bc, d, centre.x - (a * centre.x + bc * centre.y),
+                                 centre.y - (bc * centre.x + d * centre.y));
+}
+
+AffineTransform Node::nodeToDrawnParentTransform() const {
+    const AffineTransform toParent = nodeToParentTransform();
+    if (!camera_ || !camera_->isDirty()) return toParent;
+    return toParent.concat(camera_->turnAbout(getAnchorPointInPoints()));
+}
+
 Camera* Node::getCamera() {
     if (!camera_) camera_.reset(new Camera());
     return camera_.get();

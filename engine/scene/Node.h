@@ -196,6 +196,9 @@ public:
 
     // ---- spaces
     AffineTransform nodeToParentTransform() const;
+    // What the renderer draws the node's content with: the transform to the parent
+    // after the camera's turn (Camera.h); the plain transform without a camera.
+    AffineTransform nodeToDrawnParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const { return nodeToWorldTransform().inverse(); }

@@ -232,6 +232,53 @@ TEST_F(RenderTest, SpritesShowTheirTexelsScaledRotatedAndFlipped) {
     }
 }
 
+// A card flip turns the node's camera about the vertical axis; the flat renderer
+// draws the turn as a squash by the angle's cosine about the anchor point.
+TEST_F(RenderTest, ACameraTurnIsDrawnAsASquashByTheAnglesCosine) {
+    struct Case {
+        const char* what;
+        float zAngle, xAngle;
+        Point anchor, position;
+        // Design points and what they show: inside the squashed picture and just
+        // beyond it.
+        Point inside;
+        Rgba insideColour;
+        Point outside;
+    } cases[] = {
+        {"resting", 0, 0, Point(0.5f, 0.5f), Point(100, 100), Point(81, 110), kRed, Point(79, 110)},
+        {"60 degrees: half as wide", -60, 0, Point(0.5f, 0.5f), Point(100, 100), Point(91, 110), kRed, Point(89, 110)},
+        {"120 degrees: half as wide, mirrored", -120, 0, Point(0.5f, 0.5f), Point(100, 100), Point(91, 110), kGreen,
+         Point(89, 110)},
+        {"a half turn: mirrored", -180, 0, Point(0.5f, 0.5f), Point(100, 100), Point(81, 110), kGreen, Point(79, 110)},
+        {"about the bottom left anchor", -60, 0, Point(0, 0), Point(80, 80), Point(99, 110), kGreen, Point(101, 110)},
+        {"towards 90 degrees: squashed in height", -60, 90, Point(0.5f, 0.5f), Point(100, 100), Point(110, 109), kGreen,
+         Point(110, 111)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runScene(Scene::create());
+        Sprite* sprite = spriteOf("quadrants.png", quadrants(), c.position, 10);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setAnchorPoint(c.anchor);
+        Camera* camera = sprite->getCamera();
+        camera->zAngle = c.zAngle;
+        camera->xAngle = c.xAngle;
+        camera->setDirty(true);
+        step();
+        EXPECT_TRUE(near(pixelAt(c.inside), c.insideColour));
+        EXPECT_TRUE(near(pixelAt(c.outside), kBlack));
+        // Touches meet the node where it stands unturned.
+        EXPECT_EQ(sprite->boundingBox().size.width, 40);
+    }
+    // A restored camera draws the node as it is again.
+    runScene(Scene::create());
+    Sprite* sprite = spriteOf("quadrants.png", quadrants(), Point(100, 100), 10);
+    sprite->getCamera()->zAngle = -180;
+    sprite->getCamera()->setDirty(true);
+    sprite->getCamera()->restore();
+    EXPECT_TRUE(near(drawnAt(Point(90, 110)), kRed));
+}
+
 TEST_F(RenderTest, SpriteOpacityTintAndBlendFunctionsMixWithWhatIsBelow) {
     const Rgba grey(100, 100, 100, 255);
     struct Case {

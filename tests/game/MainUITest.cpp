@@ -135,6 +135,8 @@ TEST_F(MainUITest, EachButtonOpensItsStateWithItsPages) {
         ASSERT_NE(top(), nullptr);
         EXPECT_EQ(top()->getTabbar()->getState(), c.state);
         EXPECT_EQ(top()->currentLeftView() ? top()->currentLeftView() : top()->currentCenterView(), c.left());
+        // Pages that ask the server on entry (the inn) are answered before the next tap.
+        ASSERT_TRUE(testing_support::runWhileLoading());
         TMView::getInstance()->dismiss();
         stepFrames(20);
     }

@@ -151,6 +151,8 @@ TEST_F(BattleResultTest, EachSuggestionEndsTheBattleAndOpensItsScreenAFifthOfASe
         } else {
             EXPECT_EQ(top()->currentCenterView(), c.left());
         }
+        // The inn asks for its draws on entry: its answer must not block the next tap.
+        ASSERT_TRUE(testing_support::runWhileLoading());
     }
 }
 

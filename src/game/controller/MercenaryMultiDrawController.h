@@ -1,12 +1,17 @@
 #pragma once
-// The multi-draw result screen of the inn, in its smallest form: the controller that
-// the screen cache makes with its view and keeps.
+// The multi-draw result of the inn: ten cards in a random order (the first
+// mercenary among them), flipping over one after another. Continue draws the
+// multi-draw again through the inn.
 
-#include "game/controller/ScreenController.h"
+#include "game/controller/MercenaryDrawResultPage.h"
 #include "game/view/MercenaryMultiDrawView.h"
 
 class MercenaryMultiDrawController
-    : public ScreenController<MercenaryMultiDrawController, MercenaryMultiDrawView> {
+    : public MercenaryDrawResultPage<MercenaryMultiDrawController, MercenaryMultiDrawView> {
 public:
-    using ScreenController::ScreenController;
+    using MercenaryDrawResultPage::MercenaryDrawResultPage;
+
+    bool init() override;
+    // Shows the result while the page is shown, in a new order each time.
+    void refreshView();
 };

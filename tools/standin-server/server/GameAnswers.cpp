@@ -454,6 +454,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kInstancesCommands,
         &kMercenariesCommands,
         &kChallengesCommands,
+        &kMercenaryInnCommands,
     };
     return tables;
 }

@@ -125,6 +125,10 @@ struct Role : RoleSeed {
     // mercenary that follows the role on the map (0: none).
     Json::Value stockedMercenaries = Json::Value(Json::arrayValue);
     int showMercenary = 0;
+    // The inn: the role's state of each draw by draw id (text), given from inn.json
+    // at its first inn command ("intervalFreeCount", "dailyFreeCount", the free
+    // count-down's end "cdUntil" in milliseconds since the epoch, "drawn").
+    Json::Value innDraws;
 };
 
 struct LiveAccount {

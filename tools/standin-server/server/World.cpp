@@ -65,6 +65,7 @@ public:
         readMail();
         readEnhance();
         readMercenaries();
+        readInn();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -1341,6 +1342,36 @@ private:
         world_.mercenaries = mercenaries_;
     }
 
+    void readInn() {
+        const Node file = root("inn.json", inn_);
+        file.integer("mercenaryLimit", 1);
+        std::set<int> ids;
+        for (const Node& draw : file.array("draws")) {
+            unique(ids, draw.integer("id", 1, 4), draw);
+            draw.text("name");
+            draw.textOrEmpty("description");
+            draw.integer("dailyFreeLimit", 0);
+            draw.integer("intervalFreeTimes", 0);
+            draw.integer("cdTime", 0);
+            draw.integer("drawCost", 0);
+            draw.integer("repeatTimes", 1);
+            const Node start = draw.object("start");
+            start.integer("intervalFreeCount", 0);
+            start.integer("dailyFreeCount", 0);
+            start.integer("cdRemains");
+            const std::vector<Node> pool = draw.array("mercenaries");
+            if (pool.empty()) draw.fault("mercenaries", "offers no mercenary");
+            for (const Node& mercenary : pool) {
+                mercenary.integer("id", 1);
+                const Node monster = mercenary.object("monster");
+                monster.text("name");
+                monster.integer("grade", 1);
+            }
+        }
+        if (ids.size() != 4) file.fault("draws", "are not the four draws 1 to 4");
+        world_.inn = inn_;
+    }
+
     void readMentors() {
         const Node file = root("mentors.json", mentors_);
         std::set<int> ids;
@@ -1450,7 +1481,7 @@ private:
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
         clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_,
-        mentors_, mercenaries_;
+        mentors_, mercenaries_, inn_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -24,6 +24,9 @@
 //                     them, with their items; a pack's `unlockCost` is the price
 //                     of each unlock after the one its definition names
 //   enhance.json      the enchant lines refining hands out, and the lock costs
+//   inn.json          the inn's four draws (free counts, count-downs, prices and
+//                     the mercenaries each brings), the party size and how many
+//                     mercenaries a role may hold
 //   mails.json        the mail in every role's inbox (its local sending time optional)
 //   mail.json         more of every role's inbox (player and system mails, some with
 //                     attachments, each with its local sending time), the inbox's
@@ -503,6 +506,9 @@ public:
     // enhance.json: the enchant lines a refine hands out in turn, the lines of a
     // piece and the lock costs by number of locked lines (server/game/Enhance.cpp).
     Json::Value enhance;
+    // inn.json: the draws as InnMercenaryDrawConfigVO with the role's state at
+    // start (server/game/MercenaryInn.cpp).
+    Json::Value inn;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
     // mercenaries.json: the party size, the stock that the roles it lists start

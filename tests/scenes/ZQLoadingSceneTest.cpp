@@ -284,7 +284,9 @@ TEST_F(ZQLoadingSceneTest, AMeditatingPlayerEntersTheMapOnlyAfterMeditationEnds)
     meditation->doCheckoutMeditationResult(GameServiceVO::createWithJsonValue(game_test::parsed(gameReply(7))));
     stepSeconds(0.5f);
     EXPECT_EQ(gameCalls("enterMap"), 0u);
-    meditation->doCheckoutMeditationResult(GameServiceVO::createWithJsonValue(game_test::parsed(gameReply(0))));
+    GameServiceVO* checkedOut = GameServiceVO::createWithJsonValue(game_test::parsed(gameReply(0)));
+    checkedOut->setResultData(engine::String::create("12"));
+    meditation->doCheckoutMeditationResult(checkedOut);
     EXPECT_EQ(GameData::getInstance()->getLeadingActor()->getMeditation(), nullptr);
     EXPECT_EQ(TMView::getInstance()->getParent(), nullptr);
     ASSERT_TRUE(waitForTheGameScene());

@@ -509,11 +509,15 @@ TEST_F(MeditationRoadTest, TheGroundDraws) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     ofLevel(kFirstPlaceLevel);
     open();
+    MeditationRoleInfo* panel = page()->getRoleInfo();
+    // Dorian's seat offered to a player without one, then touched while seated.
+    tapSeat(0);
+    stepFrames(30);
+    testing_support::keepFrame("meditation-grab.png");
     ASSERT_NO_FATAL_FAILURE(sitDown());
     tapSeat(1);
     stepFrames(30);
     testing_support::keepFrame("meditation.png");
-    MeditationRoleInfo* panel = page()->getRoleInfo();
     EXPECT_LE(panel->getNameTL()->getContentSize().width, MeditationRoleInfo::kWidth);
     EXPECT_LE(page()->getLine1InfoTL()->boundingBox().getMaxX(), page()->getChangeRoleBtn()->boundingBox().getMinX());
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Models/model/ActorLevel.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MSGameUserInitDataVO.h"
 #include "Models/model/MSPlayerVO.h"
@@ -21,9 +22,11 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Values.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/JsonText.h"
 #include "game/controller/MeditationController.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
@@ -345,6 +348,55 @@ TEST_F(MeditationRoadTest, ABlankSeatAfterTheRecordEndedAsksToCollectFirst) {
     stepFrames(4);
     EXPECT_EQ(serverRecord(role)["status"].asInt(), 0) << "no new seat was asked for";
     EXPECT_EQ(GameService::getInstance()->getParkedCount(), 0u);
+}
+
+TEST_F(MeditationRoadTest, ASeatFreedBeforeTheFightIsRefusedWithTheGroundsOwnText) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    tapSeat(0);
+    // Dorian leaves before the player's fight reaches the server.
+    server->inspect([&](standin::State& state) { state.role(kDorian)->meditation = Json::Value(); });
+    tap(worldCentre(page()->getRoleInfo()->getGrabSeatBtn()));
+    wait();
+    EXPECT_TRUE(said(LOC_TEXT("VC_MEDITATION_012"))) << testing_support::shownMessage();
+    EXPECT_TRUE(page()->isRunning()) << "no battle";
+    EXPECT_EQ(actor()->getMeditation(), nullptr);
+    EXPECT_TRUE(serverRecord(role).isNull());
+}
+
+TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
+    struct Case {
+        const char* what;
+        const char* text;  // the reply's result as its styled JSON text; none for no result
+        bool collected;
+        long long gained;
+    } cases[] = {
+        {"a number", "72\n", true, 72},
+        {"a quoted number", "\"72\"\n", true, 72},
+        {"a word", "\"seventy\"\n", false, 0},
+        {"a fraction", "7.5\n", false, 0},
+        {"a flag", "true\n", false, 0},
+        {"nothing", nullptr, false, 0},
+    };
+    ofLevel(kFirstPlaceLevel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        ASSERT_NO_FATAL_FAILURE(sitDown());
+        const long long exp = actor()->getExp();
+        GameServiceVO* reply = GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})"));
+        if (c.text) reply->setResultData(engine::String::create(c.text));
+        ground()->doCheckoutMeditationResult(reply);
+        EXPECT_EQ(actor()->getExp(), exp + c.gained);
+        EXPECT_EQ(actor()->getMeditation() == nullptr, c.collected);
+        EXPECT_EQ(page()->isRunning(), !c.collected) << "the stack closes only after a checkout";
+        if (!c.collected) EXPECT_TRUE(said(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+        clearMessages();
+        close();
+        // The next case sits down anew.
+        server->inspect([&](standin::State& state) { state.role(role)->meditation = Json::Value(); });
+        actor()->setMeditation(nullptr);
+    }
 }
 
 // ---- pushes from the bracket

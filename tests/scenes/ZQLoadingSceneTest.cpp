@@ -277,6 +277,7 @@ TEST_F(ZQLoadingSceneTest, AMeditatingPlayerEntersTheMapOnlyAfterMeditationEnds)
     ASSERT_NE(meditation, nullptr);
     EXPECT_NE(findByClass<MeditationView>(TMView::getInstance()->topComplexView()), nullptr);
     EXPECT_NE(TMView::getInstance()->getParent(), nullptr);
+    EXPECT_FALSE(TMView::getInstance()->getReturnButton()->isVisible()) << "a seated player cannot leave by it";
     stepSeconds(1.0f);
     EXPECT_EQ(gameCalls("enterMap"), 0u);
 

@@ -278,6 +278,14 @@ TEST_F(MeditationRoadTest, SeatsStandFiveToARowFromTheTopWithFourPointGaps) {
     }
 }
 
+TEST_F(MeditationRoadTest, APlayerHearsOnlyTheTopicOfItsOwnBracket) {
+    catoEnters();
+    // Cato is of level 5: the first place's.
+    EXPECT_TRUE(cato->listen("meditation.3"));
+    EXPECT_FALSE(cato->listen("meditation.10"));
+    EXPECT_FALSE(cato->listen("meditation.0"));
+}
+
 // ---- seats and the occupant panel
 
 TEST_F(MeditationRoadTest, TakingASeatSeatsThePlayerAndNamesTheMeditationTime) {

@@ -120,7 +120,7 @@ bool gainedExperience(engine::Object* data, long long& gained) {
         const std::string digits = value.asString();
         if (digits.empty() || !json::parse(digits, value)) return false;
     }
-    if (value.isBool() || !json::isIntegral(value) || !value.isInt64()) return false;
+    if (!value.isInt64()) return false;
     gained = value.asInt64();
     return true;
 }

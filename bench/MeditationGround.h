@@ -9,10 +9,10 @@
 
 #include <string>
 
+#include "BenchScene.h"
 #include "Models/model/ActorMeditationRecordVO.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
-#include "BenchScene.h"
 #include "TownFile.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Node.h"
@@ -27,9 +27,10 @@ constexpr int kPlayerId = 1;
 
 // Frames without pictures for what the ground is made of.
 inline void addGroundFrames() {
-    for (const char* name : {"bg_rect_001.png", "bg_rect_004.png", "bg_rect_001_9scale.png", "bg_rect_002.png", "button_002s_normal.png",
-                             "button_001_normal.png", "button_close_001_normal.png", "meditation_seat.png",
-                             "meditation_aureole.png", "meditation_role_1.png", "meditation_role_2.png"}) {
+    for (const char* name :
+         {"bg_rect_001.png", "bg_rect_004.png", "bg_rect_001_9scale.png", "bg_rect_002.png", "button_002s_normal.png",
+          "button_001_normal.png", "button_close_001_normal.png", "meditation_seat.png", "meditation_aureole.png",
+          "meditation_role_1.png", "meditation_role_2.png"}) {
         addFrame(name, 48, 24);
     }
 }
@@ -51,7 +52,8 @@ inline std::string meditationPlaces() {
 // Shows the ground in `holder`; the controller.
 inline MeditationController* showGround(engine::Node* holder, bool seated) {
     LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    if (seated) actor->setMeditation(ActorMeditationRecordVO::createWithJsonValue(parsed(meditationRecord(kPlayerId, 0))));
+    if (seated)
+        actor->setMeditation(ActorMeditationRecordVO::createWithJsonValue(parsed(meditationRecord(kPlayerId, 0))));
     MeditationController* ground = ViewManager::getInstance()->getMeditationController();
     if (!ground) return nullptr;
     holder->addChild(ground->getView());
@@ -59,7 +61,8 @@ inline MeditationController* showGround(engine::Node* holder, bool seated) {
     engine::Array* seats = engine::Array::create();
     if (seated) seats->addObject(actor->getMeditation());
     for (int position = seated ? 1 : 0; position < kGroundSeats - (seated ? 0 : 1); ++position) {
-        seats->addObject(ActorMeditationRecordVO::createWithJsonValue(parsed(meditationRecord(100 + position, position))));
+        seats->addObject(
+            ActorMeditationRecordVO::createWithJsonValue(parsed(meditationRecord(100 + position, position))));
     }
     GameServiceVO* reply = GameServiceVO::createWithJsonValue(parsed(R"({"status":0})"));
     reply->setResultData(seats);

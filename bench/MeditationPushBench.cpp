@@ -33,8 +33,8 @@ void BM_MeditationPushes(benchmark::State& state) {
     bench_support::runScene(engine::Scene::create());
     bench_support::addGroundFrames();
     GameData* data = GameData::getInstance();
-    data->setInitialBean(InitialBean::createWithJsonValue(parsed(
-        R"({"actor":{"id":1,"name":"Nezha","level":{"level":30}},)" + bench_support::meditationPlaces() + "}")));
+    data->setInitialBean(InitialBean::createWithJsonValue(
+        parsed(R"({"actor":{"id":1,"name":"Nezha","level":{"level":30}},)" + bench_support::meditationPlaces() + "}")));
     engine::Node* holder = engine::Node::create();
     holder->retain();
     MeditationController* ground = bench_support::showGround(holder, false);

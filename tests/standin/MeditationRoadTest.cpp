@@ -42,12 +42,12 @@
 #include "platform/VisibleRect.h"
 #include "scenes/login/ZQLoadingScene.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "server/GameCommand.h"
 #include "services/GameService.h"
 #include "services/MasterService.h"
 #include "services/MessageManager.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
-#include "server/GameCommand.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
@@ -214,9 +214,7 @@ public:
     }
     // A seat record pushed to the first place's topic by the server.
     void push(const Json::Value& record) {
-        server->inspect([&](standin::State& state) {
-            state.publish("meditation.3", record, {0, kCato, 0});
-        });
+        server->inspect([&](standin::State& state) { state.publish("meditation.3", record, {0, kCato, 0}); });
         ASSERT_NO_FATAL_FAILURE(settle());
     }
 
@@ -256,7 +254,8 @@ TEST_F(MeditationRoadTest, TheLevelChoosesTheBracketItsSeatsAndItsTopic) {
             EXPECT_TRUE(said(LOC_TEXT(c.message))) << testing_support::shownMessage();
         } else {
             EXPECT_EQ(ground()->getInfoState(), MeditationController::kInfoNoRecord);
-            const auto taken = std::count_if(c.names.begin(), c.names.end(), [](const std::string& n) { return !n.empty(); });
+            const auto taken =
+                std::count_if(c.names.begin(), c.names.end(), [](const std::string& n) { return !n.empty(); });
             EXPECT_EQ(line1(), LOC_FORMAT("VC_MEDITATION_007", c.seats - static_cast<int>(taken)));
             EXPECT_TRUE(TMView::getInstance()->getReturnButton()->isVisible());
         }
@@ -270,8 +269,8 @@ TEST_F(MeditationRoadTest, SeatsStandFiveToARowFromTheTopWithFourPointGaps) {
     ofLevel(kFirstPlaceLevel);
     open();
     ASSERT_EQ(page()->seatCount(), 7);
-    const engine::Point expected[] = {{41.5f, 143}, {120.5f, 143}, {199.5f, 143}, {278.5f, 143},
-                                      {357.5f, 143}, {41.5f, 49},  {120.5f, 49}};
+    const engine::Point expected[] = {{41.5f, 143},  {120.5f, 143}, {199.5f, 143}, {278.5f, 143},
+                                      {357.5f, 143}, {41.5f, 49},   {120.5f, 49}};
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(page()->seatAt(i)->getPosition(), expected[i]) << "seat " << i;
         EXPECT_EQ(page()->seatAt(i)->getTag(), i);
@@ -293,7 +292,8 @@ TEST_F(MeditationRoadTest, TakingASeatSeatsThePlayerAndNamesTheMeditationTime) {
     open();
     tapSeat(3);
     wait();
-    EXPECT_TRUE(said(LOC_FORMAT("VC_MEDITATION_011", MyUtilities::toTimeCNString(0)))) << testing_support::shownMessage();
+    EXPECT_TRUE(said(LOC_FORMAT("VC_MEDITATION_011", MyUtilities::toTimeCNString(0))))
+        << testing_support::shownMessage();
     EXPECT_EQ(ground()->getInfoState(), MeditationController::kInfoSeated);
     EXPECT_EQ(seats(), (std::vector<std::string>{"Sanna", "Dorian", "", "", "", "", ""}));
     EXPECT_EQ(line1(), LOC_FORMAT("VC_MEDITATION_004", MyUtilities::toTimeCNString(0)));
@@ -333,8 +333,8 @@ TEST_F(MeditationRoadTest, TheOccupantPanelOffersTheGrabButtonOnlyToAPlayerWitho
         EXPECT_EQ(panel->getNameTL()->getString(), "Dorian");
         EXPECT_EQ(panel->getInfoTL()->getString(), LOC_FORMAT("VC_MEDITATION_015", 6) + " Warrior");
         EXPECT_EQ(seat->getAureoleSprite()->getOpacity(), MeditationViewItem::kSelectedOpacity);
-        EXPECT_EQ(ground()->getInfoState(), c.seated ? MeditationController::kInfoSeated
-                                                     : MeditationController::kInfoNoRecord);
+        EXPECT_EQ(ground()->getInfoState(),
+                  c.seated ? MeditationController::kInfoSeated : MeditationController::kInfoNoRecord);
         EXPECT_EQ(testing_support::shownMessage(), "") << "an occupied seat sends nothing";
     }
     // A blank seat while seated: the panel goes and nothing is sent.
@@ -379,12 +379,9 @@ TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
         bool collected;
         long long gained;
     } cases[] = {
-        {"a number", "72\n", true, 72},
-        {"a quoted number", "\"72\"\n", true, 72},
-        {"a word", "\"seventy\"\n", false, 0},
-        {"a fraction", "7.5\n", false, 0},
-        {"a flag", "true\n", false, 0},
-        {"nothing", nullptr, false, 0},
+        {"a number", "72\n", true, 72},        {"a quoted number", "\"72\"\n", true, 72},
+        {"a word", "\"seventy\"\n", false, 0}, {"a fraction", "7.5\n", false, 0},
+        {"a flag", "true\n", false, 0},        {"nothing", nullptr, false, 0},
     };
     ofLevel(kFirstPlaceLevel);
     for (const Case& c : cases) {
@@ -432,28 +429,44 @@ TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
         return r;
     };
     const Case cases[] = {
-        {"another player sits on a seat not listed", false,
-         [](MeditationRoadTest& t) {
-             ASSERT_EQ(t.cato->command("startMeditation")["status"].asInt(), 0);
-         },
-         {"Dorian", "Cato", "", "", "", "", ""}, MeditationController::kInfoNoRecord, false},
-        {"another player's seat is freed", false,
+        {"another player sits on a seat not listed",
+         false,
+         [](MeditationRoadTest& t) { ASSERT_EQ(t.cato->command("startMeditation")["status"].asInt(), 0); },
+         {"Dorian", "Cato", "", "", "", "", ""},
+         MeditationController::kInfoNoRecord,
+         false},
+        {"another player's seat is freed",
+         false,
          [&record](MeditationRoadTest& t) { t.push(record(2, 0, kDorian, "Dorian")); },
-         {"", "", "", "", "", "", ""}, MeditationController::kInfoNoRecord, false},
-        {"the player's seat is taken", true,
+         {"", "", "", "", "", "", ""},
+         MeditationController::kInfoNoRecord,
+         false},
+        {"the player's seat is taken",
+         true,
          [](MeditationRoadTest& t) { t.catoTakesTheSeat(); },
-         {"Cato", "Dorian", "", "", "", "", ""}, MeditationController::kInfoEnded, true},
-        {"the player's seat is freed", true,
+         {"Cato", "Dorian", "", "", "", "", ""},
+         MeditationController::kInfoEnded,
+         true},
+        {"the player's seat is freed",
+         true,
          [&record](MeditationRoadTest& t) {
              t.push(record(actor()->getMeditation()->getPosition(), 0, t.role, "Sanna"));
          },
-         {"Dorian", "", "", "", "", "", ""}, MeditationController::kInfoEnded, false},
-        {"a seat beyond the bracket's seats", false,
+         {"Dorian", "", "", "", "", "", ""},
+         MeditationController::kInfoEnded,
+         false},
+        {"a seat beyond the bracket's seats",
+         false,
          [&record](MeditationRoadTest& t) { t.push(record(7, 1, kCato, "Cato")); },
-         {"Dorian", "", "", "", "", "", ""}, MeditationController::kInfoNoRecord, false},
-        {"a freed seat that was not listed", false,
+         {"Dorian", "", "", "", "", "", ""},
+         MeditationController::kInfoNoRecord,
+         false},
+        {"a freed seat that was not listed",
+         false,
          [&record](MeditationRoadTest& t) { t.push(record(5, 0, kCato, "Cato")); },
-         {"Dorian", "", "", "", "", "", ""}, MeditationController::kInfoNoRecord, false},
+         {"Dorian", "", "", "", "", "", ""},
+         MeditationController::kInfoNoRecord,
+         false},
     };
     ofLevel(kFirstPlaceLevel);
     catoEnters();
@@ -478,8 +491,8 @@ TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
             ASSERT_NE(own, nullptr);
             EXPECT_EQ(own->getStatus(), 0);
             const std::string time = MyUtilities::toTimeCNString((own->getEndTime() - own->getStartTime()) / 1000);
-            EXPECT_EQ(line1(), c.taken ? LOC_FORMAT("VC_MEDITATION_002", time, "Cato")
-                                       : LOC_FORMAT("VC_MEDITATION_003", time));
+            EXPECT_EQ(line1(),
+                      c.taken ? LOC_FORMAT("VC_MEDITATION_002", time, "Cato") : LOC_FORMAT("VC_MEDITATION_003", time));
             // The tick no longer moves an ended record on.
             const std::string before = line1();
             GameUtil::getInstance()->timerHandler(1.0f);

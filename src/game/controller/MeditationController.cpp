@@ -164,6 +164,13 @@ bool MeditationController::init() {
     return true;
 }
 
+GameService* MeditationController::send(ServiceFn result, ServiceFn fault) {
+    ce::showLoadingMsg("");
+    GameService* service = GameService::getInstance();
+    service->addCurrentListener(this, result, fault);
+    return service;
+}
+
 std::string MeditationController::topic() const { return engine::formatString(kTopicPattern, minLevel_); }
 
 void MeditationController::onViewEnter(CEEvent* event) {
@@ -243,11 +250,9 @@ void MeditationController::itemInMeditationViewTouched(MeditationView*, int, Med
 // ---- the seat list
 
 void MeditationController::doMeditationPlace() {
-    ce::showLoadingMsg("");
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(MeditationController::doMeditationPlaceResult),
-                                SERVICE_FN(MeditationController::doMeditationPlaceFault));
-    service->meditationPlace();
+    send(SERVICE_FN(MeditationController::doMeditationPlaceResult),
+         SERVICE_FN(MeditationController::doMeditationPlaceFault))
+        ->meditationPlace();
 }
 
 void MeditationController::doMeditationPlaceResult(engine::Object* reply) {
@@ -277,11 +282,9 @@ void MeditationController::doMeditationPlaceFault(engine::Object*) {
 // ---- taking a seat
 
 void MeditationController::doStartMeditation() {
-    ce::showLoadingMsg("");
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(MeditationController::doStartMeditationResult),
-                                SERVICE_FN(MeditationController::doStartMeditationFault));
-    service->startMeditation();
+    send(SERVICE_FN(MeditationController::doStartMeditationResult),
+         SERVICE_FN(MeditationController::doStartMeditationFault))
+        ->startMeditation();
 }
 
 void MeditationController::doStartMeditationResult(engine::Object* reply) {
@@ -296,8 +299,9 @@ void MeditationController::doStartMeditationResult(engine::Object* reply) {
     VIP* vip = vipRecord ? vipRecord->getVip() : nullptr;
     const int vipLevel = vip ? vip->getLevel() : 0;
     const std::string time = duration(vip ? vip->getMeditationTime() : 0);
-    ce::showAlert(vipLevel < 1 ? LOC_FORMAT("VC_MEDITATION_011", time) : LOC_FORMAT("VC_MEDITATION_010", vipLevel, time),
-                  LOC_TEXT("BTN_006"), nullptr, nullptr);
+    ce::showAlert(
+        vipLevel < 1 ? LOC_FORMAT("VC_MEDITATION_011", time) : LOC_FORMAT("VC_MEDITATION_010", vipLevel, time),
+        LOC_TEXT("BTN_006"), nullptr, nullptr);
     getMeditationItems()->insertObject(record, 0);
     actor->setMeditation(record);
     doShowMeditationInfo(getMeditationItems());
@@ -318,11 +322,9 @@ void MeditationController::grabberButtonCall(engine::Object* sender) {
 }
 
 void MeditationController::doGrabberMeditationPosition(int targetId) {
-    ce::showLoadingMsg("");
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(MeditationController::doGrabberMeditationResult),
-                                SERVICE_FN(MeditationController::doGrabberMeditationFault));
-    service->grabberMeditationPosition(targetId);
+    send(SERVICE_FN(MeditationController::doGrabberMeditationResult),
+         SERVICE_FN(MeditationController::doGrabberMeditationFault))
+        ->grabberMeditationPosition(targetId);
 }
 
 void MeditationController::doGrabberMeditationResult(engine::Object* reply) {
@@ -377,11 +379,9 @@ void MeditationController::onBattleEndCallBack(engine::Object*) {
 void MeditationController::onDrawExpButton(engine::Object*) { doCheckoutMeditation(); }
 
 void MeditationController::doCheckoutMeditation() {
-    ce::showLoadingMsg("");
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(MeditationController::doCheckoutMeditationResult),
-                                SERVICE_FN(MeditationController::doCheckoutMeditationFault));
-    service->checkoutMeditation();
+    send(SERVICE_FN(MeditationController::doCheckoutMeditationResult),
+         SERVICE_FN(MeditationController::doCheckoutMeditationFault))
+        ->checkoutMeditation();
 }
 
 void MeditationController::doCheckoutMeditationResult(engine::Object* reply) {
@@ -514,8 +514,9 @@ void MeditationController::onMeditationMessageCall(engine::Object* body) {
             // The seat was freed; when it was the player's, the record ends as a
             // taken one does, by whoever the push names.
             if (ownSeat) {
-                const int64_t end = pushed->getEndTime() > own->getStartTime() ? pushed->getEndTime()
-                                                                               : own->getStartTime() + own->getSpanTime();
+                const int64_t end = pushed->getEndTime() > own->getStartTime()
+                                        ? pushed->getEndTime()
+                                        : own->getStartTime() + own->getSpanTime();
                 endOwnRecord(own, end, pushed->getGrabberId(), pushed->getGrabberName(), pushed->getGrabberLevel());
             }
             items->removeObjectAtIndex(i);

@@ -19,7 +19,9 @@
 #include "Models/model/ActorMeditationRecordVO.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/MeditationView.h"
+#include "services/RequestInfo.h"
 
+class GameService;
 namespace engine {
 class Object;
 }
@@ -90,6 +92,9 @@ public:
     void doUpdateTime();
 
 private:
+    // The loading message and this controller as the listener of the next command;
+    // the service to send it with.
+    GameService* send(ServiceFn result, ServiceFn fault);
     std::string topic() const;
     void stopObservingBattle();
     // The player's seat is gone: the record ends at `endTime`, taken by the pushed

@@ -30,8 +30,8 @@ bool MeditationRoleInfo::init() {
         background_->setPosition(Point(0, 0));
         addChild(background_, -1);
     }
-    nameTL_ = ce::CELabelTTFStroke::create("", kFont, 10, engine::Size(70, 12), engine::kAlignCenter,
-                                           engine::kAlignVCenter);
+    nameTL_ =
+        ce::CELabelTTFStroke::create("", kFont, 10, engine::Size(70, 12), engine::kAlignCenter, engine::kAlignVCenter);
     infoTL_ = ce::CELabelTTFStroke::create("", kFont, 9, kSecondary);
     grabSeatBtn_ = ce::createShortBtnWithString(LOC_TEXT("BTN_035"));
     if (!nameTL_ || !infoTL_ || !grabSeatBtn_) return false;

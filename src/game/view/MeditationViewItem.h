@@ -61,7 +61,7 @@ private:
     engine::Object* dataObj_ = nullptr;  // retained
     bool seatSelected_ = false;
     bool blank_ = true;
-    engine::Sprite* seat_ = nullptr;     // children
+    engine::Sprite* seat_ = nullptr;  // children
     engine::Sprite* aureole_ = nullptr;
     engine::Sprite* role_ = nullptr;
 };

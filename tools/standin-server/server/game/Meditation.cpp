@@ -150,7 +150,8 @@ GameReply grabberMeditationPosition(GameContext& c) {
     if (role.meditation.isObject()) return refused("the role holds a meditation record already");
     if (role.openFight != 0) return refused("the role is in a fight already");
     Role* target = c.state.role(targetId);
-    if (!target || target->id == role.id || target->server != role.server || !seatedIn(*target, (*place)["id"].asInt())) {
+    if (!target || target->id == role.id || target->server != role.server ||
+        !seatedIn(*target, (*place)["id"].asInt())) {
         return GameReply::refused(kNoSeat, "targetId: holds no seat of the sender's place");
     }
     Json::Value result;
@@ -182,7 +183,8 @@ GameReply checkoutMeditation(GameContext& c) {
         Json::Value freed = record;
         freed["status"] = kEnded;
         freed["endTime"] = Json::Int64(c.state.epochMillis());
-        if (const Json::Value* place = placeById(c.world(), record["placeId"])) publishSeat(c.state, role, *place, freed);
+        if (const Json::Value* place = placeById(c.world(), record["placeId"]))
+            publishSeat(c.state, role, *place, freed);
     }
     const int64_t gained = record["exp"].asInt64();
     role.exp += gained;

@@ -504,6 +504,7 @@ void MeditationController::onMeditationMessageCall(engine::Object* body) {
         return;
     }
     engine::Array* items = getMeditationItems();
+    if (!items) return;
     ActorMeditationRecordVO* own = ownRecord();
     const bool ownSeat = own && own->getStatus() == kSeated && own->getPosition() == position;
     bool matched = false;

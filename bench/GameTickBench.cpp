@@ -2,8 +2,9 @@
 // tick with the game scene running and the main screen's display over it (its
 // header, its activity, challenge and online-reward count-downs, an event notice
 // counting down) and the daily dashboard shown with its online-time row counting
-// down, the tick that every ticked screen hangs from, and the mercenary inn shown
-// with its three options counting down.
+// down, the tick that every ticked screen hangs from, the mercenary inn shown
+// with its three options counting down, and a meditation ground of 50 seats
+// shown with the player seated, its time and experience moving on.
 //   BM_GameTimerSecond: one timer tick: "budget_ratio" over the 16.7 ms a frame
 //     has. The screens that join the timer add their own work to the same tick.
 
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "MeditationGround.h"
 #include "TownFile.h"
 #include "Models/JsonObject.h"
 #include "Models/model/DailyActivityVO.h"
@@ -59,11 +61,14 @@ void BM_GameTimerSecond(benchmark::State& state) {
     GameData* data = GameData::getInstance();
     data->setInitialBean(InitialBean::createWithJsonValue(parsed(
         R"({"actor":{"id":1,"name":"Nezha","money":123456,"gold":88,"token":7,"exp":40,"level":{"level":30,"exp":900},)"
-        R"("realm":{"id":3}},"creditEventRemainTime":86400000,"onlineRewardRemainTime":3661000})")));
+        R"("realm":{"id":3}},"creditEventRemainTime":86400000,"onlineRewardRemainTime":3661000,)" +
+        bench_support::meditationPlaces() + "}")));
     // The dialog frame's pictures, without which no page is made.
     bench_support::addFrame("bg_rect_004.png", 60, 60);
     bench_support::addFrame("button_close_001_normal.png", 30, 30);
     bench_support::runScene(MultiLayerScene::scene());
+    // The panels' frames, which the dashboard's page is made on too.
+    bench_support::addGroundFrames();
     MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
     GameUtil* util = GameUtil::getInstance();
     // The dashboard as its page holds it; its page stands in a holder off the stage,
@@ -98,6 +103,7 @@ void BM_GameTimerSecond(benchmark::State& state) {
     MercenaryInnView* innView = inn->getView();
     MercenaryInnViewItem* options[] = {innView->getNormalDrawItem(), innView->getExcellentDrawItem(),
                                        innView->getPerfectDrawItem()};
+    MeditationController* ground = bench_support::showGround(holder, true);
 
     double seconds = 0;
     int64_t countDown = 86400000;
@@ -115,10 +121,15 @@ void BM_GameTimerSecond(benchmark::State& state) {
     state.counters["hud"] = main ? 1 : 0;
     state.counters["dashboard"] = daily->getDashboard() ? 1 : 0;
     state.counters["inn"] = innView->isRunning() && options[0]->getCdRemainsSecond() < 86400 ? 1 : 0;
+    state.counters["meditation_seats"] = ground ? ground->getView()->seatCount() : 0;
     state.counters["budget_ratio"] = state.iterations() ? seconds / state.iterations() / kFrameBudgetSeconds : 0;
 
     daily->getView()->removeFromParent();
     innView->removeFromParent();
+    if (ground) {
+        ground->onViewExit(nullptr);
+        ground->getView()->removeFromParent();
+    }
     holder->release();
     hub->setMapInfo(nullptr);
     data->setEventNotice(nullptr);

@@ -277,6 +277,7 @@ TEST_F(ZQLoadingSceneTest, AMeditatingPlayerEntersTheMapOnlyAfterMeditationEnds)
     ASSERT_NE(meditation, nullptr);
     EXPECT_NE(findByClass<MeditationView>(TMView::getInstance()->topComplexView()), nullptr);
     EXPECT_NE(TMView::getInstance()->getParent(), nullptr);
+    EXPECT_FALSE(TMView::getInstance()->getReturnButton()->isVisible()) << "a seated player cannot leave by it";
     stepSeconds(1.0f);
     EXPECT_EQ(gameCalls("enterMap"), 0u);
 
@@ -284,7 +285,9 @@ TEST_F(ZQLoadingSceneTest, AMeditatingPlayerEntersTheMapOnlyAfterMeditationEnds)
     meditation->doCheckoutMeditationResult(GameServiceVO::createWithJsonValue(game_test::parsed(gameReply(7))));
     stepSeconds(0.5f);
     EXPECT_EQ(gameCalls("enterMap"), 0u);
-    meditation->doCheckoutMeditationResult(GameServiceVO::createWithJsonValue(game_test::parsed(gameReply(0))));
+    GameServiceVO* checkedOut = GameServiceVO::createWithJsonValue(game_test::parsed(gameReply(0)));
+    checkedOut->setResultData(engine::String::create("12"));
+    meditation->doCheckoutMeditationResult(checkedOut);
     EXPECT_EQ(GameData::getInstance()->getLeadingActor()->getMeditation(), nullptr);
     EXPECT_EQ(TMView::getInstance()->getParent(), nullptr);
     ASSERT_TRUE(waitForTheGameScene());

@@ -180,6 +180,10 @@ const BrokenWorld kBrokenWorlds[] = {
      "battledb.json: bd_role_action[0].normal: must be an integer"},
     {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[2].level", 1); },
      "gamedb.json: sys_equipment_enhancement[2].level: is used twice"},
+    {"a meditation seat beyond its place's", [](WorldCopy& w) { w.set("meditation.json", "seats[0].position", 7); },
+     "meditation.json: seats[0].position: lies beyond the place's seats"},
+    {"a meditation seat of no role", [](WorldCopy& w) { w.set("meditation.json", "seats[0].role", 999); },
+     "meditation.json: seats[0].role: names no role of roles.json"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrokenWorlds),

@@ -73,6 +73,7 @@ GameReply initialCall(Context& c) {
     }
     bean["unreadEmails"] = unreadMailCount(world, *role);
     addHudFields(c.state, *role, bean);
+    addMeditationFields(c.state, *role, bean);
     return GameReply::ok(bean);
 }
 
@@ -455,6 +456,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMercenariesCommands,
         &kChallengesCommands,
         &kMercenaryInnCommands,
+        &kMeditationCommands,
     };
     return tables;
 }

@@ -86,6 +86,16 @@ extern const CommandTable kMercenariesCommands;
 void giveStockedMercenaries(State& state, Role& role);
 extern const CommandTable kChallengesCommands;
 extern const CommandTable kMercenaryInnCommands;
+extern const CommandTable kMeditationCommands;
+
+// The meditation grounds (server/game/Meditation.cpp): the seats meditation.json
+// gives the roles; the topic of the role's level bracket ("meditation.<lowest
+// level>", "meditation.0" below every bracket); the initial call's places and the
+// role's own record.
+constexpr const char* kMeditationTopic = "meditation.";
+void seedMeditation(State& state);
+std::string meditationTopic(const World& world, const Role& role);
+void addMeditationFields(State& state, const Role& role, Json::Value& bean);
 
 
 }  // namespace standin

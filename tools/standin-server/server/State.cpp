@@ -94,6 +94,7 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         auto kept = roles_.find(id.asInt());
         if (kept != roles_.end()) giveStockedMercenaries(*this, kept->second);
     }
+    seedMeditation(*this);
     // Bystanders stand where the world puts them, for players to meet.
     for (int id : world.bystanders) roles_[id].onMap = true;
     for (int id : world.novices) roles_[id].novice = true;
@@ -373,12 +374,14 @@ bool State::mayListen(const Role& role, const std::string& topic) const {
     static const struct {
         const char* prefix;
         char end;
-    } kOwn[] = {{"notice.", '-'}, {"fight.", 0}, {"chat.private.", 0}, {"battle.start-", 0}, {"meditation.", 0}};
+    } kOwn[] = {{"notice.", '-'}, {"fight.", 0}, {"chat.private.", 0}, {"battle.start-", 0}};
     for (const auto& own : kOwn) {
         const long id = actorOfTopic(topic, own.prefix, own.end);
         if (id == -1) continue;
         return id == role.id;
     }
+    // A meditation topic is shared by the roles of one level bracket.
+    if (topic.rfind(kMeditationTopic, 0) == 0) return topic == meditationTopic(world_, role);
     return !topic.empty() && topic.size() <= 128;
 }
 

@@ -118,6 +118,10 @@ struct Role : RoleSeed {
     // stood at its "remainTime".
     Json::Value daily;
     Clock::time_point dailySince{};
+    // The role's ActorMeditationRecordVO while it holds a meditation seat or one taken
+    // from it that it has not checked out (null otherwise), kept by the meditation
+    // commands; the seats of a place are the seated records of its roles.
+    Json::Value meditation;
     // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
     // the clan commands as its clan changes.
     Json::Value clanMemberShip;

@@ -77,6 +77,9 @@ public:
         readChat();
         readDaily();
         readChallenges();
+    }
+
+        readMeditation();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -1228,6 +1231,35 @@ private:
         }
     }
 
+    void readMeditation() {
+        const Node file = root("meditation.json", meditation_);
+        std::map<int, int> seatsOf;  // place id -> amount
+        for (const Node& p : file.array("places")) {
+            const int id = p.integer("id", 1);
+            if (!seatsOf.emplace(id, p.integer("amount", 0, 50)).second) p.fault("id", "is used twice");
+            p.integer("actorLevel", 1);
+            p.integer("expStep", 0);
+        }
+        std::set<std::pair<int, int>> taken;
+        std::set<int> seated;
+        for (const Node& s : file.array("seats")) {
+            const int place = s.integer("place", 1);
+            const int position = s.integer("position", 0);
+            const int role = s.integer("role", 1);
+            s.integer("seatedFor", 0);
+            const auto found = seatsOf.find(place);
+            if (found == seatsOf.end()) {
+                s.fault("place", "names no place of the file");
+            } else if (position >= found->second) {
+                s.fault("position", "lies beyond the place's seats");
+            }
+            if (!taken.emplace(place, position).second) s.fault("position", "is taken twice");
+            if (!findBy(world_.roles, role)) s.fault("role", "names no role of roles.json");
+            if (!seated.insert(role).second) s.fault("role", "holds two seats");
+        }
+        world_.meditation = file.value();
+    }
+
     void readChat() {
         const Node file = root("chat.json", chat_);
         world_.chat.worldPauseSeconds = file.integer("worldPauseSeconds", 0);
@@ -1493,7 +1525,7 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
-    Json::Value daily_;
+    Json::Value daily_, meditation_;
     Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_, arena_;
 };
 

@@ -66,6 +66,8 @@
 //   challenges.json   the credit events: activities, point and rank prizes, the
 //                     time left from the servers' start, every role's points,
 //                     past periods and the clan members' contributions
+//   meditation.json   the meditation places (level brackets) with their seats and
+//                     experience per 10 seconds, and the seats roles hold from the start
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -503,6 +505,9 @@ public:
     Json::Value roleActions;
     // skills.json: the skill slots every role starts with (server/game/Skills.cpp).
     Json::Value skills;
+    // meditation.json: "places" (id, actorLevel, amount, expStep) and "seats" (place,
+    // position, role, seatedFor in milliseconds) (server/game/Meditation.cpp).
+    Json::Value meditation;
     // enhance.json: the enchant lines a refine hands out in turn, the lines of a
     // piece and the lock costs by number of locked lines (server/game/Enhance.cpp).
     Json::Value enhance;

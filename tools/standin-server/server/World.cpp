@@ -77,8 +77,6 @@ public:
         readChat();
         readDaily();
         readChallenges();
-    }
-
         readMeditation();
         checkReferences();
         checkLocalReferences();

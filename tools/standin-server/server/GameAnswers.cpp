@@ -451,6 +451,9 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMentorsCommands,
         &kClansCommands,
         &kEquipmentUpgradeCommands,
+        &kTrumpsCommands,
+        &kCultivationCommands,
+        &kForgeCommands,
     };
     return tables;
 }

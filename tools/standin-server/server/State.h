@@ -115,6 +115,9 @@ struct Role : RoleSeed {
     // stood at its "remainTime".
     Json::Value daily;
     Clock::time_point dailySince{};
+    // The leading actor's cultivation (ActorCultivationVO) once given; its
+    // "cooldown" as it stood at "cooldownAt" (milliseconds since the epoch).
+    Json::Value cultivation;
     // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
     // the clan commands as its clan changes.
     Json::Value clanMemberShip;

@@ -59,6 +59,8 @@
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
 //                     (SkillVO), the level learned and whether it is on fight
+//   growth.json       the kit of talismans, talisman food, a formula and stacks to
+//                     split, the formulas, and the cultivation rows with their costs
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -496,6 +498,9 @@ public:
     // enhance.json: the enchant lines a refine hands out in turn, the lines of a
     // piece and the lock costs by number of locked lines (server/game/Enhance.cpp).
     Json::Value enhance;
+    // growth.json: the growth kit, the formulas and the cultivation rows
+    // (server/game/Trumps.cpp, Forge.cpp, Cultivation.cpp).
+    Json::Value growth;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
     int mailPageSize = 10;

@@ -1,8 +1,9 @@
 // What one second of the game timer costs on the town map: GameUtil's one-second
 // tick with the game scene running and the main screen's display over it (its
 // header, its activity, challenge and online-reward count-downs, an event notice
-// counting down) and the daily dashboard shown with its online-time row counting
-// down, the tick that every ticked screen hangs from.
+// counting down), the daily dashboard shown with its online-time row counting
+// down and the cultivation list of the own party with its cooldown line, the tick
+// that every ticked screen hangs from.
 //   BM_GameTimerSecond: one timer tick: "budget_ratio" over the 16.7 ms a frame
 //     has. The screens that join the timer add their own work to the same tick.
 
@@ -19,14 +20,19 @@
 #include "Models/JsonObject.h"
 #include "Models/model/DailyActivityVO.h"
 #include "Models/model/EventNoticeVO.h"
+#include "Models/model/FigureCultivationVO.h"
 #include "Models/model/InitialBean.h"
+#include "Models/model/LeadingActorVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "engine/Engine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "ces/CEScrollView/CETableView.h"
+#include "game/controller/CultivationController.h"
 #include "game/controller/DailyTaskController.h"
 #include "game/controller/MainUIController.h"
 #include "game/util/GameData.h"
@@ -61,6 +67,12 @@ void BM_GameTimerSecond(benchmark::State& state) {
     GameUtil* util = GameUtil::getInstance();
     // The dashboard as its page holds it; its page stands in a holder off the stage,
     // so that it counts as shown without asking the server for the dashboard.
+    // The pictures the pages' frames, buttons and rows are made of.
+    for (const char* frame : {"bg_rect_004.png", "button_close_001_normal.png", "button_002_normal.png",
+                              "button_002s_normal.png", "button_002s_disable.png", "bg_rect_003.png",
+                              "item_bg_005_normal.png", "item_bg_005_hl.png"}) {
+        bench_support::addFrame(frame, 40, 30);
+    }
     DailyTaskController* daily = ViewManager::getInstance()->getDailyTaskController();
     engine::Node* holder = engine::Node::create();
     holder->retain();
@@ -75,6 +87,13 @@ void BM_GameTimerSecond(benchmark::State& state) {
     daily->setDashboard(dashboard);
     daily->setActivities(rows);
     daily->getView()->getTableView()->reloadData();
+    // The cultivation list of the own party on the stage, its cooldown a day long.
+    LeadingActorVO* actor = data->getLeadingActor();
+    actor->setCultivation(ActorCultivationVO::createWithJsonValue(parsed(
+        R"({"figureId":1,"cooldown":86400000,"attack":{"level":3,"type":"ATTACK"},"defence":{"type":"DEFENCE"},)"
+        R"("hp":{"type":"HP"},"mp":{"type":"MP"}})")));
+    CultivationController* cultivation = ViewManager::getInstance()->actorCultivationController(actor);
+    engine::Director::getInstance()->getRunningScene()->addChild(cultivation->getView());
 
     double seconds = 0;
     int64_t countDown = 86400000;
@@ -84,15 +103,18 @@ void BM_GameTimerSecond(benchmark::State& state) {
         data->setEventNotice(EventNoticeVO::createWithJsonValue(
             parsed(R"({"id":9,"type":1,"countDown":)" + std::to_string(countDown -= 1000) + "}")));
         online->setRemainTime(86400000);
+        actor->getCultivation()->setCooldown(86400000);
         const WallClock::time_point start = WallClock::now();
         util->timerHandler(1.0f);
         seconds += std::chrono::duration<double>(WallClock::now() - start).count();
     }
     state.counters["hud"] = main ? 1 : 0;
     state.counters["dashboard"] = daily->getDashboard() ? 1 : 0;
+    state.counters["cultivation"] = cultivation->isOwnParty() ? 1 : 0;
     state.counters["budget_ratio"] = state.iterations() ? seconds / state.iterations() / kFrameBudgetSeconds : 0;
 
     daily->getView()->removeFromParent();
+    cultivation->getView()->removeFromParent();
     holder->release();
     hub->setMapInfo(nullptr);
     data->setEventNotice(nullptr);

@@ -11,7 +11,6 @@
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
 #include "engine/base/Values.h"
 #include "engine/text/TtfLabel.h"
 #include "game/controller/CultivationController.h"
@@ -170,25 +169,15 @@ void CultivationDetailController::upgradeCultivation(const char* type, int amid)
 
 void CultivationDetailController::upgradeCultivationResult(FigureVO* figure, CultivationVO* row,
                                                            engine::Object* reply) {
-    ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (envelope && envelope->getStatus() != 0) {
-        if (const char* key = refusalKey(envelope->getStatus())) {
-            ce::showFailMsg(LOC_TEXT(key), kRefusedSeconds);
-            return;
-        }
-    }
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
+    if (const char* key = envelope ? refusalKey(envelope->getStatus()) : nullptr) {
+        ce::removeMsg();
+        ce::showFailMsg(LOC_TEXT(key), kRefusedSeconds);
         return;
     }
-    auto* result = dynamic_cast<ActorCultivationVO*>(envelope->getResultData());
-    if (!result) {
-        engine::warn("CultivationDetailController: a raise reply without its cultivation");
-        util->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* result =
+        ScreenCommand::acceptedResult<ActorCultivationVO>(reply, "CultivationDetailController", "its cultivation");
+    if (!result) return;
     if (GameUtil::isMyself(figure)) {
         if (LeadingActorVO* actor = GameData::getInstance()->getLeadingActor()) actor->setCultivation(result);
     } else if (auto* mercenary = dynamic_cast<ActorMercenaryVO*>(figure)) {
@@ -224,17 +213,11 @@ void CultivationDetailController::finishCultivationCD() {
 }
 
 void CultivationDetailController::finishCultivationCDResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
     int64_t spent = 0;
+    if (!envelope) return;
     if (!wholeNumber(envelope->getResultData(), spent)) {
-        engine::warn("CultivationDetailController: the cooldown's end names no gold spent");
-        util->alertViewForOperateFail(envelope->getStatus());
+        ScreenCommand::showMissingResult(envelope, "CultivationDetailController", "the gold spent");
         return;
     }
     LeadingActorUtil::consumeCurrency(spent, LeadingActorUtil::kCurrencyGoldAndToken);

@@ -15,7 +15,6 @@
 #include "game/controller/RolePackController.h"
 #include "game/controller/ScreenCommand.h"
 #include "game/model_addition/ArticleAddition.h"
-#include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/GridTileItem.h"
@@ -98,20 +97,9 @@ void MaterialForgeController::refreshView() {
 }
 
 void MaterialForgeController::getFormulaInfoResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
+    if (auto* info = ScreenCommand::acceptedResult<FormulaVO>(reply, "MaterialForgeController", "the formula's lines")) {
+        setFormulaInfo(info);
     }
-    auto* info = dynamic_cast<FormulaVO*>(envelope->getResultData());
-    if (!info) {
-        engine::warn("MaterialForgeController: a formula reply without its lines");
-        util->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
-    setFormulaInfo(info);
 }
 
 void MaterialForgeController::setFormulaInfo(FormulaVO* info) {
@@ -186,24 +174,15 @@ void MaterialForgeController::forgeMaterial() {
 }
 
 void MaterialForgeController::forgeMaterialResult(FormulaVO* info, engine::Object* reply) {
-    ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
     const int status = envelope ? envelope->getStatus() : -1;
     if (status == kMoneyShort || status == kPackFull) {
+        ce::removeMsg();
         ce::showFailMsg(LOC_TEXT(status == kMoneyShort ? "S_NOTENOUGH_MONEY" : "S_NOSPACE_PACK"), kMessageSeconds);
         return;
     }
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(status);
-        return;
-    }
-    auto* packs = dynamic_cast<engine::Array*>(envelope->getResultData());
-    if (!packs) {
-        engine::warn("MaterialForgeController: a forging reply without its bags");
-        util->alertViewForOperateFail(status);
-        return;
-    }
+    auto* packs = ScreenCommand::acceptedResult<engine::Array>(reply, "MaterialForgeController", "its bags");
+    if (!packs) return;
     LeadingActorUtil::updateActorPacks(packs);
     LeadingActorUtil::consumeCurrency(info->getMoneyCost(), LeadingActorUtil::kCurrencyMoney);
     if (RolePackController* pack = ViewManager::getInstance()->cachedRolePackController()) pack->refreshView();

@@ -92,24 +92,14 @@ bool RemakeController::remake() {
 }
 
 void RemakeController::remakeResult(engine::Object* reply) {
-    ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    const int status = envelope ? envelope->getStatus() : -1;
-    if (status == kMoneyShort) {
+    if (envelope && envelope->getStatus() == kMoneyShort) {
+        ce::removeMsg();
         ce::showFailMsg(LOC_TEXT("S_NOTENOUGH_MONEY"), kMessageSeconds);
         return;
     }
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(status);
-        return;
-    }
-    auto* item = dynamic_cast<ActorEquipmentVO*>(envelope->getResultData());
-    if (!item) {
-        engine::warn("RemakeController: a remake reply without its piece");
-        util->alertViewForOperateFail(status);
-        return;
-    }
+    auto* item = ScreenCommand::acceptedResult<ActorEquipmentVO>(reply, "RemakeController", "its piece");
+    if (!item) return;
     ce::showSucMsg(LOC_TEXT("VC_REMAKE_002"), kMessageSeconds);
     if (ActivityRecordCount* remakes = dailyRemakes()) remakes->setCount(remakes->getCount() + 1);
     LeadingActorUtil::consumeCurrency(moneyCost(), LeadingActorUtil::kCurrencyMoney);

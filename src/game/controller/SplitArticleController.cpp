@@ -9,7 +9,6 @@
 #include "game/controller/RolePackController.h"
 #include "game/controller/ScreenCommand.h"
 #include "game/controller/WarehouseController.h"
-#include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "platform/GameLocalize.h"
@@ -80,24 +79,14 @@ void SplitArticleController::splitArticle(int amount) {
 }
 
 void SplitArticleController::splitArticleResult(ActorPropertyVO* source, engine::Object* reply) {
-    ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    const int status = envelope ? envelope->getStatus() : -1;
-    if (status == kPackFull) {
+    if (envelope && envelope->getStatus() == kPackFull) {
+        ce::removeMsg();
         ce::showFailMsg(LOC_TEXT("S_NOSPACE_PACK"), kMessageSeconds);
         return;
     }
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(status);
-        return;
-    }
-    auto* split = dynamic_cast<ActorArticleVO*>(envelope->getResultData());
-    if (!split) {
-        engine::warn("SplitArticleController: a split reply without the new stack");
-        util->alertViewForOperateFail(status);
-        return;
-    }
+    auto* split = ScreenCommand::acceptedResult<ActorArticleVO>(reply, "SplitArticleController", "the new stack");
+    if (!split) return;
     LeadingActorUtil::addActorArticle(split);
     source->setCount(source->getCount() - splitAmount_);
     const ActorPackVO* pack = LeadingActorUtil::getActorPackById(split->getActorPackId());

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Models/model/ArticleVO.h"
-#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEProgress/CEProgress.h"
@@ -14,7 +13,6 @@
 #include "ces/CEUtil/CEUtil.h"
 #include "database/GameDB.h"
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
 #include "game/controller/MultiSelectController.h"
 #include "game/controller/RolePackController.h"
 #include "game/controller/ScreenCommand.h"
@@ -188,19 +186,8 @@ void TrumpInjectController::onOKButtonTouched(engine::Object*) {
 }
 
 void TrumpInjectController::injectResult(engine::Array* materials, engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
-    auto* injected = dynamic_cast<ActorEquipmentVO*>(envelope->getResultData());
-    if (!injected) {
-        engine::warn("TrumpInjectController: an injection reply without its talisman");
-        util->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* injected = ScreenCommand::acceptedResult<ActorEquipmentVO>(reply, "TrumpInjectController", "its talisman");
+    if (!injected) return;
     ce::showSucMsg(LOC_TEXT("VC_TRUMPINJECT_003"), kMessageSeconds);
     FigureVO* wearer = GameUtil::getActorEquipmentMaster(injected->getId());
     if (!wearer) wearer = LeadingActorUtil::getLeadingActor();

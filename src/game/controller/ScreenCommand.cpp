@@ -2,6 +2,7 @@
 
 #include "Models/model/GameServiceVO.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/base/Values.h"
 #include "game/util/GameUtil.h"
@@ -31,6 +32,11 @@ GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply) {
     if (util->checkStatus(envelope)) return envelope;
     util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
     return nullptr;
+}
+
+void ScreenCommand::showMissingResult(GameServiceVO* envelope, const char* screen, const char* what) {
+    engine::warn("%s: a reply without %s", screen, what);
+    GameUtil::getInstance()->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
 }
 
 void ScreenCommand::showNetworkError(engine::Object* error) {

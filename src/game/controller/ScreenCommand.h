@@ -11,7 +11,8 @@
 
 #include <functional>
 
-class GameServiceVO;
+#include "Models/model/GameServiceVO.h"
+
 namespace engine {
 class Object;
 }
@@ -21,6 +22,21 @@ namespace ScreenCommand {
 // A game-server reply as the screens judge it first: the loading message goes; the
 // envelope when its status is a success, else none after the failure was shown.
 GameServiceVO* acceptedReply(engine::Object* reply);
+
+// Shows the failure of an accepted reply that lacks the result its screen goes on
+// with, and logs `what` of `screen` was missing.
+void showMissingResult(GameServiceVO* envelope, const char* screen, const char* what);
+
+// The accepted reply's result when it is a T; otherwise none, after the failure
+// was shown (a success without what the screen goes on with counts as failed).
+template <class T>
+T* acceptedResult(engine::Object* reply, const char* screen, const char* what) {
+    GameServiceVO* envelope = acceptedReply(reply);
+    if (!envelope) return nullptr;
+    auto* result = dynamic_cast<T*>(envelope->getResultData());
+    if (!result) showMissingResult(envelope, screen, what);
+    return result;
+}
 
 // A transport fault of a request (its error text, or none) as the network error.
 void showNetworkError(engine::Object* error);

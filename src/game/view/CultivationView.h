@@ -1,22 +1,35 @@
 #pragma once
-// The view of the cultivation screen of a figure: a half page (210 x 256), in its
-// smallest form. Its children join it with the screen; until then the controls that the
-// novice guide points at are places of their size.
+// The view of the cultivation list: a half page (210 x 256). At the top a band with
+// the party's cooldown line and the button that ends it for gold (disabled until a
+// running cooldown enables it); the four attribute rows of the selected figure in
+// the middle (178 x 150, rows 168 x 36); the role bar of the party at the bottom.
 
 #include "game/view/control/DialogView.h"
 
+class RoleBar;
 namespace ce {
+class CEButton;
+class CELabelTTFStroke;
 class CETableView;
-}
+}  // namespace ce
 
 class CultivationView : public DialogViewM {
 public:
+    static constexpr float kRowWidth = 168;
+    static constexpr float kRowHeight = 36;
+
     ENGINE_CREATE_FUNC(CultivationView)
     bool init() override;
 
-    // The cultivation rows; empty until the screen fills it.
+    ce::CELabelTTFStroke* getRemainLabel() const { return remainLabel_; }
+    ce::CEButton* getCDButton() const { return cdButton_; }
     ce::CETableView* getTableView() const { return tableView_; }
+    RoleBar* getRoleBar() const { return roleBar_; }
 
 private:
-    ce::CETableView* tableView_ = nullptr;  // a child
+    // Children.
+    ce::CELabelTTFStroke* remainLabel_ = nullptr;
+    ce::CEButton* cdButton_ = nullptr;
+    ce::CETableView* tableView_ = nullptr;
+    RoleBar* roleBar_ = nullptr;
 };

@@ -457,6 +457,9 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kChallengesCommands,
         &kMercenaryInnCommands,
         &kMeditationCommands,
+        &kTrumpsCommands,
+        &kCultivationCommands,
+        &kForgeCommands,
     };
     return tables;
 }

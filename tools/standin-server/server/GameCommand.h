@@ -96,6 +96,18 @@ constexpr const char* kMeditationTopic = "meditation.";
 void seedMeditation(State& state);
 std::string meditationTopic(const World& world, const Role& role);
 void addMeditationFields(State& state, const Role& role, Json::Value& bean);
+extern const CommandTable kTrumpsCommands;
+
+// Gives `role` the growth kit of growth.json: talismans worn and spare, talisman
+// food, a formula, stacks to split and the cultivation of its party
+// (server/game/Trumps.cpp).
+void giveGrowthKit(State& state, Role& role);
+extern const CommandTable kCultivationCommands;
+
+// Gives `role` and its mercenaries their cultivation at the first row
+// (server/game/Cultivation.cpp).
+void giveCultivation(State& state, Role& role);
+extern const CommandTable kForgeCommands;
 
 
 }  // namespace standin

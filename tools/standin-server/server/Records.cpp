@@ -145,6 +145,7 @@ Json::Value leadingActor(const World& world, const Role& role) {
         if (const Task* task = world.task(entry.first)) tasks.append(actorTask(world, role, *task, entry.second));
     }
     if (role.clanMemberShip.isObject()) record["clanMemberShip"] = role.clanMemberShip;
+    if (role.cultivation.isObject()) record["cultivation"] = role.cultivation;
     for (const Country& country : world.countries) {
         if (country.id != role.country) continue;
         record["country"]["id"] = country.id;

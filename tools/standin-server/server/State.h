@@ -122,6 +122,9 @@ struct Role : RoleSeed {
     // from it that it has not checked out (null otherwise), kept by the meditation
     // commands; the seats of a place are the seated records of its roles.
     Json::Value meditation;
+    // The leading actor's cultivation (ActorCultivationVO) once given; its
+    // "cooldown" as it stood at "cooldownAt" (milliseconds since the epoch).
+    Json::Value cultivation;
     // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
     // the clan commands as its clan changes.
     Json::Value clanMemberShip;

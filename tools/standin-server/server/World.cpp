@@ -66,6 +66,7 @@ public:
         readEnhance();
         readMercenaries();
         readInn();
+        readGrowth();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -1331,6 +1332,51 @@ private:
         world_.skills = skills_;
     }
 
+    void readGrowth() {
+        const Node file = root("growth.json", growth_);
+        const Node kit = file.object("kit");
+        for (const Node& w : kit.array("worn")) {
+            w.integer("position", 11, 14);
+            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+        }
+        for (const Node& e : kit.array("equipments")) articleUses_.push_back({e, e.integer("articleId", 1), kEquipmentArticle});
+        kit.object("materialPack").integer("size", 1);
+        for (const char* key : {"materials", "properties", "bank"}) {
+            for (const Node& p : kit.array(key)) {
+                articleUses_.push_back({p, p.integer("articleId", 1), kPropertyArticle});
+                p.integer("count", 1);
+            }
+        }
+        std::set<int> formulas;
+        for (const Node& f : file.array("formulas")) {
+            unique(formulas, f.integer("formula", 1), f);
+            articleUses_.push_back({f, f.value()["formula"].asInt(), kPropertyArticle});
+            articleUses_.push_back({f, f.integer("product", 1), kPropertyArticle});
+            f.integer("formulaId", 1);
+            f.integer("amount", 1);
+            f.integer("moneyCost", 0);
+            if (f.array("materials").size() > 8) f.fault("materials", "asks for more than eight materials");
+            for (const Node& m : f.array("materials")) {
+                articleUses_.push_back({m, m.integer("materialId", 1), kPropertyArticle});
+                m.integer("amount", 1);
+            }
+        }
+        const Node cultivation = file.object("cultivation");
+        cultivation.integer("cooldownPerRaise", 0);
+        cultivation.integer("finishCost", 0);
+        int level = 0;
+        for (const Node& row : cultivation.array("rows")) {
+            if (row.integer("level", 0) != level++) row.fault("level", "does not follow the row before");
+            row.integer("value", 0);
+            row.integer("moneyCost", 0);
+            row.integer("honorCost", 0);
+            row.integer("nectarCost", 0);
+            row.integer("nextActorRealm", 1);
+        }
+        if (cultivation.array("rows").empty()) cultivation.fault("rows", "names no row");
+        world_.growth = growth_;
+    }
+
     void readEnhance() {
         const Node file = root("enhance.json", enhance_);
         std::set<std::string> labels;
@@ -1511,7 +1557,7 @@ private:
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
         clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_,
-        mentors_, mercenaries_, inn_;
+        mentors_, mercenaries_, inn_, growth_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

@@ -68,6 +68,8 @@
 //                     past periods and the clan members' contributions
 //   meditation.json   the meditation places (level brackets) with their seats and
 //                     experience per 10 seconds, and the seats roles hold from the start
+//   growth.json       the kit of talismans, talisman food, a formula and stacks to
+//                     split, the formulas, and the cultivation rows with their costs
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -514,6 +516,9 @@ public:
     // inn.json: the draws as InnMercenaryDrawConfigVO with the role's state at
     // start (server/game/MercenaryInn.cpp).
     Json::Value inn;
+    // growth.json: the growth kit, the formulas and the cultivation rows
+    // (server/game/Trumps.cpp, Forge.cpp, Cultivation.cpp).
+    Json::Value growth;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
     // mercenaries.json: the party size, the stock that the roles it lists start

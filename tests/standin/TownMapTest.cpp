@@ -155,6 +155,8 @@ TEST_F(TownMapTest, ThePlayersNamesStandJustOverTheirFiguresWhoseFeetAreOnTheirC
 
 TEST_F(TownMapTest, CatoWalksUnderTheMarkerWhileATipRisesOverTheTown) {
     ASSERT_NO_FATAL_FAILURE(enterTown());
+    // The requests of the entry show the loading message, which takes touches.
+    ASSERT_TRUE(testing_support::runWhileLoading());
     GameLayer* layer = MultiLayerScene::instance()->getGameLayer();
     MapRoleSprite* cato = layer->getLeadingRole();
     // A tap a few cells down and to the right of him walks him there.

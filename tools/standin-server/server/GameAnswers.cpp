@@ -451,6 +451,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMentorsCommands,
         &kClansCommands,
         &kEquipmentUpgradeCommands,
+        &kDiceCommands,
     };
     return tables;
 }

@@ -79,6 +79,7 @@ extern const CommandTable kMentorsCommands;
 void seedMentors(State& state);
 extern const CommandTable kClansCommands;
 extern const CommandTable kEquipmentUpgradeCommands;
+extern const CommandTable kDiceCommands;
 
 
 }  // namespace standin

@@ -59,6 +59,8 @@
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
 //                     (SkillVO), the level learned and whether it is on fight
+//   dice.json         the dice games (DiceGameConfig records with their rounds) and
+//                     the throws the server makes in turn
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -498,6 +500,8 @@ public:
     Json::Value enhance;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
+    // dice.json: the games by id (text) and the throws, three faces each (server/game/Dice.cpp).
+    Json::Value dice;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

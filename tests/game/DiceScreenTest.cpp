@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FlowTestSupport.h"
+#include "PictureTestSupport.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/DiceDetailController.h"
@@ -26,6 +29,8 @@
 #include "game/view/control/ItemLabel.h"
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/TMView.h"
+#include "engine/scene/GlView.h"
+#include "platform/VisibleRect.h"
 #include "support/Frames.h"
 #include "support/ScreenMessages.h"
 
@@ -626,6 +631,86 @@ TEST_F(DiceRoundsTest, AutoDicePlaysFiveGamesOrStopsAtTheFirstItCannotPay) {
         TMView::getInstance()->dismiss();
         step();
     }
+}
+
+// ---- the page and the table drawn -----------------------------------------------------
+
+using engine::Rgba;
+using picture_test::picture;
+
+class DicePictureTest : public picture_test::Drawing<DiceRoundsTest> {
+protected:
+    // The frame is twice the design size.
+    static Rgba at(const testing_support::PngPixels& pixels, const engine::Point& design) {
+        return picture_test::at(pixels, design * 2);
+    }
+
+    void SetUp() override {
+        Drawing::SetUp();
+        // The table's pictures are made for the game's design size.
+        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+        VisibleRect::reset();
+        std::filesystem::create_directories(writablePath() + "diceGame.bundle");
+        frame("bg_rect_001_9scale.png", picture(30, 30, Rgba(40, 34, 30, 255), Rgba(120, 100, 70, 255), 2));
+        frame("item_bg_005_normal.png", picture(40, 20, Rgba(60, 52, 44, 255), Rgba(100, 90, 70, 255), 1));
+        frame("item_bg_005_hl.png", picture(40, 20, Rgba(110, 90, 40, 255), Rgba(200, 170, 80, 255), 1));
+        frame("item_bg_002_normal.png", picture(40, 20, Rgba(50, 50, 60, 255), Rgba(90, 90, 110, 255), 2));
+        frame("item_bg_002_hl.png", picture(40, 20, Rgba(150, 110, 40, 255), Rgba(230, 190, 90, 255), 2));
+        frame("button_001_normal.png", picture(60, 24, Rgba(30, 110, 60, 255), Rgba(20, 70, 40, 255), 2));
+        frame("tm_return_btn.png", picture(40, 30, Rgba(150, 40, 40, 255), Rgba(90, 20, 20, 255), 2));
+        const Rgba icons[] = {Rgba(230, 200, 60, 255), Rgba(250, 220, 0, 255), Rgba(80, 200, 240, 255),
+                              Rgba(160, 90, 40, 255), Rgba(220, 90, 200, 255)};
+        int i = 0;
+        for (const char* icon : {"icon_money.png", "icon_gold.png", "icon_token.png", "icon_brew.png",
+                                 "icon_nectar.png"}) {
+            frame(icon, picture(14, 14, icons[i++], Rgba(0, 0, 0, 255), 1));
+        }
+        frame("diceGameBG.jpg", picture(480, 320, Rgba(20, 60, 40, 255), Rgba(60, 30, 20, 255), 6));
+        frame("diceGame.bundle/close_shaizhong.png", picture(70, 80, Rgba(120, 60, 30, 255), Rgba(60, 30, 10, 255), 3));
+        frame("diceGame.bundle/open_shaizhong.png", picture(90, 40, Rgba(120, 60, 30, 255), Rgba(60, 30, 10, 255), 3));
+        for (int n = 1; n <= 3; ++n) {
+            frame("diceGame.bundle/zq_sz_0" + std::to_string(n) + ".png",
+                  picture(70, 80, Rgba(100 + 40 * n, 60, 30, 255), Rgba(60, 30, 10, 255), 3));
+        }
+        frame("diceGame.bundle/zq_byjs_boos.png", picture(60, 90, Rgba(90, 40, 120, 255), Rgba(40, 20, 60, 255), 2));
+        frame("diceGame.bundle/role1.png", picture(60, 90, Rgba(40, 90, 160, 255), Rgba(20, 40, 80, 255), 2));
+        frame("diceGame.bundle/zq_byjs_xz.png", picture(90, 28, Rgba(70, 50, 30, 255), Rgba(140, 110, 60, 255), 2));
+        for (int n = 1; n <= 6; ++n) {
+            frame("diceGame.bundle/shaizi_" + std::to_string(n) + ".png",
+                  picture(18, 18, Rgba(240, 240, 240, 255), Rgba(200, 30, 30, 255), n));
+        }
+        runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
+    }
+};
+
+TEST_F(DicePictureTest, ThePageShowsTheRowsThePurseAndTheChosenGame) {
+    openPage();
+    tapRow(1);
+    stepFrames(60);
+    const testing_support::PngPixels page = shot("dice_page.png");
+    // The gold game's row is lit; the start button stands below the price line.
+    const engine::Point start = testing_support::worldCentre(detail()->getView()->getStartBtn()->getItem());
+    const engine::Point price = testing_support::worldCentre(detail()->getView()->getCostIL());
+    EXPECT_LT(start.y + 8, price.y - 8);
+    const engine::Point row = testing_support::worldCentre(options()->getView()->getTableView()->cellAtIndex(1));
+    EXPECT_EQ(at(page, row + engine::Point(-60, 0)), Rgba(110, 90, 40, 255));
+    tapRow(4);
+    stepFrames(2);
+    shot("dice_auto.png");
+}
+
+TEST_F(DicePictureTest, TheTableShowsTheRoundsTheCupAndTheThrow) {
+    startGame();
+    advance(DiceGameController::kShakeSeconds);
+    shot("dice_bet.png");
+    bet(true, played(true, 5, 10, 6, 5, 4));
+    const testing_support::PngPixels drawn = shot("dice_table.png");
+    DiceGameView* view = table()->getView();
+    const engine::Point die = testing_support::worldCentre(view->getSe1Sprite());
+    EXPECT_EQ(at(drawn, die), Rgba(240, 240, 240, 255)) << "the dice lie on the open cup";
+    const engine::Point marker = testing_support::worldCentre(view->getOneBtn());
+    EXPECT_EQ(at(drawn, marker + engine::Point(-40, 0)), Rgba(150, 110, 40, 255))
+        << "round 1 marked";
 }
 
 }  // namespace

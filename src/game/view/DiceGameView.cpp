@@ -124,8 +124,9 @@ bool DiceGameView::init() {
     brewIL_ = ItemLabel::createWithSize(kAmountSize);
     nectarIL_ = ItemLabel::createWithSize(kAmountSize);
     if (!brewIL_ || !nectarIL_) return false;
-    EngineUtil::addChildToParent(brewIL_, this, Point(40, 32), kCentre);
-    EngineUtil::addChildToParent(nectarIL_, this, Point(40, 12), kCentre);
+    // By their bottom left: level with the icons.
+    EngineUtil::addChildToParent(brewIL_, this, Point(40, 32), kBottomLeft);
+    EngineUtil::addChildToParent(nectarIL_, this, Point(40, 12), kBottomLeft);
 
     selectSprite_ = pictureSprite(std::string(kFolder) + "/zq_byjs_xz.png");
     EngineUtil::addChildToParent(selectSprite_, this, Point(130, h - 100), kCentre);

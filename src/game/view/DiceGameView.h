@@ -12,7 +12,8 @@
 //   "tm_return_btn.png" at the bottom-right corner + (-2, 2) by its bottom right
 //   player "diceGame.bundle/role<image>.png" mirrored (60, 62), banker
 //   "diceGame.bundle/zq_byjs_boos.png" (W - 60, 62), both by their bottom middle
-//   brew and nectar icons (30, 40), (30, 20); amounts 66 x 16 at (40, 32), (40, 12)
+//   brew and nectar icons (30, 40), (30, 20); amounts 66 x 16 at (40, 32), (40, 12) by
+//   their bottom left
 //   bet backdrop "diceGame.bundle/zq_byjs_xz.png" (130, H - 100), bet (130, H - 96)
 //   round markers 100 x 40 at (W/2 - 150, H - 40), (W/2, H - 40), (W/2 + 150, H - 40),
 //   titles 10 pt at y H - 30, rewards at y H - 48

@@ -135,15 +135,21 @@ TEST_F(DiceServerTest, RoundsAreThrownInTurnAndPayOrEndTheGame) {
     EXPECT_EQ(role().money, 950);
     EXPECT_EQ(status("playDiceGame", play(1, 2, 1)), standin::status::kRefused) << "the game is over";
 
-    // Game 3 pays nectar and gives its rebate back as token.
+    // Game 3 gives its rebate back as token, and pays nectar.
+    purse(0, 10, 0);
     ok("startDiceGame", "diceGameId=3");
-    r = ok("playDiceGame", play(3, 1, 1));
-    EXPECT_TRUE(r["win"].asBool()) << "18 is big";
+    r = ok("playDiceGame", play(3, 1, -1));
+    EXPECT_FALSE(r["win"].asBool()) << "18 is big";
+    EXPECT_EQ(r["currency"].asInt(), 3);
+    EXPECT_EQ(r["amount"].asInt(), 4);
+    EXPECT_EQ(role().token, 4);
+    EXPECT_EQ(role().gold, 2);
+    purse(0, 8, 0);
+    ok("startDiceGame", "diceGameId=3");
+    r = ok("playDiceGame", play(3, 1, -1));
+    EXPECT_TRUE(r["win"].asBool()) << "4 is small";
     EXPECT_EQ(r["currency"].asInt(), 6);
     EXPECT_EQ(role().nectar, 2);
-    r = ok("playDiceGame", play(3, 2, 1));
-    EXPECT_FALSE(r["win"].asBool()) << "4 is small";
-    EXPECT_EQ(r["currency"].asInt(), 3);
 }
 
 }  // namespace

@@ -43,20 +43,22 @@ engine::Sprite* pictureSprite(const std::string& name) {
     return engine::Sprite::create();
 }
 
+// The marker's frame stretched to its size; an empty node of that size without it,
+// so that the table stands whatever the sheets hold.
 engine::Node* markerPicture(const char* frame) {
-    engine::NineSlice* picture = engine::NineSlice::createWithSpriteFrameName(frame);
-    if (!picture) {
-        engine::warn("DiceGameView: no marker frame %s", frame);
-        return nullptr;
+    if (engine::NineSlice* picture = engine::NineSlice::createWithSpriteFrameName(frame)) {
+        picture->setPreferredSize(kMarkerSize);
+        return picture;
     }
-    picture->setPreferredSize(kMarkerSize);
-    return picture;
+    engine::warn("DiceGameView: no marker frame %s", frame);
+    engine::Node* empty = engine::Node::create();
+    if (empty) empty->setContentSize(kMarkerSize);
+    return empty;
 }
 
 ce::CEButton* marker(engine::Node* parent, const Point& at) {
-    engine::Node* normal = markerPicture(kMarkerNormal);
-    if (!normal) return nullptr;
-    ce::CEButton* button = ce::CEButton::create(normal, markerPicture(kMarkerLit), ce::kCEButtonTypeNormal);
+    ce::CEButton* button =
+        ce::CEButton::create(markerPicture(kMarkerNormal), markerPicture(kMarkerLit), ce::kCEButtonTypeNormal);
     if (button) EngineUtil::addChildToParent(button, parent, at, kCentre);
     return button;
 }
@@ -103,7 +105,7 @@ bool DiceGameView::init() {
     diceSprite_ = pictureSprite(std::string(kFolder) + "/close_shaizhong.png");
     EngineUtil::addChildToParent(diceSprite_, this, Point(w / 2, h / 2), kCentre);
 
-    returnButton_ = ce::CEButton::createWithFrameName("tm_return_btn.png", nullptr, nullptr, ce::kCEButtonTypeScale);
+    returnButton_ = ce::CEButton::create(EngineUtil::spriteOrEmpty("tm_return_btn.png"), ce::kCEButtonTypeScale);
     if (!returnButton_) return false;
     returnButton_->setTouchPriority(kReturnTouchPriority);
     EngineUtil::addChildToParent(returnButton_, this, Point(w - 2, 2), kBottomRight);

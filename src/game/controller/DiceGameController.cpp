@@ -52,8 +52,6 @@ constexpr int kFreePlayGame = 4;
 const std::string kRewardGap(56, ' ');
 const std::string kOutcomeGap(62, ' ');
 
-using Currency = LeadingActorUtil::Currency;
-
 engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
 
 void setVisible(engine::Node* node, bool visible) {

@@ -148,7 +148,7 @@ bool DiceOptionController::getSelectDiceGame(const std::string& key) {
     config->setCount(count ? MyUtilities::string2int(count->str()) : 0);
     games->setObject(config, key);
 
-    DiceDetailController* detail = ViewManager::getInstance()->getDiceDetailController();
+    DiceDetailController* detail = ViewManager::getInstance()->cachedDiceDetailController();
     if (!detail) return false;
     detail->doSetFreeBoyi(config->getFreeTimes(), config->getCount(), config->getCostCurrency());
     detail->doSetDiceDetail(config->getCost(), rewardSum, config->getCostCurrency(), icon, config);
@@ -178,5 +178,5 @@ void DiceOptionController::tableCellTouched(engine::TableView*, engine::TableVie
         return;
     }
     if (!getSelectDiceGame(kAutoDiceGame)) return;
-    if (DiceDetailController* detail = ViewManager::getInstance()->getDiceDetailController()) detail->doSetAutoDice();
+    if (DiceDetailController* detail = ViewManager::getInstance()->cachedDiceDetailController()) detail->doSetAutoDice();
 }

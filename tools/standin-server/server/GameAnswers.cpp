@@ -460,6 +460,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kTrumpsCommands,
         &kCultivationCommands,
         &kForgeCommands,
+        &kDiceCommands,
     };
     return tables;
 }

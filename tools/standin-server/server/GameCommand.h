@@ -108,6 +108,7 @@ extern const CommandTable kCultivationCommands;
 // (server/game/Cultivation.cpp).
 void giveCultivation(State& state, Role& role);
 extern const CommandTable kForgeCommands;
+extern const CommandTable kDiceCommands;
 
 
 }  // namespace standin

@@ -94,6 +94,13 @@ struct Role : RoleSeed {
     // The arena: today's challenges and the awards collected (by award id).
     int arenaChallenges = 0;
     std::set<int> arenaAwardsTaken;
+    // The dice games: plays used by game id, the throws made, and the game under
+    // way (0: none) with the round it waits for and what its start cost.
+    std::map<int, int> dicePlays;
+    size_t diceThrows = 0;
+    int diceGame = 0;
+    int diceRound = 0;
+    int64_t dicePaid = 0;
     // The chat: when the role's last world line went out (none yet while unset).
     bool spokeOnWorld = false;
     Clock::time_point lastWorldLine{};

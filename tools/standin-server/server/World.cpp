@@ -79,6 +79,7 @@ public:
         readDaily();
         readChallenges();
         readMeditation();
+        readDice();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -748,6 +749,44 @@ private:
             m.text("msg");
         }
         arena.news = arena_["news"];
+    }
+
+    void readDice() {
+        Json::Value document;
+        const Node file = root("dice.json", document);
+        Json::Value games(Json::objectValue);
+        for (const Node& g : file.array("games")) {
+            const int id = g.integer("id", 1);
+            if (games.isMember(std::to_string(id))) g.fault("id", "is used twice");
+            g.text("name");
+            g.integer("cost", 0);
+            const int currency = g.integer("costCurrency", 1);
+            if (currency != 1 && currency != 2 && currency != 3) g.fault("costCurrency", "is no money, gold or token");
+            g.integer("freeTimes", 0);
+            Json::Value game = without(g.value(), {"rounds"});
+            Json::Value rounds(Json::objectValue);
+            for (const Node& r : g.array("rounds")) {
+                const int round = r.integer("round", 1, 3);
+                if (rounds.isMember(std::to_string(round))) r.fault("round", "is listed twice");
+                r.integer("rewardCurrency", 5, 6);
+                r.integer("rewardAmount", 0);
+                r.integer("rebateRate", 0, 100);
+                Json::Value record = r.value();
+                record["diceGameId"] = id;
+                rounds[std::to_string(round)] = record;
+            }
+            game["rounds"] = rounds;
+            games[std::to_string(id)] = game;
+        }
+        Json::Value throws(Json::arrayValue);
+        for (const Node& t : file.array("throws")) {
+            const std::vector<int> faces = t.integers("faces", 1, 6);
+            if (faces.size() != 3) t.fault("faces", "are not three dice");
+            throws.append(t.value()["faces"]);
+        }
+        if (throws.empty()) file.fault("throws", "names no throw");
+        world_.dice["games"] = games;
+        world_.dice["throws"] = throws;
     }
 
     // ---- the local databases

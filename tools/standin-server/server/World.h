@@ -70,6 +70,8 @@
 //                     experience per 10 seconds, and the seats roles hold from the start
 //   growth.json       the kit of talismans, talisman food, a formula and stacks to
 //                     split, the formulas, and the cultivation rows with their costs
+//   dice.json         the dice games (DiceGameConfig records with their rounds) and
+//                     the throws the server makes in turn
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -528,6 +530,8 @@ public:
     // ("creditPrizeLists", "rankingPrizeLists") and its periods to
     // CreditEventWinnerListVO records ("history"; server/game/Challenges.cpp).
     Json::Value challenges;
+    // dice.json: the games by id (text) and the throws, three faces each (server/game/Dice.cpp).
+    Json::Value dice;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

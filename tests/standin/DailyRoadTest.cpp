@@ -78,14 +78,8 @@ class DailyRoadTest : public ClientRoadFixture {
 protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        role = enterAsNewGuest(kClientMac, "Linnea");
+        role = enterTheTownAsNewGuest(kClientMac, "Linnea");
         ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-        ASSERT_NE(standOnMap("chaoge"), nullptr);
-        runScene(MultiLayerScene::scene());
-        ASSERT_TRUE(testing_support::runWhileLoading());
         clearMessages();
         // The daily activities open at realm 2.
         ofRealm(2);

@@ -69,14 +69,8 @@ class InstanceRoadTest : public ClientRoadFixture {
 protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        role = enterAsNewGuest(kClientMac, "Maren");
+        role = enterTheTownAsNewGuest(kClientMac, "Maren");
         ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-        ASSERT_NE(standOnMap("chaoge"), nullptr);
-        runScene(MultiLayerScene::scene());
-        ASSERT_TRUE(testing_support::runWhileLoading());
         clearMessages();
     }
     void TearDown() override {

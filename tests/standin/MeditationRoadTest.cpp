@@ -76,14 +76,8 @@ class MeditationRoadTest : public ClientRoadFixture {
 public:
     void SetUp() override {
         ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        role = enterAsNewGuest(kClientMac, "Sanna");
+        role = enterTheTownAsNewGuest(kClientMac, "Sanna");
         ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-        ASSERT_NE(standOnMap("chaoge"), nullptr);
-        runScene(MultiLayerScene::scene());
-        ASSERT_TRUE(testing_support::runWhileLoading());
         clearMessages();
     }
     void TearDown() override {

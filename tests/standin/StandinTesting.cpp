@@ -24,12 +24,15 @@
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/GlView.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/util/GameData.h"
 #include "platform/GameLocalize.h"
 #include "platform/CryptoUtil.h"
 #include "platform/MyUtilities.h"
+#include "platform/VisibleRect.h"
+#include "scenes/map/MultiLayerScene.h"
 #include "server/Form.h"
 #include "services/GameService.h"
 #include "services/MasterService.h"
@@ -319,6 +322,26 @@ MapInfoVO* ClientRoadFixture::standOnMap(const std::string& mapId) {
     ZQPublicCtrl::getInstance()->setMapInfo(map);
     ZQPublicCtrl::getInstance()->setCurrentMapID(mapId);
     return map;
+}
+
+int ClientRoadFixture::enterTheTownAsNewGuest(const std::string& mac, const std::string& name) {
+    engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+    VisibleRect::reset();
+    const int role = enterAsNewGuest(mac, name);
+    if (role == 0) {
+        ADD_FAILURE() << name << " did not reach the game";
+        return 0;
+    }
+    if (!useRunResources() || !standOnMap("chaoge")) {
+        ADD_FAILURE() << name << " did not stand in the town";
+        return 0;
+    }
+    runScene(MultiLayerScene::scene());
+    if (!testing_support::runWhileLoading()) {
+        ADD_FAILURE() << "the town's entry was never answered";
+        return 0;
+    }
+    return role;
 }
 
 }  // namespace standin_testing

@@ -166,6 +166,11 @@ protected:
     // The client, in the game, enters the map `mapId` and hands its description to
     // the hub as the map layer keeps it; the description, none after a failure.
     MapInfoVO* standOnMap(const std::string& mapId);
+    // The road of the screens' tests: at the 480x320 design size, `enterAsNewGuest`,
+    // the run's resources, the town "chaoge" described to the hub, the game scene
+    // running and the requests of its entry answered. The role's id, 0 after a
+    // failure (with a test failure).
+    int enterTheTownAsNewGuest(const std::string& mac, const std::string& name);
     // The client reads the resources of a run from here on: the generated root
     // (its "hd" folder at content scale 2), its picture sheet "ui" and its texts.
     // False when the texts cannot be read.

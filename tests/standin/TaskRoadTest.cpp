@@ -73,14 +73,8 @@ class TaskRoadTest : public ClientRoadFixture {
 protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        role = enterAsNewGuest(kClientMac, "Tamsin");
+        role = enterTheTownAsNewGuest(kClientMac, "Tamsin");
         ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-        ASSERT_NE(standOnMap("chaoge"), nullptr);
-        runScene(MultiLayerScene::scene());
-        ASSERT_TRUE(testing_support::runWhileLoading());
         // The town's own messages are not the task screens'.
         clearMessages();
         // The game's own observer of the notice, as entering the game registers it.

@@ -451,6 +451,9 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kMentorsCommands,
         &kClansCommands,
         &kEquipmentUpgradeCommands,
+        &kAchievementsCommands,
+        &kCheckInCommands,
+        &kOnlineEventsCommands,
     };
     return tables;
 }

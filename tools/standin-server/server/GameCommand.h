@@ -79,6 +79,9 @@ extern const CommandTable kMentorsCommands;
 void seedMentors(State& state);
 extern const CommandTable kClansCommands;
 extern const CommandTable kEquipmentUpgradeCommands;
+extern const CommandTable kAchievementsCommands;
+extern const CommandTable kCheckInCommands;
+extern const CommandTable kOnlineEventsCommands;
 
 
 }  // namespace standin

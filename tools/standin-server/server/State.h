@@ -118,6 +118,10 @@ struct Role : RoleSeed {
     // The role's ClanMemberVO while it belongs to a clan (null otherwise), kept by
     // the clan commands as its clan changes.
     Json::Value clanMemberShip;
+    // The monthly sign-in (server/game/CheckIn.cpp): the days signed this month (-1
+    // until the role first asks) and the local date of the last one (YYYYMMDD).
+    int signInDays = -1;
+    int lastSignInDate = 0;
 };
 
 struct LiveAccount {

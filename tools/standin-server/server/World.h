@@ -59,6 +59,12 @@
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
 //                     (SkillVO), the level learned and whether it is on fight
+//   achievements.json the achievement tree, each achievement with the progress every
+//                     role has on it and that of the roles it names
+//   signin.json       the monthly sign-in calendar: the twenty days' rewards and the
+//                     days every role has signed when it first asks
+//   onlineevents.json the online events of the notice board, with their pictures
+//                     (those the resource server serves, and one it does not)
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -419,6 +425,23 @@ struct MarketOffer {
     int currency = 0;
 };
 
+// The monthly sign-in calendar (server/game/CheckIn.cpp): each day's reward as the
+// client lays it out (AcquisitionVO) and as signing in gives it, and the days a
+// role has signed this month when it first asks.
+struct SignInCalendar {
+    std::vector<Json::Value> days;
+    std::vector<BattleStakes> gains;
+    int signedAtStart = 0;
+};
+
+// An online event (AperiodicityEventVO without its address) and the picture file
+// its address names; `served` tells whether the resource server has it.
+struct OnlineEvent {
+    Json::Value record;
+    std::string picture;
+    bool served = false;
+};
+
 class World {
 public:
     // Reads and checks the world in `dir`; throws a WorldError listing every fault
@@ -498,6 +521,10 @@ public:
     Json::Value enhance;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
+    // achievements.json: the top-level categories (server/game/Achievements.cpp).
+    Json::Value achievements;
+    SignInCalendar signIn;
+    std::vector<OnlineEvent> onlineEvents;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

@@ -5,6 +5,7 @@
 #include "engine/sprite/Sprite.h"
 #include "game/view/CheckInViewItem.h"
 #include "game/view/control/ControlParts.h"
+#include "game/view/control/GridTileItem.h"
 #include "platform/EngineUtil.h"
 
 using namespace control_parts;
@@ -15,6 +16,9 @@ const engine::Rgb kGold{255, 215, 0};
 constexpr float kPitch = CheckInViewItem::kSize + 1;
 constexpr float kMargin = 20;
 constexpr unsigned kRows = CheckInView::kDays / CheckInView::kColumns;
+// Before the screen stack, which takes every touch no page control claims, and
+// before the reward tiles inside the days.
+constexpr int kMenuTouchPriority = GridTileItem::kDefaultTouchPriority - 1;
 
 }  // namespace
 
@@ -31,6 +35,7 @@ bool CheckInView::init() {
     EngineUtil::addChildToParent(background_, this, engine::Point(105, 127), kCentre);
     menu_ = engine::Menu::create();
     if (!menu_) return false;
+    menu_->setTouchPriority(kMenuTouchPriority);
     EngineUtil::addChildToParent(menu_, background_, engine::Point(0, 0), kBottomLeft);
     for (unsigned index = 0; index < kDays; ++index) {
         CheckInViewItem* item = CheckInViewItem::create();

@@ -39,9 +39,13 @@ void CheckInViewItem::setChildNode(engine::Node* node) {
 
 void CheckInViewItem::setChecked(bool tick, bool animate) {
     tick_->setVisible(tick);
-    if (!tick || !animate) return;
+    // A day filled again mid-drop shows its tick at rest.
     tick_->stopAllActions();
+    tick_->setScale(1.0f);
+    tick_->setOpacity(255);
+    if (!tick || !animate) return;
     tick_->setScale(kDropScale);
+    tick_->setOpacity(0);
     tick_->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseExponentialIn::create(engine::ScaleTo::create(kDropSeconds, 1.0f)),
                               engine::FadeIn::create(kDropSeconds)),

@@ -31,7 +31,7 @@ GameReply signinRewardDashboard(GameContext& c) {
     const SignInCalendar& calendar = c.world().signIn;
     const LocalDate date = today();
     if (role.signInDays < 0) role.signInDays = calendar.signedAtStart;
-    if (role.lastSignInDate / 100 != date.yyyymmdd / 100) role.signInDays = 0;
+    if (role.lastSignInDate != 0 && role.lastSignInDate / 100 != date.yyyymmdd / 100) role.signInDays = 0;
 
     Json::Value dashboard;
     dashboard["rewardMatrix"] = Json::Value(Json::arrayValue);

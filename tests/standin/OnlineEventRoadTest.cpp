@@ -187,20 +187,27 @@ TEST_F(OnlineEventRoadTest, PicturesThatCannotBeHadLeaveNoFileAndTheirEventGoes)
     ASSERT_NO_FATAL_FAILURE(open());
     testing_support::StandInServer pictures;
     const std::string png = pngBytes(8, 4);
-    OnlineEventController::setPictureMaxBytes(4096);
+    const std::string wide = pngBytes(64, 64);
+    // Room for the small picture, not for the wide one.
+    OnlineEventController::setPictureMaxBytes(wide.size() - 1);
+    ASSERT_LT(png.size(), wide.size() - 1);
     fs::create_directories(folder());
     std::ofstream(folder() + "/stored_hd.png", std::ios::binary) << png;
     const PictureCase cases[] = {
         {"a picture", "/p/ok_hd.png", StandInReply::ok(png, "image/png"), "", true, "ok_hd.png"},
         {"a 404", "/p/gone_hd.png", StandInReply::withStatus(404, "missing"), "", false, "gone_hd.png"},
         {"a body cut short", "/p/cut_hd.png", StandInReply::truncated(png), "", false, "cut_hd.png"},
-        {"a body over the cap", "/p/big_hd.png", StandInReply::generated(5000, false), "", false, "big_hd.png"},
-        {"an unannounced body over the cap", "/p/huge_hd.png", StandInReply::generated(5000, true), "", false,
+        {"a body over the cap", "/p/big_hd.png", StandInReply::generated(wide.size(), false), "", false, "big_hd.png"},
+        {"an unannounced body over the cap", "/p/huge_hd.png", StandInReply::generated(wide.size(), true), "", false,
          "huge_hd.png"},
         {"a body that is no picture", "/p/text_hd.png", StandInReply::ok("<html>no</html>"), "", false,
          "text_hd.png"},
         {"a file address", "", StandInReply(), "file:///etc/passwd.png", false, "passwd_hd.png"},
-        {"a name with \"..\"", "", StandInReply(), "http://127.0.0.1:1/p/..png", false, ".._hd.png"},
+        {"a picture over the cap", "/p/wide_hd.png", StandInReply::ok(wide, "image/png"), "", false,
+         "wide_hd.png"},
+        {"a name with \"..\"", "/p/a.._hd.png", StandInReply::ok(png, "image/png"), "", false, "a.._hd.png"},
+        {"a name starting with a dot", "/p/.hidden_hd.png", StandInReply::ok(png, "image/png"), "", false,
+         ".hidden_hd.png"},
         {"a name with a backslash", "", StandInReply(), "http://127.0.0.1:1/p/a\\..\\b.png", false, "b_hd.png"},
         {"no picture name", "", StandInReply(), "http://127.0.0.1:1/p/notice", false, "notice"},
     };

@@ -1129,8 +1129,8 @@ private:
 
     // A 64-bit count of `node` at least 0.
     static void count64(const Node& node, const char* key) {
-        const Json::Value& value = node.value()[key];
-        if (!value.isInt64() || value.asInt64() < 0) node.fault(key, "must be a whole number of 0 or more");
+        const bool counted = node.value().isObject() && node.value()[key].isInt64() && node.value()[key].asInt64() >= 0;
+        if (!counted) node.fault(key, "must be a whole number of 0 or more");
     }
 
     void readAchievements() {

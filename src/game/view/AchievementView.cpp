@@ -34,10 +34,13 @@ bool AchievementView::init() {
     addLabel(this, LOC_TEXT("V_ACHIEVEMENT_001"), kHeaderSize, kCaption, engine::Point(14, kHeaderY), kLeftMiddle);
     pointTL_ = addLabel(this, "", kHeaderSize, kWhite, engine::Point(63, kHeaderY), kLeftMiddle);
     addLabel(this, LOC_TEXT("V_ACHIEVEMENT_002"), kHeaderSize, kCaption, engine::Point(125, kHeaderY), kLeftMiddle);
+    if (!pointTL_) return false;
+    // Without its bar pictures the share shows nowhere; the screen stands all the same.
     bar_ = ce::createProgressWithColor(kBarColour);
-    if (!pointTL_ || !bar_) return false;
-    bar_->setTotalLength(kProgressLength);
-    EngineUtil::addChildToParent(bar_, this, engine::Point(163, kHeaderY), kLeftMiddle);
+    if (bar_) {
+        bar_->setTotalLength(kProgressLength);
+        EngineUtil::addChildToParent(bar_, this, engine::Point(163, kHeaderY), kLeftMiddle);
+    }
 
     tabScrollView_ = ce::CETabScrollView::createWithTitles(kAccordionSize, kSectionButtonSize, "item_bg_005_normal.png",
                                                            "item_bg_005_hl.png", "", "", std::vector<std::string>());

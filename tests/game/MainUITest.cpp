@@ -172,6 +172,11 @@ TEST_F(MainUITest, TheMenuEntriesOpenTheirScreensAndTheMailAndCentreNothing) {
         TMView::getInstance()->dismiss();
         closeDialog(viewOf(screens->cachedConfigController()), false);
         stepFrames(20);
+        // A screen that asks for its data on entering (the achievements) ends in the
+        // network error without servers; its messages must not take the next tap.
+        ASSERT_TRUE(testing_support::runWhileLoading());
+        ce::removeMsg();
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
     }
     // The mail entry and the centre's tag open nothing.
     for (int tag : {int(kMainMenuMail), int(kMainMenuCentre), 12}) {

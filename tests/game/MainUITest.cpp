@@ -137,6 +137,11 @@ TEST_F(MainUITest, EachButtonOpensItsStateWithItsPages) {
         EXPECT_EQ(top()->currentLeftView() ? top()->currentLeftView() : top()->currentCenterView(), c.left());
         TMView::getInstance()->dismiss();
         stepFrames(20);
+        // The notice board asks for its events on entering; without servers that
+        // ends in the network error, whose messages must not take the next tap.
+        ASSERT_TRUE(testing_support::runWhileLoading());
+        ce::removeMsg();
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
     }
 }
 

@@ -139,6 +139,11 @@ TEST_F(MainUITest, EachButtonOpensItsStateWithItsPages) {
         ASSERT_TRUE(testing_support::runWhileLoading());
         TMView::getInstance()->dismiss();
         stepFrames(20);
+        // The notice board asks for its events on entering; without servers that
+        // ends in the network error, whose messages must not take the next tap.
+        ASSERT_TRUE(testing_support::runWhileLoading());
+        ce::removeMsg();
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
     }
 }
 
@@ -174,6 +179,11 @@ TEST_F(MainUITest, TheMenuEntriesOpenTheirScreensAndTheMailAndCentreNothing) {
         TMView::getInstance()->dismiss();
         closeDialog(viewOf(screens->cachedConfigController()), false);
         stepFrames(20);
+        // A screen that asks for its data on entering (the achievements) ends in the
+        // network error without servers; its messages must not take the next tap.
+        ASSERT_TRUE(testing_support::runWhileLoading());
+        ce::removeMsg();
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
     }
     // The mail entry and the centre's tag open nothing.
     for (int tag : {int(kMainMenuMail), int(kMainMenuCentre), 12}) {

@@ -267,6 +267,10 @@ TEST_F(SharedDisplaysTest, TouchingTheAchievementToastOpensItsCategoryAndTakesIt
 
     // A toast without its achievement only goes away; none shows nothing.
     TMView::getInstance()->dismiss();
+    // The screen asked for its tree on entering; without servers that ends in the
+    // network error, which is not what this toast is about.
+    ce::removeMsg();
+    if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
     GameUtil::showAchievementAchievedView(record<ActorAchievementVO>(R"({"id": 2})"));
     GameUtil::showAchievementAchievedView(nullptr);
     ASSERT_TRUE(runUntil([&] { return toastShown() != nullptr; }, 64));

@@ -49,6 +49,7 @@ namespace standin_testing {
 standin::ServerOptions testOptions() {
     standin::ServerOptions options;
     options.worldDir = STANDIN_WORLD_DIR;
+    options.picturesDir = STANDIN_PICTURE_DIR;
     options.pollHold = std::chrono::milliseconds(250);
     options.threads = 16;
     return options;

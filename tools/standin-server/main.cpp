@@ -52,6 +52,7 @@ bool writeFile(const std::string& path, const std::string& content) {
 int parse(int argc, char** argv, Options& options, int& exitCode) {
     options.server.worldDir = STANDIN_WORLD_DIR;
     options.server.packagesDir = STANDIN_PACKAGE_DIR;
+    options.server.picturesDir = STANDIN_PICTURE_DIR;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;

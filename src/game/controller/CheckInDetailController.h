@@ -1,6 +1,6 @@
 #pragma once
-// The check-in rules pop-up, in its smallest form: the controller that the screen cache
-// makes with its view and keeps.
+// The right page of the check-in screen, which names the reward of the day
+// touched on the calendar; the calendar writes its text. Emptied when it leaves.
 
 #include "game/controller/ScreenController.h"
 #include "game/view/CheckInDetailView.h"
@@ -8,4 +8,8 @@
 class CheckInDetailController : public ScreenController<CheckInDetailController, CheckInDetailView> {
 public:
     using ScreenController::ScreenController;
+
+    void onViewExit(CEEvent* event) override;
+    // The detail text, while the page is on screen.
+    void setText(const std::string& text);
 };

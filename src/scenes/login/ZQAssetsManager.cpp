@@ -1,6 +1,5 @@
 #include "scenes/login/ZQAssetsManager.h"
 
-#include <curl/curl.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -8,12 +7,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Files.h"
 #include "platform/PlatformUtil.h"
+#include "platform/WebDownload.h"
 #include "scenes/login/PackageUnpacker.h"
 
 namespace {
@@ -24,32 +23,6 @@ constexpr int kUnpackFailure = 2;
 std::atomic<long> connectTimeoutMs{30000};
 std::atomic<long> stallTimeoutSeconds{60};
 std::atomic<unsigned long long> maxUnpackedBytes{1ull << 30};
-
-// What the transfer's callbacks work on.
-struct Transfer {
-    std::FILE* file = nullptr;
-    PackageUpdateState* state = nullptr;  // may be none
-    bool writeFailed = false;
-};
-
-size_t writeToFile(char* data, size_t size, size_t count, void* context) {
-    Transfer* transfer = static_cast<Transfer*>(context);
-    const size_t bytes = size * count;
-    if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
-        transfer->writeFailed = true;
-        return 0;  // stops the transfer
-    }
-    return bytes;
-}
-
-int reportProgress(void* context, curl_off_t expected, curl_off_t received, curl_off_t, curl_off_t) {
-    Transfer* transfer = static_cast<Transfer*>(context);
-    if (!transfer->state) return 0;
-    int percent = 0;
-    if (expected > 0) percent = static_cast<int>(std::min<curl_off_t>(received * 100 / expected, 100));
-    transfer->state->cprogressFunc(percent);
-    return transfer->state->isCancelled() ? 1 : 0;
-}
 
 bool endsWithSlash(const std::string& path) { return !path.empty() && path.back() == '/'; }
 
@@ -71,9 +44,7 @@ void PackageUpdateState::downloadSuccessFunc() { result_.store(kSucceeded, std::
 // ---- ZQAssetsManager
 
 ZQAssetsManager::ZQAssetsManager() : storagePath_(engine::Files::getInstance()->getWritablePath()) {
-    // The global set-up is not safe against other threads: done once, here.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    prepareWebDownloads();
 }
 
 void ZQAssetsManager::setStoragePath(const std::string& path) {
@@ -131,51 +102,35 @@ void ZQAssetsManager::update() {
 }
 
 bool ZQAssetsManager::download(int fd, const std::string& zipPath) {
-    Transfer transfer;
-    transfer.state = delegate_.get();
-    transfer.file = ::fdopen(fd, "wb");
-    if (!transfer.file) {
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
         ::close(fd);
         engine::log("can not create file %s", zipPath.c_str());
         return false;
     }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        std::fclose(transfer.file);
-        engine::log("error when download package\n%s", packageUrl_.c_str());
-        return false;
-    }
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_URL, packageUrl_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &writeToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &reportProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs.load());
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stallTimeoutSeconds.load());
-
-    const CURLcode code = curl_easy_perform(curl);
-    long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    curl_off_t announced = -1;
-    curl_off_t received = 0;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    curl_easy_getinfo(curl, CURLINFO_SIZE_DOWNLOAD_T, &received);
-    curl_easy_cleanup(curl);
-    const bool closed = std::fclose(transfer.file) == 0;
+    PackageUpdateState* state = delegate_.get();
+    WebDownloadLimits limits;
+    limits.connectTimeoutMs = connectTimeoutMs.load();
+    limits.stallSeconds = stallTimeoutSeconds.load();
+    const WebDownloadResult result =
+        downloadToFile(packageUrl_, file, limits, [state](int64_t expected, int64_t received) {
+            if (!state) return true;
+            int percent = 0;
+            if (expected > 0) percent = static_cast<int>(std::min<int64_t>(received * 100 / expected, 100));
+            state->cprogressFunc(percent);
+            return !state->isCancelled();
+        });
+    const bool closed = std::fclose(file) == 0;
 
     // Only the whole body of a 200 counts: anything else leaves the earlier files.
-    const bool whole = announced < 0 || announced == received;
-    if (code != CURLE_OK || status != 200 || !whole || !closed || transfer.writeFailed) {
+    if (!result.ok() || !closed) {
         engine::log("error when download package\n%s", packageUrl_.c_str());
-        if (code != CURLE_OK) {
-            engine::log("the transfer failed: %s", curl_easy_strerror(code));
-        } else if (status != 200) {
-            engine::log("the server answered with status %ld", status);
-        } else if (!whole || !closed || transfer.writeFailed) {
+        using Outcome = WebDownloadResult::Outcome;
+        if (result.outcome == Outcome::kTransferFailed || result.outcome == Outcome::kNoHandle) {
+            engine::log("the transfer failed: %s", result.reason.c_str());
+        } else if (result.outcome == Outcome::kBadStatus) {
+            engine::log("the server answered with status %ld", result.status);
+        } else {
             engine::log("the package did not arrive whole");
         }
         return false;

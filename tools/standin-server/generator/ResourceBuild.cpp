@@ -172,7 +172,8 @@ public:
         std::error_code ignored;
         fs::remove_all(out / "root", ignored);
         fs::remove_all(out / "packages", ignored);
-        return pictures(out / "root") && localization(out / "root") && battleField(out / "root") &&
+        fs::remove_all(out / "pictures", ignored);
+        return pictures(out / "root") && eventPictures(out / "pictures") && localization(out / "root") && battleField(out / "root") &&
                particles(out / "root") &&
                gamePackage(out / "packages") && fighterSheets(out / "packages") && mapPackages(out / "packages");
     }
@@ -235,6 +236,27 @@ private:
             }
             if (!writeSheet(own, (root / "hd").string(), sheet, painter_, error_) ||
                 !writeSheet(own, (root / "sd").string(), sheet, painter_, error_)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The pictures of the online events that the resource server serves, a row of
+    // the notice board each (392 x 100 points), for small screens and, under the
+    // "_hd" name, for large ones at twice the pixels.
+    bool eventPictures(const fs::path& folder) {
+        constexpr unsigned kWidth = 392;
+        constexpr unsigned kHeight = 100;
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        for (const standin::OnlineEvent& event : world_.onlineEvents) {
+            if (!event.served) continue;
+            const std::string name = event.record["name"].asString();
+            const std::string stem = event.picture.substr(0, event.picture.size() - 4);
+            if (!writePng(placeholder(name, kWidth, kHeight, painter_), (folder / event.picture).string(), error_) ||
+                !writePng(placeholder(name, kWidth * 2, kHeight * 2, painter_), (folder / (stem + "_hd.png")).string(),
+                          error_)) {
                 return false;
             }
         }

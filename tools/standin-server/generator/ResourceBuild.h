@@ -19,6 +19,8 @@
 //                             the music of each map), data/tip.plist, data/name*.plist,
 //                             the local databases game.db and battle.db
 //     map_<id>/               the map's description file and the sheet of its background pieces
+//   <out>/pictures/   the online events' pictures the resource server serves, each
+//                     also under its "_hd" name at twice the size
 
 #include <string>
 #include <vector>

@@ -461,6 +461,9 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kCultivationCommands,
         &kForgeCommands,
         &kDiceCommands,
+        &kAchievementsCommands,
+        &kCheckInCommands,
+        &kOnlineEventsCommands,
     };
     return tables;
 }

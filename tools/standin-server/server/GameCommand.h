@@ -109,6 +109,9 @@ extern const CommandTable kCultivationCommands;
 void giveCultivation(State& state, Role& role);
 extern const CommandTable kForgeCommands;
 extern const CommandTable kDiceCommands;
+extern const CommandTable kAchievementsCommands;
+extern const CommandTable kCheckInCommands;
+extern const CommandTable kOnlineEventsCommands;
 
 
 }  // namespace standin

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -21,6 +23,15 @@ const char* const kUserPath = "/siteuser/user";
 const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
                                    "/91recall.jsp"};
 const char* const kResourcePrefix = "/res";
+
+bool readPicture(const std::string& path, std::string& body) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    body = content.str();
+    return true;
+}
 
 }  // namespace
 
@@ -92,6 +103,17 @@ struct StandinServer::Impl {
                 });
             });
         }
+        // The online events' pictures, files of picturesDir by their plain names.
+        server.Get(std::string(kResourcePrefix) + "/pictures/([A-Za-z0-9_-]+\\.png)",
+                   [this](const httplib::Request& request, httplib::Response& response) {
+                       std::string body;
+                       if (options.picturesDir.empty() ||
+                           !readPicture(options.picturesDir + "/" + request.matches[1].str(), body)) {
+                           response.status = 404;
+                           return;
+                       }
+                       response.set_content(body, "image/png");
+                   });
         server.Get(std::string(kResourcePrefix) + "/(.+)", [this](const httplib::Request& request, httplib::Response& response) {
             const std::string* body = packages.file(request.matches[1].str());
             if (!body) {

@@ -6,7 +6,8 @@
 //   game      POST /session/jsoncontr, /session/jsonPoll  (the server list's "url" of every game server)
 //   master    POST /session/main, /public/version, /payment/payment, /addorder.jsp
 //   user      POST /siteuser/user
-//   resource  GET  /res/versions.html, /res/<package>.html, /res/<package>.zip, /res/<package>_hd.zip
+//   resource  GET  /res/versions.html, /res/<package>.html, /res/<package>.zip, /res/<package>_hd.zip,
+//                  /res/pictures/<name>.png (the online events' pictures)
 //   status    GET  /servers_status.html (the page read before login: no notice)
 //
 // A test runs it in its own process on a free port; the run script runs it as a
@@ -28,6 +29,7 @@ namespace standin {
 struct ServerOptions {
     std::string worldDir;     // the world's data files
     std::string packagesDir;  // the resource package tree; empty: no packages
+    std::string picturesDir;  // the online events' pictures; empty: none
     std::string host = "127.0.0.1";
     int port = 0;             // 0: a free port
     // How long a long poll is held when there is nothing to answer; below the

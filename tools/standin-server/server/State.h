@@ -143,6 +143,10 @@ struct Role : RoleSeed {
     // at its first inn command ("intervalFreeCount", "dailyFreeCount", the free
     // count-down's end "cdUntil" in milliseconds since the epoch, "drawn").
     Json::Value innDraws;
+    // The monthly sign-in (server/game/CheckIn.cpp): the days signed this month (-1
+    // until the role first asks) and the local date of the last one (YYYYMMDD).
+    int signInDays = -1;
+    int lastSignInDate = 0;
 };
 
 struct LiveAccount {

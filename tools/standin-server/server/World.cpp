@@ -7,6 +7,7 @@
 #include <ctime>
 #include <set>
 
+#include "server/Form.h"
 #include "server/WorldCheck.h"
 
 namespace standin {
@@ -37,6 +38,14 @@ Json::Value without(const Json::Value& object, std::initializer_list<const char*
 bool isHexName(const std::string& text) {
     return text.size() == 32 &&
            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A picture file name of letters, digits, "_" and "-" ending in ".png".
+bool isPlainPicture(const std::string& name) {
+    const size_t dot = name.size() > 4 ? name.size() - 4 : 0;
+    if (dot == 0 || name.compare(dot, 4, ".png") != 0) return false;
+    return std::all_of(name.begin(), name.begin() + static_cast<long>(dot),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
 }
 
 class Loader {
@@ -80,6 +89,7 @@ public:
         readChallenges();
         readMeditation();
         readDice();
+        readActivityBoards();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -1298,6 +1308,106 @@ private:
         world_.meditation = file.value();
     }
 
+    // ---- achievements.json, signin.json, onlineevents.json
+
+    void readActivityBoards() {
+        readAchievements();
+        readSignIn();
+        readOnlineEvents();
+    }
+
+    // A 64-bit count of `node` at least 0.
+    static void count64(const Node& node, const char* key) {
+        const bool counted = node.value().isObject() && node.value()[key].isInt64() && node.value()[key].asInt64() >= 0;
+        if (!counted) node.fault(key, "must be a whole number of 0 or more");
+    }
+
+    void readAchievements() {
+        const Node file = root("achievements.json", achievements_);
+        std::set<int> categoryIds;
+        std::set<int> achievementIds;
+        for (const Node& category : file.array("categories")) {
+            unique(categoryIds, category.integer("id", 1), category);
+            category.text("name");
+            for (const Node& sub : category.array("subCategories")) {
+                unique(categoryIds, sub.integer("id", 1), sub);
+                sub.text("name");
+                if (!sub.has("achievements")) continue;
+                for (const Node& a : sub.array("achievements")) {
+                    unique(achievementIds, a.integer("id", 1), a);
+                    a.text("name");
+                    a.text("description");
+                    a.text("image");
+                    count64(a, "requireAmount");
+                    a.integer("credit", 0);
+                    if (a.has("prize")) a.object("prize").text("name");
+                    const Node progress = a.object("progress");
+                    count64(progress, "achieveAmount");
+                    progress.integer("status", 0, 1);
+                    if (!a.has("byRole")) continue;
+                    const Node byRole = a.object("byRole");
+                    for (const std::string& id : byRole.value().getMemberNames()) {
+                        if (!findBy(world_.roles, std::atoi(id.c_str()))) byRole.fault(id, "names no role of roles.json");
+                        const Node own = byRole.object(id.c_str());
+                        count64(own, "achieveAmount");
+                        own.integer("status", 0, 1);
+                    }
+                }
+            }
+        }
+        world_.achievements = achievements_["categories"];
+    }
+
+    void readSignIn() {
+        constexpr int kDays = 20;
+        const Node file = root("signin.json", signIn_);
+        SignInCalendar& calendar = world_.signIn;
+        calendar.signedAtStart = file.integer("signedAtStart", 0, kDays - 1);
+        for (const Node& day : file.array("days")) {
+            Json::Value reward;
+            reward["id"] = static_cast<int>(calendar.days.size()) + 1;
+            // Signing in puts articles into the bag as properties (2); 3 is an attribute.
+            reward["targetType"] = day.integer("targetType", 2, 3);
+            reward["targetId"] = day.integer("targetId", 1);
+            reward["amount"]["baseValue"] = day.integer("amount", 1);
+            BattleStakes gain;
+            const int type = reward["targetType"].asInt();
+            const int id = reward["targetId"].asInt();
+            const int amount = reward["amount"]["baseValue"].asInt();
+            if (type == 3) {
+                if (id == 1) gain.exp = amount;
+                else if (id == 4) gain.gold = amount;
+                else if (id == 6) gain.money = amount;
+                else day.fault("targetId", "names no experience (1), gold (4) or money (6)");
+            } else {
+                gain.articles.emplace_back(id, amount);
+                articleUses_.push_back({day, id, kPropertyArticle});
+            }
+            calendar.days.push_back(reward);
+            calendar.gains.push_back(gain);
+        }
+        if (calendar.days.size() != kDays && signIn_.isObject()) file.fault("days", "must hold twenty days");
+    }
+
+    void readOnlineEvents() {
+        const Node file = root("onlineevents.json", onlineEvents_);
+        std::set<int> ids;
+        for (const Node& e : file.array("events")) {
+            OnlineEvent event;
+            unique(ids, e.integer("id", 1), e);
+            e.text("name");
+            e.integer("index", 0);
+            event.picture = e.text("picture");
+            if (!isPlainPicture(event.picture)) e.fault("picture", "must be a plain .png file name");
+            event.served = !e.has("served") || e.flag("served");
+            const Node info = e.object("info");
+            for (const std::string& channels : info.value().getMemberNames()) info.textOrEmpty(channels.c_str());
+            event.record = without(e.value(), {"picture", "served", "info"});
+            event.record["info"] = writeJson(info.value());
+            world_.onlineEvents.push_back(event);
+        }
+    }
+
     void readChat() {
         const Node file = root("chat.json", chat_);
         world_.chat.worldPauseSeconds = file.integer("worldPauseSeconds", 0);
@@ -1596,7 +1706,7 @@ private:
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
         clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_,
-        mentors_, mercenaries_, inn_, growth_;
+        mentors_, mercenaries_, inn_, growth_, achievements_, signIn_, onlineEvents_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

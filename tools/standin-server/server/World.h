@@ -72,6 +72,12 @@
 //                     split, the formulas, and the cultivation rows with their costs
 //   dice.json         the dice games (DiceGameConfig records with their rounds) and
 //                     the throws the server makes in turn
+//   achievements.json the achievement tree, each achievement with the progress every
+//                     role has on it and that of the roles it names
+//   signin.json       the monthly sign-in calendar: the twenty days' rewards and the
+//                     days every role has signed when it first asks
+//   onlineevents.json the online events of the notice board, with their pictures
+//                     (those the resource server serves, and one it does not)
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -434,6 +440,23 @@ struct MarketOffer {
     int currency = 0;
 };
 
+// The monthly sign-in calendar (server/game/CheckIn.cpp): each day's reward as the
+// client lays it out (AcquisitionVO) and as signing in gives it, and the days a
+// role has signed this month when it first asks.
+struct SignInCalendar {
+    std::vector<Json::Value> days;
+    std::vector<BattleStakes> gains;
+    int signedAtStart = 0;
+};
+
+// An online event (AperiodicityEventVO without its address) and the picture file
+// its address names; `served` tells whether the resource server has it.
+struct OnlineEvent {
+    Json::Value record;
+    std::string picture;
+    bool served = false;
+};
+
 class World {
 public:
     // Reads and checks the world in `dir`; throws a WorldError listing every fault
@@ -532,6 +555,10 @@ public:
     Json::Value challenges;
     // dice.json: the games by id (text) and the throws, three faces each (server/game/Dice.cpp).
     Json::Value dice;
+    // achievements.json: the top-level categories (server/game/Achievements.cpp).
+    Json::Value achievements;
+    SignInCalendar signIn;
+    std::vector<OnlineEvent> onlineEvents;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

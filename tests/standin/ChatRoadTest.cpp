@@ -379,8 +379,21 @@ TEST_F(ChatRoadTest, TopicsMoveWithTheMapTheClanAndTheGroupInThePolledTopics) {
          {"chat.map.chaoge"}},
         {"back", [] { chat()->updateMapMessageListen("field01", "chaoge"); }, {"chat.map.chaoge"},
          {"chat.map.field01"}},
-        {"clan 0 to 5", [] { chat()->updateClanMessageListen(0, 5); }, {"chat.clan.5"}, {}},
-        {"clan 5 to 0", [] { chat()->updateClanMessageListen(5, 0); }, {}, {"chat.clan.5"}},
+        // A clan's chat is heard by its members only.
+        {"clan 0 to 601",
+         [this] {
+             server->inspect([this](standin::State& state) { state.joinClan(*state.clan(601), role); });
+             chat()->updateClanMessageListen(0, 601);
+         },
+         {"chat.clan.601"},
+         {}},
+        {"clan 601 to 0",
+         [this] {
+             server->inspect([this](standin::State& state) { state.leaveClan(*state.clan(601), role); });
+             chat()->updateClanMessageListen(601, 0);
+         },
+         {},
+         {"chat.clan.601"}},
         {"a fight group joined", [] { MessageUtil::getInstance()->listenFightGroup(9); }, {"chat.group.9"}, {}},
         {"the fight group left", [] { MessageUtil::getInstance()->removeListenFightGroup(9); }, {}, {"chat.group.9"}},
         {"country 0 to 2", [] { chat()->updateCountryMessageListen(0, 2); }, {"chat.country.2"}, {}},

@@ -130,6 +130,29 @@ TEST_F(SessionTest, TopicsThatNameAnotherActorAreRefused) {
     });
 }
 
+TEST_F(SessionTest, AClansChatIsHeardByItsMembersOnly) {
+    constexpr int kLotus = 601;
+    ScriptedPlayer cato(*server_);
+    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
+    EXPECT_TRUE(cato.listen("chat.clan.601")) << "Cato's clan";
+    EXPECT_FALSE(cato.listen("chat.clan.602")) << "another clan";
+
+    // Left: a poll sent before the topic was dropped, still carrying it, does not
+    // take it up again.
+    server_->inspect([&cato](standin::State& state) {
+        state.leaveClan(*state.clan(kLotus), standin_testing::kWorldGuestRole);
+        state.findSession(cato.token)->topics.erase("chat.clan.601");
+    });
+    const std::string topics = R"([{"ATopic":["chat","clan","601"],"stTopic":"chat.clan.601"}])";
+    cato.post("/session/jsonPoll", "token=" + cato.token + "&topics=" + MyUtilities::UrlEncode(topics));
+    server_->inspect([&](standin::State& state) {
+        const standin::GameSession* session = state.findSession(cato.token);
+        ASSERT_NE(nullptr, session);
+        EXPECT_EQ(session->topics.count("chat.clan.601"), 0u);
+    });
+    EXPECT_FALSE(cato.listen("chat.clan.601")) << "no longer a member";
+}
+
 TEST_F(SessionTest, AnOrderIsTheMasterSessionsAccounts) {
     ScriptedPlayer ada(*server_);
     ASSERT_TRUE(enterAsAda(ada, 101));

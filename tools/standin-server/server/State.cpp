@@ -123,7 +123,11 @@ Clan* State::clan(int id) {
 }
 
 Clan* State::clanOf(int figure) {
-    for (Clan& clan : clans_) {
+    return const_cast<Clan*>(static_cast<const State*>(this)->clanOf(figure));
+}
+
+const Clan* State::clanOf(int figure) const {
+    for (const Clan& clan : clans_) {
         if (std::find(clan.members.begin(), clan.members.end(), figure) != clan.members.end()) return &clan;
     }
     return nullptr;
@@ -379,6 +383,13 @@ bool State::mayListen(const Role& role, const std::string& topic) const {
         const long id = actorOfTopic(topic, own.prefix, own.end);
         if (id == -1) continue;
         return id == role.id;
+    }
+    // A clan's chat is heard by its members only: a poll still carrying the topic
+    // of a clan just left does not take it up again.
+    const long clanId = actorOfTopic(topic, "chat.clan.", 0);
+    if (clanId != -1) {
+        const Clan* clan = clanOf(role.id);
+        return clan && clan->id == clanId;
     }
     // A meditation topic is shared by the roles of one level bracket.
     if (topic.rfind(kMeditationTopic, 0) == 0) return topic == meditationTopic(world_, role);

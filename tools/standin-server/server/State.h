@@ -254,6 +254,7 @@ public:
     Clan* clan(int id);
     // The clan `figure` (a role or one of the clan folk) belongs to; none when none.
     Clan* clanOf(int figure);
+    const Clan* clanOf(int figure) const;
     // A role, else one of the world's clan folk; none for an unknown id.
     const RoleSeed* clanFigure(int id);
     std::vector<ClanApplication>& clanApplications() { return clanApplications_; }

@@ -473,12 +473,11 @@ TEST_F(EvolveHighGradeRoadTest, EachRefusalShowsItsOwnText) {
 
 TEST_F(EvolveHighGradeRoadTest, AnEvolutionFoldsTheReplyInAndCloses) {
     hold({kMistRecord}, {{kThorn, "thorn"}, {903, "thorn"}, {kAsh, "ash"}}, 3, 7);
+    engine::Renderer::getInstance()->setDrawingEnabled(true);
     openFor(kMist);
     for (int slot = 0; slot < 2; ++slot) chooseFor(view()->getSwallowGT(), slot);
-    engine::Renderer::getInstance()->setDrawingEnabled(true);
     stepFrames(5);
     testing_support::keepFrame("evolve-high-grade.png");
-    engine::Renderer::getInstance()->setDrawingEnabled(false);
     const std::vector<std::string> charms = slots(page()->getVtmEqumt());
     tapNode(view()->getEvolveBtn());
     waitForReplies();

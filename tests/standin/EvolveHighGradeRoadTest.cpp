@@ -17,6 +17,7 @@
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MercenaryVO.h"
 #include "Models/model/MonsterVO.h"
@@ -344,6 +345,7 @@ TEST_F(EvolveHighGradeRoadTest, TwoSlotsOfOneCodeFillOnlyWhileTheFirstIsOpen) {
     EXPECT_EQ(slots(page()->getVtmMercs()), (std::vector<std::string>{"#902", "Swallow a second Thorn"}));
     // The second Thorn slot offers both Thorns; the one chosen goes to the first slot.
     chooseFor(view()->getSwallowGT(), 1, 1);
+    EXPECT_EQ(page()->getSelectMerc()->count(), 2u) << "each Thorn offered once";
     EXPECT_EQ(slots(page()->getVtmMercs()), (std::vector<std::string>{"#903", "Swallow a second Thorn"}));
     clearMessages();
     tapNode(view()->getEvolveBtn());
@@ -468,6 +470,39 @@ TEST_F(EvolveHighGradeRoadTest, EachRefusalShowsItsOwnText) {
         EXPECT_EQ(LeadingActorUtil::getActorMercenaryById(kMist)->getMonster()->getCode(), "mist");
         TMView::getInstance()->dismiss();
         stepFrames(10);
+    }
+}
+
+TEST_F(EvolveHighGradeRoadTest, OtherStatusesShowTheOperationFailureAndAnEmptySuccessFails) {
+    hold({kMistRecord}, {{kThorn, "thorn"}, {kAsh, "ash"}}, 2, 5);
+    openFor(kMist);
+    const std::string refused = "8002\n" + LOC_TEXT("U_GAME_OPERATE_FAIL");
+    struct Case {
+        const char* what;
+        void (EvolveHighGradeController::*handler)(engine::Object*);
+        int status;  // -1: no envelope at all
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a refused recipe", &EvolveHighGradeController::mercenaryEvolutionConfigResult, 8002, refused},
+        {"a refused evolution", &EvolveHighGradeController::onEvolutionResult, 8002, refused},
+        {"an evolution without its mercenary", &EvolveHighGradeController::onEvolutionResult, 0,
+         LOC_TEXT("VC_EVOLVEHIGHGRADE_007")},
+        {"no envelope", &EvolveHighGradeController::onEvolutionResult, -1, LOC_TEXT("VC_EVOLVEHIGHGRADE_007")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        GameServiceVO* envelope = nullptr;
+        if (c.status >= 0) {
+            envelope = JsonObject::createEmpty<GameServiceVO>();
+            envelope->setStatus(c.status);
+        }
+        (page()->*c.handler)(envelope);
+        stepFrames(2);
+        EXPECT_TRUE(messageShows(c.text));
+        EXPECT_TRUE(view()->getParent()) << "the page stays";
+        EXPECT_EQ(LeadingActorUtil::getActorMercenaryById(kMist)->getMonster()->getCode(), "mist");
     }
 }
 

@@ -50,11 +50,10 @@
 #include "platform/VisibleRect.h"
 #include "server/GameCommand.h"
 #include "services/GameService.h"
-#include "standin/StandinTesting.h"
+#include "standin/MercenaryScreensFixture.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
 
-using standin_testing::ClientRoadFixture;
 using testing_support::worldCentre;
 
 namespace {
@@ -111,25 +110,9 @@ Json::Value record(const Mercenary& m, int status) {
 
 const Mercenary kMistRecord{kMist, "mist", 4, -1};
 
-class EvolveHighGradeRoadTest : public ClientRoadFixture {
+class EvolveHighGradeRoadTest : public standin_testing::MercenaryScreensFixture {
 protected:
-    void SetUp() override {
-        ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        articles_ = std::make_unique<standin_testing::BuiltDatabase<GameDB>>("game.db");
-        role = enterAsNewGuest(kClientMac, "Nerys");
-        ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-    }
-    void TearDown() override {
-        clearMessages();
-        TMView::getInstance()->dismiss();
-        stepFrames(10);
-        runScene(engine::Scene::create());
-        articles_.reset();
-        ClientRoadFixture::TearDown();
-    }
+    EvolveHighGradeRoadTest() : MercenaryScreensFixture(kClientMac, "Nerys") {}
 
 public:
     // The party and stock at the server and the party in the session; `charms`
@@ -170,11 +153,6 @@ public:
         GameData::getInstance()->updateLeadingActor(fresh);
         actor()->setMercenaries(JsonObject::getJsonArrayWithJsonValues<ActorMercenaryVO>(taken));
     }
-    void waitForReplies() {
-        EXPECT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-        EXPECT_TRUE(testing_support::runWhileLoading());
-        stepFrames(30);
-    }
     // Tab 1002 of the mercenary screen, then the evolve button of the mercenary
     // of that id.
     void openFor(int mercenaryId) {
@@ -200,11 +178,6 @@ public:
             return;
         }
         FAIL() << "no row of mercenary " << mercenaryId;
-    }
-    void tapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(worldCentre(node));
-        step();
     }
     GridTileItem* tile(GridTile* grid, int index) { return grid->getTile(index); }
     // Touches that tile and, when the select list opens, picks its first row.
@@ -233,10 +206,6 @@ public:
         }
         return shown;
     }
-    bool messageShows(const std::string& text) const {
-        engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
-        return message && testing_support::findByText(message, text);
-    }
     EvolveHighGradeView* view() const { return page()->getView(); }
     // The ids of the role's charms at the server.
     std::vector<int> charmsAtServer() {
@@ -251,9 +220,6 @@ public:
         });
         return ids;
     }
-
-    std::unique_ptr<standin_testing::BuiltDatabase<GameDB>> articles_;
-    int role = 0;
 };
 
 // ---- the recipe and its slots

@@ -37,11 +37,10 @@
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "services/GameService.h"
-#include "standin/StandinTesting.h"
+#include "standin/MercenaryScreensFixture.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
 
-using standin_testing::ClientRoadFixture;
 using testing_support::worldCentre;
 
 namespace {
@@ -53,46 +52,25 @@ ViewManager* screens() { return ViewManager::getInstance(); }
 MercenaryGuideController* list() { return screens()->getMercenaryGuideController(); }
 MercenaryGuideDetailController* detail() { return screens()->getMercenaryGuideDetailController(); }
 
-class MercenaryGuideRoadTest : public ClientRoadFixture {
+class MercenaryGuideRoadTest : public standin_testing::MercenaryScreensFixture {
 protected:
+    MercenaryGuideRoadTest() : MercenaryScreensFixture(kClientMac, "Orrin") {}
+
     void SetUp() override {
-        ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        articles_ = std::make_unique<standin_testing::BuiltDatabase<GameDB>>("game.db");
-        ASSERT_NE(enterAsNewGuest(kClientMac, "Orrin"), 0);
-        ASSERT_TRUE(useRunResources());
+        MercenaryScreensFixture::SetUp();
         // The cached list lives as long as the process: each case starts without one.
         list()->setHighGradeMercenaryEvolutionConfigs(nullptr);
         list()->setGodGradeMercenaryEvolutionConfigs(nullptr);
     }
-    void TearDown() override {
-        clearMessages();
-        TMView::getInstance()->dismiss();
-        stepFrames(10);
-        runScene(engine::Scene::create());
-        articles_.reset();
-        ClientRoadFixture::TearDown();
-    }
 
 public:
-    void waitForReplies() {
-        EXPECT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-        EXPECT_TRUE(testing_support::runWhileLoading());
-        stepFrames(30);
-    }
     void openGuide() {
         MyTabbar* tabbar = screens()->createTabbar(kTabbarMercenaryManage, kGuideTab);
         ASSERT_NE(tabbar, nullptr);
         TMView::getInstance()->showView(tabbar, viewOf(list()), viewOf(detail()));
         waitForReplies();
     }
-    void tapNode(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(worldCentre(node));
-        stepFrames(5);
-    }
-    void tapTab(int tag) { tapNode(list()->getView()->getTabBar()->getChildByTag(tag)); }
+    void tapTab(int tag) { tapNode(list()->getView()->getTabBar()->getChildByTag(tag), 5); }
     // The rows' names as the table shows them.
     std::vector<std::string> rowNames() {
         std::vector<std::string> names;
@@ -106,10 +84,6 @@ public:
     int shownTarget() const {
         MercenaryEvolutionConfig* config = detail()->getEvolutionConfig();
         return config && config->getTarget() ? config->getTarget()->getId() : 0;
-    }
-    bool messageShows(const std::string& text) const {
-        engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
-        return message && testing_support::findByText(message, text);
     }
     // A reply of recipes of those types, the targets' ids in that order.
     static GameServiceVO* replyOf(const std::vector<std::pair<int, int>>& typeAndTarget) {
@@ -127,8 +101,6 @@ public:
         envelope->setResultData(JsonObject::getJsonArrayWithJsonValues<MercenaryEvolutionConfig>(configs));
         return envelope;
     }
-
-    std::unique_ptr<standin_testing::BuiltDatabase<GameDB>> articles_;
 };
 
 TEST_F(MercenaryGuideRoadTest, TheWorldsRecipesListByGradeAndTheFirstShowsInTheDetail) {
@@ -161,7 +133,7 @@ TEST_F(MercenaryGuideRoadTest, TheWorldsRecipesListByGradeAndTheFirstShowsInTheD
     testing_support::keepFrame("mercenary-guide.png");
 
     tapTab(0);
-    tapNode(list()->getView()->getTableView()->cellAtIndex(1));
+    tapNode(list()->getView()->getTableView()->cellAtIndex(1), 5);
     EXPECT_EQ(shownTarget(), 9801);
 }
 
@@ -209,13 +181,13 @@ TEST_F(MercenaryGuideRoadTest, TouchesNameTheTileAndTheMaterialOpensItsArticle) 
     openGuide();
     tapTab(1);
     MercenaryGuideDetailView* page = detail()->getView();
-    tapNode(page->getAfterItem());
+    tapNode(page->getAfterItem(), 5);
     EXPECT_TRUE(messageShows("Sunfire" + GameUtil::getStars(6)));
-    tapNode(page->getSwallowGT()->getTile(0));
+    tapNode(page->getSwallowGT()->getTile(0), 5);
     EXPECT_TRUE(messageShows("Swallow an Ash"));
     ArticleDetailController* article = screens()->getArticleDetailController();
     EXPECT_FALSE(article->getView()->getParent());
-    tapNode(page->getMaterialGT()->getTile(0));
+    tapNode(page->getMaterialGT()->getTile(0), 5);
     stepFrames(30);
     EXPECT_TRUE(messageShows("Sea Pearl"));
     ASSERT_TRUE(article->getView()->getParent());

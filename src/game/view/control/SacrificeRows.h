@@ -37,7 +37,8 @@ struct Rows {
     ce::CELabelTTFStroke* materialAmount = nullptr;
 };
 
-// Adds the block to `page`; the grids have no delegate yet. A missing frame
+// Adds the block to `page`, its grids without a delegate (the screen sets its
+// own). A missing frame
 // picture leaves the rows without it (logged); a row that cannot be made stays
 // none.
 Rows add(engine::Node* page, float frameMiddle, const RowHeights& swallow, const RowHeights& treasure,

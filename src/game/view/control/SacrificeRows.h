@@ -38,9 +38,8 @@ struct Rows {
 };
 
 // Adds the block to `page`, its grids without a delegate (the screen sets its
-// own). A missing frame
-// picture leaves the rows without it (logged); a row that cannot be made stays
-// none.
+// own). A missing frame picture leaves the rows without it (logged); a row that
+// cannot be made stays none.
 Rows add(engine::Node* page, float frameMiddle, const RowHeights& swallow, const RowHeights& treasure,
          const MaterialHeights& material);
 

@@ -21,6 +21,7 @@
 #include "game/controller/EvolveSelectController.h"
 #include "game/controller/MercenaryDetailController.h"
 #include "game/controller/MyMercenaryController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/model_addition/ArticleAddition.h"
 #include "game/model_addition/RecordAddition.h"
 #include "game/model_addition/RoleAddition.h"
@@ -183,19 +184,10 @@ void EvolveHighGradeController::onMercenaryEvolutionConfig() {
 }
 
 void EvolveHighGradeController::mercenaryEvolutionConfigResult(engine::Object* reply) {
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    if (!envelope || envelope->getStatus() != 0) {
-        ce::removeMsg();
-        if (envelope && !GameUtil::getInstance()->checkStatus(envelope)) {
-            GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        } else {
-            ce::showFailMsg(LOC_TEXT("VC_EVOLVEHIGHGRADE_007"), 1.5f);
-        }
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope) return;
     auto* recipe = dynamic_cast<MercenaryEvolutionConfig*>(envelope->getResultData());
     if (!recipe) {
-        ce::removeMsg();
         ce::showInfoMsg(LOC_TEXT("VC_EVOLVEHIGHGRADE_001"), 1.5f);
         return;
     }

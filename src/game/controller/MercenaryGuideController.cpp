@@ -81,14 +81,8 @@ void MercenaryGuideController::getMercenaryEvolutionConfigs() {
 }
 
 void MercenaryGuideController::getMercenaryEvolutionConfigsResult(engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    if (!envelope) return;
-    if (!GameUtil::getInstance()->checkStatus(envelope)) {
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
-    if (!getView()->getParent()) return;
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
+    if (!envelope || !getView()->getParent()) return;
     engine::Array* high = engine::Array::create();
     engine::Array* god = engine::Array::create();
     if (auto* configs = dynamic_cast<engine::Array*>(envelope->getResultData())) {

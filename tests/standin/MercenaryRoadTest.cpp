@@ -481,7 +481,10 @@ TEST_F(MercenaryRoadTest, EvolveButtonsFollowTheEvolveKindAndOpenItsPage) {
         ce::CEButton* evolve = row(static_cast<unsigned>(rowOf(id)))->getEvolutionBtn();
         EXPECT_EQ(evolve->isEnabled(), c.enabled);
         tapButton(evolve);
-        stepFrames(30);
+        // The high-grade page asks for its recipe on entry; its answer (these
+        // mercenaries have none) shows a message that would take the next tap.
+        waitForReplies();
+        clearMessages();
         DialogView* evolution = viewOf(screens()->getEvolveController());
         DialogView* highGrade = viewOf(screens()->getEvolveHighGradeController());
         EXPECT_EQ(showsOnTheRight(evolution), c.page == 1);

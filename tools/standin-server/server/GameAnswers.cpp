@@ -454,6 +454,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kEquipmentUpgradeCommands,
         &kInstancesCommands,
         &kMercenariesCommands,
+        &kEvolutionCommands,
         &kChallengesCommands,
         &kMercenaryInnCommands,
         &kMeditationCommands,

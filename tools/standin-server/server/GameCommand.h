@@ -81,6 +81,7 @@ extern const CommandTable kClansCommands;
 extern const CommandTable kEquipmentUpgradeCommands;
 extern const CommandTable kInstancesCommands;
 extern const CommandTable kMercenariesCommands;
+extern const CommandTable kEvolutionCommands;
 
 // Gives `role` the stock of mercenaries.json (server/game/Mercenaries.cpp).
 void giveStockedMercenaries(State& state, Role& role);

@@ -76,6 +76,7 @@ public:
         readMercenaries();
         readInn();
         readGrowth();
+        readEvolution();
         readInitial();
         readLocalDatabases();
         readGathering();
@@ -1597,6 +1598,35 @@ private:
         world_.inn = inn_;
     }
 
+    void readEvolution() {
+        const Node file = root("evolution.json", evolution_);
+        std::set<int> ids;
+        std::set<std::string> evolvers;
+        for (const Node& r : file.array("recipes")) {
+            unique(ids, r.integer("id", 1), r);
+            unique(evolvers, r.text("evolverCode"), r);
+            r.integer("type", 1);
+            r.object("target").object("monster").text("code");
+            const Node victims = r.object("victims");
+            for (const std::string& key : victims.value().getMemberNames()) {
+                for (const Node& v : victims.array(key.c_str())) {
+                    const int type = v.integer("victimType", 1, 3);
+                    if (std::to_string(type) != key) v.fault("victimType", "differs from its slot key");
+                    v.integer("amount", 1);
+                    v.text("victimDesc");
+                    for (const Node& o : v.array("options")) {
+                        if (!o.value().isString()) o.fault("", "is no text");
+                        if (type != 1 && o.value().isString()) {
+                            articleUses_.push_back({o, std::atoi(o.value().asCString()),
+                                                    type == 3 ? kEquipmentArticle : kPropertyArticle});
+                        }
+                    }
+                }
+            }
+        }
+        world_.evolution = evolution_;
+    }
+
     void readMentors() {
         const Node file = root("mentors.json", mentors_);
         std::set<int> ids;
@@ -1706,7 +1736,7 @@ private:
     World world_;
     Json::Value game_, accounts_, servers_, professions_, roles_, maps_, npcs_, tasks_, monsters_, bag_, warehouse_, mails_,
         clans_, payment_, initial_, shops_, hud_, rewards_, market_, chat_, roleActions_, skills_, mail_, enhance_,
-        mentors_, mercenaries_, inn_, growth_, achievements_, signIn_, onlineEvents_;
+        mentors_, mercenaries_, inn_, growth_, achievements_, signIn_, onlineEvents_, evolution_;
     std::vector<Node> mapNodes_, npcNodes_, taskNodes_, roleNodes_;
     std::vector<bool> taskSound_, roleSound_;
     std::vector<CellUse> cells_, targets_;

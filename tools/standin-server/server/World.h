@@ -549,6 +549,9 @@ public:
     // mercenaries.json: the party size, the stock that the roles it lists start
     // with (server/game/Mercenaries.cpp).
     Json::Value mercenaries;
+    // evolution.json: the recipes of high-grade (type 1) and god-grade (type 2)
+    // evolution, each a MercenaryEvolutionConfig (server/game/Evolution.cpp).
+    Json::Value evolution;
     // challenges.json, each event's prizes resolved to AcquisitionVO lists by key
     // ("creditPrizeLists", "rankingPrizeLists") and its periods to
     // CreditEventWinnerListVO records ("history"; server/game/Challenges.cpp).

@@ -55,7 +55,7 @@ Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& s
     for (const char* field : {"upNeidan", "baseNeidan", "tag", "description"}) definition[field] = seed[field];
     Json::Value& monster = definition["monster"];
     monster["id"] = definition["id"];
-    for (const char* field : {"name", "level", "grade", "feCode", "attackType", "race", "image", "resource"}) {
+    for (const char* field : {"name", "code", "level", "grade", "feCode", "attackType", "race", "image", "resource"}) {
         monster[field] = seed[field];
     }
     Json::Value& worn = mercenary["mountedEquipments"];

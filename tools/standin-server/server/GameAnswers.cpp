@@ -73,6 +73,7 @@ GameReply initialCall(Context& c) {
     }
     bean["unreadEmails"] = unreadMailCount(world, *role);
     addHudFields(c.state, *role, bean);
+    bean["fightGroup"] = fightGroupRecord(c.state, *role);
     return GameReply::ok(bean);
 }
 
@@ -452,6 +453,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kClansCommands,
         &kEquipmentUpgradeCommands,
         &kInstancesCommands,
+        &kFightGroupsCommands,
     };
     return tables;
 }

@@ -60,6 +60,8 @@
 //                     of a role, and the words no line may carry
 //   skills.json       the skill slots every role starts with: each skill's levels
 //                     (SkillVO), the level learned and whether it is on fight
+//   fightgroups.json  the most members of a fight group, the offline candidates,
+//                     how many a list shows, and the price and fitness of a refresh
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -502,6 +504,9 @@ public:
     Json::Value enhance;
     // mentors.json, times resolved to milliseconds since the epoch (server/game/Mentors.cpp).
     Json::Value mentors;
+    // fightgroups.json: the most members of a fight group besides its leader and the offline candidates with
+    // the price of a refresh of their list (server/game/FightGroups.cpp).
+    Json::Value fightGroups;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

@@ -113,16 +113,7 @@ protected:
         });
         GameData::getInstance()->setFightGroup(FightGroupVO::createWithJsonValue(record));
         MessageUtil::getInstance()->listenFightGroup(leader);
-        const std::string topic = "fightGroup." + std::to_string(leader);
-        const std::string token = GameService::getInstance()->getToken();
-        ASSERT_TRUE(waitFor([&] {
-            bool listening = false;
-            server->inspect([&](standin::State& state) {
-                const standin::GameSession* session = state.findSession(token);
-                listening = session && session->topics.count(topic);
-            });
-            return listening;
-        }));
+        untilListening("fightGroup." + std::to_string(leader));
     }
     // The group as the servers hold it: "leader:member,member"; "" for none.
     std::string serverGroup() {
@@ -403,6 +394,11 @@ TEST_F(FightGroupRoadTest, PushesOfTheLeaderRefreshTheOpenListAndTheMenuActsOnTh
     untilPushed([] { return GameData::getInstance()->getFightGroup() == nullptr; });
     EXPECT_EQ(table()->numberOfCells(), 0u);
     EXPECT_FALSE(bottomButton()->isVisible());
+
+    // The leader's next initial call gives the group as it now stands.
+    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, kCato));
+    EXPECT_EQ(cato.initialData["fightGroup"]["leader"]["id"].asInt(), kCato);
+    EXPECT_EQ(cato.initialData["fightGroup"]["members"].size(), 0u);
 }
 
 // With ZELK_SCREENSHOT_DIR set, the page is written there with a group of three,

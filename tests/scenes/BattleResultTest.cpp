@@ -151,6 +151,8 @@ TEST_F(BattleResultTest, EachSuggestionEndsTheBattleAndOpensItsScreenAFifthOfASe
         } else {
             EXPECT_EQ(top()->currentCenterView(), c.left());
         }
+        // A page that asks for its list on entry has its answer before the next case.
+        ASSERT_TRUE(testing_support::runWhileLoading());
     }
 }
 

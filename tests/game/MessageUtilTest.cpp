@@ -169,12 +169,14 @@ TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupWhileItNamesThePlayerAndLeav
     MessageUtil::getInstance()->listenFightGroup(3);
     // The game's and the chat's topics on entry, then the group's and its chat's.
     ASSERT_TRUE(untilGameRequests("addTopic", 4));
+    // The fight group page is open: each push refreshes it from the session.
+    runningScene()->addChild(viewOf(groups));
 
     // Led by the player: kept, and its topic not subscribed twice.
     push({message("fightGroup.3", R"({"id": 3, "leader": {"id": 7}, "members": [{"id": 8}]})")});
     ASSERT_NE(GameData::getInstance()->getFightGroup(), nullptr);
     EXPECT_EQ(gameRequests("addTopic").size(), 4u);
-    EXPECT_EQ(groups->getRefreshCount(), 1u);
+    EXPECT_EQ(groups->getFightGroup(), GameData::getInstance()->getFightGroup());
 
     // Kicked out, though still listed: the group goes with its topic.
     push({message("fightGroup.3", R"({"id": 3, "leader": {"id": 8}, "members": [{"id": 7}], "kickout": 7})")});
@@ -183,7 +185,8 @@ TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupWhileItNamesThePlayerAndLeav
     EXPECT_EQ(topicsOf(gameRequests("removeTopic")[0]), std::vector<std::string>{"fightGroup.3"});
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("fightGroup.3"));
     EXPECT_FALSE(MessageManager::getInstance()->isSubscribe("chat.group.3"));
-    EXPECT_EQ(groups->getRefreshCount(), 2u);
+    EXPECT_EQ(groups->getFightGroup(), nullptr);
+    viewOf(groups)->removeFromParent();
 }
 
 TEST_F(MessageUtilTest, AFightGroupPushKeepsTheGroupOnlyWhenItNamesThePlayerAsLeaderOrMember) {

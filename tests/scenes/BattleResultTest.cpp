@@ -151,7 +151,7 @@ TEST_F(BattleResultTest, EachSuggestionEndsTheBattleAndOpensItsScreenAFifthOfASe
         } else {
             EXPECT_EQ(top()->currentCenterView(), c.left());
         }
-        // The inn asks for its draws on entry: its answer must not block the next tap.
+        // A page that asks for its list on entry has its answer before the next case.
         ASSERT_TRUE(testing_support::runWhileLoading());
     }
 }

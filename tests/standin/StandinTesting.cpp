@@ -198,6 +198,10 @@ void ClientRoadFixture::watchMap(const std::string& mapId) {
     if (!watcher) watcher = new MapWatcher();
     const std::string topic = "map." + mapId;
     MessageManager::getInstance()->subscribe(topic, watcher, MESSAGE_FN(MapWatcher::onMapMessage));
+    untilListening(topic);
+}
+
+void ClientRoadFixture::untilListening(const std::string& topic) {
     const std::string token = GameService::getInstance()->getToken();
     ASSERT_TRUE(waitFor([&] {
         bool listening = false;

@@ -136,6 +136,8 @@ protected:
     // manager, as the map scene does, and waits until the servers have the topic
     // for the client's session.
     void watchMap(const std::string& mapId);
+    // Steps until the servers have `topic` for the client's session.
+    void untilListening(const std::string& topic);
     MapWatcher* watcher = nullptr;
 
     // With the client standing in the town: the world's guest enters it on a

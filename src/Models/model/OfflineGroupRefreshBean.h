@@ -20,7 +20,7 @@ class OfflineGroupActorBean : public JsonObject {
 
 #define OFFLINE_GROUP_REFRESH_BEAN_FIELDS(F)          \
     F(Records<OfflineGroupActorBean>, Actors, "actors") \
-    F(Int, Cost, "cost")                              \
+    F(Int64, Cost, "cost")                            \
     F(Int, Fitness, "fitness")
 
 class OfflineGroupRefreshBean : public JsonObject {

@@ -74,6 +74,7 @@ GameReply initialCall(Context& c) {
     bean["unreadEmails"] = unreadMailCount(world, *role);
     addHudFields(c.state, *role, bean);
     addMeditationFields(c.state, *role, bean);
+    bean["fightGroup"] = fightGroupRecord(c.state, *role);
     return GameReply::ok(bean);
 }
 
@@ -465,6 +466,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kAchievementsCommands,
         &kCheckInCommands,
         &kOnlineEventsCommands,
+        &kFightGroupsCommands,
     };
     return tables;
 }

@@ -113,6 +113,15 @@ extern const CommandTable kDiceCommands;
 extern const CommandTable kAchievementsCommands;
 extern const CommandTable kCheckInCommands;
 extern const CommandTable kOnlineEventsCommands;
+extern const CommandTable kFightGroupsCommands;
+
+// The fight group `roleId` leads or is a member of; none (server/game/FightGroups.cpp).
+FightGroup* fightGroupOfRole(State& state, int roleId);
+// The role's group as a FightGroupVO, null without one.
+Json::Value fightGroupRecord(State& state, const Role& role);
+// The session's role joins `leader`'s group (formed when he has none), which is
+// pushed to its other players; the group as a FightGroupVO.
+Json::Value joinFightGroup(GameContext& c, const Role& leader);
 
 
 }  // namespace standin

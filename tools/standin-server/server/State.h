@@ -149,6 +149,18 @@ struct Role : RoleSeed {
     int lastSignInDate = 0;
 };
 
+// A fight group as the group commands keep it (server/game/FightGroups.cpp): its
+// id (the id of the role that formed it, which its roles' `fightGroupLeader`
+// names), its leader and its members in their order. An offline group's members
+// are offline candidates of fightgroups.json, not roles.
+struct FightGroup {
+    int id = 0;
+    std::string name;
+    int leader = 0;
+    std::vector<int> members;
+    bool offline = false;
+};
+
 struct LiveAccount {
     Account account;
     std::vector<int> roles;  // in creation order
@@ -264,6 +276,11 @@ public:
     // Writes the membership record of every role of the clan anew.
     void refreshClanMemberships(const Clan& clan);
 
+    // The fight groups by id, and the paid refreshes of each role's offline
+    // candidate list (server/game/FightGroups.cpp).
+    std::map<int, FightGroup>& fightGroups() { return fightGroups_; }
+    std::map<int, int>& offlineRefreshes() { return offlineRefreshes_; }
+
     // Ids for records made at run time.
     int nextId() { return nextId_++; }
 
@@ -298,6 +315,8 @@ private:
     bool marketSeeded_ = false;
     std::vector<Clan> clans_;
     std::vector<ClanApplication> clanApplications_;
+    std::map<int, FightGroup> fightGroups_;
+    std::map<int, int> offlineRefreshes_;
     int64_t nextMessage_ = 1;
     int nextId_ = 10000;
 };

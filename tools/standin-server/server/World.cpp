@@ -91,6 +91,7 @@ public:
         readMeditation();
         readDice();
         readActivityBoards();
+        readFightGroups();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -1627,6 +1628,28 @@ private:
         world_.evolution = evolution_;
     }
 
+    void readFightGroups() {
+        const Node file = root("fightgroups.json", fightGroups_);
+        file.integer("maxMembers", 2);
+        file.integer("listSize", 1);
+        file.integer("cost", 0);
+        file.integer("costStep", 0);
+        file.integer("fitness", 0);
+        std::set<int> ids;
+        for (const Node& c : file.array("candidates")) {
+            const int id = c.integer("actorId", 1);
+            unique(ids, id, c);
+            if (findBy(world_.roles, id)) c.fault("actorId", "is a role of roles.json");
+            c.text("name");
+            c.text("image");
+            c.integer("level", 1);
+            c.integer("mercenarys", 0);
+            c.integer("invites", 0);
+            if (!world_.profession(c.integer("profession", 1))) c.fault("profession", "names no profession");
+        }
+        world_.fightGroups = fightGroups_;
+    }
+
     void readMentors() {
         const Node file = root("mentors.json", mentors_);
         std::set<int> ids;
@@ -1748,7 +1771,7 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
-    Json::Value daily_, meditation_;
+    Json::Value daily_, meditation_, fightGroups_;
     Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_, arena_;
 };
 

@@ -78,6 +78,8 @@
 //                     days every role has signed when it first asks
 //   onlineevents.json the online events of the notice board, with their pictures
 //                     (those the resource server serves, and one it does not)
+//   fightgroups.json  the most members of a fight group, the offline candidates,
+//                     how many a list shows, and the price and fitness of a refresh
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -562,6 +564,9 @@ public:
     Json::Value achievements;
     SignInCalendar signIn;
     std::vector<OnlineEvent> onlineEvents;
+    // fightgroups.json: the most members of a fight group besides its leader and the offline candidates with
+    // the price of a refresh of their list (server/game/FightGroups.cpp).
+    Json::Value fightGroups;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;

@@ -89,15 +89,7 @@ GameReply acceptInvitation(GameContext& c) {
         return GameReply::refused(kNoSuchInvitation, "inviter: no invitation of that player");
     }
     role.fightGroupInviters.clear();
-    role.fightGroupLeader = inviter;
-    Json::Value group;
-    group["id"] = inviter;
-    group["name"] = leader->name;
-    group["leader"] = actorBean(*leader);
-    group["members"].append(actorBean(role));
-    group["kickout"] = 0;
-    group["offline"] = false;
-    return GameReply::ok(group);
+    return GameReply::ok(joinFightGroup(c, *leader));
 }
 
 GameReply acceptApprenticeApplication(GameContext& c) {

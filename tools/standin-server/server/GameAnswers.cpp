@@ -453,6 +453,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kEquipmentUpgradeCommands,
         &kInstancesCommands,
         &kMercenariesCommands,
+        &kMercenaryDetailCommands,
         &kChallengesCommands,
     };
     return tables;

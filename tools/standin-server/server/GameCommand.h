@@ -84,6 +84,7 @@ extern const CommandTable kMercenariesCommands;
 
 // Gives `role` the stock of mercenaries.json (server/game/Mercenaries.cpp).
 void giveStockedMercenaries(State& state, Role& role);
+extern const CommandTable kMercenaryDetailCommands;
 extern const CommandTable kChallengesCommands;
 
 

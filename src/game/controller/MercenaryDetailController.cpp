@@ -2,6 +2,7 @@
 
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
+#include "Models/model/ActorPackVO.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/MercenaryVO.h"
@@ -34,12 +35,22 @@
 namespace {
 
 constexpr float kLockedSlotSeconds = 1.5f;
+constexpr int kEquipmentBag = 1;
 
 ViewManager* screens() { return ViewManager::getInstance(); }
 
 // The list beside the page reloads (only while it shows).
 void reloadList() {
     if (MyMercenaryController* list = screens()->cachedMyMercenaryController()) list->refreshView();
+}
+
+// A piece taken off goes back into its bag; one that names no bag held goes into
+// the equipment bag, where the server puts what comes off.
+void backIntoThePack(ActorEquipmentVO* piece) {
+    if (!LeadingActorUtil::getActorPackById(piece->getActorPackId())) {
+        if (ActorPackVO* bag = LeadingActorUtil::getActorPackByType(kEquipmentBag)) piece->setActorPackId(bag->getId());
+    }
+    LeadingActorUtil::addActorArticle(piece);
 }
 
 }  // namespace
@@ -211,7 +222,7 @@ void MercenaryDetailController::unmountMercenaryEquipmentsResult(engine::Object*
     }
     if (engine::Dictionary* worn = unmounting->getMountedEquipments()) {
         for (const auto& entry : *worn) {
-            if (auto* piece = dynamic_cast<ActorEquipmentVO*>(entry.object)) LeadingActorUtil::addActorArticle(piece);
+            if (auto* piece = dynamic_cast<ActorEquipmentVO*>(entry.object)) backIntoThePack(piece);
         }
     }
     LeadingActorUtil::replaceActorMercenary(bare, bare->getId());

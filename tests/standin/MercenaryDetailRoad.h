@@ -17,6 +17,7 @@
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEButton/CEButton.h"
+#include "game/view/control/GridTileItem.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/GameDB.h"

@@ -202,22 +202,13 @@ void MercenaryDetailController::unmountMercenaryEquipments(ActorMercenaryVO* mer
 }
 
 void MercenaryDetailController::unmountMercenaryEquipmentsResult(engine::Object* reply, ActorMercenaryVO* unmounting) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        const int status = envelope ? envelope->getStatus() : -1;
-        if (status == kPackFull) {
-            ce::showFailMsg(LOC_TEXT("S_NOSPACE_PACK"), kNoSpaceSeconds);
-        } else {
-            util->alertViewForOperateFail(status);
-        }
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(
+        reply, kPackFull, [] { ce::showFailMsg(LOC_TEXT("S_NOSPACE_PACK"), kNoSpaceSeconds); });
+    if (!envelope) return;
     // Without the record of the mercenary sent for, nothing is known to be off it.
     auto* bare = dynamic_cast<ActorMercenaryVO*>(envelope->getResultData());
     if (!bare || !unmounting || bare->getId() != unmounting->getId()) {
-        util->alertViewForOperateFail(envelope->getStatus());
+        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
         return;
     }
     if (engine::Dictionary* worn = unmounting->getMountedEquipments()) {

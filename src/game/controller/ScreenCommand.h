@@ -21,6 +21,9 @@ namespace ScreenCommand {
 // A game-server reply as the screens judge it first: the loading message goes; the
 // envelope when its status is a success, else none after the failure was shown.
 GameServiceVO* acceptedReply(engine::Object* reply);
+// As acceptedReply, but a refusal of `status` runs `showRefusal` in place of the
+// operation's failure.
+GameServiceVO* acceptedReply(engine::Object* reply, int status, const std::function<void()>& showRefusal);
 
 // A transport fault of a request (its error text, or none) as the network error.
 void showNetworkError(engine::Object* error);

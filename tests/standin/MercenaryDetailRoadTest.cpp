@@ -62,7 +62,10 @@ public:
         return shown ? shown->getId() : 0;
     }
     engine::Node* slot(int number) const { return page()->getMountedControl()->getChildByTag(number); }
-    void tapTab(int tag) { tapNode(page()->getTabBar()->getChildByTag(tag)); stepFrames(30); }
+    void tapTab(int tag) {
+        tapNode(page()->getTabBar()->getChildByTag(tag));
+        stepFrames(30);
+    }
     static bool articleDetailOpen() { return showing(viewOf(screens()->getArticleDetailController())); }
     // The pieces of the role's equipment bag at the server, by id.
     std::vector<int> bagAtServer() {

@@ -1,5 +1,7 @@
 #include "game/controller/EvolveController.h"
 
+#include <algorithm>
+#include <set>
 #include <vector>
 
 #include "Models/model/ActorMercenaryChangesVO.h"

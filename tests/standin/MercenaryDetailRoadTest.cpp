@@ -9,6 +9,10 @@
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/MercenaryVO.h"
 #include "Models/model/MonsterVO.h"
+#include "Models/model/Skill.h"
+#include "common/ce/CEEvent.h"
+#include "engine/base/Values.h"
+#include "game/JsonText.h"
 #include "ces/CEButton/CETabBar.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETextScrollView.h"
@@ -16,6 +20,7 @@
 #include "engine/render/Renderer.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/MercenaryFeatureController.h"
+#include "game/controller/SkillDetailController.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/view/DVButtonItem.h"
 #include "game/view/control/DVButtons.h"
@@ -233,6 +238,25 @@ TEST_F(MercenaryDetailRoadTest, SlotsOpenTheArticleDetailTheLockedOneSaysWhyAndA
     tapTab(3);
     showInDetail(741);
     EXPECT_TRUE(page()->getFeatureTextView()->isVisible());
+}
+
+TEST_F(MercenaryDetailRoadTest, ASkillTouchOpensTheReadOnlySkillDetailOnTheLeft) {
+    hold({{751, "Elm"}}, {});
+    openList();
+    showInDetail(751);
+    SkillDetailController* skillDetail = screens()->getSkillDetailController();
+    // What the skill panel posts for a touched tile of a mercenary's skill; other data does nothing.
+    page()->getOnFightSkillsControl()->dispatchEvent(
+        CEEvent::create(OnFightSkillsControl::Event_Item_Touched, engine::Integer::create(3)));
+    stepFrames(30);
+    EXPECT_FALSE(showing(skillDetail->getView()));
+    auto* skill = Skill::createWithJsonValue(game_test::parsed(R"({"id": 41, "name": "Bite"})"));
+    page()->getOnFightSkillsControl()->dispatchEvent(CEEvent::create(OnFightSkillsControl::Event_Item_Touched, skill));
+    stepFrames(30);
+    EXPECT_TRUE(showing(skillDetail->getView()));
+    EXPECT_EQ(skillDetail->getView()->getLayoutAlign(), DialogView::kAlignLeft);
+    EXPECT_EQ(skillDetail->getSkillData(), skill);
+    EXPECT_EQ(skillDetail->getDetailStatus(), SkillDetailController::kDescriptionOnly);
 }
 
 TEST_F(MercenaryDetailRoadTest, TheWorldsStockDrawsOnEveryTab) {

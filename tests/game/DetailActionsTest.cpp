@@ -34,6 +34,7 @@
 #include "game/view/control/RoleBar.h"
 #include "game/view/control/TMView.h"
 #include "session/ZQAI.h"
+#include "support/FrameSteps.h"
 
 using flow_test::FlowFixture;
 using flow_test::gameReply;
@@ -410,6 +411,9 @@ TEST_F(DetailActionsTest, ReleasingAMercenaryIsCheckedAndConfirmedAndFollowingIs
     tapAlertButton(1);
     ASSERT_TRUE(untilGameRequests("releaseMercenary", 1));
     EXPECT_EQ(gameRequests("releaseMercenary")[0].field("actorMercenaryId"), "32");
+    // A released mercenary leaves the page empty: it is shown again for its follow button.
+    EXPECT_TRUE(testing_support::runWhileLoading());
+    detail->setFigure(record<ActorMercenaryVO>(R"({"id": 32, "status": 1})"));
 
     tapCode(detail->getView(), MercenaryDetailDelegateImpl::kFollow);
     ASSERT_TRUE(untilGameRequests("showMercenary", 1));

@@ -15,6 +15,7 @@
 #include "game/util/ArticleDetailNode.h"
 #include "game/util/DetailUtil.h"
 #include "game/util/GameData.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
@@ -133,18 +134,9 @@ void MTradeDetailController::buy(ce::CEAlertPrompt*, int index) {
 }
 
 void MTradeDetailController::buyTradeItemResult(TradeItemVO* offer, engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        const int status = envelope ? envelope->getStatus() : -1;
-        if (status == kPackFull) {
-            ce::showInfoMsg(LOC_TEXT("S_NOSPACE_PACK"), kMessageSeconds);
-        } else {
-            util->alertViewForOperateFail(status);
-        }
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(
+        reply, kPackFull, [] { ce::showInfoMsg(LOC_TEXT("S_NOSPACE_PACK"), kMessageSeconds); });
+    if (!envelope) return;
     if (auto* actor = dynamic_cast<LeadingActorVO*>(envelope->getResultData())) {
         GameData::getInstance()->updateLeadingActor(actor);
     }

@@ -25,12 +25,20 @@ public:
 
 }  // namespace
 
-GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply) {
+GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply) { return acceptedReply(reply, 0, nullptr); }
+
+GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply, int status,
+                                            const std::function<void()>& showRefusal) {
     ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
     GameUtil* util = GameUtil::getInstance();
     if (util->checkStatus(envelope)) return envelope;
-    util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
+    const int refused = envelope ? envelope->getStatus() : -1;
+    if (showRefusal && refused == status) {
+        showRefusal();
+    } else {
+        util->alertViewForOperateFail(refused);
+    }
     return nullptr;
 }
 

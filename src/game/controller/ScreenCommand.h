@@ -22,6 +22,9 @@ namespace ScreenCommand {
 // A game-server reply as the screens judge it first: the loading message goes; the
 // envelope when its status is a success, else none after the failure was shown.
 GameServiceVO* acceptedReply(engine::Object* reply);
+// As acceptedReply, but a refusal of `status` runs `showRefusal` in place of the
+// operation's failure.
+GameServiceVO* acceptedReply(engine::Object* reply, int status, const std::function<void()>& showRefusal);
 
 // Shows the failure of an accepted reply that lacks the result its screen goes on
 // with, and logs `what` of `screen` was missing.

@@ -456,6 +456,7 @@ const std::vector<const CommandTable*>& gameCommandTables() {
         &kInstancesCommands,
         &kMercenariesCommands,
         &kEvolutionCommands,
+        &kMercenaryDetailCommands,
         &kChallengesCommands,
         &kMercenaryInnCommands,
         &kMeditationCommands,

@@ -85,6 +85,7 @@ extern const CommandTable kEvolutionCommands;
 
 // Gives `role` the stock of mercenaries.json (server/game/Mercenaries.cpp).
 void giveStockedMercenaries(State& state, Role& role);
+extern const CommandTable kMercenaryDetailCommands;
 extern const CommandTable kChallengesCommands;
 extern const CommandTable kMercenaryInnCommands;
 extern const CommandTable kMeditationCommands;

@@ -1547,6 +1547,7 @@ private:
     void readMercenaries() {
         const Node file = root("mercenaries.json", mercenaries_);
         file.integer("partySize", 0);
+        file.integer("sacrificeMost", 1);
         for (int id : file.integers("roles", 1)) {
             if (!findBy(world_.roles, id)) file.fault("roles", "names no role of roles.json");
         }

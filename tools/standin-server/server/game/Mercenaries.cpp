@@ -52,7 +52,7 @@ Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& s
     }
     Json::Value& definition = mercenary["mercenary"];
     definition["id"] = state.nextId();
-    for (const char* field : {"upNeidan", "baseNeidan", "tag", "description"}) definition[field] = seed[field];
+    for (const char* field : {"upNeidan", "baseNeidan", "creatureCode", "tag", "description"}) definition[field] = seed[field];
     Json::Value& monster = definition["monster"];
     monster["id"] = definition["id"];
     for (const char* field : {"name", "code", "level", "grade", "feCode", "attackType", "race", "image", "resource"}) {

@@ -23,7 +23,7 @@
 #include "game/controller/MallController.h"
 #include "game/controller/MaterialForgeController.h"
 #include "game/controller/MercenaryInnController.h"
-#include "game/controller/MultiSelectController.h"
+#include "game/controller/EvolveSelectController.h"
 #include "game/controller/MyMercenaryController.h"
 #include "game/controller/PropertyShopController.h"
 #include "game/controller/RolePackController.h"
@@ -227,13 +227,13 @@ void ZQAI::maskCall_MercUp(int sub) {
             break;
         }
         case 4: {
-            MultiSelectView* view = viewOf(screens()->cachedMultiSelectController());
+            MultiSelectView* view = viewOf(screens()->cachedEvolveSelectController());
             guideTo(view, tableRow(view ? view->getSelTableView() : nullptr, 0), "U_ZQAI_031", kLeft,
                     kSelectionDelay);
             break;
         }
         case 5: {
-            MultiSelectView* view = viewOf(screens()->cachedMultiSelectController());
+            MultiSelectView* view = viewOf(screens()->cachedEvolveSelectController());
             guideTo(view, view ? view->getSureBtn() : nullptr, "U_ZQAI_032", kDefault);
             break;
         }

@@ -30,7 +30,7 @@
 #include "game/controller/MallController.h"
 #include "game/controller/MaterialForgeController.h"
 #include "game/controller/MercenaryInnController.h"
-#include "game/controller/MultiSelectController.h"
+#include "game/controller/EvolveSelectController.h"
 #include "game/controller/MyMercenaryController.h"
 #include "game/controller/PropertyShopController.h"
 #include "game/controller/RolePackController.h"
@@ -92,7 +92,7 @@ protected:
         setLeadingActor(5, 40);
         runningScene()->addChild(hud());
         fill(viewOf(screens()->getStandbySkillsController())->getTableView(), plain_);
-        fill(viewOf(screens()->getMultiSelectController())->getSelTableView(), plain_);
+        fill(viewOf(screens()->getEvolveSelectController())->getSelTableView(), plain_);
         fill(viewOf(screens()->getSingleSelectController())->getSelTableView(), plain_);
         fill(viewOf(screens()->getCultivationController())->getTableView(), plain_);
         fill(viewOf(screens()->getMallController())->getTableView(), plain_);
@@ -185,10 +185,10 @@ TEST_F(ZQAIGuideChainsTest, EachSubStepPointsAtItsNodeWithItsTipAndSide) {
          [=] { return firstTile(view(screens()->getEvolveController())->getMercenaryGridTiles()); }, "U_ZQAI_031", 0,
          26},
         {"grade-up 4: the selection's first row", 26, [=] { guide->maskCall_MercUp(4); },
-         [=] { return row(view(screens()->cachedMultiSelectController())->getSelTableView(), 0); }, "U_ZQAI_031", L,
+         [=] { return row(view(screens()->cachedEvolveSelectController())->getSelTableView(), 0); }, "U_ZQAI_031", L,
          26},
         {"grade-up 5: the confirm button", 26, [=] { guide->maskCall_MercUp(5); },
-         [=] { return view(screens()->cachedMultiSelectController())->getSureBtn(); }, "U_ZQAI_032", 0, 26},
+         [=] { return view(screens()->cachedEvolveSelectController())->getSureBtn(); }, "U_ZQAI_032", 0, 26},
         {"grade-up 6: the swallow button", 26, [=] { guide->maskCall_MercUp(6); },
          [=] { return view(screens()->getEvolveController())->getSwallowBtn(); }, "U_ZQAI_033", 0, 26},
         {"grade-up 7: the return button", 26, [=] { guide->maskCall_MercUp(7); }, returnButton, "U_ZQAI_026", 0, 27},

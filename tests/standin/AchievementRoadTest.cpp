@@ -57,18 +57,13 @@ class AchievementRoadTest : public ClientRoadFixture {
 protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        role = enterAsNewGuest(kClientMac, "Tamsin");
+        role = enterTheTownAsNewGuest(kClientMac, "Tamsin", [] {
+            for (const char* frame : {"item_bg_005_normal.png", "item_bg_005_hl.png"}) {
+                testing_support::addFrame(frame, 100, 32);
+            }
+            for (const char* frame : {"tile_fg_001.png", "tile_fg_005.png"}) testing_support::addFrame(frame, 36, 36);
+        });
         ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-        for (const char* frame : {"item_bg_005_normal.png", "item_bg_005_hl.png"}) {
-            testing_support::addFrame(frame, 100, 32);
-        }
-        for (const char* frame : {"tile_fg_001.png", "tile_fg_005.png"}) testing_support::addFrame(frame, 36, 36);
-        ASSERT_NE(standOnMap("chaoge"), nullptr);
-        runScene(MultiLayerScene::scene());
-        ASSERT_TRUE(testing_support::runWhileLoading());
         clearMessages();
     }
     void TearDown() override {

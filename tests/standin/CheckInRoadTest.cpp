@@ -81,15 +81,10 @@ protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
         articles_ = std::make_unique<standin_testing::BuiltDatabase<GameDB>>("game.db");
-        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
-        VisibleRect::reset();
-        role = enterAsNewGuest(kClientMac, "Ulrika");
+        role = enterTheTownAsNewGuest(kClientMac, "Ulrika", [] {
+            for (const char* frame : {"tile_fg_001.png", "tile_fg_002.png"}) testing_support::addFrame(frame, 36, 36);
+        });
         ASSERT_NE(role, 0);
-        ASSERT_TRUE(useRunResources());
-        for (const char* frame : {"tile_fg_001.png", "tile_fg_002.png"}) testing_support::addFrame(frame, 36, 36);
-        ASSERT_NE(standOnMap("chaoge"), nullptr);
-        runScene(MultiLayerScene::scene());
-        ASSERT_TRUE(testing_support::runWhileLoading());
         clearMessages();
     }
     void TearDown() override {

@@ -147,25 +147,6 @@ public:
         tap(worldCentre(button));
         step();
     }
-    bool messageShows(const std::string& text) const {
-        engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
-        return message && testing_support::findByText(message, text);
-    }
-    ce::CEAlertPrompt* alert() const { return testing_support::findByClass<ce::CEAlertPrompt>(runningScene()); }
-    bool alertShows(const std::string& text) const {
-        ce::CEAlertPrompt* shown = alert();
-        return shown && testing_support::findByText(shown, text);
-    }
-    void tapAlertButton(int index) {
-        ce::CEAlertPrompt* shown = alert();
-        ASSERT_NE(shown, nullptr) << "no alert";
-        engine::Menu* menu = testing_support::findByClass<engine::Menu>(shown);
-        ASSERT_NE(menu, nullptr);
-        engine::Node* button = menu->getChildByTag(index);
-        ASSERT_NE(button, nullptr) << "no button " << index;
-        tap(worldCentre(button));
-        step();
-    }
     ce::CEOptionPrompt* optionList() const { return testing_support::findByClass<ce::CEOptionPrompt>(runningScene()); }
     std::vector<int> offeredOptions(int from, int to) const {
         std::vector<int> ids;

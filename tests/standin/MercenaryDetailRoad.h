@@ -185,22 +185,6 @@ public:
         tap(testing_support::worldCentre(node));
         step();
     }
-    bool messageShows(const std::string& text) const {
-        engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
-        return message && testing_support::findByText(message, text);
-    }
-    ce::CEAlertPrompt* alert() const { return testing_support::findByClass<ce::CEAlertPrompt>(runningScene()); }
-    bool alertShows(const std::string& text) const {
-        ce::CEAlertPrompt* shown = alert();
-        return shown && testing_support::findByText(shown, text);
-    }
-    void tapAlertButton(int index) {
-        ce::CEAlertPrompt* shown = alert();
-        ASSERT_NE(shown, nullptr) << "no alert";
-        engine::Menu* menu = testing_support::findByClass<engine::Menu>(shown);
-        ASSERT_NE(menu, nullptr);
-        tapNode(menu->getChildByTag(index));
-    }
     static bool showing(const engine::Node* view) { return view && view->getParent() && view->isRunning(); }
 
     int role = 0;

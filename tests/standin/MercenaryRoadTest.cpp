@@ -216,10 +216,6 @@ public:
         tap(worldCentre(button));
         step();
     }
-    bool messageShows(const std::string& text) const {
-        engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
-        return message && testing_support::findByText(message, text);
-    }
     // The right side's top page.
     static bool showsOnTheRight(DialogView* view) { return view && view->getParent() && view->isRunning(); }
 

@@ -54,10 +54,6 @@ public:
         tap(testing_support::worldCentre(node));
         stepFrames(frames);
     }
-    bool messageShows(const std::string& text) const {
-        engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
-        return message && testing_support::findByText(message, text);
-    }
 
     int role = 0;
 

@@ -20,9 +20,11 @@
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
 #include "Models/model/ServiceVO.h"
+#include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
 #include "engine/base/Values.h"
+#include "engine/menu/Menu.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Director.h"
@@ -329,7 +331,33 @@ MapInfoVO* ClientRoadFixture::standOnMap(const std::string& mapId) {
     return map;
 }
 
-int ClientRoadFixture::enterTheTownAsNewGuest(const std::string& mac, const std::string& name) {
+bool ClientRoadFixture::messageShows(const std::string& text) const {
+    engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
+    return message && testing_support::findByText(message, text);
+}
+
+ce::CEAlertPrompt* ClientRoadFixture::alert() const {
+    return testing_support::findByClass<ce::CEAlertPrompt>(runningScene());
+}
+
+bool ClientRoadFixture::alertShows(const std::string& text) const {
+    ce::CEAlertPrompt* shown = alert();
+    return shown && testing_support::findByText(shown, text);
+}
+
+void ClientRoadFixture::tapAlertButton(int index) {
+    ce::CEAlertPrompt* shown = alert();
+    ASSERT_NE(shown, nullptr) << "no alert";
+    engine::Menu* menu = testing_support::findByClass<engine::Menu>(shown);
+    ASSERT_NE(menu, nullptr);
+    engine::Node* button = menu->getChildByTag(index);
+    ASSERT_NE(button, nullptr) << "no button " << index;
+    tap(testing_support::worldCentre(button));
+    step();
+}
+
+int ClientRoadFixture::enterTheTownAsNewGuest(const std::string& mac, const std::string& name,
+                                              const std::function<void()>& withResources) {
     engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
     VisibleRect::reset();
     const int role = enterAsNewGuest(mac, name);
@@ -337,7 +365,12 @@ int ClientRoadFixture::enterTheTownAsNewGuest(const std::string& mac, const std:
         ADD_FAILURE() << name << " did not reach the game";
         return 0;
     }
-    if (!useRunResources() || !standOnMap("chaoge")) {
+    if (!useRunResources()) {
+        ADD_FAILURE() << "the run's resources cannot be read";
+        return 0;
+    }
+    if (withResources) withResources();
+    if (!standOnMap("chaoge")) {
         ADD_FAILURE() << name << " did not stand in the town";
         return 0;
     }

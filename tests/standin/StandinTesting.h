@@ -22,6 +22,9 @@
 
 class BaseService;
 class MapInfoVO;
+namespace ce {
+class CEAlertPrompt;
+}
 
 namespace standin_testing {
 
@@ -131,6 +134,13 @@ protected:
     // Removes the loading message, the alerts and the result message from the
     // running scene.
     void clearMessages();
+    // Whether the result message on the running scene shows `text`.
+    bool messageShows(const std::string& text) const;
+    // The alert on the running scene (none without one), whether it shows `text`,
+    // and a tap on its button of that tag (0 the first), with a frame after it.
+    ce::CEAlertPrompt* alert() const;
+    bool alertShows(const std::string& text) const;
+    void tapAlertButton(int index);
 
     // Subscribes `watcher` to the map's topic through the client's message
     // manager, as the map scene does, and waits until the servers have the topic
@@ -169,10 +179,11 @@ protected:
     // the hub as the map layer keeps it; the description, none after a failure.
     MapInfoVO* standOnMap(const std::string& mapId);
     // The road of the screens' tests: at the 480x320 design size, `enterAsNewGuest`,
-    // the run's resources, the town "chaoge" described to the hub, the game scene
-    // running and the requests of its entry answered. The role's id, 0 after a
-    // failure (with a test failure).
-    int enterTheTownAsNewGuest(const std::string& mac, const std::string& name);
+    // the run's resources (then `withResources`, for pictures a test adds), the town
+    // "chaoge" described to the hub, the game scene running and the requests of its
+    // entry answered. The role's id, 0 after a failure (with a test failure).
+    int enterTheTownAsNewGuest(const std::string& mac, const std::string& name,
+                               const std::function<void()>& withResources = nullptr);
     // The client reads the resources of a run from here on: the generated root
     // (its "hd" folder at content scale 2), its picture sheet "ui" and its texts.
     // False when the texts cannot be read.

@@ -172,7 +172,6 @@ protected:
         tap(worldCentre(viewOf(detail())->getJoinBtn()));
         stepFrames(2);
     }
-    ce::CEAlertPrompt* alert() const { return testing_support::findByClass<ce::CEAlertPrompt>(runningScene()); }
     void tapAlertButton(int index) {
         ce::CEAlertPrompt* shown = alert();
         ASSERT_NE(shown, nullptr) << "no alert";

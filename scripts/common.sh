@@ -8,7 +8,9 @@ repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$repo_root}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 
+# JOBS caps the build's and the tests' parallel jobs (default: every core).
 cpu_count() {
+  if [ -n "${JOBS:-}" ]; then echo "$JOBS"; return; fi
   nproc 2>/dev/null || echo 4
 }
 

@@ -3,7 +3,9 @@
 // gate of the screens (realm 8, level 45), the market opens on the offers of
 // others and her own, the worn-equipment pages show a piece in every slot of
 // every figure of her party, the clan tab shows the clan she leads with its
-// members and applications, and the meditation ground opens on the fields.
+// members and applications, and the meditation ground opens on the fields. Her
+// apprentice Gideon, on a device of his own, shows what she is past: a young
+// player's masters, and the clan list and creation of a player without a clan.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "Models/model/ActorApprenticesVO.h"
 #include "Models/model/ActorArticleVO.h"
+#include "Models/model/ActorBean.h"
 #include "Models/model/ActorLevel.h"
 #include "Models/model/ClanMemberVO.h"
 #include "Models/model/FigureVO.h"
@@ -29,10 +33,13 @@
 #include "database/GameDB.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Scene.h"
+#include "game/controller/ApprenticeController.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/ClanApproveController.h"
 #include "game/controller/ClanDetailController.h"
+#include "game/controller/ClanListController.h"
 #include "game/controller/ClanMemberController.h"
+#include "game/controller/CreateClanController.h"
 #include "game/controller/EquipmentController.h"
 #include "game/controller/MMyTradeController.h"
 #include "game/controller/MTradeController.h"
@@ -42,6 +49,7 @@
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "game/view/ClanDetailView.h"
+#include "game/view/ClanListView.h"
 #include "game/view/EquipmentView.h"
 #include "game/view/MainMenu.h"
 #include "game/view/MainUIBtn.h"
@@ -70,8 +78,13 @@ constexpr int kRealm = 8;
 constexpr int kPartyMercenaries = 3;
 constexpr int kOtherOffers = 23;  // market.json's offers of the other roles
 constexpr int kOwnOffers = 12;    // every role's from the start
-constexpr int kClanMembers = 7;   // Ember Hall, clans.json
+constexpr int kClanMembers = 7;   // Ember, clans.json
 constexpr int kClanApplications = 3;
+constexpr int kClans = 8;
+// The device of Fenna's circle: her apprentice Gideon (level 18, no clan) played
+// last, her graduate Hollis beside him.
+const char* const kCircleMac = "02:00:00:00:00:91";
+constexpr int kApprentice = 107;
 
 ViewManager* screens() { return ViewManager::getInstance(); }
 LeadingActorVO* actor() { return GameData::getInstance()->getLeadingActor(); }
@@ -104,9 +117,11 @@ protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
         articles_ = std::make_unique<standin_testing::BuiltDatabase<GameDB>>("game.db");
-        ASSERT_EQ(enterTheTownAsKnownGuest(standin_testing::kSeasonedMac), standin_testing::kSeasonedRole);
+        ASSERT_EQ(enterTheTownAsKnownGuest(device()), role());
         ASSERT_NE(main(), nullptr);
     }
+    virtual const char* device() const { return standin_testing::kSeasonedMac; }
+    virtual int role() const { return standin_testing::kSeasonedRole; }
     void TearDown() override {
         clearMessages();
         TMView::getInstance()->dismiss();
@@ -254,10 +269,10 @@ TEST_F(SeasonedRoadTest, TheClanTabShowsTheClanSheLeadsWithItsMembersAndApplicat
     for (ClanMemberVO* member : engine::each<ClanMemberVO>(members->getClanMemberVOs())) {
         names.push_back(member->getActorName());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"Fenna", "Hollis", "Gideon"})) << "the first page, by joining";
+    EXPECT_EQ(names, (std::vector<std::string>{"Fenna", "Hollis", "Dunya"})) << "the first page, by joining";
 
     ClanDetailView* detail = viewOf(screens()->getClanDetailController());
-    EXPECT_EQ(detail->getNameTL()->getString(), "Ember Hall");
+    EXPECT_EQ(detail->getNameTL()->getString(), "Ember");
     EXPECT_EQ(detail->getShaikhNameTL()->getString(), "Fenna");
     ASSERT_TRUE(detail->getPendingApplyBtn()->isVisible()) << "the leader sees the applications";
     ASSERT_NO_FATAL_FAILURE(tapNode(detail->getPendingApplyBtn()));
@@ -286,6 +301,40 @@ TEST_F(SeasonedRoadTest, TheMeditationGroundOpensOnTheFieldsBeyondTheTown) {
     }
     EXPECT_EQ(page->seatCount(), 6);
     EXPECT_EQ(seated, std::vector<std::string>{"Hollis"});
+}
+
+class ApprenticeRoadTest : public SeasonedRoadTest {
+protected:
+    const char* device() const override { return kCircleMac; }
+    int role() const override { return kApprentice; }
+};
+
+TEST_F(ApprenticeRoadTest, HerApprenticeSeesHisMasterTheClanListAndTheClanCreation) {
+    ASSERT_EQ(actor()->getName(), "Gideon");
+    ASSERT_NO_FATAL_FAILURE(tapMenuButton(kMainMenuSocial));
+
+    // Up to level 29 the mentor tab lists the player's masters.
+    ASSERT_NO_FATAL_FAILURE(tapTab(1003));
+    ApprenticeController* masters = screens()->getApprenticeController();
+    ASSERT_NE(viewOf(masters)->getParent(), nullptr);
+    ASSERT_NE(masters->getActorApprenticeshipVOs(), nullptr);
+    std::vector<std::string> names;
+    for (ActorApprenticeshipVO* row : engine::each<ActorApprenticeshipVO>(masters->getActorApprenticeshipVOs())) {
+        names.push_back(row->getApprenticeship() && row->getApprenticeship()->getActor()
+                            ? row->getApprenticeship()->getActor()->getName()
+                            : "no one");
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Fenna"});
+
+    // Without a clan the clan tab lists the clans, and with a country from realm 8
+    // its create button opens the creation dialog.
+    ASSERT_NO_FATAL_FAILURE(tapTab(1002));
+    ClanListController* clans = screens()->getClanListController();
+    ASSERT_NE(viewOf(clans)->getParent(), nullptr);
+    EXPECT_EQ(clans->getTotalCount(), kClans);
+    ASSERT_NO_FATAL_FAILURE(tapNode(viewOf(clans)->getCreateClanBtn()));
+    EXPECT_TRUE(isOpen(screens()->getCreateClanController())) << testing_support::shownMessage();
+    closeDialog(viewOf(screens()->getCreateClanController()), false);
 }
 
 }  // namespace

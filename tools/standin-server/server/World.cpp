@@ -384,6 +384,7 @@ private:
                 realm.text("name");
                 role.realm = realm.value();
             }
+            role.country = r.integerOr("country", 0, 0);
             if (r.has("actor")) {
                 const Node actor = r.object("actor");
                 checkActorFields(actor);
@@ -1046,6 +1047,9 @@ private:
             if (!account) roleNodes_[i].fault("account", "names no account");
             if (!world_.server(role.server)) roleNodes_[i].fault("server", "names no server");
             if (!world_.profession(role.profession)) roleNodes_[i].fault("profession", "names no profession");
+            if (role.country != 0 && !findBy(world_.countries, role.country)) {
+                roleNodes_[i].fault("country", "names no country of countries.json");
+            }
         }
     }
 
@@ -1700,10 +1704,6 @@ private:
         const int roleId = file.integer("role", 1);
         const RoleSeed* role = findBy(world_.roles, roleId);
         if (!role && file.has("role")) file.fault("role", "names no role of roles.json");
-        if (file.has("country")) {
-            const int country = file.integer("country", 1);
-            if (!findBy(world_.countries, country)) file.fault("country", "names no country of countries.json");
-        }
         std::set<int> slots;
         for (const Node& w : file.array("worn")) {
             const int position = w.integer("position", 1, kLastTalismanSlot);

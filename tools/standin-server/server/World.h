@@ -13,7 +13,8 @@
 //   accounts.json     own accounts (email, password) and guest accounts (guest name, password)
 //   servers.json      the game servers of the master server's list
 //   professions.json  the professions a role may have, each with the leading actor it starts as
-//   roles.json        the roles that exist at start, and the role each account played last
+//   roles.json        the roles that exist at start (a role's realm, country and own
+//                     starting fields optional), and the role each account played last
 //   maps.json         maps: name, kind, description file, NPCs, exits, monster groups
 //   npcs.json         NPCs with their dialogs and the tasks they give
 //   tasks.json        tasks: who gives them, who takes them back, what they ask
@@ -153,6 +154,8 @@ struct RoleSeed {
     int y = 0;
     // The realm the role has risen to (a Realm record); null: its profession's.
     Json::Value realm;
+    // The country it belongs to (0: none).
+    int country = 0;
     // The leading actor's fields the role has of its own (its purse, hit points,
     // rank, exploit, ...), over those its profession starts it with; null: none.
     Json::Value actor;

@@ -1,11 +1,12 @@
 // The world's seasoned role: a player far along, who holds something for every
-// page of the game to show. seasoned.json names the role and its kit: the country
-// it joined, a piece in every slot of its own (enhanced and refined ones among
+// page of the game to show. seasoned.json names the role and its kit: a piece in
+// every slot of its own (enhanced and refined ones among
 // them, talismans in the four talisman slots), the items of its packs by pack
 // type (the materials that upgrading, enhancing, refining, the forge and a
 // high-grade evolution ask for), its party of mercenaries (one of them following
 // it), its tasks under way and handed in, the fight group it leads, its titles
-// and its cultivation. What other world files give it (its clan, VIP record,
+// and its cultivation. What other world files give it (its realm, country and
+// purse, its clan, VIP record,
 // stock of mercenaries, apprentices and followers, arena standing, ...) they
 // hold themselves.
 
@@ -53,7 +54,6 @@ void giveParty(State& state, Role& role, const Json::Value& party) {
 
 void giveSeasonedKit(State& state, Role& role) {
     const Json::Value& kit = state.world().seasoned;
-    role.country = kit.get("country", role.country).asInt();
     // A worn piece is one of the equipment pack, which it goes back into when taken off.
     const int equipmentPack = packIdOf(role, kEquipmentPackType);
     for (const Json::Value& worn : kit["worn"]) {

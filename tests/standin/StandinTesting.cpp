@@ -282,7 +282,9 @@ ClientRoadFixture::GuestAccount ClientRoadFixture::logInAsGuest(const std::strin
     GuestAccount kept{account->getGameUser()->getSessionId(), account->getGameUser()->getSourceId(),
                       account->getGameId(), account->getLastPlayerId(), std::string()};
     for (MSPlayerVO* player : engine::each<MSPlayerVO>(account->getPlayers())) {
-        if (player->getId() == kept.lastPlayed && player->getServer()) kept.lastServerUrl = player->getServer()->getUrl();
+        if (player->getId() == kept.lastPlayed && player->getServer()) {
+            kept.lastServerUrl = player->getServer()->getUrl();
+        }
     }
     return kept;
 }

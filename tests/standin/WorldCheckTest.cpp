@@ -178,8 +178,9 @@ const BrokenWorld kBrokenWorlds[] = {
      "gamedb.json: sys_article[0].colour: is no column of sys_article"},
     {"a column of the wrong kind", [](WorldCopy& w) { w.set("battledb.json", "bd_role_action[0].normal", "2"); },
      "battledb.json: bd_role_action[0].normal: must be an integer"},
-    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[2].level", 1); },
-     "gamedb.json: sys_equipment_enhancement[2].level: is used twice"},
+    // The last level's row, which no worn piece stands on.
+    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[5].level", 4); },
+     "gamedb.json: sys_equipment_enhancement[5].level: is used twice"},
     {"a meditation seat beyond its place's", [](WorldCopy& w) { w.set("meditation.json", "seats[0].position", 7); },
      "meditation.json: seats[0].position: lies beyond the place's seats"},
     {"a meditation seat of no role", [](WorldCopy& w) { w.set("meditation.json", "seats[0].role", 999); },
@@ -191,6 +192,8 @@ const BrokenWorld kBrokenWorlds[] = {
      "seasoned.json: worn[3].articleId: 1999 has no sys_article row in gamedb.json"},
     {"a worn piece in a slot it does not fit", [](WorldCopy& w) { w.set("seasoned.json", "worn[3].articleId", 1101); },
      "seasoned.json: worn[3].position: slot 4 takes no piece of position 2 (article 1101)"},
+    {"an enhancement level the table lacks", [](WorldCopy& w) { w.set("seasoned.json", "worn[4].enhancementLevel", 9); },
+     "seasoned.json: worn[4].enhancementLevel: 9 has no sys_equipment_enhancement row in gamedb.json"},
     {"an enchant line enhance.json lacks",
      [](WorldCopy& w) { w.set("seasoned.json", "worn[0].enchantAttributes[1].label", "Defence +99"); },
      "seasoned.json: worn[0].enchantAttributes[1].label: \"Defence +99\" is no enchant line of enhance.json"},
@@ -219,11 +222,12 @@ INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrok
 // the role and on its mercenary.
 TEST(WorldCheck, APieceTheGameDatabaseLacksIsNamedWhereTheSeasonedKitWearsIt) {
     WorldCopy world;
-    world.replace("gamedb.json", "{\"id\": 1105, \"name\": \"Jade Pendant\"", "{\"id\": 1199, \"name\": \"Jade Pendant\"");
-    EXPECT_EQ(world.faults(), (std::vector<std::string>{
-                                  "seasoned.json: worn[5].articleId: 1105 has no sys_article row in gamedb.json",
-                                  "seasoned.json: party[0].worn[4].articleId: 1105 has no sys_article row in gamedb.json",
-                              }));
+    world.replace("gamedb.json", R"({"id": 1105, "name": "Jade Pendant")", R"({"id": 1199, "name": "Jade Pendant")");
+    EXPECT_EQ(world.faults(),
+              (std::vector<std::string>{
+                  "seasoned.json: worn[5].articleId: 1105 has no sys_article row in gamedb.json",
+                  "seasoned.json: party[0].worn[4].articleId: 1105 has no sys_article row in gamedb.json",
+              }));
 }
 
 TEST(WorldCheck, ReportsEveryFaultAtOnce) {

@@ -389,7 +389,9 @@ private:
                 const Node actor = r.object("actor");
                 checkActorFields(actor);
                 if (actor.has("realm")) actor.fault("realm", "is the role's \"realm\": it must not be given here");
-                for (const char* count : {"hp", "mp", "fitness", "exp", "money", "gold", "token", "honor", "brew", "nectar"}) {
+                // The counts a role's purse and figure start from.
+                for (const char* count :
+                     {"hp", "mp", "fitness", "exp", "money", "gold", "token", "honor", "brew", "nectar"}) {
                     if (actor.has(count)) actor.integer(count, 0);
                 }
                 role.actor = actor.value();
@@ -916,6 +918,10 @@ private:
                 use.where.fault("position", "slot " + std::to_string(use.position) + " takes no piece of position " +
                                                 std::to_string((*row)["position"].asInt()) + " (article " +
                                                 std::to_string(use.articleId) + ")");
+            }
+            if (use.enhancementLevel > 0 && !game.row("sys_equipment_enhancement", use.enhancementLevel)) {
+                use.where.fault("enhancementLevel", std::to_string(use.enhancementLevel) +
+                                                        " has no sys_equipment_enhancement row in gamedb.json");
             }
         }
         const Node battleFile(faults_, "battledb.json", battleDb_, "");
@@ -1463,8 +1469,9 @@ private:
         };
         std::set<int> slots;
         for (const Node& w : file.array("worn")) {
-            if (!slots.insert(w.integer("position", 1, 14)).second) w.fault("position", "is worn twice");
-            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+            const int position = w.integer("position", 1, kLastTalismanSlot);
+            if (!slots.insert(position).second) w.fault("position", "is worn twice");
+            wornPiece(w, position);
         }
         items(file, "equipments", kEquipmentArticle);
         items(file, "properties", kPropertyArticle);
@@ -1476,10 +1483,7 @@ private:
         const Node mercenary = file.object("mercenary");
         mercenary.text("name");
         mercenary.integer("level", 1);
-        for (const Node& w : mercenary.array("worn")) {
-            w.integer("position", 1, 14);
-            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
-        }
+        for (const Node& w : mercenary.array("worn")) wornPiece(w, w.integer("position", 1, kLastTalismanSlot));
         std::set<int> titleIds;
         for (const Node& t : file.array("titles")) {
             unique(titleIds, t.integer("id", 1), t);
@@ -1517,8 +1521,7 @@ private:
         const Node file = root("growth.json", growth_);
         const Node kit = file.object("kit");
         for (const Node& w : kit.array("worn")) {
-            w.integer("position", 11, 14);
-            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+            wornPiece(w, w.integer("position", kFirstTalismanSlot, kLastTalismanSlot));
         }
         for (const Node& e : kit.array("equipments")) articleUses_.push_back({e, e.integer("articleId", 1), kEquipmentArticle});
         kit.object("materialPack").integer("size", 1);
@@ -1598,22 +1601,22 @@ private:
         m.textOrEmpty("description");
         std::set<int> slots;
         for (const Node& w : m.array("worn")) {
-            const int position = w.integer("position", 1, 14);
+            const int position = w.integer("position", 1, kLastTalismanSlot);
             if (!slots.insert(position).second) w.fault("position", "is worn twice");
             // The sixth slot opens for a mercenary of the highest grade only.
             if (position == kLockedMercenarySlot && grade != kHighestMercenaryGrade) {
                 w.fault("position", "is locked below grade 5");
             }
             wornPiece(w, position);
-            w.integerOr("enhancementLevel", 0, 0);
         }
     }
 
-    // A worn piece: an equipment that fits its slot.
+    // A worn piece: an equipment that fits its slot, enhanced (optionally) to a
+    // level the enhancement table has.
     void wornPiece(const Node& piece, int position) {
         const int articleId = piece.integer("articleId", 1);
         articleUses_.push_back({piece, articleId, kEquipmentArticle});
-        slotUses_.push_back({piece, articleId, position});
+        slotUses_.push_back({piece, articleId, position, piece.integerOr("enhancementLevel", 0, 0)});
     }
 
     void readInn() {
@@ -1709,7 +1712,6 @@ private:
             const int position = w.integer("position", 1, kLastTalismanSlot);
             if (!slots.insert(position).second) w.fault("position", "is worn twice");
             wornPiece(w, position);
-            w.integerOr("enhancementLevel", 0, 0);
             if (w.has("enchantAttributes")) readEnchantLines(w);
         }
         std::set<int> types;
@@ -1748,22 +1750,25 @@ private:
             if (status == 2) t.fault("status", "is an NPC's offer, no task the role holds");
         }
         for (int task : file.integers("completedTasks", 1)) {
-            if (!findBy(world_.tasks, task)) file.fault("completedTasks", std::to_string(task) + " names no task of tasks.json");
-            if (held.count(task)) file.fault("completedTasks", std::to_string(task) + " is held too");
+            const std::string id = std::to_string(task);
+            if (!findBy(world_.tasks, task)) file.fault("completedTasks", id + " names no task of tasks.json");
+            if (held.count(task)) file.fault("completedTasks", id + " is held too");
         }
         if (file.has("fightGroup")) {
             const std::vector<int> members = file.object("fightGroup").integers("members", 1);
             std::set<int> distinct;
             for (int member : members) {
+                const std::string id = std::to_string(member);
                 const RoleSeed* other = findBy(world_.roles, member);
                 if (!other || member == roleId || (role && other->server != role->server)) {
-                    file.fault("fightGroup.members", std::to_string(member) + " names no other role of the role's server");
+                    file.fault("fightGroup.members", id + " names no other role of the role's server");
                 }
-                if (!distinct.insert(member).second) file.fault("fightGroup.members", std::to_string(member) + " is listed twice");
+                if (!distinct.insert(member).second) file.fault("fightGroup.members", id + " is listed twice");
             }
             const Json::Value& most = fightGroups_["maxMembers"];
             if (most.isInt() && static_cast<int>(members.size()) > most.asInt()) {
-                file.fault("fightGroup.members", "are more than fightgroups.json's maxMembers " + std::to_string(most.asInt()));
+                file.fault("fightGroup.members",
+                           "are more than fightgroups.json's maxMembers " + std::to_string(most.asInt()));
             }
         }
         std::set<int> titles;
@@ -1919,11 +1924,13 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
-    // A piece worn in a slot, checked against its definition's position.
+    // A piece worn in a slot, checked against its definition's position and the
+    // enhancement table.
     struct SlotUse {
         Node where;
         int articleId;
         int position;
+        int enhancementLevel;
     };
     std::vector<SlotUse> slotUses_;
     std::set<int> packTypes_;  // the pack types of bag.json and warehouse.json

@@ -101,25 +101,29 @@ TEST_F(MarketRepliesTest, AWithdrawalCountsOnlyWhenItsValueIsJsonTrue) {
 }
 
 // Both lists page alike: the "more" row asks for the page after the last one a
-// reply gave, so a page refused or lost on the way is asked for again, and the row
-// stays (the failed page here is the last) until a page comes.
+// reply gave, so a page refused or lost on the way is asked for again (a middle
+// page, not the one after it), and the row stays until a page comes (also when
+// the page that failed is the last).
 TEST_F(MarketRepliesTest, AFurtherPageRefusedOrLostIsAskedForAgainByTheMoreRow) {
     ViewManager* screens = ViewManager::getInstance();
-    const std::string first = gameReply(0, R"({"currentPage": 1, "pageCount": 2, "totalCount": 3, "items": [
-        {"id": 31, "name": "Iron Sword", "price": 40, "currency": 2, "sellerId": 7},
-        {"id": 32, "name": "Steel Sword", "price": 45, "currency": 2, "sellerId": 7}]})");
-    const std::string last = gameReply(0, R"({"currentPage": 2, "pageCount": 2, "totalCount": 3, "items": [
-        {"id": 33, "name": "Oak Shield", "price": 20, "currency": 1, "sellerId": 7}]})");
+    auto page = [](int number, int pages, const std::string& items) {
+        return gameReply(0, R"({"currentPage": )" + std::to_string(number) + R"(, "pageCount": )" +
+                                std::to_string(pages) + R"(, "totalCount": 5, "items": [)" + items + "]}");
+    };
+    const std::string firstItems = R"({"id": 31, "name": "Iron Sword", "price": 40, "currency": 2, "sellerId": 7},
+        {"id": 32, "name": "Steel Sword", "price": 45, "currency": 2, "sellerId": 7})";
+    const std::string secondItems = R"({"id": 33, "name": "Oak Shield", "price": 20, "currency": 1, "sellerId": 7})";
     const struct {
         const char* what;
         const char* cmd;
         bool own;
         StandInReply failure;
+        int pages;  // the page that fails is page 2
     } cases[] = {
-        {"every offer, refused", "tradeItems", false, StandInReply::ok(gameReply(8002))},
-        {"every offer, lost", "tradeItems", false, StandInReply::dropped()},
-        {"own offers, refused", "myTradeItems", true, StandInReply::ok(gameReply(8002))},
-        {"own offers, lost", "myTradeItems", true, StandInReply::dropped()},
+        {"every offer, a middle page lost", "tradeItems", false, StandInReply::dropped(), 3},
+        {"every offer, the last page refused", "tradeItems", false, StandInReply::ok(gameReply(8002)), 2},
+        {"own offers, a middle page refused", "myTradeItems", true, StandInReply::ok(gameReply(8002)), 3},
+        {"own offers, the last page lost", "myTradeItems", true, StandInReply::dropped(), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +133,7 @@ TEST_F(MarketRepliesTest, AFurtherPageRefusedOrLostIsAskedForAgainByTheMoreRow) 
                                        : viewOf(screens->getMTradeController())->getTableView();
         DialogView* detail = c.own ? static_cast<DialogView*>(viewOf(screens->getMMyTradeDetailController()))
                                    : viewOf(screens->getMTradeDetailController());
-        replyGame(c.cmd, StandInReply::ok(first));
+        replyGame(c.cmd, StandInReply::ok(page(1, c.pages, firstItems)));
         const size_t sent = gameRequests(c.cmd).size();
         TMView::getInstance()->showView(screens->createTabbar(kTabbarMarket), list->getView(), detail);
         ASSERT_TRUE(untilGameRequests(c.cmd, sent + 1));
@@ -153,13 +157,14 @@ TEST_F(MarketRepliesTest, AFurtherPageRefusedOrLostIsAskedForAgainByTheMoreRow) 
         EXPECT_EQ(list->getCurrentPage(), 1);
         EXPECT_EQ(list->numberOfCellsInTableView(table), 3u) << "the more row stays";
 
-        replyGame(c.cmd, StandInReply::ok(last));
+        replyGame(c.cmd, StandInReply::ok(page(2, c.pages, secondItems)));
         tapMore();
         ASSERT_TRUE(untilGameRequests(c.cmd, sent + 3)) << "the more row asks again";
         waitForReplies();
         EXPECT_EQ(gameRequests(c.cmd).back().field("pageNum"), "2");
+        EXPECT_EQ(list->getCurrentPage(), 2);
         EXPECT_EQ(list->getTradeItemArray()->count(), 3u);
-        EXPECT_EQ(table->numberOfCells(), 3u) << "three offers, no more row after the last page";
+        EXPECT_EQ(table->numberOfCells(), c.pages > 2 ? 4u : 3u) << "a more row while pages remain";
         TMView::getInstance()->dismiss();
         if (engine::Node* shown = runningScene()->getChildByTag(ce::kResultMsgTag)) shown->removeFromParent();
         stepFrames(30);

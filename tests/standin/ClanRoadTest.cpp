@@ -516,8 +516,10 @@ TEST_F(ClanRoadTest, AClanReplyUnderAnotherPageOrTabLeavesThosePagesAlone) {
         ASSERT_NE(send, nullptr);
         ComplexView* clanPage = TMView::getInstance()->topComplexView();
         DialogView* clanLeft = clanPage->currentLeftView();
-        // The request goes with the tap; its reply comes in a later frame.
-        tap(worldCentre(send));
+        // The request goes as the finger lifts; its reply comes in a later frame.
+        touchDown(worldCentre(send));
+        step();
+        touchUp(worldCentre(send));
         ASSERT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "sent";
         DialogView* left = nullptr;
         DialogView* right = nullptr;

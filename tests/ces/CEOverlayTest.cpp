@@ -140,6 +140,36 @@ TEST_F(CEOverlayTest, ResultMessageWithoutTimeIsReportedAndShownAsGiven) {
     EXPECT_EQ(childrenTagged(ce::kResultMsgTag).size(), 1u);
 }
 
+// A screen that titles its buttons later makes them with an empty title: every
+// Disable form takes it without an assertion, as a button titled "" in both states.
+TEST_F(CEOverlayTest, DisableFactoriesTakeAnEmptyTitleWithoutAnAssertion) {
+    using Make = ce::CEButton* (*)(const std::string&, const std::string&);
+    const std::pair<const char*, Make> factories[] = {
+        {"disable", ce::createDisableBtnWithString},
+        {"optimize disable", ce::createOptimizeDisableBtnWithString},
+        {"short disable", ce::createDisableShortBtnWithString},
+        {"short disable badge", ce::createDisableAndBadgeShortBtnWithString},
+        {"short optimize disable", ce::createOptimizeDisableShortBtnWithString},
+        {"short optimize disable badge", ce::createOptimizeDisableAndBadgeShortBtnWithString},
+        {"long disable", ce::createDisableLongBtnWithString},
+        {"long disable badge", ce::createDisableAndBadgeLongBtnWithString},
+        {"long optimize disable", ce::createOptimizeDisableLongBtnWithString},
+        {"long optimize disable badge", ce::createOptimizeDisableAndBadgeLongBtnWithString},
+    };
+    LogSink::clear();
+    for (const auto& [name, make] : factories) {
+        SCOPED_TRACE(name);
+        ce::CEButton* button = make("", "");
+        ASSERT_NE(button, nullptr);
+        ce::CEMenuItem* item = button->getMenuItem();
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateNormal)->getString(), "");
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getString(), "");
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getColor(), Rgb(200, 200, 200));
+    }
+    EXPECT_EQ(AssertState::count(), 0);
+    EXPECT_FALSE(LogSink::contains("Assert failed"));
+}
+
 TEST_F(CEOverlayTest, OneLoadingMessageAtATimeUntilRemoved) {
     ce::removeMsg();  // nothing shown: nothing happens
     ce::showLoadingMsg("one");

@@ -83,7 +83,8 @@ CEButton* createButton(const ButtonLook& look, const std::string& text, const st
     if (!button) return nullptr;
     if (look.optimize) button->setTitleSizeForState(kOptimizeTitleSize, kCEItemStateAll);
     if (look.withDisabled) {
-        ENGINE_ASSERT(!text.empty(), "createDisableBtnWithString");
+        // An empty title is a plain button that screens title later (the skill
+        // detail's buttons take theirs from the skill shown).
         button->setTitleForState(text, kCEItemStateNormal);
         button->setTitleForState(disabledText.empty() ? text : disabledText, kDisabledTitleColor, kCEItemStateDisabled);
     } else {

@@ -88,8 +88,8 @@ void showArticleDetailMsg(const std::string& text1, const engine::Rgb& color1, c
 // ---- button factories: scale buttons without a target (the caller sets it with
 // setTarget). Plain width "button_002", short "button_001", long "button_000";
 // Optimize forms use the "s" frames and title size 13. Disable forms show
-// `disabledText` ("" for the same text) in grey when disabled; Badge forms carry a
-// badge of "icon_cm.png".
+// `disabledText` ("" for the same text) in grey when disabled, and take an empty
+// `text` for a button titled later; Badge forms carry a badge of "icon_cm.png".
 CEButton* createBtnWithString(const std::string& text);
 CEButton* createBadgeBtnWithString(const std::string& text);
 CEButton* createDisableBtnWithString(const std::string& text, const std::string& disabledText = "");

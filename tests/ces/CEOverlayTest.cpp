@@ -98,6 +98,7 @@ TEST_F(CEOverlayTest, EachOverlaySitsAtItsDepthAndTag) {
          },
          63, 22},
         {"loading", [](AlertRecorder*) { ce::showLoadingMsg("Loading"); }, 62, 23},
+        {"own loading", [](AlertRecorder*) { ce::showOwnLoading(); }, 66, 23},
         {"success", [](AlertRecorder*) { ce::showSucMsg("Saved", 1); }, 61, 24},
         {"failure", [](AlertRecorder*) { ce::showFailMsg("Failed", 1); }, 61, 24},
         {"information", [](AlertRecorder*) { ce::showInfoMsg("Note", 1); }, 61, 24},
@@ -180,6 +181,22 @@ TEST_F(CEOverlayTest, OneLoadingMessageAtATimeUntilRemoved) {
     EXPECT_EQ(childrenTagged(ce::kLoadingTag).size(), 1u);
     ce::removeLoading();
     EXPECT_TRUE(childrenTagged(ce::kLoadingTag).empty());
+}
+
+// The own loading message is its owner's alone: the shared one's removal, which
+// every reply runs, leaves it, and its own removal leaves the shared one.
+TEST_F(CEOverlayTest, TheOwnLoadingMessageStaysUntilItsOwnerRemovesIt) {
+    ce::showOwnLoading();
+    ce::showOwnLoading();
+    ce::showLoading();
+    ASSERT_EQ(childrenTagged(ce::kOwnLoadingTag).size(), 1u);
+    ce::removeLoading();
+    ce::removeMsg();
+    EXPECT_EQ(childrenTagged(ce::kOwnLoadingTag).size(), 1u);
+    ce::showLoading();
+    ce::removeOwnLoading();
+    EXPECT_TRUE(childrenTagged(ce::kOwnLoadingTag).empty());
+    EXPECT_EQ(childrenTagged(ce::kLoadingTag).size(), 1u);
 }
 
 TEST_F(CEOverlayTest, AlertsStackWithTheNewestOnTop) {

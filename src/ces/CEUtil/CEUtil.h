@@ -41,6 +41,9 @@ enum CEOverlayTag : int {
     kAlertTag = 63,
     kOptionTag = 64,
     kToolTipTag = 65,
+    // The loading message of a wait that one owner ends alone (the store payment's
+    // confirmation): removeLoading and removeMsg, which every reply calls, leave it.
+    kOwnLoadingTag = 66,
 };
 enum CEOverlayZ : int {
     kToolTipZ = 20,
@@ -77,6 +80,9 @@ void showLoadingMsg(const std::string& text);
 void showLoading();
 void removeLoading();
 void removeMsg();
+// The same modal message without a text at kOwnLoadingTag, for its owner to remove.
+void showOwnLoading();
+void removeOwnLoading();
 // Result messages for `seconds` (asserted above 0), replacing the one shown.
 void showSucMsg(const std::string& text, float seconds);
 void showFailMsg(const std::string& text, float seconds);

@@ -217,6 +217,8 @@ public:
     std::string name;
     int mercenaryId = 0;
     int packId = 0;
+    // The pieces of the stack in `first` that are thrown away.
+    int amount = 0;
 };
 
 RoleInfoController::RoleInfoController(RoleInfoView* view) : ScreenController(view) {}
@@ -616,6 +618,28 @@ void RoleInfoController::sellActorArticlesResult(Sent& sent, GameServiceVO* acce
         if (heldNow(article)) LeadingActorUtil::removeActorArticle(article);
     }
     LeadingActorUtil::addCurrency(sum, LeadingActorUtil::kCurrencyMoney);
+    reloadInventory();
+}
+
+// ---- abandoning
+
+void RoleInfoController::abandonProperty(ActorPropertyVO* property, int amount) {
+    if (!property || amount < 1) return;
+    Sent* sent = Sent::create();
+    sent->first.set(property);
+    sent->amount = amount;
+    const int id = property->getId();
+    send(sent, &RoleInfoController::abandonPropertyResult, [id, amount] { game()->abandonProperty(id, amount); });
+}
+
+void RoleInfoController::abandonPropertyResult(Sent& sent, GameServiceVO* accepted, int status) {
+    if (!accepted) {
+        showFailure(status, {});
+        return;
+    }
+    if (auto* stack = heldNow(static_cast<ActorPropertyVO*>(sent.first.get()))) {
+        LeadingActorUtil::removeActorProperty(stack, sent.amount);
+    }
     reloadInventory();
 }
 

@@ -1,5 +1,6 @@
 // The article and character actions: putting equipment on and taking it off (the
-// role's own or a mercenary's), extracting, selling to the shop, using a property,
+// role's own or a mercenary's), extracting, selling to the shop, throwing pieces of
+// a stack away, using a property,
 // the refill from the pack's potions, opening a mystery chest, merging stacks, the
 // shown title and the rename (unlocking packs, the bank and mixed sales are the
 // warehouse's, server/game/Warehouse.cpp). Every command answers from the role's packs, worn equipment, mercenaries
@@ -243,6 +244,24 @@ GameReply sellPropertyToShop(Context& c) {
         c.role->packs[packKey]["properties"].removeMember(key(id));
     } else {
         (*stack)["count"] = count - quantity;
+    }
+    return GameReply::ok(true);
+}
+
+// Pieces of a stack thrown away: nothing is paid for them.
+GameReply abandonProperty(Context& c) {
+    const int id = c.in.integer("actorPropertyId");
+    const int amount = c.in.integer("amount");
+    if (!c.in.ok()) return badFields(c);
+    std::string packKey;
+    Json::Value* stack = packItem(*c.role, "properties", id, &packKey);
+    if (!stack) return refused("actorPropertyId: no property of the role's packs");
+    const int count = (*stack)["count"].asInt();
+    if (amount < 1 || amount > count) return refused("amount: not between 1 and the stack's count");
+    if (amount == count) {
+        c.role->packs[packKey]["properties"].removeMember(key(id));
+    } else {
+        (*stack)["count"] = count - amount;
     }
     return GameReply::ok(true);
 }
@@ -552,6 +571,7 @@ const CommandTable kRoleActionsCommands = {
     {"extractEquipment", extractEquipment},
     {"sellEquipmentToShop", sellEquipmentToShop},
     {"sellPropertyToShop", sellPropertyToShop},
+    {"abandonProperty", abandonProperty},
     {"consumeProperty", consumeProperty},
     {"refill", refill},
     {"openMysteryChest", openMysteryChest},

@@ -468,6 +468,33 @@ TEST_F(SocialListsScreenTest, ARefusedMentorListStaysEmpty) {
     EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
 }
 
+// A success that holds no list is the operation's failure, shown without its
+// status; the rows shown stay.
+TEST_F(SocialListsScreenTest, ASuccessWithoutItsListIsAFailureAndTheRowsStay) {
+    player(40);
+    replyGame("myFollows", StandInReply::ok(gameReply(0, "[]")));
+    std::vector<std::string> first;
+    for (int i = 0; i < 6; ++i) first.push_back(buddy(20 + i, "F" + std::to_string(i), 5, 2));
+    replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage(first, 1, 2, 7))));
+    openFollowPage();
+    FansController* fans = screens()->getFansController();
+    ASSERT_EQ(shownRows(fans).size(), 7u);
+    replyGame("myFanses", StandInReply::ok(gameReply(0)));
+    tapRow(fans, 6);
+    ASSERT_TRUE(untilGameRequests("myFanses", 2));
+    step();
+    EXPECT_TRUE(messageShows("Failed")) << "the fans' page";
+    EXPECT_FALSE(fans->isLoadingMore());
+    EXPECT_EQ(shownRows(fans).size(), 7u);
+    leave();
+
+    replyGame("myMaster", StandInReply::ok(gameReply(0)));
+    openMentorPage(20, "myMaster");
+    step();
+    EXPECT_TRUE(messageShows("Failed")) << "the mentor lists";
+    EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
+}
+
 // ---- the pages drawn
 
 using engine::Rgba;

@@ -42,6 +42,7 @@
 #include "game/controller/MercenaryFeatureController.h"
 #include "game/controller/RoleExtInfoController.h"
 #include "game/controller/RolePackController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/controller/TrumpController.h"
 #include "game/controller/WarehouseController.h"
 #include "game/model_addition/FigureAddition.h"
@@ -121,8 +122,7 @@ void showFailure(int status, std::initializer_list<FailText> texts, bool generic
 
 // A reply that counts as a success but lacks what the next step needs.
 void unusableReply(const char* command) {
-    engine::androidLog(engine::kLogWarn, kTag, "%s: the reply lacks its record", command);
-    ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), kShort);
+    ScreenCommand::showMissingResult(kTag, (std::string("the record of ") + command).c_str());
 }
 
 // The slot the figure wears the piece in (the first key holding it); -1 when it

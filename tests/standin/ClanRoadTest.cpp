@@ -2,7 +2,7 @@
 // game server: the clan list's pages and its create button, the clan detail's
 // apply, watch and quit, the member list with its option menu by clan role, the
 // applications and the create-clan dialog. The world's clans come three a page
-// (clans.json): seven clans, Lotus with seven members and four applications.
+// (clans.json): eight clans, Lotus with seven members and four applications.
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -68,7 +68,7 @@ namespace {
 const char* const kClientMac = "02:00:00:00:00:63";
 constexpr int kLotus = 601;
 constexpr int kFullHouse = 607;
-constexpr int kClans = 7;
+constexpr int kClans = 8;
 constexpr int kLotusMembers = 7;
 constexpr int kLotusApplications = 4;
 constexpr int kSocialClanTab = 1002;

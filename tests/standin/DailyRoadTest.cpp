@@ -219,6 +219,8 @@ TEST_F(DailyRoadTest, TheOnlineCountDownFinishesOnTheGameTimerAndTurnsTheSelecte
     const std::string finished = LOC_TEXT("VC_DAILYTASK_001");
     const Case cases[] = {
         {"1500 ms", 1500, {MyUtilities::toTimeString(0, ":"), finished}},
+        {"1001 ms", 1001, {MyUtilities::toTimeString(0, ":"), finished}},
+        {"exactly one tick", 1000, {finished}},
         {"none left", 0, {finished}},
         {"below none", -4000, {finished}},
     };

@@ -333,6 +333,11 @@ TEST_F(CultivationRoadTest, PicturesOfThePage) {
     touchRow(1);
     stepFrames(5);
     testing_support::keepFrame("cultivation.png");
+    // The touched row stands out; the others look alike (below their texts).
+    ce::CETableView* table = listView()->getTableView();
+    const auto below = [this, table](unsigned row) { return drawnOver(table->cellAtIndex(row))[0]; };
+    EXPECT_NE(below(1), below(0));
+    EXPECT_EQ(below(0), below(2));
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ TEST_F(MaterialForgeRoadTest, PictureOfThePage) {
     tapNode(materialTile(0));
     stepFrames(10);
     testing_support::keepFrame("material-forge.png");
+    // The formula's three materials show on their tiles; the tiles after them are empty.
+    const std::vector<uint32_t> empty = drawnOver(materialTile(3));
+    for (unsigned i = 0; i < 3; ++i) EXPECT_NE(drawnOver(materialTile(i)), empty) << "material " << i;
+    EXPECT_EQ(drawnOver(materialTile(4)), empty);
 }
 
 }  // namespace

@@ -142,8 +142,20 @@ TEST_F(SplitArticleRoadTest, AFullPackLeavesBothStacksAndTheDialogOpen) {
 TEST_F(SplitArticleRoadTest, PictureOfTheDialog) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openBank();
+    stepFrames(2);
+    // A point of the bank page beside where the dialog opens.
+    DialogView* bank = viewOf(screens()->getWarehouseController());
+    const engine::Point corner = bank->convertToWorldSpace(engine::Point(10, 10));
+    const engine::Rgba before = drawnAt(corner);
     openSplit(itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread));
     testing_support::keepFrame("split-article.png");
+    // The modal dialog dims the screens beneath it.
+    const engine::Rgba after = drawnAt(corner);
+    EXPECT_LE(after.r, before.r);
+    EXPECT_LE(after.g, before.g);
+    EXPECT_LE(after.b, before.b);
+    EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b);
+    EXPECT_NE(drawnOver(dialog()->getNumSpinner()->getMinusItem()), drawnOver(dialog()->getSureBtn()));
 }
 
 }  // namespace

@@ -227,11 +227,19 @@ TEST_F(TrumpRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
     testing_support::keepFrame("trump-panel.png");
+    // The worn talismans show in their slots; slot 14 is empty.
+    for (int worn : {11, 12, 13}) EXPECT_NE(drawnOver(slot(worn)), drawnOver(slot(14))) << "slot " << worn;
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openInjection(kFrostSlot);
     choose({kFrostShard, kWindCharm});
     testing_support::keepFrame("trump-inject.png");
+    // The two chosen materials fill the first tiles; the rest stay empty alike.
+    GridTile* materials = viewOf(inject())->getSpGridTiles();
+    const std::vector<uint32_t> empty = drawnOver(materials->getTile(2));
+    EXPECT_NE(drawnOver(materials->getTile(0)), empty);
+    EXPECT_NE(drawnOver(materials->getTile(1)), empty);
+    EXPECT_EQ(drawnOver(materials->getTile(3)), empty);
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     InitialBean* bean = GameData::getInstance()->getInitialBean();
     ASSERT_EQ(bean->getOnlineRewardRemainTime(), 0) << "due at once in this world";
     const int64_t money = actor()->getMoney();
-    main()->onCheckInButtonTouched(nullptr);
+    tap(testing_support::worldCentre(view->getCheckInBtn()));
     ASSERT_TRUE(waitFor([&] { return bean->getOnlineRewardRemainTime() > 0; }));
     EXPECT_EQ(bean->getOnlineRewardRemainTime(), 3661000);
     EXPECT_EQ(actor()->getMoney(), money + 50);

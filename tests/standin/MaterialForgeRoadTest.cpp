@@ -15,7 +15,10 @@
 #include "game/controller/MaterialForgeController.h"
 #include "game/controller/RolePackController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
+#include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/TMView.h"
+#include "Models/model/ActorArticleVO.h"
 #include "game/view/control/ItemLabel.h"
 #include "game/view/control/MyTabbar.h"
 #include "platform/GameLocalize.h"
@@ -60,11 +63,26 @@ protected:
     // Uses the formula from its detail, as the inventory's detail does, and waits
     // for the formula's lines.
     void openForge() {
+        // The formula's tile in the inventory's property pack, then its detail's use button.
+        RolePackController* inventory = screens()->getRolePackController();
+        TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor), viewOf(inventory));
+        stepFrames(30);
+        inventory->selectPackType(kPropertyPack);
+        step();
+        GridTileItem* tile = nullptr;
+        GridTile* grid = inventory->getGridTile();
+        for (int i = 0; grid && grid->getTile(i); ++i) {
+            auto* held = dynamic_cast<ActorArticleVO*>(grid->getTile(i)->getData());
+            if (held && held->getArticleId() == kFormula) tile = grid->getTile(i);
+        }
+        ASSERT_NE(tile, nullptr) << "the formula is on no tile";
+        tapNode(tile);
+        stepFrames(30);
         ArticleDetailController* detail = screens()->getArticleDetailController();
-        detail->setActorArticle(itemOf(kPropertyPack, kFormula));
-        detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
-        ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
-            detail, ActorArticleDetailDelegateImpl::kUse);
+        ASSERT_TRUE(isOpen(detail));
+        engine::Node* use = testing_support::findByTag(viewOf(detail), ActorArticleDetailDelegateImpl::kUse);
+        ASSERT_NE(use, nullptr) << "no use button";
+        tapNode(use);
         stepFrames(30);
         waitForReplies();
         ASSERT_TRUE(isOpen(forge()));

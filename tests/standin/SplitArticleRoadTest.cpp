@@ -17,6 +17,10 @@
 #include "game/controller/WarehouseController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/view/control/GridTile.h"
+#include "game/view/control/GridTileItem.h"
+#include "game/util/LeadingActorUtil.h"
+#include "Models/model/ActorPackVO.h"
+#include "Models/model/ActorArticleVO.h"
 #include "platform/GameLocalize.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
@@ -47,13 +51,36 @@ protected:
         screens()->getRolePackController()->selectPackType(kPropertyPack);
         step();
     }
-    // The split dialog from the stack's detail, as the detail's button opens it.
+    // The split dialog as the player opens it: the stack's tile in the inventory or
+    // the bank, then the split button of its detail.
     void openSplit(ActorPropertyVO* stack) {
         ASSERT_NE(stack, nullptr);
+        GridTileItem* tile = nullptr;
+        for (GridTile* grid : {screens()->getRolePackController()->getGridTile(),
+                               screens()->getWarehouseController()->getGridTile()}) {
+            for (int i = 0; grid && grid->getTile(i); ++i) {
+                auto* held = dynamic_cast<ActorArticleVO*>(grid->getTile(i)->getData());
+                if (held && held->getId() == stack->getId()) tile = grid->getTile(i);
+            }
+        }
+        ASSERT_NE(tile, nullptr) << "the stack is on no tile";
+        tapNode(tile);
+        stepFrames(30);
         ArticleDetailController* detail = screens()->getArticleDetailController();
-        detail->setActorArticle(stack);
-        ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
-            detail, ActorArticleDetailDelegateImpl::kSplit);
+        ASSERT_TRUE(isOpen(detail));
+        engine::Node* button = testing_support::findByTag(viewOf(detail), ActorArticleDetailDelegateImpl::kSplit);
+        if (LeadingActorUtil::getActorPackById(stack->getActorPackId())->getType() == kBankPack) {
+            // Beside the warehouse a bank stack's detail only takes it out; the split
+            // action is reached through the detail's delegate.
+            ASSERT_EQ(button, nullptr);
+            ASSERT_NE(testing_support::findByTag(viewOf(detail), ActorArticleDetailDelegateImpl::kWithdrawProperty),
+                      nullptr);
+            ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
+                detail, ActorArticleDetailDelegateImpl::kSplit);
+        } else {
+            ASSERT_NE(button, nullptr) << "no split button";
+            tapNode(button);
+        }
         stepFrames(30);
         ASSERT_TRUE(dialog()->isRunning());
     }

@@ -125,7 +125,7 @@ protected:
         ASSERT_NE(table, nullptr);
         engine::TableViewCell* cell = table->cellAtIndex(row);
         ASSERT_NE(cell, nullptr);
-        list()->tableScrollViewCall(viewOf(list())->getTabScrollView(), table, cell);
+        tap(worldCentre(cell));
         step();
     }
     // Shows the held task of that id on the detail page.
@@ -329,8 +329,8 @@ TEST_F(TaskRoadTest, AHandInNeedsAnOptionalChoiceAndSendsItEvenAfterAFixedTile) 
     GridTile* optional = optionalGrid(viewOf(detail())->getScrollView());
     ASSERT_NE(optional, nullptr);
     // Sorted by article id: the red potion (2001) before the herb (2003).
-    detail()->gridTileItemTouched(optional, optional->getTile(0));
-    detail()->gridTileItemTouched(detail()->getAwardArticle(), detail()->getAwardArticle()->getTile(0));
+    tap(worldCentre(optional->getTile(0)));
+    tap(worldCentre(detail()->getAwardArticle()->getTile(0)));
     ASSERT_NE(detail()->getSelectGridTileItem(), nullptr);
     EXPECT_EQ(detail()->getSelectGridTileItem()->getId(), 3055);
     TMView::getInstance()->dismiss();
@@ -338,8 +338,7 @@ TEST_F(TaskRoadTest, AHandInNeedsAnOptionalChoiceAndSendsItEvenAfterAFixedTile) 
     openTaskScreen();
     showHeld(305);
     EXPECT_EQ(detail()->getSelectGridTileItem(), nullptr) << "a new showing asks for a new choice";
-    detail()->gridTileItemTouched(optionalGrid(viewOf(detail())->getScrollView()),
-                                  optionalGrid(viewOf(detail())->getScrollView())->getTile(0));
+    tap(worldCentre(optionalGrid(viewOf(detail())->getScrollView())->getTile(0)));
     const int potions = bagStackCount(2001);
     tapButton(viewOf(detail())->getAwardBtn());
     wait();

@@ -215,9 +215,9 @@ TEST_F(MainUITest, TheActivityButtonFollowsTheNoticeThenTheRealmThenTheLevel) {
     };
     const std::vector<Case> cases = {
         {"a notice at 0", 0, 1, 20, [=] { return viewOf(screens->cachedTimeTaskController()); }, 1002, 9},
-        {"a notice at -1, realm 2", -1, 2, 19, [=] { return viewOf(screens->cachedDailyTaskController()); }, 0, 0},
-        {"realm 1, level 19", -1, 1, 19, [=] { return viewOf(screens->cachedInstanceController()); }, 0, 0},
-        {"realm 1, level 20", -2, 1, 20, [=] { return viewOf(screens->cachedTimeTaskController()); }, 0, 0},
+        {"a notice at -1, realm 2", -1, 2, 19, [=] { return viewOf(screens->cachedDailyTaskController()); }, 1001, 0},
+        {"realm 1, level 19", -1, 1, 19, [=] { return viewOf(screens->cachedInstanceController()); }, 1003, 0},
+        {"realm 1, level 20", -2, 1, 20, [=] { return viewOf(screens->cachedTimeTaskController()); }, 1002, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -230,7 +230,7 @@ TEST_F(MainUITest, TheActivityButtonFollowsTheNoticeThenTheRealmThenTheLevel) {
         ASSERT_NE(top(), nullptr);
         EXPECT_EQ(top()->getTabbar()->getState(), kTabbarMainActivity);
         EXPECT_EQ(top()->currentLeftView(), c.left());
-        if (c.tab) EXPECT_EQ(top()->getTabbar()->getControl()->getSelectTag(), c.tab);
+        EXPECT_EQ(top()->getTabbar()->getControl()->getSelectTag(), c.tab) << "the tab of the page shown";
         TimeTaskController* timed = screens->cachedTimeTaskController();
         EXPECT_EQ(timed ? timed->getInitSelecteEventId() : 0, c.eventId);
         TMView::getInstance()->dismiss();

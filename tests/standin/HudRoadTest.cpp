@@ -130,7 +130,11 @@ TEST_F(HudRoadTest, ThePanelListsTheTrackedTaskTheOffersThenTheOtherKindsAndWalk
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getPlayerNameTL()->getString(), rowNames()[c.row]);
         tap(testing_support::worldCentre(cell));
-        if (*c.step) EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.step);
+        if (*c.step) {
+            EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.step);
+        } else {
+            EXPECT_EQ(ZQAI::getAI()->ai_CurrentStepType(), ZQAI::kIdle) << "no walk starts";
+        }
         AcceptTaskController* accept = ViewManager::getInstance()->cachedAcceptTaskController();
         EXPECT_EQ(accept && isOpen(accept), c.handIn);
         if (c.handIn) {

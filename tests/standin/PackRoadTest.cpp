@@ -407,7 +407,11 @@ TEST_F(PackRoadTest, ChoosingInSellAndStoreModeFollowsTheItemsRules) {
         inventory()->setState(c.mode);
         tapTile(packGrid(), tileOf(c.article));
         EXPECT_EQ(packGrid()->getMultiSelectedItems()->count(), c.chosen ? 1u : 0u);
-        if (*c.refusal) EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        if (*c.refusal) {
+            EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        } else {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << testing_support::shownMessage();
+        }
         item->setFrozen(false);
         item->getArticle()->setSellable(true);
         item->getArticle()->setBankable(true);
@@ -627,7 +631,7 @@ TEST_F(PackRoadTest, ABankWithoutCellsOpensOnEntryAtNoCostAndAsksItsPriceOtherwi
         openBank();
         EXPECT_EQ(alert() != nullptr, c.asked) << testing_support::shownMessage();
         if (c.asked) EXPECT_TRUE(showing(LOC_FORMAT("VC_WAREHOUSE_002", static_cast<long long>(c.cost))));
-        if (*c.refusal) EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        EXPECT_EQ(showing(LOC_TEXT("VC_WAREHOUSE_001")), *c.refusal != '\0') << testing_support::shownMessage();
         EXPECT_EQ(serverPack(5)["pack"]["size"].asInt(), c.sizeAfter);
         if (c.asked) {
             tapAlertButton(1);

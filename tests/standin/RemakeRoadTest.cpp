@@ -97,7 +97,11 @@ TEST_F(RemakeRoadTest, TheRemakeButtonChecksMoneyThenTokenAndGoldAndSendsNothing
         clearMessages();
         tapNode(remake_->getView()->getRemakeBtn());
         EXPECT_FALSE(sent()) << "remaking has no command";
-        if (c.refusal) EXPECT_TRUE(shows(LOC_TEXT(c.refusal)));
+        if (c.refusal) {
+            EXPECT_TRUE(shows(LOC_TEXT(c.refusal)));
+        } else {
+            EXPECT_EQ(testing_support::shownMessage(), "") << "no refusal";
+        }
         EXPECT_EQ(remake_->remake(), c.refusal == nullptr);
         EXPECT_EQ(actor()->getMoney(), c.money);
         EXPECT_EQ(actor()->getToken(), c.token);

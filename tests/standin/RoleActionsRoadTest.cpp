@@ -292,7 +292,7 @@ TEST_F(RoleActionsRoadTest, SalesAddTheReturnValuesToTheMoney) {
         c.act();
         waitForReplies();
         EXPECT_EQ(actor()->getMoney(), before + c.gain);
-        if (c.text) EXPECT_TRUE(shows(c.text));
+        EXPECT_EQ(shows("VC_ROLEINFO_022"), c.text != nullptr) << "the batch's text only";
         long long serverMoney = 0;
         serverRole([&](standin::Role& r) { serverMoney = r.money; });
         EXPECT_EQ(serverMoney, actor()->getMoney()) << "both sides agree";

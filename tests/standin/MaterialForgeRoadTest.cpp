@@ -184,6 +184,19 @@ TEST_F(MaterialForgeRoadTest, AFullPackIsTheServersRefusalAndThePageStays) {
     EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
 }
 
+// An accepted forge reply without the bags is a failure: nothing is paid, the page stays.
+TEST_F(MaterialForgeRoadTest, AnAcceptedForgeWithoutItsBagsChangesNothing) {
+    setMeans(2, 500);
+    openForge();
+    clearMessages();
+    forge()->forgeMaterialResult(forge()->getFormulaInfo(), acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_TRUE(isOpen(forge()));
+    EXPECT_EQ(actor()->getMoney(), 500);
+    EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
+    EXPECT_EQ(itemOf(kPropertyPack, kCharmBag), nullptr);
+}
+
 // With ZELK_SCREENSHOT_DIR set, the forge with its detail.
 TEST_F(MaterialForgeRoadTest, PictureOfThePage) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);

@@ -142,6 +142,22 @@ TEST_F(SplitArticleRoadTest, TheSpinnerLeavesOneAndTheSplitMakesANewStackInTheSa
     }
 }
 
+// An accepted split without the new stack is a failure: the stack keeps its count,
+// the dialog stays open.
+TEST_F(SplitArticleRoadTest, AnAcceptedSplitWithoutTheNewStackChangesNothing) {
+    auto* stack = itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread);
+    ASSERT_NE(stack, nullptr);
+    const int count = stack->getCount();
+    openBank();
+    openSplit(stack);
+    clearMessages();
+    split()->splitArticleResult(stack, acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_EQ(stack->getCount(), count);
+    EXPECT_EQ(otherStack(kPropertyPack, kLinenThread, stack), nullptr);
+    EXPECT_TRUE(dialog()->isRunning());
+}
+
 TEST_F(SplitArticleRoadTest, AFullPackLeavesBothStacksAndTheDialogOpen) {
     serverRole([](standin::Role& r) {
         for (const std::string& pack : r.packs.getMemberNames()) {

@@ -24,6 +24,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/JsonText.h"
+#include "platform/GameLocalize.h"
 #include "game/util/GameData.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
@@ -83,8 +84,8 @@ T* itemOf(int packType, int articleId) {
 inline engine::Object* acceptedWithoutRecord() {
     return GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status": 0})"));
 }
-// The generic failure an accepted reply without its record shows.
-inline std::string recordMissingText() { return "0\n" + LOC_TEXT("U_GAME_OPERATE_FAIL"); }
+// The failure an accepted reply without its record shows.
+inline std::string recordMissingText() { return LOC_TEXT("U_GAME_OPERATE_FAIL"); }
 
 inline bool shows(const std::string& text) {
     return testing_support::shownMessage().find(text) != std::string::npos;

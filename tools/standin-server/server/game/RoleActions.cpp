@@ -1,5 +1,6 @@
 // The article and character actions: putting equipment on and taking it off (the
-// role's own or a mercenary's), extracting, selling to the shop, using a property,
+// role's own or a mercenary's), extracting, selling to the shop, throwing pieces of
+// a stack away, using a property,
 // the refill from the pack's potions, opening a mystery chest, merging stacks, the
 // shown title and the rename (unlocking packs, the bank and mixed sales are the
 // warehouse's, server/game/Warehouse.cpp). Every command answers from the role's packs, worn equipment, mercenaries
@@ -228,6 +229,17 @@ GameReply sellEquipmentToShop(Context& c) {
     return GameReply::ok(true);
 }
 
+// Pieces taken from the stack `id` of the pack: its count falls, the stack goes at 0.
+void takeFromStack(Role& role, const std::string& packKey, int id, int pieces) {
+    Json::Value& stack = role.packs[packKey]["properties"][key(id)];
+    const int count = stack["count"].asInt() - pieces;
+    if (count <= 0) {
+        role.packs[packKey]["properties"].removeMember(key(id));
+    } else {
+        stack["count"] = count;
+    }
+}
+
 GameReply sellPropertyToShop(Context& c) {
     const int id = c.in.integer("actorPropertyId");
     const int quantity = c.in.integer("quantity");
@@ -239,26 +251,28 @@ GameReply sellPropertyToShop(Context& c) {
     if (quantity < 1 || quantity > count) return refused("quantity: not between 1 and the stack's count");
     if (stack->get("frozen", false).asBool()) return GameReply::refused(status::kNotTradeable, "a frozen item");
     c.role->money += returnValue(c, (*stack)["articleId"].asInt()) * quantity;
-    if (quantity == count) {
-        c.role->packs[packKey]["properties"].removeMember(key(id));
-    } else {
-        (*stack)["count"] = count - quantity;
-    }
+    takeFromStack(*c.role, packKey, id, quantity);
+    return GameReply::ok(true);
+}
+
+// Pieces of a stack thrown away: nothing is paid for them.
+GameReply abandonProperty(Context& c) {
+    const int id = c.in.integer("actorPropertyId");
+    const int amount = c.in.integer("amount");
+    if (!c.in.ok()) return badFields(c);
+    std::string packKey;
+    Json::Value* stack = packItem(*c.role, "properties", id, &packKey);
+    if (!stack) return refused("actorPropertyId: no property of the role's packs");
+    const int count = (*stack)["count"].asInt();
+    if (amount < 1 || amount > count) return refused("amount: not between 1 and the stack's count");
+    takeFromStack(*c.role, packKey, id, amount);
     return GameReply::ok(true);
 }
 
 // ---- using, refilling, chests and merging
 
-// One of the stack used: its count falls, the stack goes at 0.
-void useOne(Role& role, const std::string& packKey, int id) {
-    Json::Value& stack = role.packs[packKey]["properties"][key(id)];
-    const int count = stack["count"].asInt() - 1;
-    if (count <= 0) {
-        role.packs[packKey]["properties"].removeMember(key(id));
-    } else {
-        stack["count"] = count;
-    }
-}
+// One of the stack used.
+void useOne(Role& role, const std::string& packKey, int id) { takeFromStack(role, packKey, id, 1); }
 
 int profession(const Context& c, const char* field) {
     const Profession* p = c.world().profession(c.role->profession);
@@ -552,6 +566,7 @@ const CommandTable kRoleActionsCommands = {
     {"extractEquipment", extractEquipment},
     {"sellEquipmentToShop", sellEquipmentToShop},
     {"sellPropertyToShop", sellPropertyToShop},
+    {"abandonProperty", abandonProperty},
     {"consumeProperty", consumeProperty},
     {"refill", refill},
     {"openMysteryChest", openMysteryChest},

@@ -54,6 +54,7 @@
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
 #include "session/ZQAI.h"
+#include "session/ZQTipsView.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
@@ -500,6 +501,35 @@ TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
     EXPECT_EQ(heldTasks().count(306), 0u);
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_EQ(main()->getUseableTips()->count(), tips + 1) << "the sword is offered below level 21";
+}
+
+// An accepted reply that names no accepted task is a failure: the panel keeps what
+// it tracks and offers, no accept tip, the dialog closes.
+TEST_F(TaskRoadTest, AnAcceptWithoutTheAcceptedTaskIsAFailure) {
+    holdTasks({{302, 1}});
+    main()->doGetTaskList();
+    wait();
+    ActorTaskVO* tracked = main()->getMyTask();
+    NPCTaskVO* offer = main()->getTask();
+    ASSERT_NE(tracked, nullptr);
+    ASSERT_NE(offer, nullptr);
+    dialog()->setTaskType(2);
+    dialog()->setTask(offer->getTask());
+    showDialog(viewOf(dialog()), true);
+    stepFrames(30);
+    clearMessages();
+    const size_t tips = testing_support::findAllByClass<ZQTipsView>(runningScene()).size();
+    for (const char* reply : {R"({"status": 0, "resultData": []})", R"({"status": 0})"}) {
+        SCOPED_TRACE(reply);
+        dialog()->acceptTaskResult(GameServiceVO::createWithJsonValue(game_test::parsed(reply)));
+        stepFrames(30);
+        EXPECT_TRUE(showing("U_GAME_OPERATE_FAIL")) << testing_support::shownMessage();
+        EXPECT_EQ(main()->getMyTask(), tracked);
+        EXPECT_EQ(main()->getTask(), offer);
+        EXPECT_EQ(testing_support::findAllByClass<ZQTipsView>(runningScene()).size(), tips) << "no accept tip";
+        EXPECT_EQ(viewOf(dialog())->getParent(), nullptr) << "the dialog closed";
+        clearMessages();
+    }
 }
 
 // The hand-in reply's walk over the gains, as the dialog opened from the panel

@@ -580,12 +580,25 @@ TEST_F(RefineRoadTest, PicturesOfThePages) {
     openEnhance(1, 4, 100, 3);
     stepFrames(30);
     testing_support::keepFrame("strengthen-enhance.png");
+    // Four steps of ten: the bar is filled at its left quarter, not at its right one.
+    const std::vector<uint32_t> bar = drawnOver(viewOf(compound())->getProgressBar());
+    EXPECT_NE(bar[3], bar[5]);
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openRefine(10, 0, {{3, false}});
+    stepFrames(2);
+    const std::vector<uint32_t> emptyTile = drawnOver(view()->getSpiritItem());
     tapRow(1);
     chooseSpirit();
+    stepFrames(2);
     testing_support::keepFrame("strengthen-refine.png");
+    EXPECT_NE(drawnOver(view()->getSpiritItem()), emptyTile) << "the spirit's picture on its tile";
+    // The locked row shows the closed lock, the others the open one.
+    auto* locked = dynamic_cast<RefineViewCell*>(view()->getSelTableView()->cellAtIndex(1));
+    auto* open = dynamic_cast<RefineViewCell*>(view()->getSelTableView()->cellAtIndex(0));
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(drawnOver(locked->getLockIcon()), drawnOver(open->getLockIcon()));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorInfoVO.h"
+#include "Models/model/ActorLevel.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
 #include "Models/model/ActorTreasureMapVO.h"
@@ -291,7 +292,7 @@ TEST_F(RoleActionsRoadTest, SalesAddTheReturnValuesToTheMoney) {
         c.act();
         waitForReplies();
         EXPECT_EQ(actor()->getMoney(), before + c.gain);
-        if (c.text) EXPECT_TRUE(shows(c.text));
+        EXPECT_EQ(shows("VC_ROLEINFO_022"), c.text != nullptr) << "the batch's text only";
         long long serverMoney = 0;
         serverRole([&](standin::Role& r) { serverMoney = r.money; });
         EXPECT_EQ(serverMoney, actor()->getMoney()) << "both sides agree";
@@ -499,7 +500,8 @@ TEST_F(RoleActionsRoadTest, TitlesAndTheRename) {
     // A title the role does not hold: refused, and said so.
     roleInfo()->switchTitle(title(9));
     waitForReplies();
-    EXPECT_NE(testing_support::shownMessage(), "");
+    EXPECT_TRUE(shows("U_GAME_OPERATE_FAIL")) << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getTitle(), nullptr);
     stepFrames(120);
 
     struct Name {
@@ -571,7 +573,7 @@ TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     roleInfo()->getActorInfoById(99999);
     waitForReplies();
     EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr);
-    EXPECT_NE(testing_support::shownMessage(), "");
+    EXPECT_TRUE(shows("VC_OTHERROLEINFO_002")) << testing_support::shownMessage();
 }
 
 }  // namespace
@@ -651,6 +653,13 @@ TEST_F(CharacterScreenRoadTest, TheRoleBarChoosesTheLabelsTheStateAndTheRightPag
 }
 
 TEST_F(CharacterScreenRoadTest, HoldingAFingerOnABarOrAValueShowsItsTooltipAtOnce) {
+    // Values of the level row that tell the attack, defence and itd lines apart.
+    ActorLevel* level = actor()->getLevel();
+    ASSERT_NE(level, nullptr);
+    level->setMinMagic(12);
+    level->setMaxMagic(21);
+    level->setMagicDefense(30);
+    level->setItd(7);
     RoleInfoView* view = openCharacterTab();
     ASSERT_NE(view, nullptr);
     RIControl* panel = view->getRIControl();
@@ -663,9 +672,9 @@ TEST_F(CharacterScreenRoadTest, HoldingAFingerOnABarOrAValueShowsItsTooltipAtOnc
         {"fitness", view->getFitnessBar(), LOC_TEXT("U_GAME_004")},
         {"hit points", panel->getHPBar(), LOC_TEXT("U_GAME_005")},
         {"magic points", panel->getMPBar(), LOC_TEXT("U_GAME_006")},
-        {"attack", panel->getAttackVL(), ""},
-        {"defense", panel->getDefenseVL(), ""},
-        {"itd", panel->getItdVL(), ""},
+        {"attack", panel->getAttackVL(), "Attack 12 - 21, on average 16"},
+        {"defense", panel->getDefenseVL(), "Defense 30, damage relief 3.0%"},
+        {"itd", panel->getItdVL(), "Itd 0%, and 7 more"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,6 +36,7 @@
 #include "scenes/map/MultiLayerScene.h"
 #include "scenes/map/MapNpcSprite.h"
 #include "scenes/map/MapRoleSprite.h"
+#include "services/GameService.h"
 #include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 #include "session/ZQTipsView.h"
@@ -155,6 +156,11 @@ TEST_F(TownMapTest, TheDisplaysControlsComeBeforeTheNpcsAndTheBuildingPanelAndTh
     MainMenu* menu = ViewManager::getInstance()->cachedMainUIController()->getView()->getMainMenu();
     const engine::Point centre = testing_support::worldCentre(menu->getCenterBtn());
     const engine::Point beside(240, 150);  // no control of the display there
+    // The entry's requests (no game server is configured, so each fails) are
+    // answered first: their loading message would take the taps.
+    ASSERT_TRUE(testing_support::runFramesUntilReply(
+        [] { return GameService::getInstance()->getParkedCount() == 0; }, 2000));
+    ASSERT_TRUE(testing_support::runWhileLoading());
 
     placeUnder(centre);
     layer->setCurrentSelectNPC(nullptr);

@@ -12,6 +12,7 @@
 #include "Models/model/InitialBean.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
+#include "ces/CEScrollView/CETableViewCell.h"
 #include "game/controller/RankController.h"
 #include "game/controller/RankOptionController.h"
 #include "game/util/ViewManager.h"
@@ -71,7 +72,7 @@ protected:
     std::string languageFile() const override {
         return R"({"VC_RANKOPTION_001": "My place", "VC_RANKOPTION_002": "Level", "VC_RANKOPTION_003": "My arena place",)"
                R"("VC_RANKOPTION_004": "Credit", "VC_RANKOPTION_005": "Players", "VC_RANKOPTION_006": "Arena",)"
-               R"("U_GAME_OPERATE_FAIL": "Failed"})";
+               R"("U_GAME_OPERATE_FAIL": "Failed", "U_GAME_001": "No connection"})";
     }
 
     static RankController* rows() { return ViewManager::getInstance()->getRankController(); }
@@ -184,22 +185,76 @@ TEST_F(RankScreenTest, MoreAppendsInPlaceAndAnotherBoardReplacesEverything) {
     EXPECT_EQ(viewOf(rows())->getInfoTL()->getString(), "My arena place 4");
 }
 
-TEST_F(RankScreenTest, ARefusedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
-    replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 2, 2, 1));
-    openPage();
-    replyGame("actorRankingList", StandInReply::ok(gameReply(8002)));
-    tapMore();
-    ASSERT_TRUE(untilGameRequests("actorRankingList", 2));
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]", "more"}));
-    EXPECT_FALSE(rows()->getTouchedMoreCell()) << "the next reply replaces";
+struct FailedReply {
+    const char* what;
+    StandInReply reply;
+    const char* shown;  // the failure message
+};
 
-    replyPlayers(board({player(5, "E", 3, "Mage")}, 1, 1, 1, 1));
-    tapBoard(0);
-    ASSERT_TRUE(untilGameRequests("actorRankingList", 3));
-    step();
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 E 3 [Mage]"}));
+std::vector<FailedReply> failedReplies() {
+    return {
+        {"a refusal", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a success without its board", StandInReply::ok(gameReply(0)), "Failed"},
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+    };
+}
+
+TEST_F(RankScreenTest, AFailedMorePageKeepsTheRowsAndTheNextReplyReplacesThem) {
+    for (const FailedReply& c : failedReplies()) {
+        SCOPED_TRACE(c.what);
+        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 2, 2, 1));
+        openPage();
+        const size_t sent = gameRequests("actorRankingList").size();
+        replyGame("actorRankingList", c.reply);
+        tapMore();
+        ASSERT_TRUE(untilGameRequests("actorRankingList", sent + 1));
+        step();
+        EXPECT_TRUE(messageShows(c.shown));
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]", "more"}));
+        EXPECT_FALSE(rows()->getTouchedMoreCell()) << "the next reply replaces";
+
+        replyPlayers(board({player(5, "E", 3, "Mage")}, 1, 1, 1, 1));
+        tapBoard(0);
+        ASSERT_TRUE(untilGameRequests("actorRankingList", sent + 2));
+        step();
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 E 3 [Mage]"}));
+        TMView::getInstance()->dismiss();
+        step();
+    }
+}
+
+// A board whose page does not come leaves the rows shown, and the highlight goes
+// back to their board; with no rows at all no board is marked.
+TEST_F(RankScreenTest, AFailedBoardLeavesTheHighlightOnTheBoardShown) {
+    ce::CETableView* boardList = viewOf(boards())->getTableView();
+    for (const FailedReply& c : failedReplies()) {
+        SCOPED_TRACE(c.what);
+        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 1, 1, 1));
+        openPage();
+        ASSERT_EQ(boardList->getTouchedIdx(), 0u);
+        replyGame("arenaRankingList", c.reply);
+        const size_t sent = gameRequests("arenaRankingList").size();
+        tapBoard(1);
+        ASSERT_TRUE(untilGameRequests("arenaRankingList", sent + 1));
+        step();
+        EXPECT_TRUE(messageShows(c.shown));
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]"}));
+        EXPECT_EQ(viewOf(rows())->getLastTL()->getString(), "Level");
+        EXPECT_EQ(boardList->getTouchedIdx(), 0u) << "the board shown";
+        auto* players = dynamic_cast<ce::CETableViewCell*>(boardList->cellAtIndex(0));
+        ASSERT_NE(players, nullptr);
+        EXPECT_TRUE(players->isTouched());
+        TMView::getInstance()->dismiss();
+        step();
+
+        // The page entered with the player ranking failing: no rows, no board marked.
+        replyGame("actorRankingList", c.reply);
+        openPage();
+        EXPECT_EQ(shownRows(), std::vector<std::string>{});
+        EXPECT_EQ(boardList->getTouchedIdx(), ce::CETableView::kNoRow);
+        TMView::getInstance()->dismiss();
+        step();
+    }
 }
 
 // ---- the page drawn ----------------------------------------------------------------

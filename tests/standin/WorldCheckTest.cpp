@@ -162,6 +162,10 @@ const BrokenWorld kBrokenWorlds[] = {
      "maps/chaoge.plist: maparray: a map of 190 x 50 cells does not fit the client's path finder"},
     {"a bag article without its row", [](WorldCopy& w) { w.set("bag.json", "packs[0].properties[1].articleId", 2999); },
      "bag.json: packs[0].properties[1].articleId: 2999 has no sys_article row in gamedb.json"},
+    {"a shop article without its row", [](WorldCopy& w) { w.set("shops.json", "npcShops[1].goods[0].articleId", 2999); },
+     "shops.json: npcShops[1].goods[0].articleId: 2999 has no sys_article row in gamedb.json"},
+    {"a mall article of another kind", [](WorldCopy& w) { w.set("shops.json", "mall[0].articleId", 1001); },
+     "shops.json: mall[0].articleId: 1001 is no property of gamedb.json (article_type 2 and a sys_property row)"},
     {"an award that is no property", [](WorldCopy& w) { w.set("monsters.json", "groups[0].awards.articles[0].articleId", 1001); },
      "monsters.json: groups[0].awards.articles[0].articleId: 1001 is no property of gamedb.json (article_type 2 and "
      "a sys_property row)"},

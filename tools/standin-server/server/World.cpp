@@ -1074,6 +1074,7 @@ private:
                 unique(goodIds, good.id, g);
                 good.articleId = g.integer("articleId", 1);
                 good.articleType = g.integer("articleType", 1, 2);
+                articleUses_.push_back({g, good.articleId, good.articleType == 1 ? kEquipmentArticle : kPropertyArticle});
                 good.itemType = g.integer("itemType", 1, 5);
                 good.listPrice = g.integer("listPrice", 0);
                 good.packType = g.integer("packType", 1, 5);
@@ -1088,6 +1089,7 @@ private:
             unique(mallIds, good.id, m);
             good.articleId = m.integer("articleId", 1);
             good.articleType = m.integer("articleType", 1, 2);
+            articleUses_.push_back({m, good.articleId, good.articleType == 1 ? kEquipmentArticle : kPropertyArticle});
             good.itemType = m.integer("itemType", 1, 5);
             if (good.itemType != 1 && good.itemType != 2 && good.itemType != 5) m.fault("itemType", "must be 1, 2 or 5");
             good.currency = m.integer("currency", 1, 6);

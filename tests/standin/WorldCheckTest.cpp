@@ -207,6 +207,17 @@ const BrokenWorld kBrokenWorlds[] = {
      "sys_property row)"},
     {"a mercenary's sixth slot below grade 5", [](WorldCopy& w) { w.set("seasoned.json", "party[0].grade", 4); },
      "seasoned.json: party[0].worn[4].position: is locked below grade 5"},
+    {"a seasoned party beyond her realm's places",
+     [](WorldCopy& w) {
+         w.set("roles.json", "roles[5].realm.mercenarySize", 2);
+         w.set("roles.json", "roles[6].realm.mercenarySize", 2);
+         w.set("taskawards.json", "awards[6].realm.mercenarySize", 2);
+     },
+     "seasoned.json: party: holds more mercenaries than the 2 places of the role's realm"},
+    {"a realm named apart in two files", [](WorldCopy& w) { w.set("initial.json", "constants.realms[1].name", "Qi"); },
+     "initial.json: constants.realms[1]: realm 2 is \"Qi\" with 3 places here, \"Foundation\" with 3 in roles.json"},
+    {"a realm without its places", [](WorldCopy& w) { w.remove("taskawards.json", "awards[1].realm.mercenarySize"); },
+     "taskawards.json: awards[1].realm.mercenarySize: missing"},
     {"a task the world lacks", [](WorldCopy& w) { w.set("seasoned.json", "tasks[1].task", 399); },
      "seasoned.json: tasks[1].task: names no task of tasks.json"},
     {"a fight-group member who is no role", [](WorldCopy& w) { w.set("seasoned.json", "fightGroup.members[1]", 9001); },

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "FlowTestSupport.h"
-#include "Models/model/InitialBean.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "game/controller/MailListController.h"
 #include "game/util/ViewManager.h"
@@ -46,13 +45,10 @@ protected:
         for (const char* frame : {"item_bg_006_normal.png", "icon_mail_unread.png", "icon_mail_read.png"}) {
             testing_support::addFrame(frame, 30, 30);
         }
-        GameData::getInstance()->setInitialBean(
-            record<InitialBean>(R"({"serverId": 1, "actor": {"id": 101, "name": "Ann", "user": {"id": 1}}})"));
-        openSession();
+        openPlayersSession();
     }
     void TearDown() override {
-        TMView::getInstance()->dismiss();
-        ViewManager::getInstance()->purgeControllers(false);
+        closeScreens();
         FlowFixture::TearDown();
     }
 

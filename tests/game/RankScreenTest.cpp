@@ -9,7 +9,6 @@
 
 #include "FlowTestSupport.h"
 #include "PictureTestSupport.h"
-#include "Models/model/InitialBean.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEScrollView/CETableViewCell.h"
@@ -58,14 +57,11 @@ protected:
         for (const char* frame : {"item_bg_005_normal.png", "item_bg_005_hl.png"}) {
             testing_support::addFrame(frame, 178, 36);
         }
-        GameData::getInstance()->setInitialBean(
-            record<InitialBean>(R"({"serverId": 1, "actor": {"id": 101, "name": "Ann", "user": {"id": 1}}})"));
-        openSession();
+        openPlayersSession();
     }
 
     void TearDown() override {
-        TMView::getInstance()->dismiss();
-        ViewManager::getInstance()->purgeControllers(false);
+        closeScreens();
         FlowFixture::TearDown();
     }
 

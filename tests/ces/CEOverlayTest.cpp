@@ -392,12 +392,16 @@ TEST_F(CEOverlayTest, EveryButtonFactoryUsesItsFramesTitleAndBadge) {
 }
 
 TEST_F(CEOverlayTest, DisableButtonWithoutSecondTextGreysTheSameText) {
-    ce::CEButton* button = ce::createDisableBtnWithString("Buy");
-    ce::CEMenuItem* item = button->getMenuItem();
-    EXPECT_EQ(item->getTitleByState(ce::kCEItemStateNormal)->getString(), "Buy");
-    EXPECT_EQ(item->getTitleByState(ce::kCEItemStateNormal)->getColor(), Rgb(255, 255, 255));
-    EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getString(), "Buy");
-    EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getColor(), Rgb(200, 200, 200));
+    for (const char* text : {"Buy", ""}) {
+        SCOPED_TRACE(text);
+        ce::CEButton* button = ce::createDisableBtnWithString(text);
+        ce::CEMenuItem* item = button->getMenuItem();
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateNormal)->getString(), text);
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateNormal)->getColor(), Rgb(255, 255, 255));
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getString(), text);
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getColor(), Rgb(200, 200, 200));
+    }
+    EXPECT_EQ(AssertState::count(), 0) << "a title given later is no fault";
 }
 
 TEST_F(CEOverlayTest, TabBarFactoriesPickKindAndTagListsByPosition) {

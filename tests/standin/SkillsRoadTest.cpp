@@ -404,11 +404,15 @@ TEST_F(SkillsRoadTest, AMercenaryPutsTheDetailOnTheRightAndThePlayerTheListBack)
 
 TEST_F(SkillsRoadTest, StudyModeOpensTheFirstReadySkillOnce) {
     // The panel's first ready tile: the default DML can be raised at level 12.
+    ASSERT_EQ(screens()->cachedSkillDetailController(), nullptr) << "the detail is built by the touch";
+    engine::AssertState::reset();
     screens()->openStudySkillView();
     waitForReplies();
     EXPECT_FALSE(skills()->getIsStudyView());
     EXPECT_EQ(detail()->getSkillData(), slotOf(kSlash));
     EXPECT_EQ(detail()->getDetailStatus(), SkillDetailController::kFromFightSet);
+    // Its buttons were made without a title, which its state gives them.
+    EXPECT_EQ(engine::AssertState::count(), 0) << ::testing::PrintToString(engine::AssertState::messages());
 }
 
 TEST_F(SkillsRoadTest, InABattleTheRoleBarHidesAndNothingIsAsked) {

@@ -83,7 +83,8 @@ CEButton* createButton(const ButtonLook& look, const std::string& text, const st
     if (!button) return nullptr;
     if (look.optimize) button->setTitleSizeForState(kOptimizeTitleSize, kCEItemStateAll);
     if (look.withDisabled) {
-        ENGINE_ASSERT(!text.empty(), "createDisableBtnWithString");
+        // An empty title is no fault: the skill detail makes its buttons so and
+        // titles them by the state of the skill it shows.
         button->setTitleForState(text, kCEItemStateNormal);
         button->setTitleForState(disabledText.empty() ? text : disabledText, kDisabledTitleColor, kCEItemStateDisabled);
     } else {

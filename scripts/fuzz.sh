@@ -34,6 +34,8 @@ all_targets=(
   "RichTextFuzz richtext"
   "MapFileFuzz maps"
   "PushFuzz pushes -detect_leaks=0"
+  "ScreenReplyFuzz screens -detect_leaks=0"
+  "MapReplyFuzz mapreplies -detect_leaks=0"
 )
 
 targets=()

@@ -48,8 +48,7 @@ const char* const kUserPath = "/siteuser/user";
 const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
                                     "/91recall.jsp"};
 
-// The world's guest and the role it played last, Cato, who has passed every gate
-// the screens check.
+// The role the world's guest played last, Cato, whom the gallery plays too.
 constexpr int kGuestRole = 103;
 
 constexpr float kFrame = 1.0f / 60;

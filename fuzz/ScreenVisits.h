@@ -20,9 +20,10 @@
 
 namespace screen_visits {
 
+// Goes, with its folder in memory, when the process ends.
 inline ScreenWalk& walk() {
-    static ScreenWalk* walk = new ScreenWalk();  // lives as long as the process
-    return *walk;
+    static ScreenWalk walk;
+    return walk;
 }
 
 // Brings the world's guest into the town; a town not reached ends the run.

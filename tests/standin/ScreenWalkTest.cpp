@@ -73,7 +73,7 @@ TEST_F(ScreenWalkTest, AReplyInTheWorldsPlaceReachesThePagesHandlersAndTheWorlds
     ASSERT_TRUE(walk.visit("MailList", "myEmailList", broken, &substituted, why)) << why;
     ASSERT_EQ(substituted.size(), 1u);
     EXPECT_EQ(substituted[0].reply, broken);
-    EXPECT_TRUE(engine::LogSink::contains("the inbox reply holds no page"));
+    EXPECT_TRUE(engine::LogSink::contains("MailListController: a reply without its page of mail"));
 
     // The next visit meets the world's first reply again.
     Exchanges again;

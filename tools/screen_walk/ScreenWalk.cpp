@@ -43,10 +43,6 @@ namespace {
 // which travels on a client of its own: nobody listens on the port, so it is
 // refused at once and waits for its next turn.
 const char* const kBaseUrl = "http://127.0.0.1:1";
-const char* const kGamePath = "/session/jsoncontr";
-const char* const kUserPath = "/siteuser/user";
-const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
-                                    "/91recall.jsp"};
 
 // The role the world's guest played last, Cato, whom the gallery plays too.
 constexpr int kGuestRole = 103;
@@ -115,7 +111,7 @@ std::string pathOf(const std::string& url) {
 }
 
 bool isMasterPath(const std::string& path) {
-    for (const char* master : kMasterPaths) {
+    for (const char* master : standin::kMasterPaths) {
         if (path == master) return true;
     }
     return false;
@@ -197,8 +193,10 @@ struct ScreenWalk::World {
     engine::HttpClient::LocalReply ask(const std::string& path, const standin::FormFields& fields) {
         try {
             std::unique_lock<std::mutex> lock(state.mutex());
-            if (path == kGamePath) return {200, standin::writeJson(standin::answerGame(state, fields, kBaseUrl))};
-            if (path == kUserPath) return {200, standin::writeJson(standin::answerUser(state, fields))};
+            if (path == standin::kGamePath) {
+                return {200, standin::writeJson(standin::answerGame(state, fields, kBaseUrl))};
+            }
+            if (path == standin::kUserPath) return {200, standin::writeJson(standin::answerUser(state, fields))};
             if (isMasterPath(path)) {
                 return {200, standin::writeJson(standin::answerMaster(state, path, fields, kBaseUrl))};
             }

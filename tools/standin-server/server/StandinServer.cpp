@@ -19,11 +19,6 @@ namespace standin {
 
 namespace {
 
-const char* const kGamePath = "/session/jsoncontr";
-const char* const kPollPath = "/session/jsonPoll";
-const char* const kUserPath = "/siteuser/user";
-const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
-                                   "/91recall.jsp"};
 const char* const kResourcePrefix = "/res";
 
 bool readPicture(const std::string& path, std::string& body) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -545,6 +546,38 @@ TEST_F(MeditationRoadTest, TenTicksAddOneStepOfExperience) {
     close();
     ground()->doUpdateTime();
     EXPECT_EQ(own->getSpanTime(), span + 10000);
+}
+
+TEST_F(MeditationRoadTest, SeatTimesAndExperienceAtTheirLimitsSaturate) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    ActorMeditationRecordVO* own = actor()->getMeditation();
+    const int64_t latest = std::numeric_limits<int64_t>::max();
+    const int most = std::numeric_limits<int>::max();
+    // The ticks of a seat whose span and experience stand at their limits.
+    own->setSpanTime(latest);
+    own->setExpStep(most);
+    own->setExp(most);
+    for (int tick = 1; tick <= 10; ++tick) ground()->doUpdateTime();
+    EXPECT_EQ(own->getSpanTime(), latest);
+    EXPECT_EQ(own->getExp(), most);
+
+    // The server frees the seat at 2^63 of a record that started at the earliest time.
+    own->setStartTime(std::numeric_limits<int64_t>::min());
+    own->setExpStep(1000);
+    Json::Value freed;
+    freed["id"] = 900;
+    freed["actorId"] = role;
+    freed["position"] = own->getPosition();
+    freed["status"] = 0;
+    freed["endTime"] = Json::UInt64(1) << 63;
+    ASSERT_NO_FATAL_FAILURE(push(freed));
+    EXPECT_EQ(own->getStatus(), 0);
+    EXPECT_EQ(own->getEndTime(), latest);
+    EXPECT_EQ(own->getSpanTime(), latest);
+    EXPECT_EQ(own->getExp(), most);
+    EXPECT_EQ(line1(), LOC_FORMAT("VC_MEDITATION_003", MyUtilities::toTimeCNString(latest / 1000)));
 }
 
 // ---- the seat fight

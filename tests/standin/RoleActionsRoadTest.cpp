@@ -568,6 +568,15 @@ TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr);
     EXPECT_EQ(screens()->getEquipmentController()->getActor(), info);
     EXPECT_EQ(screens()->getEquipmentController()->getViewState(), 2);
+    // Their character tab shows their level's number (Aldric is at 12).
+    GameUtil::setRoleBarIndex(0);
+    otherActorTabbarHandler(1003);
+    stepFrames(30);
+    RoleInfoView* card = viewOf(roleInfo());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->getProLabel()->isVisible());
+    EXPECT_EQ(card->getProLabel()->getString().rfind("12" + LOC_TEXT("S_LEVEL") + " ", 0), 0u)
+        << card->getProLabel()->getString();
     TMView::getInstance()->dismiss();
 
     roleInfo()->getActorInfoById(99999);

@@ -19,11 +19,6 @@ namespace standin {
 
 namespace {
 
-const char* const kGamePath = "/session/jsoncontr";
-const char* const kPollPath = "/session/jsonPoll";
-const char* const kUserPath = "/siteuser/user";
-const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
-                                   "/91recall.jsp"};
 const char* const kResourcePrefix = "/res";
 
 bool readPicture(const std::string& path, std::string& body) {
@@ -229,19 +224,22 @@ void StandinServer::loseNext(const std::string& cmd, int times) {
 }
 
 std::string StandinServer::clientConfiguration() const {
-    const World& world = impl_->world;
+    return standin::clientConfiguration(impl_->world, url(""));
+}
+
+std::string clientConfiguration(const World& world, const std::string& baseUrl) {
     Json::Value config;
     config["GAME_ID"] = std::to_string(world.gameId());
     config["GAME_NAME"] = world.game["name"].asString();
     config["GAME_VERSION"] = world.clientVersion;
     config["SHOW_VERSION"] = world.showVersion;
     config["CHANNEL_SOURCE"] = world.channel;
-    config["MASTER_SERVER"] = url("");
-    config["USER_SERVER"] = url("");
-    config["RES_SERVER_URL"] = url(kResourcePrefix);
-    config["SERVER_STATUS_URL"] = url("/servers_status.html");
-    config["FORUM_URL"] = url("/forum.php?FORUMLIST=1&MOBILE=2");
-    config["FORUM_URL_6"] = url("/6/forum.php?FORUMLIST=1&MOBILE=2");
+    config["MASTER_SERVER"] = baseUrl;
+    config["USER_SERVER"] = baseUrl;
+    config["RES_SERVER_URL"] = baseUrl + kResourcePrefix;
+    config["SERVER_STATUS_URL"] = baseUrl + "/servers_status.html";
+    config["FORUM_URL"] = baseUrl + "/forum.php?FORUMLIST=1&MOBILE=2";
+    config["FORUM_URL_6"] = baseUrl + "/6/forum.php?FORUMLIST=1&MOBILE=2";
     return plistText(config);
 }
 

@@ -44,6 +44,10 @@ struct ServerOptions {
     std::function<Clock::time_point()> clock;
 };
 
+// The client's "data/cfg.plist" for the world served at `baseUrl` (every server
+// under it): the game's identity and every server address.
+std::string clientConfiguration(const World& world, const std::string& baseUrl);
+
 class StandinServer {
 public:
     // Reads and checks the world (a WorldError lists its faults), packs the

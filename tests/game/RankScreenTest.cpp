@@ -175,11 +175,13 @@ TEST_F(RankScreenTest, MoreAppendsInPlaceAndAnotherBoardReplacesEverything) {
     EXPECT_FALSE(rows()->getTouchedMoreCell());
 
     // Board 1: its page 1 replaces the rows and the headers; no profession column.
-    replyArena(board({credit(7, "Dorian", 1, 1320), credit(8, "Brina", 2, 980)}, 1, 1, 2, 4));
+    // Its rank column is the server's ranking (tied and with gaps), not the row.
+    replyArena(board({credit(7, "Dorian", 3, 1320), credit(8, "Brina", 3, 1320), credit(9, "Cato", 12, 980)}, 1,
+                     1, 3, 4));
     tapBoard(1);
     ASSERT_TRUE(untilGameRequests("arenaRankingList", 1));
     step();
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 Dorian 1320", "2 Brina 980"}));
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"3 Dorian 1320", "3 Brina 1320", "12 Cato 980"}));
     EXPECT_EQ(viewOf(rows())->getLastTL()->getString(), "Credit");
     EXPECT_EQ(viewOf(rows())->getInfoTL()->getString(), "My arena place 4");
 }

@@ -26,6 +26,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Clock.h"
 #include "engine/control/EditBox.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
@@ -253,24 +254,45 @@ TEST_F(ChatRoadTest, EachChannelsCheckPassesWithWhatItNeedsAndTheServerJudgesThe
     struct Case {
         const char* what;
         int channel;
-        std::string channelId;  // of the own line
-        std::string reply;      // the system line after it; "" when accepted
+        std::string channelType;
+        std::string channelId;    // of the own line
+        const char* channelName;  // its name's key
+        std::string reply;        // the system line after it; "" when accepted
     };
     const Case cases[] = {
-        {"her country, which the server knows", ChatController::kCountry, "2", ""},
-        {"a clan the server does not count her in", ChatController::kClan, "601", refused8002},
-        {"a fight group the server does not count her in", ChatController::kGroup, "103", refused8002},
+        {"her country, which the server knows", ChatController::kCountry, "country", "2", "VC_CHAT_COUNTRY", ""},
+        {"a clan the server does not count her in", ChatController::kClan, "clan", "601", "VC_CHAT_CLAN",
+         refused8002},
+        {"a fight group the server does not count her in", ChatController::kGroup, "group", "103", "VC_CHAT_GROUP",
+         refused8002},
+        {"the world", ChatController::kWorld, "world", "world", "VC_CHAT_WORLD", ""},
+        {"the map", ChatController::kMap, "map", "chaoge", "VC_CHAT_MAP", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const int64_t before = engine::Clock::getInstance().nowMilliseconds();
         sendOn(c.channel, "hello");
         engine::Array* lines = chat()->getChatMessages();
         ChatMessageVO* own = lineAt(lines, lines->count() - (c.reply.empty() ? 1 : 2));
         ASSERT_NE(own, nullptr);
-        EXPECT_EQ(own->getChannelType(), ChatController::getChannelType(c.channel));
+        EXPECT_EQ(own->getChannelType(), c.channelType);
         EXPECT_EQ(own->getChannelId(), c.channelId);
+        EXPECT_EQ(own->getChannelName(), LOC_TEXT(c.channelName));
         EXPECT_EQ(own->getSenderId(), role);
         if (!c.reply.empty()) EXPECT_EQ(lastText(), c.reply);
+        // The record as the server got it: all nine keys.
+        ASSERT_FALSE(sentFields("chatMessage", "cmvo").empty());
+        const Json::Value sent = game_test::parsed(sentFields("chatMessage", "cmvo").back());
+        EXPECT_EQ(sent["id"].asInt(), 0);
+        EXPECT_EQ(sent["channelType"].asString(), c.channelType);
+        EXPECT_EQ(sent["channelId"].asString(), c.channelId);
+        EXPECT_EQ(sent["channelName"].asString(), LOC_TEXT(c.channelName));
+        EXPECT_EQ(sent["message"].asString(), "hello");
+        EXPECT_EQ(sent["messageType"].asInt(), 1);
+        EXPECT_EQ(sent["senderId"].asInt(), role);
+        EXPECT_EQ(sent["senderName"].asString(), "Mira");
+        EXPECT_GE(sent["createtime"].asInt64(), before - 1000);
+        EXPECT_LE(sent["createtime"].asInt64(), engine::Clock::getInstance().nowMilliseconds() + 1000);
     }
 }
 

@@ -49,6 +49,7 @@
 #include "services/GameService.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 #include "support/PngFiles.h"
 #include "support/StandInServer.h"
 
@@ -601,6 +602,36 @@ TEST_F(ClanRoadTest, TheApplicationsPageOffersApproveAndDeclineAndRemovesTheHand
     EXPECT_EQ(applications()->getCurrentPage(), 1);
     EXPECT_EQ(applications()->getClanWaitingListVOs()->count(), 2u);
     EXPECT_FALSE(applications()->getHasMore());
+}
+
+TEST_F(ClanRoadTest, LeavingTheApplicationsReloadsTheMemberListFromPageOneWithTheApproved) {
+    joinAtServer(kLotus, 3);
+    openClanTab();
+    loadAllMembers();
+    ce::CETableView* memberTable = members()->getView()->getTableView();
+    ASSERT_EQ(members()->getClanMemberVOs()->count(), static_cast<unsigned>(kLotusMembers + 1));
+    tapRow(memberTable, 0);
+    clearMessages();
+    ASSERT_EQ(memberTable->getTouchedIdx(), 0u);
+    tapButton(detail()->getView()->getPendingApplyBtn());
+    waitForReplies();
+    ClanApproveView* page = applications()->getView();
+    ASSERT_NE(page->getParent(), nullptr);
+    tapRow(page->getTableView(), 0);
+    chooseOption(1014);
+    waitForReplies();
+    ASSERT_TRUE(messageShows(LOC_FORMAT("U_ACTOROPTION_007", "Quin", "Lotus"))) << testing_support::shownMessage();
+    clearMessages();
+    EXPECT_EQ(members()->getTotalCount(), kLotusMembers + 1) << "not reloaded while the applications show";
+
+    tapButton(page->getCloseButton());
+    ASSERT_TRUE(waitFor([&] { return page->getParent() == nullptr; })) << "the page slid away";
+    waitForReplies();
+    EXPECT_EQ(applications()->getClanWaitingListVOs(), nullptr) << "emptied on leaving";
+    EXPECT_EQ(members()->getCurrentPage(), 1);
+    EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u) << "page 1 again";
+    EXPECT_EQ(members()->getTotalCount(), kLotusMembers + 2) << "the approved applicant counts";
+    EXPECT_EQ(memberTable->getTouchedIdx(), ce::CETableView::kNoRow);
 }
 
 TEST_F(ClanRoadTest, NoPendingApplicationShowsAnEmptyTable) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <string>
@@ -260,6 +261,46 @@ TEST_F(MailRoadTest, OpeningAnUnreadMailLowersTheCountOnceAndGreysItsLineInPlace
     EXPECT_EQ(unreadCount(), kInboxMails - 1) << "a read mail opened again";
     closeDialogs();
     serverRole(role, [](standin::Role& r) { EXPECT_TRUE(r.readMails.count(kPlayerMail)); });
+}
+
+TEST_F(MailRoadTest, AReadMailOpenedFirstLowersNothingAndTheInboxKeepsItsOffsetAfterEachOpening) {
+    // Read on another device before: the inbox shows it read (status 2).
+    serverRole(role, [](standin::Role& r) { r.readMails.insert(kSystemMail); });
+    openInbox();
+    tapMore();
+    ASSERT_EQ(inbox()->getEmailInboxLineVOs()->count(), static_cast<unsigned>(kInboxMails));
+    ASSERT_EQ(lineOf(kSystemMail)->getStatus(), 2);
+    ASSERT_GT(table()->getContentSize().height, table()->getViewSize().height) << "the table scrolls";
+    const struct {
+        const char* what;
+        int inboxId;
+        int unreadAfter;
+    } openings[] = {
+        {"the read mail", kSystemMail, kInboxMails},
+        {"an unread one", kPlayerMail, kInboxMails - 1},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.what);
+        // Scrolled partly down, the mail's row in sight, tapped where it stands.
+        const unsigned row = static_cast<unsigned>(rowOf(o.inboxId));
+        const float top = table()->getViewSize().height - table()->getContentSize().height;
+        const float offset = std::min(0.0f, top + 34.0f * row - 20.0f);
+        table()->setContentOffset(engine::Point(0, offset), false);
+        step();
+        engine::TableViewCell* cell = table()->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        tap(worldCentre(cell));
+        waitForReplies();
+        ASSERT_TRUE(onScreen(viewOf(reader()))) << testing_support::shownMessage();
+        EXPECT_EQ(reader()->getEmailInboxVO()->getId(), o.inboxId);
+        EXPECT_EQ(unreadCount(), o.unreadAfter);
+        EXPECT_EQ(lineOf(o.inboxId)->getStatus(), 2);
+        EXPECT_FLOAT_EQ(table()->getContentOffset().y, offset) << "the rows stay where they were";
+        auto* opened = dynamic_cast<MailListViewCell*>(table()->cellAtIndex(row));
+        ASSERT_NE(opened, nullptr) << "its row still in sight";
+        EXPECT_TRUE(opened->getIsReaded()) << "grey in place";
+        closeDialogs();
+    }
 }
 
 TEST_F(MailRoadTest, TheUnreadCountDropsAlsoWhenOpeningFailsButNeverBelowNone) {

@@ -16,6 +16,7 @@
 #include "Models/model/TradeItemVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CECheckBox.h"
+#include "ces/CEButton/CETabBar.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
@@ -142,13 +143,23 @@ public:
         return -1;
     }
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
+    // Taps the pack tab of that tag (another one first when it is the chosen one,
+    // which a touch leaves alone).
+    void tapPackTab(int tab) {
+        ce::CETabBar* tabs = viewOf(forSale())->getTabBar();
+        if (tabs->getSelectTag() == tab) {
+            tap(worldCentre(tabs->getChildByTag(tab == 0 ? 1 : 0)));
+            step();
+        }
+        tap(worldCentre(tabs->getChildByTag(tab)));
+        step();
+    }
     // The for-sale tab on the pack tab of that tag.
     MForSaleView* openForSale(int tab) {
         openMarket();
         TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
         stepFrames(30);
-        forSale()->didClickButton(tab);
-        step();
+        tapPackTab(tab);
         return viewOf(forSale());
     }
     GridTile* saleGrid() { return dynamic_cast<GridTile*>(viewOf(forSale())->getNodeScrollView()->getNode()); }
@@ -285,6 +296,23 @@ TEST_F(MarketRoadTest, AnEntryListsAllOffersAgainFromPageOne) {
     EXPECT_EQ(market()->getCurrentPage(), 1);
     EXPECT_EQ(market()->getTradeItemArray()->count(), 10u);
     EXPECT_FALSE(view->getReturnBtn()->isVisible());
+}
+
+TEST_F(MarketRoadTest, TheCloseButtonLeavesTheMarketAndTheNextEntryShowsNoSellerOrPrice) {
+    openMarket();
+    tapRow(1);
+    TradeItemVO* offer = detail()->getTradeItemBuy();
+    ASSERT_NE(offer, nullptr);
+    MTradeDetailView* pane = viewOf(detail());
+    EXPECT_EQ(pane->getSellerNameTL()->getString(), offer->getSellerName());
+    EXPECT_EQ(pane->getPriceIL()->getLabel()->getString(), std::to_string(offer->getPrice()));
+    tap(worldCentre(TMView::getInstance()->getReturnButton()));
+    stepFrames(30);
+    EXPECT_EQ(pane->getParent(), nullptr) << "the market closed";
+    EXPECT_EQ(viewOf(market())->getParent(), nullptr);
+    openMarket();
+    EXPECT_EQ(pane->getSellerNameTL()->getString(), "");
+    EXPECT_EQ(pane->getPriceIL()->getLabel()->getString(), "");
 }
 
 // ---- buying
@@ -552,8 +580,10 @@ TEST_F(MarketRoadTest, TheSaleButtonChecksBeforeItSends) {
     }
     // Another pack tab lets go of the chosen item.
     ASSERT_TRUE(tapTile(0));
-    forSale()->didClickButton(0);
+    tapPackTab(1);
     EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
+    sell("10");
+    EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_001")));
 }
 
 TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
@@ -583,26 +613,37 @@ TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
         ActorArticleVO* sold = forSaleDetail()->getSaleActorArticle();
         ASSERT_NE(sold, nullptr);
         sold->retain();
-        // The gold check box stays the choice, whatever is touched.
-        forSaleDetail()->onMoneyCheckBoxTouched(nullptr);
-        EXPECT_TRUE(viewOf(forSaleDetail())->getGoldCheckBox()->isSelected());
-        EXPECT_FALSE(viewOf(forSaleDetail())->getMoneyCheckBox()->isSelected());
+        // The gold check box stays the choice, touched once or twice (the money
+        // box is hidden under it).
+        for (int touch = 1; touch <= 2; ++touch) {
+            tap(worldCentre(viewOf(forSaleDetail())->getGoldCheckBox()));
+            step();
+            EXPECT_TRUE(viewOf(forSaleDetail())->getGoldCheckBox()->isSelected()) << touch;
+            EXPECT_FALSE(viewOf(forSaleDetail())->getMoneyCheckBox()->isSelected()) << touch;
+        }
         sell(c.price);
         // The pane let go of before the reply: the reply still freezes the item sold.
         forSaleDetail()->setSaleActorArticle(nullptr);
         waitForReplies();
         EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_005"))) << testing_support::shownMessage();
+        // The request: the item's id, gold (currency 2) and the price read.
+        const char* command = c.articleType == 1 ? "sellEquipment" : "sellProperty";
+        const char* idField = c.articleType == 1 ? "aeid" : "apid";
+        ASSERT_EQ(sentFields(command, "currency").size(), 1u) << command;
+        EXPECT_EQ(sentFields(command, "currency").back(), "2");
+        EXPECT_EQ(sentFields(command, "price").back(), std::to_string(c.sent));
+        EXPECT_EQ(sentFields(command, idField).back(), std::to_string(sold->getId()));
         const std::vector<Json::Value> offers = offersOf(sold->getId());
         ASSERT_EQ(offers.size(), 1u) << "one offer at the server";
         EXPECT_EQ(offers[0]["price"].asInt64(), c.sent);
-        EXPECT_EQ(offers[0]["currency"].asInt(), MForSaleDetailController::kSaleCurrency);
+        EXPECT_EQ(offers[0]["currency"].asInt(), 2);
         EXPECT_EQ(offers[0]["type"].asInt(), c.articleType);
         EXPECT_FALSE(listed(sold)) << "gone from the grid";
         EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
         EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "");
         EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
-        // Frozen in its local pack: the next entry does not list it either.
-        forSale()->didClickButton(0);
+        // Frozen in its local pack: the tab listed again does not show it either.
+        tapPackTab(0);
         EXPECT_FALSE(listed(sold));
         sell("5");
         EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_001")));
@@ -616,8 +657,12 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
     const struct {
         const char* what;
         std::function<void(MarketRoadTest&, int ownedId)> atServer;
-        const char* message;
+        std::string price;
+        std::string message;
     } cases[] = {
+        // The price goes out whole in 64 bits; the server takes none above 2^31 - 1.
+        {"a price past the server's range", [](MarketRoadTest&, int) {}, "9999999999",
+         "8002\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
         {"the role has its most offers (9002)", [](MarketRoadTest& t, int) {
              t.serverState([&](standin::State& state) {
                  std::map<int, Json::Value>& offers = state.marketOffers();
@@ -628,7 +673,7 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
                  for (int id = 90000; id < 90010; ++id) offers[id] = own;
              });
          },
-         "VC_MFORSALEDETAIL_006"},
+         "30", LOC_TEXT("VC_MFORSALEDETAIL_006")},
         {"the server holds the item frozen (8022)", [](MarketRoadTest& t, int ownedId) {
              t.serverState([&](standin::State& state) {
                  std::map<int, Json::Value>& offers = state.marketOffers();
@@ -643,7 +688,7 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
                  }
              });
          },
-         "VC_MFORSALEDETAIL_007"},
+         "30", LOC_TEXT("VC_MFORSALEDETAIL_007")},
     };
     openForSale(0);
     for (const auto& c : cases) {
@@ -654,11 +699,12 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
         ActorArticleVO* item = forSaleDetail()->getSaleActorArticle();
         ASSERT_NE(item, nullptr);
         c.atServer(*this, item->getId());
-        sell("30");
+        sell(c.price);
         waitForReplies();
-        EXPECT_TRUE(showing(LOC_TEXT(c.message))) << testing_support::shownMessage();
+        EXPECT_EQ(sentFields("sellProperty", "price").back(), c.price);
+        EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
         EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), item);
-        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "30");
+        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), c.price);
         EXPECT_EQ(forSale()->getForSaleItem()->count(), before);
         EXPECT_FALSE(item->getFrozen());
         EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);

@@ -336,6 +336,20 @@ bool ClientRoadFixture::messageShows(const std::string& text) const {
     return message && testing_support::findByText(message, text);
 }
 
+bool ClientRoadFixture::networkErrorShown() const { return messageShows(LOC_TEXT("U_GAME_001")); }
+
+std::vector<std::string> ClientRoadFixture::sentFields(const std::string& cmd, const std::string& field) const {
+    std::vector<std::string> values;
+    for (const auto& fields : server->receivedCommands(cmd)) {
+        std::string value;
+        for (const auto& [name, given] : fields) {
+            if (name == field) value = given;
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
 ce::CEAlertPrompt* ClientRoadFixture::alert() const {
     return testing_support::findByClass<ce::CEAlertPrompt>(runningScene());
 }

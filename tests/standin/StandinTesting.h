@@ -136,6 +136,14 @@ protected:
     void clearMessages();
     // Whether the result message on the running scene shows `text`.
     bool messageShows(const std::string& text) const;
+    // The next `times` game commands `cmd` meet a transport fault: the servers do
+    // not carry them out and cut their replies off mid-body.
+    void cutNext(const std::string& cmd, int times = 1) { server->cutCommand(cmd, times); }
+    // Whether the result message shows the network error of a transport fault.
+    bool networkErrorShown() const;
+    // The values of `field` in the game commands `cmd` the servers received, oldest
+    // first ("" where a command lacked it).
+    std::vector<std::string> sentFields(const std::string& cmd, const std::string& field) const;
     // The alert on the running scene (none without one), whether it shows `text`,
     // and a tap on its button of that tag (0 the first), with a frame after it.
     ce::CEAlertPrompt* alert() const;

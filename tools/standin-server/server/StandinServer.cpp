@@ -3,7 +3,9 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <deque>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -23,6 +25,8 @@ const char* const kUserPath = "/siteuser/user";
 const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
                                    "/91recall.jsp"};
 const char* const kResourcePrefix = "/res";
+// How many game commands the journal keeps for tests to read.
+constexpr size_t kJournalLength = 256;
 
 bool readPicture(const std::string& path, std::string& body) {
     std::ifstream in(path, std::ios::binary);
@@ -45,6 +49,10 @@ struct StandinServer::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<bool> listenEnded{false};
     int port = -1;
+    // Both guarded by the state's mutex: game commands to cut, with how many times
+    // each is left, and the journal of the commands received (name, fields).
+    std::map<std::string, int> cuts;
+    std::deque<std::pair<std::string, FormFields>> journal;
 
     explicit Impl(ServerOptions given)
         : options(std::move(given)),
@@ -81,11 +89,35 @@ struct StandinServer::Impl {
         }
     }
 
+    // A reply that announces more than it sends: the provider gives up after the
+    // first bytes, which closes the connection mid-body.
+    static void cutOff(httplib::Response& response) {
+        static const std::string start = "{\"status\":";
+        response.status = 200;
+        response.set_content_provider(start.size() + 64, "application/json",
+                                      [](size_t offset, size_t, httplib::DataSink& sink) {
+                                          if (offset >= start.size()) return false;
+                                          return sink.write(start.data() + offset, start.size() - offset);
+                                      });
+    }
+
     void route() {
         server.Post(kGamePath, [this](const httplib::Request& request, httplib::Response& response) {
-            answerForm(request, response, [this](std::unique_lock<std::mutex>&, const FormFields& fields) {
+            bool cut = false;
+            answerForm(request, response, [this, &cut](std::unique_lock<std::mutex>&, const FormFields& fields) {
+                const std::string* found = fields.find("cmd");
+                const std::string cmd = found ? *found : std::string();
+                journal.emplace_back(cmd, fields);
+                if (journal.size() > kJournalLength) journal.pop_front();
+                auto at = cuts.find(cmd);
+                if (at != cuts.end()) {
+                    cut = true;
+                    if (--at->second <= 0) cuts.erase(at);
+                    return Json::Value();
+                }
                 return answerGame(state, fields, url(""));
             });
+            if (cut) cutOff(response);
         });
         server.Post(kPollPath, [this](const httplib::Request& request, httplib::Response& response) {
             answerForm(request, response, [this](std::unique_lock<std::mutex>& lock, const FormFields& fields) {
@@ -198,6 +230,22 @@ const World& StandinServer::world() const {
 void StandinServer::inspect(const std::function<void(State&)>& look) {
     std::lock_guard<std::mutex> lock(impl_->state.mutex());
     look(impl_->state);
+}
+
+void StandinServer::cutCommand(const std::string& cmd, int times) {
+    std::lock_guard<std::mutex> lock(impl_->state.mutex());
+    if (times > 0) impl_->cuts[cmd] = times;
+    else impl_->cuts.erase(cmd);
+}
+
+std::vector<std::vector<std::pair<std::string, std::string>>> StandinServer::receivedCommands(
+    const std::string& cmd) const {
+    std::lock_guard<std::mutex> lock(impl_->state.mutex());
+    std::vector<std::vector<std::pair<std::string, std::string>>> found;
+    for (const auto& [name, fields] : impl_->journal) {
+        if (name == cmd) found.push_back(fields.pairs());
+    }
+    return found;
 }
 
 std::string StandinServer::clientConfiguration() const {

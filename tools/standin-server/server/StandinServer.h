@@ -20,6 +20,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/State.h"
 #include "server/World.h"
@@ -68,6 +70,14 @@ public:
     void inspect(const std::function<void(State&)>& look);
 
     const World& world() const;
+
+    // A transport fault for a test to meet: the next `times` game commands named
+    // `cmd` are not carried out, and their replies are cut off mid-body (the
+    // connection closes before the length announced has come).
+    void cutCommand(const std::string& cmd, int times = 1);
+    // The fields of the game commands named `cmd` received so far, oldest first,
+    // as they came (name and value pairs); the last 256 commands are kept.
+    std::vector<std::vector<std::pair<std::string, std::string>>> receivedCommands(const std::string& cmd) const;
 
 private:
     struct Impl;

@@ -256,6 +256,8 @@ struct ChallengeCase {
     bool matched;           // the animation runs and the battle starts
     int64_t goldAndTokenAfter;
     const char* message;    // the failure message, or none
+    const char* real;       // the adversary shown last, when matched
+    const char* shuffled;   // the only name the ten random ticks may show; none: any
 };
 
 TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonBack) {
@@ -267,8 +269,10 @@ TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonB
         {"no candidates", 5, 4, gameReply(0, matching("[]", 0)), false, false, 10, "Failed"},
         {"an index past the candidates", 5, 4, gameReply(0, matching(kCandidates, 3)), false, false, 10, "Failed"},
         {"no report", 4, 4, gameReply(0, matching(kCandidates, 0, "")), false, false, 10, "Failed"},
-        {"free", 4, 4, gameReply(0, matching(kCandidates, 1)), false, true, 10, nullptr},
-        {"paid with exactly the price", 5, 4, gameReply(0, matching(kCandidates, 2)), false, true, 0, nullptr},
+        {"free", 4, 4, gameReply(0, matching(kCandidates, 1)), false, true, 10, nullptr, "Brina"},
+        {"paid with exactly the price", 5, 4, gameReply(0, matching(kCandidates, 2)), false, true, 0, nullptr, "Cato"},
+        {"exactly one candidate", 4, 4, gameReply(0, matching("[" + adversary(204, "Edda", 9, 700) + "]", 0)), false,
+         true, 10, nullptr, "Edda", "Edda"},
     };
     for (const ChallengeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -325,6 +329,10 @@ TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonB
             }
             EXPECT_NEAR(frames, tick * 12.8, 1.5) << tick;
             EXPECT_NE(text(view()->getPlayerNameTL()), "") << tick;
+            if (c.shuffled) {
+                EXPECT_EQ(text(view()->getPlayerNameTL()), c.shuffled) << tick;
+                EXPECT_EQ(text(view()->getPlayerRankTL()), "9") << tick;
+            }
         }
         // The real one at 2.2 s.
         while (ArenaController::getMatchTick() != 0 && frames < 3 * kFramesPerSecond) {
@@ -332,8 +340,7 @@ TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonB
             ++frames;
         }
         EXPECT_NEAR(frames, 2.2 * kFramesPerSecond, 1.5);
-        const char* real = c.what[0] == 'f' ? "Brina" : "Cato";
-        EXPECT_EQ(text(view()->getPlayerNameTL()), real);
+        EXPECT_EQ(text(view()->getPlayerNameTL()), c.real);
         EXPECT_NE(view()->getParent(), nullptr) << "still on screen";
         // The battle 0.3 s later, with the report of the matching.
         while (view()->getParent() && frames < 4 * kFramesPerSecond) {

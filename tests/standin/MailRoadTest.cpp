@@ -25,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/AwardController.h"
 #include "game/controller/MailListController.h"
 #include "game/controller/MailReadController.h"
@@ -677,30 +678,74 @@ TEST_F(MailRoadTest, FlowersTakeTheOffersGoldOnlyOnSuccess) {
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, each screen is written there.
+// Each screen drawn (with ZELK_SCREENSHOT_DIR set, also written there): what the
+// frame shows of its own texts and marks.
 TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const float scale = engine::GlView::getInstance()->getScaleX();
+    const engine::Rgba white(255, 255, 255, 255);
+    auto shot = [this](const char* name) {
+        stepFrames(30);
+        return picture_test::savedFrame(writablePath(), name);
+    };
+    auto pixels = [&](const testing_support::PngPixels& frame, const engine::Node* node, engine::Rgba colour) {
+        return picture_test::pixelsLike(frame, picture_test::worldBox(node), colour, 10, scale);
+    };
+
+    // The inbox: the mail opened greys its title, an unread one stays white.
     openInbox();
     openMail(kPlayerMail);
     closeDialogs();
-    stepFrames(30);
-    testing_support::keepFrame("mail-inbox.png");
-    openMail(kAttachmentMail);
-    stepFrames(30);
-    testing_support::keepFrame("mail-read.png");
+    const testing_support::PngPixels inboxShot = shot("mail-inbox.png");
+    const struct {
+        int inboxId;
+        bool read;
+    } rows[] = {{kPlayerMail, true}, {kAttachmentMail, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.inboxId);
+        auto* cell = dynamic_cast<MailListViewCell*>(table()->cellAtIndex(static_cast<unsigned>(rowOf(r.inboxId))));
+        ASSERT_NE(cell, nullptr);
+        const int grey = pixels(inboxShot, cell->getTitleTL(), engine::Rgba(155, 155, 155, 255));
+        const int bright = pixels(inboxShot, cell->getTitleTL(), white);
+        EXPECT_EQ(grey > bright, r.read) << grey << " grey, " << bright << " white";
+        EXPECT_EQ(bright == 0, r.read) << "no white letter on a read line";
+    }
+
+    // The reader: its heading in pale cyan, the mail's text in white.
+    MailReadView* read = openMail(kAttachmentMail);
+    ASSERT_NE(read, nullptr);
+    const testing_support::PngPixels readShot = shot("mail-read.png");
+    engine::Node* heading = testing_support::findByText(read, LOC_TEXT("V_MAILREAD_001"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(pixels(readShot, heading, engine::Rgba(200, 250, 250, 255)), 10);
+    EXPECT_GT(pixels(readShot, read->getTextScrollView(), white), 10);
     closeDialogs();
+
+    // The writer to the game master: the typed text drawn in its box.
     tap(worldCentre(viewOf(inbox())->getContactGMBtn()));
     viewOf(writer())->getMailDetailEditBox()->setText("My horse is stuck in the wall by the east gate.");
-    stepFrames(30);
-    testing_support::keepFrame("mail-write.png");
+    const testing_support::PngPixels writeShot = shot("mail-write.png");
+    EXPECT_GT(pixels(writeShot, viewOf(writer())->getMailDetailEditBox(), white), 10);
     closeDialogs();
     TMView::getInstance()->dismiss();
     stepFrames(30);
+
+    // The flower dialog: its description in white under the heading, inside the
+    // frame and above the first offer.
     flowers()->setTargetId(kDorian);
     showDialog(viewOf(flowers()), true);
     stepFrames(30);
-    tap(worldCentre(viewOf(flowers())->getOption2()));
-    stepFrames(30);
-    testing_support::keepFrame("present-flowers.png");
+    PresentFlowerView* dialog = viewOf(flowers());
+    tap(worldCentre(dialog->getOption2()));
+    const testing_support::PngPixels flowerShot = shot("present-flowers.png");
+    engine::Node* description = testing_support::findByText(dialog, LOC_TEXT("V_PRESENTFLOWER_002"));
+    ASSERT_NE(description, nullptr);
+    const engine::Rect box = picture_test::worldBox(description);
+    const engine::Point top = dialog->convertToNodeSpace(engine::Point(box.getMidX(), box.getMaxY()));
+    EXPECT_NEAR(top.x, 180, 1);
+    EXPECT_NEAR(top.y, 160, 1);
+    EXPECT_LE(box.size.width, 320);
+    EXPECT_GT(box.getMinY(), picture_test::worldBox(dialog->getOption1()).getMaxY());
+    EXPECT_GT(pixels(flowerShot, description, white), 20);
     closeDialogs();
 }

@@ -39,6 +39,7 @@
 #include "game/view/VIPViewCell.h"
 #include "game/view/control/DialogView.h"
 #include "game/view/control/GridTile.h"
+#include "game/view/control/GridTileItem.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/TMView.h"
@@ -459,6 +460,11 @@ TEST_F(FirstTopupTest, TheButtonClaimsWithRecordsAndOpensTheTopUpScreenWithout) 
         EXPECT_EQ(first()->getActorReward() != nullptr, hasReward);
         engine::Array* grid = first()->getView()->getGridTile()->getData();
         EXPECT_EQ(grid ? grid->count() : 0u, hasReward ? (c.alertButton >= 0 ? 5u : 2u) : 0u);
+        if (hasReward) {
+            // Prizes of 1 and 2: the amount shows from 2 on.
+            EXPECT_EQ(first()->getView()->getGridTile()->getTile(0)->getLabel()->getString(), "");
+            EXPECT_EQ(first()->getView()->getGridTile()->getTile(1)->getLabel()->getString(), "2");
+        }
         tapButton();
         if (c.alertButton >= 0) {
             ASSERT_TRUE(alertShows("Claim?"));

@@ -21,6 +21,7 @@
 #include "services/GameService.h"
 #include "services/MessageManager.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 #include "support/StandInServer.h"
 
 namespace flow_test {
@@ -104,6 +105,14 @@ protected:
             [&] { return gameRequests(cmd).size() >= count && GameService::getInstance()->getParkedCount() == 0; },
             kMaxFrames);
     }
+
+    // Steps until every reply of the game service was handled.
+    static bool untilAnswered() {
+        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
+                                                    kMaxFrames);
+    }
+    // Whether the loading message still covers the scene: a wait not ended.
+    bool loadingShown() const { return runningScene()->getChildByTag(ce::kLoadingTag) != nullptr; }
 
     // A session token, as the initial call gives it.
     void openSession() {

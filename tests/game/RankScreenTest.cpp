@@ -71,7 +71,7 @@ protected:
     std::string languageFile() const override {
         return R"({"VC_RANKOPTION_001": "My place", "VC_RANKOPTION_002": "Level", "VC_RANKOPTION_003": "My arena place",)"
                R"("VC_RANKOPTION_004": "Credit", "VC_RANKOPTION_005": "Players", "VC_RANKOPTION_006": "Arena",)"
-               R"("U_GAME_OPERATE_FAIL": "Failed"})";
+               R"("U_GAME_OPERATE_FAIL": "Failed", "U_GAME_001": "No connection"})";
     }
 
     static RankController* rows() { return ViewManager::getInstance()->getRankController(); }
@@ -186,22 +186,68 @@ TEST_F(RankScreenTest, MoreAppendsInPlaceAndAnotherBoardReplacesEverything) {
     EXPECT_EQ(viewOf(rows())->getInfoTL()->getString(), "My arena place 4");
 }
 
-TEST_F(RankScreenTest, ARefusedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
-    replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 2, 2, 1));
-    openPage();
-    replyGame("actorRankingList", StandInReply::ok(gameReply(8002)));
-    tapMore();
-    ASSERT_TRUE(untilGameRequests("actorRankingList", 2));
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]", "more"}));
-    EXPECT_FALSE(rows()->getTouchedMoreCell()) << "the next reply replaces";
+TEST_F(RankScreenTest, AFailedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
+    const struct {
+        const char* what;
+        StandInReply reply;
+        const char* message;
+    } cases[] = {
+        {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 2, 2, 1));
+        openPage();
+        const size_t sent = gameRequests("actorRankingList").size();
+        replyGame("actorRankingList", c.reply);
+        tapMore();
+        ASSERT_TRUE(untilGameRequests("actorRankingList", sent + 1));
+        ASSERT_TRUE(untilAnswered());
+        step();
+        EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]", "more"}));
+        EXPECT_FALSE(rows()->getTouchedMoreCell()) << "the next reply replaces";
 
-    replyPlayers(board({player(5, "E", 3, "Mage")}, 1, 1, 1, 1));
-    tapBoard(0);
-    ASSERT_TRUE(untilGameRequests("actorRankingList", 3));
-    step();
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 E 3 [Mage]"}));
+        replyPlayers(board({player(5, "E", 3, "Mage")}, 1, 1, 1, 1));
+        tapBoard(0);
+        ASSERT_TRUE(untilGameRequests("actorRankingList", sent + 2));
+        step();
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 E 3 [Mage]"}));
+        TMView::getInstance()->dismiss();
+        step();
+    }
+}
+
+TEST_F(RankScreenTest, AFaultOfABoardsFirstPageKeepsWhatWasShown) {
+    const struct {
+        const char* what;
+        const char* command;
+        unsigned board;                  // touched after the player board came in; 0: the entry itself
+        std::vector<std::string> rows;   // shown after the fault
+    } cases[] = {
+        {"the player ranking on entry", "actorRankingList", 0, {}},
+        {"the arena ranking touched", "arenaRankingList", 1, {"1 A 9 [Mage]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t sent = gameRequests(c.command).size();
+        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 1, 1, 1));
+        if (c.board == 0) replyGame(c.command, StandInReply::dropped());
+        openPage();
+        if (c.board == 1) {
+            replyGame(c.command, StandInReply::dropped());
+            tapBoard(1);
+        }
+        ASSERT_TRUE(untilGameRequests(c.command, sent + 1));
+        step();
+        EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_EQ(shownRows(), c.rows);
+        TMView::getInstance()->dismiss();
+        step();
+    }
 }
 
 // ---- the page drawn ----------------------------------------------------------------

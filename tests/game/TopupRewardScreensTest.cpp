@@ -124,10 +124,6 @@ protected:
             R"({"serverId": 1, "firstTopup": true, "vips": )" + std::string(kVips) + R"(, "actor": )" + actor + "}"));
     }
 
-    bool untilAnswered() {
-        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
-                                                    flow_test::kMaxFrames);
-    }
 
     std::unique_ptr<database_test::TestGameDatabase> database_;
 };
@@ -527,10 +523,6 @@ protected:
         runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
     }
 
-    bool untilAnswered() {
-        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
-                                                    flow_test::kMaxFrames);
-    }
 };
 
 TEST_F(TopupRewardPicturesTest, BothVipPagesDrawInsideTheirFrames) {

@@ -707,6 +707,124 @@ TEST_F(ClanRoadTest, TheServerRefusesANameItCannotTake) {
     EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
 }
 
+// ---- transport faults
+
+TEST_F(ClanRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesThePageAsItWas) {
+    ce::CETableView* const clans = clanList()->getView()->getTableView();
+    ce::CETableView* const memberRows = members()->getView()->getTableView();
+    const std::function<void()> shownAsMember = [this] {
+        joinAtServer(kLotus, 1);
+        openClanTab();
+    };
+    expectEachTransportFault({
+        {"the clan list", "getClans", nullptr, [this] { openClanTab(); },
+         [this, clans] {
+             EXPECT_EQ(clans->numberOfCells(), 0u);
+             EXPECT_FALSE(clanList()->getHasMore());
+         }},
+        {"the clan list's next page, touched again after", "getClans", [this] { openClanTab(); },
+         [this, clans] { tapRow(clans, 3); },
+         [this, clans] {
+             EXPECT_EQ(clanList()->getClanVOs()->count(), 3u);
+             EXPECT_TRUE(clanList()->getHasMore());
+             tapRow(clans, 3);
+             waitForReplies();
+             EXPECT_EQ(clanList()->getClanVOs()->count(), 6u) << "appended";
+         }},
+        {"applying to a clan", "applyJoiningClan",
+         [this, clans] {
+             openClanTab();
+             tapRow(clans, 1);
+         },
+         [this] { tapButton(detail()->getView()->getApplyJoinBtn()); },
+         [this] {
+             server->inspect([this](standin::State& state) {
+                 for (const standin::ClanApplication& application : state.clanApplications()) {
+                     EXPECT_NE(application.actor, role) << "no application";
+                 }
+             });
+         }},
+        {"quitting the clan", "quitFromClan",
+         [this] {
+             joinAtServer(kLotus, 4);
+             openClanTab();
+         },
+         [this] {
+             tapButton(detail()->getView()->getQuitClanBtn());
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_NE(actor()->getClanMemberShip(), nullptr);
+             EXPECT_EQ(clanAtServer(), kLotus);
+             EXPECT_NE(members()->getView()->getParent(), nullptr) << "the member list stays";
+         }},
+        {"the member list", "clanMembers", [this] { joinAtServer(kLotus, 1); }, [this] { openClanTab(); },
+         [memberRows] { EXPECT_EQ(memberRows->numberOfCells(), 0u); }},
+        {"the member list's next page, touched again after", "clanMembers", shownAsMember,
+         [this, memberRows] { tapRow(memberRows, 3); },
+         [this, memberRows] {
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u);
+             tapRow(memberRows, 3);
+             waitForReplies();
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 6u) << "appended";
+         }},
+        {"expelling a member", "expelClanMember",
+         [this, shownAsMember, memberRows] {
+             shownAsMember();
+             tapRow(memberRows, 2);
+         },
+         [this] { chooseOption(1017); },
+         [this] {
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u);
+             server->inspect([](standin::State& state) { EXPECT_EQ(state.clan(kLotus)->members.size(), 8u); });
+         }},
+        {"the applications", "pendingClanApplication", shownAsMember,
+         [this] { tapButton(detail()->getView()->getPendingApplyBtn()); },
+         [] { EXPECT_EQ(applications()->getView()->getTableView()->numberOfCells(), 0u); }},
+        {"approving an application", "approveClanApplication",
+         [this, shownAsMember] {
+             shownAsMember();
+             tapButton(detail()->getView()->getPendingApplyBtn());
+             waitForReplies();
+             tapRow(applications()->getView()->getTableView(), 0);
+         },
+         [this] { chooseOption(1014); },
+         [this] {
+             EXPECT_EQ(applications()->getClanWaitingListVOs()->count(), 3u) << "the row stays";
+             server->inspect([](standin::State& state) { EXPECT_EQ(state.clanOf(9010), nullptr) << "not approved"; });
+         }},
+        {"founding a clan", "createClan",
+         [this] {
+             openClanTab();
+             tapButton(clanList()->getView()->getCreateClanBtn());
+             stepFrames(30);
+             creation()->getView()->getClanNameEditBox()->setText("Oaks");
+             creation()->getView()->getClanDescriptionEditBox()->setText("About");
+         },
+         [this] { tapButton(creation()->getView()->getCreateClanBtn()); },
+         [this] {
+             EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
+             EXPECT_EQ(actor()->getClanMemberShip(), nullptr);
+             EXPECT_EQ(clanAtServer(), 0);
+         }},
+    }, [this] {
+        clearMessages();
+        if (creation()->getView()->getParent()) closeDialog(creation()->getView(), false);
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+        server->inspect([this](standin::State& state) {
+            if (standin::Clan* clan = state.clanOf(role)) {
+                if (clan->owner == role) {
+                    clan->owner = 101;
+                    clan->ranks.erase(101);
+                }
+                state.leaveClan(*clan, role);
+            }
+        });
+        actor()->setClanMemberShip(nullptr);
+    });
+}
+
 // ---- pictures
 
 // With ZELK_SCREENSHOT_DIR set, each page is written there.

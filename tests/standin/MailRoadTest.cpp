@@ -157,6 +157,12 @@ public:
         return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag));
     }
     bool onScreen(DialogView* view) const { return view->getParent() != nullptr; }
+    // Taps the middle of a button or box, with a frame after it.
+    void tapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(worldCentre(node));
+        step();
+    }
 
     int role = 0;
 };
@@ -674,6 +680,85 @@ TEST_F(MailRoadTest, FlowersTakeTheOffersGoldOnlyOnSuccess) {
     }
     serverRole(role, [](standin::Role& r) { EXPECT_EQ(r.gold, 52); });
     closeDialogs();
+}
+
+// ---- transport faults
+
+TEST_F(MailRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesWhatItWouldChange) {
+    setGold(60, 60);
+    expectEachTransportFault({
+        {"the inbox's first page", "myEmailList", [this] {},
+         [this] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMail), viewOf(inbox()));
+         },
+         [this] {
+             EXPECT_EQ(inbox()->getEmailInboxLineVOs(), nullptr);
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+        {"the inbox's next page", "myEmailList", [this] { openInbox(); },
+         [this] { tapRow(inbox()->getEmailInboxLineVOs()->count()); },
+         [this] {
+             EXPECT_EQ(inbox()->getEmailInboxLineVOs()->count(), 4u);
+             EXPECT_EQ(inbox()->getCurrentPage(), 1);
+             EXPECT_TRUE(inbox()->getHasMore());
+             EXPECT_EQ(table()->numberOfCells(), 5u);
+         }},
+        {"opening a mail", "readEmail", [this] { openInbox(); },
+         [this] { tapRow(static_cast<unsigned>(rowOf(kPlayerMail))); },
+         [this] {
+             EXPECT_FALSE(onScreen(viewOf(reader())));
+             EXPECT_EQ(lineOf(kPlayerMail)->getStatus(), 1) << "still unread";
+             // The count was lowered when the mail was touched, before any reply.
+             EXPECT_EQ(unreadCount(), kInboxMails - 1);
+         }},
+        {"deleting a mail", "deleteEmailInboxes", [this] { openInbox(); openMail(kPlayerMail); },
+         [this] { tapNode(viewOf(reader())->getDeleteBtn()); },
+         [this] {
+             EXPECT_TRUE(onScreen(viewOf(reader()))) << "the reader stays";
+             EXPECT_NE(rowOf(kPlayerMail), -1);
+             serverRole(role, [](standin::Role& r) { EXPECT_FALSE(r.deletedMails.count(kPlayerMail)); });
+         }},
+        {"taking attachments", "pickAttachments", [this] { openInbox(); openMail(kAttachmentMail); },
+         [this] { tapNode(viewOf(reader())->getExtractAttachmentBtn()); },
+         [this] {
+             EXPECT_TRUE(viewOf(reader())->getExtractAttachmentBtn()->isEnabled());
+             EXPECT_FALSE(onScreen(viewOf(screens()->getAwardController())));
+             EXPECT_EQ(actor()->getGold(), 60);
+         }},
+        {"sending a mail", "sendEmail",
+         [this] {
+             openInbox();
+             tapNode(viewOf(inbox())->getWriteMailBtn());
+             stepFrames(30);
+             viewOf(writer())->getTitleEditBox()->setText("Hi");
+             viewOf(writer())->getReceiverEditBox()->setText("Dorian");
+             viewOf(writer())->getMailDetailEditBox()->setText("Hello");
+         },
+         [this] { tapNode(viewOf(writer())->getSendBtn()); },
+         [this] {
+             EXPECT_TRUE(onScreen(viewOf(writer()))) << "the writer stays open";
+             EXPECT_EQ(viewOf(writer())->getMailDetailEditBox()->getText(), "Hello");
+             serverRole(kDorian, [](standin::Role& r) { EXPECT_TRUE(r.receivedMails.empty()); });
+         }},
+        {"presenting flowers", "presentFlowers",
+         [this] {
+             flowers()->setTargetId(kDorian);
+             showDialog(viewOf(flowers()), true);
+             stepFrames(30);
+             tapNode(viewOf(flowers())->getOption2());
+         },
+         [this] { tapNode(viewOf(flowers())->getPresentButton()); },
+         [this] {
+             EXPECT_TRUE(onScreen(viewOf(flowers())));
+             EXPECT_TRUE(viewOf(flowers())->getOption2()->isSelected());
+             EXPECT_EQ(actor()->getGold(), 60);
+             EXPECT_EQ(flowers()->getTargetId(), kDorian);
+         }},
+    }, [this] {
+        closeDialogs();
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
 }
 
 // ---- pictures

@@ -45,6 +45,7 @@
 #include "services/UserService.h"
 #include "session/ZQPublicCtrl.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 
 namespace standin_testing {
 
@@ -348,6 +349,29 @@ std::vector<std::string> ClientRoadFixture::sentFields(const std::string& cmd, c
         values.push_back(value);
     }
     return values;
+}
+
+void ClientRoadFixture::expectEachTransportFault(const std::vector<TransportFault>& cases,
+                                                 const std::function<void()>& reset) {
+    for (const TransportFault& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) c.before();
+        clearMessages();
+        const size_t sent = server->receivedCommands(c.command).size();
+        cutNext(c.command);
+        c.send();
+        EXPECT_TRUE(waitFor([this] {
+            return !runningScene()->getChildByTag(ce::kLoadingTag) && GameService::getInstance()->getParkedCount() == 0;
+        })) << "the wait never ended";
+        stepFrames(10);
+        EXPECT_EQ(server->receivedCommands(c.command).size(), sent + 1) << c.command << " sent once";
+        EXPECT_TRUE(messageShows(LOC_TEXT(c.message))) << testing_support::shownMessage();
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "no loading message";
+        if (c.after) c.after();
+        cutNext(c.command, 0);
+        clearMessages();
+        if (reset) reset();
+    }
 }
 
 ce::CEAlertPrompt* ClientRoadFixture::alert() const {

@@ -144,6 +144,21 @@ protected:
     // The values of `field` in the game commands `cmd` the servers received, oldest
     // first ("" where a command lacked it).
     std::vector<std::string> sentFields(const std::string& cmd, const std::string& field) const;
+    // One request a screen sends, met by a transport fault.
+    struct TransportFault {
+        const char* what;
+        const char* command;
+        std::function<void()> before;  // brings the screen it is sent from
+        std::function<void()> send;    // taps what sends it
+        std::function<void()> after;   // finds nothing changed that the request would change
+        // The failure message's key: the network error unless given.
+        const char* message = "U_GAME_001";
+    };
+    // For each case: `before`, the servers set to cut the command off, `send`; then
+    // the command reached the servers once, the wait is over (no loading message,
+    // no request parked), the failure message shows and `after` holds. `reset`
+    // clears the scene for the next case.
+    void expectEachTransportFault(const std::vector<TransportFault>& cases, const std::function<void()>& reset);
     // The alert on the running scene (none without one), whether it shows `text`,
     // and a tap on its button of that tag (0 the first), with a frame after it.
     ce::CEAlertPrompt* alert() const;

@@ -391,6 +391,35 @@ TEST_F(ArenaScreenTest, AnAwardWithHonourIsCollectedAndTheDashboardComesAgain) {
     EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(LeadingActorUtil::kCurrencyHonor), 7);
 }
 
+TEST_F(ArenaScreenTest, ATransportFaultOfTheDashboardOrAnAwardShowsTheNetworkErrorAndChangesNothing) {
+    // The dashboard met by a fault on entry: nothing is held or shown.
+    replyGame("getArenaDashboard", StandInReply::dropped());
+    TMView::getInstance()->showView(ViewManager::getInstance()->createTabbar(kTabbarArena), view());
+    ASSERT_TRUE(untilGameRequests("getArenaDashboard", 1));
+    step();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown()) << "the wait ended";
+    EXPECT_EQ(screen()->getDashboardData(), nullptr);
+    EXPECT_EQ(text(view()->getTodayChallengeInfoTL()), "");
+    TMView::getInstance()->dismiss();
+    step();
+
+    // An award taken: the honour stays, the dashboard is not asked again.
+    Dashboard d;
+    d.awards = {{"DAILY_RANKING", 2, 5, 1240, 6}};
+    openArena(d);
+    replyGame("receiveArenaAward", StandInReply::dropped());
+    const size_t dashboards = gameRequests("getArenaDashboard").size();
+    tapButton(view()->getDrawCrediteBtn());
+    ASSERT_TRUE(untilGameRequests("receiveArenaAward", 1));
+    step();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(LeadingActorUtil::kCurrencyHonor), 2);
+    EXPECT_EQ(gameRequests("getArenaDashboard").size(), dashboards);
+    EXPECT_EQ(text(view()->getTodayChallengeInfoTL()), "2/5") << "the dashboard still shown";
+}
+
 // ---- the page drawn ----------------------------------------------------------------
 
 using engine::Rgba;

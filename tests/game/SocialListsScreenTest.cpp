@@ -90,7 +90,7 @@ protected:
                R"("VC_GRADUATE_003": "Masters %d of %d", "VC_MASTER_001": "Apprentices %d of %d",)"
                R"("VC_MASTER_002": "Lv %d", "VC_APPRENTICE_001": "Lv %d", "V_GRADUATE_002": "Graduates stay friends.",)"
                R"("U_GAME_PT_MEL": "Warrior", "U_GAME_OPERATE_FAIL": "Failed", "U_ACTOROPTION_020": "Followed", "U_ACTOROPTION_023": "Unfollowed",)"
-               R"("U_ACTOROPTION_013": "Expelled", "U_ACTOROPTION_014": "Left"})";
+               R"("U_ACTOROPTION_013": "Expelled", "U_ACTOROPTION_014": "Left", "U_GAME_001": "No connection"})";
     }
 
     // The player: id 7 of that level, realm 2, VIP limits 2 masters, 5
@@ -259,19 +259,34 @@ TEST_F(SocialListsScreenTest, MoreAppendsTheNextFansPageInPlaceAndAFailureAsksAg
     ASSERT_EQ(shownRows(fans).size(), 7u);
     EXPECT_EQ(shownRows(fans).back(), "more");
 
-    // A refused page keeps the rows, and "more" asks for the same page again.
-    replyGame("myFanses", StandInReply::ok(gameReply(8002)));
-    tapRow(fans, 6);
-    ASSERT_TRUE(untilGameRequests("myFanses", 2));
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_FALSE(fans->isLoadingMore());
-    EXPECT_EQ(shownRows(fans).size(), 7u);
+    // A refused or lost page keeps the rows, and "more" asks for the same page again.
+    const struct {
+        const char* what;
+        StandInReply reply;
+        const char* message;
+    } failures[] = {
+        {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+    };
+    size_t sent = 1;
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.what);
+        replyGame("myFanses", f.reply);
+        tapRow(fans, 6);
+        ASSERT_TRUE(untilGameRequests("myFanses", ++sent));
+        step();
+        EXPECT_TRUE(messageShows(f.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_FALSE(fans->isLoadingMore());
+        EXPECT_EQ(shownRows(fans).size(), 7u);
+        EXPECT_EQ(gameRequests("myFanses").back().field("pageNum"), "2");
+        resultMessage()->removeFromParent();
+    }
 
     replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage({buddy(40, "Last", 9, 2)}, 2, 2, 7))));
     tapRow(fans, 6);
     const float moreAt = testing_support::worldCentre(table->cellAtIndex(5)).y;
-    ASSERT_TRUE(untilGameRequests("myFanses", 3));
+    ASSERT_TRUE(untilGameRequests("myFanses", ++sent));
     step();
     EXPECT_EQ(gameRequests("myFanses").back().field("pageNum"), "2");
     EXPECT_EQ(gameRequests("myFanses").back().field("totalCount"), "7");
@@ -460,12 +475,81 @@ TEST_F(SocialListsScreenTest, DesertingAndExpellingRemoveThatRelation) {
     EXPECT_EQ(GameData::getInstance()->getInitialBean()->getActor()->getExploit(), 0);
 }
 
-TEST_F(SocialListsScreenTest, ARefusedMentorListStaysEmpty) {
-    replyGame("myMaster", StandInReply::ok(gameReply(8002)));
-    openMentorPage(20, "myMaster");
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
+TEST_F(SocialListsScreenTest, AFailedListStaysEmpty) {
+    const struct {
+        const char* what;
+        int level;
+        const char* command;
+        StandInReply reply;
+        const char* message;
+    } cases[] = {
+        {"the masters refused", 20, "myMaster", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"the masters lost", 20, "myMaster", StandInReply::dropped(), "No connection"},
+        {"the apprentices lost", 30, "myApprentices", StandInReply::dropped(), "No connection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyGame(c.command, c.reply);
+        openMentorPage(c.level, c.command);
+        step();
+        EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        if (c.level <= 29) {
+            EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
+        } else {
+            EXPECT_TRUE(shownRows(screens()->getMasterController()).empty());
+            EXPECT_TRUE(shownRows(screens()->getGraduateController()).empty());
+        }
+        resultMessage()->removeFromParent();
+        leave();
+    }
+    // The follows lost: the fans still come.
+    player(40);
+    replyGame("myFollows", StandInReply::dropped());
+    replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage({buddy(9, "Cy", 3, 2)}, 1, 1, 1))));
+    openFollowPage();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_TRUE(shownRows(screens()->getFollowersController()).empty());
+    EXPECT_EQ(shownRows(screens()->getFansController()), (std::vector<std::string>{"Cy Lv 3 Warrior"}));
+}
+
+TEST_F(SocialListsScreenTest, ALostDesertionOrExpulsionKeepsTheRelation) {
+    const struct {
+        const char* what;
+        int level;
+        const char* list;
+        const char* command;
+        int option;
+    } cases[] = {
+        {"deserting the master", 20, "myMaster", "desertMaster", 1008},
+        {"expelling an apprentice", 30, "myApprentices", "expelApprentice", 1007},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyGame(c.list, StandInReply::ok(gameReply(0, bonds({bond(8, "Bo", 40, 1), bond(9, "Cy", 41, 1)}, {}))));
+        openMentorPage(c.level, c.list);
+        const auto rows = [&] {
+            return c.level <= 29 ? shownRows(screens()->getApprenticeController())
+                                 : shownRows(screens()->getMasterController());
+        };
+        const std::vector<std::string> before = rows();
+        ASSERT_EQ(before.size(), 2u);
+        if (c.level <= 29) {
+            tapRow(screens()->getApprenticeController(), 0);
+        } else {
+            tapRow(screens()->getMasterController(), 0);
+        }
+        replyGame(c.command, StandInReply::dropped());
+        choose(c.option);
+        ASSERT_TRUE(untilGameRequests(c.command, 1));
+        step();
+        EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown());
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(GameData::getInstance()->getInitialBean()->getActor()->getExploit(), 30);
+        resultMessage()->removeFromParent();
+        leave();
+    }
 }
 
 // ---- the pages drawn

@@ -711,6 +711,97 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
     }
 }
 
+// ---- transport faults
+
+TEST_F(MarketRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndChangesNothing) {
+    setAmounts(1000, 1000);
+    auto otherMoneyOffer = [this] {
+        return rowOf([this](TradeItemVO* o) { return o->getCurrency() == 1 && o->getSellerId() != role; });
+    };
+    auto mineShown = [this] {
+        openMarket();
+        TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
+        waitForReplies();
+    };
+    expectEachTransportFault({
+        {"the offers on entry", "tradeItems", nullptr,
+         [] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMarket), viewOf(market()),
+                                             viewOf(detail()));
+         },
+         [this] {
+             EXPECT_EQ(market()->getTradeItemArray()->count(), 0u);
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a name search", "tradeItems", [this] { openMarket(); },
+         [this] {
+             viewOf(market())->getEditBox()->setText("Sword");
+             tap(worldCentre(viewOf(market())->getSearchBtn()));
+         },
+         [this] {
+             // The search let go of the list before it was sent.
+             EXPECT_EQ(market()->getTradeItemArray()->count(), 0u);
+             EXPECT_TRUE(viewOf(market())->getSearchBtn()->isVisible()) << "still the unsearched header";
+             EXPECT_FALSE(viewOf(market())->getReturnBtn()->isVisible());
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a purchase", "buyTradeItem",
+         [this, otherMoneyOffer] {
+             openMarket();
+             tapRow(static_cast<unsigned>(otherMoneyOffer()));
+         },
+         [this] {
+             tapPurchase();
+             step();
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_EQ(market()->getTradeItemArray()->count(), 10u) << "the row stays";
+             EXPECT_EQ(actor()->getMoney(), 1000);
+             EXPECT_NE(detail()->getTradeItemBuy(), nullptr);
+             EXPECT_EQ(detail()->getPendingCount(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"the own offers", "myTradeItems", [this] { openMarket(); },
+         [] { TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail())); },
+         [] { EXPECT_EQ(mine()->getTradeItemArray()->count(), 0u); }, "S_ABORTED_CONNECTION"},
+        {"a withdrawal", "withdrawTradeItem",
+         [this, mineShown] {
+             mineShown();
+             ce::CETableView* list = viewOf(mine())->getTableView();
+             tap(worldCentre(list->cellAtIndex(0)));
+             step();
+         },
+         [this] { tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn())); },
+         [this] {
+             EXPECT_EQ(mine()->getTradeItemArray()->count(), 10u) << "the offer stays";
+             EXPECT_NE(mineDetail()->getTradeItem(), nullptr);
+             EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a sale", "sellProperty",
+         [this] {
+             openForSale(0);
+             ASSERT_TRUE(tapTile(0));
+         },
+         [this] { sell("30"); },
+         [this] {
+             ActorArticleVO* item = forSaleDetail()->getSaleActorArticle();
+             ASSERT_NE(item, nullptr) << "the item stays chosen";
+             EXPECT_FALSE(item->getFrozen());
+             EXPECT_TRUE(listed(item));
+             EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "30");
+             EXPECT_TRUE(offersOf(item->getId()).empty());
+             EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // ---- pictures
 
 // With ZELK_SCREENSHOT_DIR set, the page is written there with an offer's detail.

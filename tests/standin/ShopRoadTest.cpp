@@ -664,6 +664,65 @@ TEST_F(ShopRoadTest, TheMallPutsTheGuidesItemFirstAndAnEndedSessionLeavesIt) {
     EXPECT_EQ(GameService::getInstance()->getToken()[0], '\0') << "back to role selection";
 }
 
+TEST_F(ShopRoadTest, ATransportFaultOfATabOrAPurchaseShowsTheAbortedConnectionAndTakesNothing) {
+    setMoney(1000);
+    actor()->setGold(1000);
+    serverRole([](standin::Role& r) { r.gold = 1000; });
+    // Neither side charged, no purchase waits.
+    auto nothingTaken = [this] {
+        EXPECT_EQ(actor()->getMoney(), 1000);
+        EXPECT_EQ(actor()->getGold(), 1000);
+        serverRole([](standin::Role& r) {
+            EXPECT_EQ(r.money, 1000);
+            EXPECT_EQ(r.gold, 1000);
+        });
+        EXPECT_EQ(dialog()->getPendingCount(), 0u);
+    };
+    int emptyBefore = 0;
+    expectEachTransportFault({
+        {"an equipment tab", "equipmentShop", [this] { openEquipmentShop(kSmith); },
+         [this] { tapTab(viewOf(screens()->getEquipmentShopController()), 1); },
+         [this] {
+             EXPECT_EQ(viewOf(screens()->getEquipmentShopController())->getTableView()->numberOfCells(), 0u);
+             EXPECT_EQ(dialog()->getArticleID(), 5101) << "the buy dialog keeps its item";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a mall tab", "itemsInMall", [this] { openMall(); },
+         [this] { tapTab(viewOf(screens()->getMallController()), 1); },
+         [] {
+             EXPECT_EQ(screens()->getMallController()->getMallItems()->count(), 3u) << "the special offers stay";
+             EXPECT_EQ(dialog()->getArticleID(), 0) << "the buy dialog was reset by the touch";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a purchase at the smith", "purchaseEquipmentFromShop",
+         [this, &emptyBefore] {
+             openEquipmentShop(kSmith);
+             emptyBefore = LeadingActorUtil::getActorPackEmptyNumByPackType(1);
+         },
+         [this] { tapPurchase(); },
+         [&emptyBefore, nothingTaken] {
+             nothingTaken();
+             EXPECT_EQ(LeadingActorUtil::getActorPackEmptyNumByPackType(1), emptyBefore);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a purchase in the mall", "purchasePropertyFromMall",
+         [this, &emptyBefore] {
+             openMall();
+             tapRow(viewOf(screens()->getMallController()), 0);
+             emptyBefore = LeadingActorUtil::getActorPackEmptyNumByPackType(2);
+         },
+         [this] { tapPurchase(); },
+         [&emptyBefore, nothingTaken] {
+             nothingTaken();
+             EXPECT_EQ(LeadingActorUtil::getActorPackEmptyNumByPackType(2), emptyBefore);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // ---- pictures
 
 // With ZELK_SCREENSHOT_DIR set, each page is written there with its buy dialog filled.

@@ -182,6 +182,8 @@ struct ListCase {
     std::vector<std::string> rows;
     int promoted;
     const char* message;  // the failure message, or none
+    bool listLost = false;        // the board meets a transport fault
+    bool promotionsLost = false;  // the promotions do
 };
 
 TEST_F(PaymentScreenTest, ShowsTheFirstGatewayWithOptionsByMoneyThePromotedCopiesFirst) {
@@ -200,11 +202,20 @@ TEST_F(PaymentScreenTest, ShowsTheFirstGatewayWithOptionsByMoneyThePromotedCopie
          {"L75#8", "L75#9", "L200#7", "S6", "S75", "S200"}, 3, nullptr},
         {"a promotion refused by the game server", board(R"({"alipayMobile": )" + kAlipay + "}"), "",
          {"S6", "S75", "S200"}, 0, nullptr},
+        {"the board lost", "", "[]", {}, 0, "No connection", true},
+        {"the promotions lost: an empty list", board(R"({"alipayMobile": )" + kAlipay + "}"), "", {}, 0,
+         "No connection", false, true},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);
-        replyBoard(c.boardReply);
-        if (c.promotions.empty()) {
+        if (c.listLost) {
+            server_.reply(kListPath, StandInReply::dropped());
+        } else {
+            replyBoard(c.boardReply);
+        }
+        if (c.promotionsLost) {
+            replyGame("topupOptionPromotion", StandInReply::dropped());
+        } else if (c.promotions.empty()) {
             replyGame("topupOptionPromotion", StandInReply::ok(gameReply(8002)));
         } else {
             replyPromotions(c.promotions);

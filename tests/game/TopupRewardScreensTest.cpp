@@ -338,13 +338,14 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
          {"B:21,22,23"}, nullptr},
         {"used up: 8016", "A", -1, false, gameReply(8016), {"A:11"}, "Bonus used"},
         {"another refusal", "A", -1, false, gameReply(8002), {"A:11"}, "8002\nFailed"},
+        {"a transport fault", "A", -1, false, "", {"A:11"}, "Network"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t pickFrom = gameRequests("pickReward").size();
         const size_t listFrom = gameRequests("actorRewards").size();
         replyRewards(list);
-        replyGame("pickReward", StandInReply::ok(c.pickReply));
+        replyGame("pickReward", c.pickReply.empty() ? StandInReply::withStatus(500) : StandInReply::ok(c.pickReply));
         openList();
         ASSERT_EQ(rows(), (std::vector<std::string>{"A:on:0", "B:on:3"}));
         // After a granted claim the list comes again: the claimed reward used up. Set
@@ -382,6 +383,14 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
         TMView::getInstance()->dismiss();
         step();
     }
+}
+
+TEST_F(TopupBonusTest, ALostListShowsTheNetworkErrorAndNoRow) {
+    replyGame("actorRewards", StandInReply::dropped());
+    openList();
+    EXPECT_TRUE(messageShows("Network")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown()) << "the wait ended";
+    EXPECT_EQ(table()->numberOfCells(), 0u);
 }
 
 // ---- the first top-up dialog -----------------------------------------------------------

@@ -356,7 +356,8 @@ void ClientRoadFixture::expectEachTransportFault(const std::vector<TransportFaul
     for (const TransportFault& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.before) c.before();
-        clearMessages();
+        // What `before` showed goes; an alert it opened stays for `send` to answer.
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
         const size_t sent = server->receivedCommands(c.command).size();
         cutNext(c.command);
         c.send();

@@ -154,7 +154,8 @@ protected:
         // The failure message's key: the network error unless given.
         const char* message = "U_GAME_001";
     };
-    // For each case: `before`, the servers set to cut the command off, `send`; then
+    // For each case: `before` (its result message removed, an alert it opened kept),
+    // the servers set to cut the command off, `send`; then
     // the command reached the servers once, the wait is over (no loading message,
     // no request parked), the failure message shows and `after` holds. `reset`
     // clears the scene for the next case.

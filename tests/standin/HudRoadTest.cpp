@@ -151,6 +151,39 @@ TEST_F(HudRoadTest, ThePanelListsTheTrackedTaskTheOffersThenTheOtherKindsAndWalk
     EXPECT_FALSE(panel()->getTogButton3()->isSelected());
 }
 
+TEST_F(HudRoadTest, ALostTaskRequestShowsNoMessageOfItsOwnAndEndsTheWait) {
+    holdTasks({{302, 1}, {303, 3}, {304, 1}});
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    const std::vector<std::string> all = rowNames();
+    ASSERT_EQ(all.size(), 4u);
+    struct Case {
+        const char* what;
+        const char* command;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // The chain goes on to the offers; the own tasks of the last list stay.
+        {"the own tasks lost", "myTasks", all},
+        // The rows were let go of when the list was asked for.
+        {"the offers lost", "acceptableTasks", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The town of this test has no description file: the map's failure message goes.
+        clearMessages();
+        cutNext(c.command);
+        ASSERT_NO_FATAL_FAILURE(reloadTasks());
+        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
+        stepFrames(4);
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the wait ended";
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "no message";
+        EXPECT_EQ(rowNames(), c.rows);
+        EXPECT_EQ(main()->numberOfCellsInTableView(panel()->getTableView()), c.rows.size());
+    }
+    ASSERT_NO_FATAL_FAILURE(reloadTasks());
+    EXPECT_EQ(rowNames(), all) << "the next list is whole again";
+}
+
 TEST_F(HudRoadTest, TheTrackedTaskReloadsTheListOnlyWhenTheServerSaysItIsDone) {
     holdTasks({{302, 1}});
     ASSERT_NO_FATAL_FAILURE(enterTown());
@@ -284,6 +317,23 @@ TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     EXPECT_EQ(bean->getOnlineRewardRemainTime(), 3661000);
     engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
     EXPECT_TRUE(message && testing_support::findByText(message, LOC_TEXT("VC_MAINUI_021")));
+}
+
+TEST_F(HudRoadTest, ALostEventNoticeOrOnlineRewardShowsTheNetworkErrorAndKeepsTheTimers) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    InitialBean* bean = GameData::getInstance()->getInitialBean();
+    const int64_t money = actor()->getMoney();
+    expectEachTransportFault({
+        {"the event notice", "eventNotice", nullptr, [this] { main()->checkEventNoticeStatus(); },
+         [] { EXPECT_EQ(GameData::getInstance()->getEventNotice(), nullptr); }},
+        {"the online reward", "pickOnlineReward", nullptr,
+         [this] { tap(testing_support::worldCentre(main()->getView()->getCheckInBtn())); },
+         [this, bean, money] {
+             EXPECT_EQ(bean->getOnlineRewardRemainTime(), 0) << "still due";
+             EXPECT_EQ(actor()->getMoney(), money);
+             EXPECT_EQ(runningScene()->getChildByTag(ce::kAlertTag), nullptr) << "nothing received";
+         }},
+    }, nullptr);
 }
 
 }  // namespace

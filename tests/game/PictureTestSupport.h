@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/GlView.h"
 #include "engine/scene/Node.h"
 
 #include "engine/render/Renderer.h"
@@ -92,6 +93,13 @@ inline int pixelsLike(const PngPixels& pixels, const engine::Rect& design, engin
         }
     }
     return count;
+}
+
+// Whether the node's box on the frame holds at least `atLeast` pixels within 10 of
+// the colour in each channel: a label or a picture drawn in its colour. The GL
+// view gives the frame pixels of a design point.
+inline bool drawnIn(const PngPixels& frame, const engine::Node* node, engine::Rgba colour, int atLeast = 10) {
+    return pixelsLike(frame, worldBox(node), colour, 10, engine::GlView::getInstance()->getScaleX()) >= atLeast;
 }
 
 // An engine fixture that draws: drawing is on once its set-up ran, pictures become

@@ -31,6 +31,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/ClanApproveController.h"
 #include "game/controller/ClanDetailController.h"
@@ -827,27 +828,62 @@ TEST_F(ClanRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesTh
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, each page is written there.
+// Each page drawn (with ZELK_SCREENSHOT_DIR set, also written there): its own title
+// in its colour, and what the page shows of the clan.
 TEST_F(ClanRoadTest, TheClanPagesDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const engine::Rgba tan(210, 180, 140, 255), white(255, 255, 255, 255), cyan(200, 250, 250, 255);
+    auto shot = [this](const char* name) {
+        stepFrames(30);
+        return picture_test::savedFrame(writablePath(), name);
+    };
+    auto title = [](engine::Node* page, const char* key) {
+        engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
+        EXPECT_NE(found, nullptr) << key;
+        return found;
+    };
+
     openClanTab();
     tapRow(clanList()->getView()->getTableView(), 0);
-    stepFrames(30);
-    testing_support::keepFrame("clan-list.png");
+    const testing_support::PngPixels list = shot("clan-list.png");
+    engine::Node* listTitle = title(clanList()->getView(), "V_CLANLIST_003");
+    ASSERT_NE(listTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(list, listTitle, tan));
+    auto* row = dynamic_cast<ClanListViewCell*>(clanList()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getClanNameTL()->getString(), "Lotus");
+    EXPECT_TRUE(picture_test::drawnIn(list, row->getClanNameTL(), white)) << "the row's name";
+    EXPECT_TRUE(picture_test::drawnIn(list, detail()->getView()->getNameTL(), white)) << "the detail's name";
+
     tapButton(clanList()->getView()->getCreateClanBtn());
     creation()->getView()->getClanNameEditBox()->setText("Oaks");
     creation()->getView()->getClanDescriptionEditBox()->setText("We keep the old oak grove.");
-    stepFrames(30);
-    testing_support::keepFrame("clan-create.png");
+    const testing_support::PngPixels create = shot("clan-create.png");
+    engine::Node* heading = title(creation()->getView(), "V_CREATECLAN_001");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(create, heading, cyan));
+    EXPECT_TRUE(picture_test::drawnIn(create, creation()->getView()->getClanNameEditBox(), white)) << "the name typed";
     closeDialog(creation()->getView(), false);
     TMView::getInstance()->dismiss();
     stepFrames(10);
 
     joinAtServer(kLotus, 1);
     openClanTab();
-    stepFrames(30);
-    testing_support::keepFrame("clan-members.png");
+    const testing_support::PngPixels memberShot = shot("clan-members.png");
+    engine::Node* membersTitle = title(members()->getView(), "V_CLANMEMBER_001");
+    ASSERT_NE(membersTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(memberShot, membersTitle, tan));
+    EXPECT_FALSE(applications()->getView()->getParent()) << "not the applications yet";
+
     tapButton(detail()->getView()->getPendingApplyBtn());
     waitForReplies();
-    testing_support::keepFrame("clan-applications.png");
+    const testing_support::PngPixels applied = shot("clan-applications.png");
+    engine::Node* applicationsTitle = title(applications()->getView(), "V_CLANAPPROVE_001");
+    ASSERT_NE(applicationsTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(applied, applicationsTitle, tan));
+    auto* applicant = dynamic_cast<PlayerInfoCell*>(applications()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(applicant, nullptr);
+    EXPECT_EQ(applicant->getNameTL()->getString(), "Quin");
+    EXPECT_TRUE(picture_test::drawnIn(applied, applicant->getNameTL(), white));
+    EXPECT_FALSE(members()->getView()->isVisible()) << "the member list waits beneath";
 }

@@ -27,6 +27,7 @@
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/RoleBar.h"
 #include "platform/GameLocalize.h"
+#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -363,7 +364,9 @@ TEST_F(CultivationRoadTest, EndingTheCooldownWantsGoldAndAReplyThatNamesIt) {
     }
 }
 
-// With ZELK_SCREENSHOT_DIR set, the list and the detail of the own party.
+// The list and the detail of the own party drawn (with ZELK_SCREENSHOT_DIR set,
+// also written there): the detail's title in its tan, the count-down and the
+// touched row's texts in white.
 TEST_F(CultivationRoadTest, PicturesOfThePage) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     setMeans(1000, 100, 50);
@@ -372,7 +375,15 @@ TEST_F(CultivationRoadTest, PicturesOfThePage) {
     list()->timerHandler();
     touchRow(1);
     stepFrames(5);
-    testing_support::keepFrame("cultivation.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "cultivation.png");
+    engine::Node* title = testing_support::findByText(detailView(), LOC_TEXT("V_CULTIVATIONDETAIL_001"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(shot, title, engine::Rgba(210, 180, 140, 255)));
+    EXPECT_NE(remain(), "");
+    EXPECT_TRUE(picture_test::drawnIn(shot, listView()->getRemainLabel(), engine::Rgba(255, 255, 255, 255)));
+    auto* row = dynamic_cast<CultivationViewCell*>(listView()->getTableView()->cellAtIndex(1));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getCultivationTL(), engine::Rgba(255, 255, 255, 255)));
 }
 
 }  // namespace

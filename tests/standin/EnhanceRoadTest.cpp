@@ -52,6 +52,7 @@
 #include "platform/VisibleRect.h"
 #include "server/GameCommand.h"
 #include "services/GameService.h"
+#include "game/PictureTestSupport.h"
 #include "standin/StandinTesting.h"
 #include "support/PngFiles.h"
 #include "support/ScreenMessages.h"
@@ -580,18 +581,39 @@ TEST_F(RefineRoadTest, TheChangedLineBlinksAndTheSlotFlashesWithIt) {
     EXPECT_EQ(cell->getLabel()->getOpacity(), 255) << "leaving stops the blink at full opacity";
 }
 
-// With ZELK_SCREENSHOT_DIR set, the enhance and refine pages beside the worn equipment.
+// The enhance and refine pages beside the worn equipment drawn (with
+// ZELK_SCREENSHOT_DIR set, also written there): the enhance page's captions and step
+// bar, the refine page's spirit caption and its note.
 TEST_F(RefineRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openEnhance(1, 4, 100, 3);
     stepFrames(30);
-    testing_support::keepFrame("strengthen-enhance.png");
+    const testing_support::PngPixels enhance = picture_test::savedFrame(writablePath(), "strengthen-enhance.png");
+    engine::Node* attack = testing_support::findByText(viewOf(compound()), LOC_TEXT("V_EQUIPMENTCOMPOUND_004"));
+    ASSERT_NE(attack, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(enhance, attack, engine::Rgba(255, 255, 255, 255)));
+    // Step 4 of 10: the bar's cyan fill reaches past a fifth of its length, not to four fifths.
+    const engine::Rect bar = picture_test::worldBox(viewOf(compound())->getProgressBar());
+    auto cyanAt = [&](float part) {
+        const engine::Rgba p = picture_test::at(enhance, engine::Point(bar.getMinX() + part * bar.size.width,
+                                                                       bar.getMidY()) * engine::GlView::getInstance()->getScaleX());
+        return p.g > p.r + 100 && p.b > p.r + 80;
+    };
+    EXPECT_TRUE(cyanAt(0.2f)) << "filled";
+    EXPECT_FALSE(cyanAt(0.8f)) << "not yet filled";
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openRefine(10, 0, {{3, false}});
     tapRow(1);
     chooseSpirit();
-    testing_support::keepFrame("strengthen-refine.png");
+    const testing_support::PngPixels refined = picture_test::savedFrame(writablePath(), "strengthen-refine.png");
+    engine::Node* spirit = testing_support::findByText(view(), LOC_TEXT("V_REFINE_003"));
+    ASSERT_NE(spirit, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(refined, spirit, engine::Rgba(210, 180, 140, 255)));
+    engine::Node* note = testing_support::findByText(view(), LOC_TEXT("V_REFINE_004"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(refined, note, engine::Rgba(255, 215, 0, 255)));
+    EXPECT_FALSE(picture_test::drawnIn(enhance, spirit, engine::Rgba(210, 180, 140, 255))) << "not on the enhance page";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/GameLocalize.h"
 #include "session/GuideTestSupport.h"
 #include "session/ZQAI.h"
+#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -190,14 +191,22 @@ TEST_F(MaterialForgeRoadTest, ATransportFaultOfTheFormulaOrTheForgingShowsTheNet
     });
 }
 
-// With ZELK_SCREENSHOT_DIR set, the forge with its detail.
+// The forge with a material's detail drawn (with ZELK_SCREENSHOT_DIR set, also
+// written there): both headings in their tan, the product's name in white.
 TEST_F(MaterialForgeRoadTest, PictureOfThePage) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     setMeans(1, 1000);
     openForge();
     tapNode(materialTile(0));
     stepFrames(10);
-    testing_support::keepFrame("material-forge.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "material-forge.png");
+    for (const char* key : {"V_MATERIALFORGE_001", "V_MATERIALFORGE_002"}) {
+        engine::Node* heading = testing_support::findByText(page(), LOC_TEXT(key));
+        ASSERT_NE(heading, nullptr) << key;
+        EXPECT_TRUE(picture_test::drawnIn(shot, heading, engine::Rgba(210, 180, 140, 255))) << key;
+    }
+    EXPECT_NE(page()->getForgeArticleNameTL()->getString(), "");
+    EXPECT_TRUE(picture_test::drawnIn(shot, page()->getForgeArticleNameTL(), engine::Rgba(255, 255, 255, 255)));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/view/control/DialogView.h"
 #include "game/view/control/ItemLabel.h"
 #include "platform/GameLocalize.h"
+#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -151,11 +152,20 @@ TEST_F(RemakeRoadTest, ARefusedRemakeTakesNothing) {
     EXPECT_EQ(actor()->getGold(), 100);
 }
 
-// With ZELK_SCREENSHOT_DIR set, the dialog.
+// The dialog drawn (with ZELK_SCREENSHOT_DIR set, also written there): its
+// headings in their tan and the count of today.
 TEST_F(RemakeRoadTest, PictureOfTheDialog) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     open(wornAt(actor(), kSwordSlot));
-    testing_support::keepFrame("remake.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "remake.png");
+    RemakeView* view = remake_->getView();
+    for (const char* key : {"V_REMAKE_002", "V_REMAKE_003"}) {
+        engine::Node* heading = testing_support::findByText(view, LOC_TEXT(key));
+        ASSERT_NE(heading, nullptr) << key;
+        EXPECT_TRUE(picture_test::drawnIn(shot, heading, engine::Rgba(210, 180, 140, 255))) << key;
+    }
+    EXPECT_EQ(view->getRemakeTimesTL()->getString(), LOC_FORMAT("VC_REMAKE_001", 2));
+    EXPECT_TRUE(picture_test::drawnIn(shot, view->getMoneyIL(), engine::Rgba(255, 255, 255, 255))) << "the money cost";
 }
 
 }  // namespace

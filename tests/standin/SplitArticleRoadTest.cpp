@@ -18,6 +18,7 @@
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/view/control/GridTile.h"
 #include "platform/GameLocalize.h"
+#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -156,12 +157,18 @@ TEST_F(SplitArticleRoadTest, ALostSplitLeavesBothStacksAndTheDialogOpen) {
     }, nullptr);
 }
 
-// With ZELK_SCREENSHOT_DIR set, the dialog over the bank screen.
+// The dialog over the bank screen drawn (with ZELK_SCREENSHOT_DIR set, also written
+// there): the spinner shows its first amount in white, the buttons stand apart.
 TEST_F(SplitArticleRoadTest, PictureOfTheDialog) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openBank();
     openSplit(itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread));
-    testing_support::keepFrame("split-article.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "split-article.png");
+    EXPECT_EQ(dialog()->getNumSpinner()->getCurValue(), 1);
+    EXPECT_TRUE(picture_test::drawnIn(shot, dialog()->getNumSpinner(), engine::Rgba(255, 255, 255, 255)));
+    const engine::Rect ok = picture_test::worldBox(dialog()->getSureBtn());
+    const engine::Rect cancel = picture_test::worldBox(dialog()->getCancelBtn());
+    EXPECT_LT(cancel.getMaxX(), ok.getMinX()) << "cancel left of OK";
 }
 
 }  // namespace

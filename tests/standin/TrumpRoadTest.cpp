@@ -32,6 +32,7 @@
 #include "game/view/control/MountedControl.h"
 #include "game/view/control/MyTabbar.h"
 #include "platform/GameLocalize.h"
+#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -241,16 +242,27 @@ TEST_F(TrumpRoadTest, ALostInjectionKeepsTheTalismanAndTheChosenMaterials) {
     }, nullptr);
 }
 
-// With ZELK_SCREENSHOT_DIR set, the panel with the inventory and the injection page.
+// The panel with the inventory and the injection page drawn (with
+// ZELK_SCREENSHOT_DIR set, also written there): the page's headings in their tan,
+// the chosen materials' preview in the energy bar.
 TEST_F(TrumpRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
-    testing_support::keepFrame("trump-panel.png");
+    picture_test::savedFrame(writablePath(), "trump-panel.png");
+    EXPECT_NE(slot(kFrostSlot)->getData(), nullptr) << "the worn talisman in its slot";
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openInjection(kFrostSlot);
+    const testing_support::PngPixels before = picture_test::savedFrame(writablePath(), "trump-inject-empty.png");
     choose({kFrostShard, kWindCharm});
-    testing_support::keepFrame("trump-inject.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "trump-inject.png");
+    for (const char* key : {"V_TRUMPINJECT_001", "V_TRUMPINJECT_002"}) {
+        engine::Node* heading = testing_support::findByText(viewOf(inject()), LOC_TEXT(key));
+        ASSERT_NE(heading, nullptr) << key;
+        EXPECT_TRUE(picture_test::drawnIn(shot, heading, engine::Rgba(210, 180, 140, 255))) << key;
+    }
+    EXPECT_FALSE(picture_test::tintedIn(before, bar(), engine::Rgba(155, 50, 255, 255))) << "no preview yet";
+    EXPECT_TRUE(picture_test::tintedIn(shot, bar(), engine::Rgba(155, 50, 255, 255), 200)) << "the preview's hue";
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "services/MessageUtil.h"
 #include "session/ZQAI.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
@@ -552,8 +553,8 @@ TEST_F(ChatRoadTest, TheMiniChatKeepsTheLastThreeNoticesTheNewestLowest) {
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, the open panel is written there with a line of
-// every channel.
+// The open panel drawn with a line of every channel (with ZELK_SCREENSHOT_DIR set,
+// also written there): each line in its channel's colour.
 TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
@@ -580,7 +581,32 @@ TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     // The town of this test has no description file: the map's failure message goes.
     if (engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag)) message->removeFromParent();
     stepFrames(30);
-    testing_support::keepFrame("chat-panel.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "chat-panel.png");
+    const struct {
+        const char* channel;
+        engine::Rgba colour;
+    } colours[] = {
+        {"world", {240, 220, 200, 255}}, {"map", {170, 250, 250, 255}},   {"country", {255, 120, 0, 255}},
+        {"clan", {0, 190, 80, 255}},     {"group", {0, 180, 255, 255}},   {"private", {255, 100, 255, 255}},
+        {"system", {255, 255, 0, 255}},
+    };
+    ASSERT_EQ(chat()->getChatItems()->count(), 7u);
+    for (unsigned row = 0; row < 7; ++row) {
+        SCOPED_TRACE(colours[row].channel);
+        auto* item = static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(row));
+        ASSERT_EQ(item->getMessage()->getChannelType(), colours[row].channel);
+        table()->scrollCellToTop(row, false);
+        step();
+        const testing_support::PngPixels rowShot =
+            row == 0 ? shot : picture_test::savedFrame(writablePath(), "chat-panel-row.png");
+        ASSERT_NE(item->getLabel(), nullptr);
+        EXPECT_TRUE(picture_test::drawnIn(rowShot, item->getLabel(), colours[row].colour, 20));
+        // No other channel's colour on this line.
+        for (const auto& other : colours) {
+            if (std::string(other.channel) == colours[row].channel) continue;
+            EXPECT_FALSE(picture_test::drawnIn(rowShot, item->getLabel(), other.colour, 20)) << other.channel;
+        }
+    }
     // Every check box's title and every row's label stays inside its box.
     for (ce::CEToggleBtn* box : {panel()->getChannelCB1(), panel()->getChannelCB2(), panel()->getChannelCB3(),
                                  panel()->getChannelCB4()}) {

@@ -23,6 +23,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/TestGameDatabase.h"
+#include "game/PictureTestSupport.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
@@ -804,26 +805,59 @@ TEST_F(MarketRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndC
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, the page is written there with an offer's detail.
+// Each tab drawn (with ZELK_SCREENSHOT_DIR set, also written there): the offer's
+// detail captions, the searched name in its red, the own offers' count and the
+// for-sale caption, each in its colour.
 TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const engine::Rgba tan(210, 180, 140, 255);
+    auto shot = [this](const char* name) {
+        stepFrames(60);
+        return picture_test::savedFrame(writablePath(), name);
+    };
+    auto caption = [](engine::Node* page, const char* key) {
+        engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
+        EXPECT_NE(found, nullptr) << key;
+        return found;
+    };
     MTradeView* view = openMarket();
     tapRow(1);
-    stepFrames(60);
-    testing_support::keepFrame("market-search.png");
+    const testing_support::PngPixels searchTab = shot("market-search.png");
+    for (const char* key : {"V_MTRADEDETAIL_001", "V_MTRADEDETAIL_002"}) {
+        engine::Node* found = caption(viewOf(detail()), key);
+        if (found) EXPECT_TRUE(picture_test::drawnIn(searchTab, found, tan)) << key;
+    }
+    EXPECT_TRUE(picture_test::drawnIn(searchTab, viewOf(detail())->getSellerNameTL(), engine::Rgba(255, 255, 255, 255)))
+        << "the seller's name";
+    EXPECT_FALSE(view->getSearchRTL()->isVisible()) << "no search yet";
+
     search("Potion");
     tapRow(0);
-    stepFrames(60);
-    testing_support::keepFrame("market-searched.png");
+    const testing_support::PngPixels searched = shot("market-searched.png");
+    EXPECT_TRUE(picture_test::drawnIn(searched, view->getSearchRTL(), engine::Rgba(255, 102, 102, 255)))
+        << "the searched name in its red";
     EXPECT_LE(view->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
+
     TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
     waitForReplies();
     mineDetail()->onSetInfo(static_cast<TradeItemVO*>(mine()->getTradeItemArray()->objectAtIndex(1)));
-    stepFrames(60);
-    testing_support::keepFrame("market-mine.png");
+    const testing_support::PngPixels own = shot("market-mine.png");
+    engine::Node* count = testing_support::findByText(viewOf(mine()), LOC_FORMAT("VC_MMYTRADE_001", 10));
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(own, count, engine::Rgba(255, 215, 0, 255))) << "the count in gold";
+    engine::Node* priceCaption = caption(viewOf(mineDetail()), "V_MMYTRADEDETAIL_001");
+    ASSERT_NE(priceCaption, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(own, priceCaption, tan));
+
     TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
     stepFrames(30);
     ASSERT_TRUE(tapTile(0));
-    stepFrames(60);
-    testing_support::keepFrame("market-for-sale.png");
+    const testing_support::PngPixels forSaleTab = shot("market-for-sale.png");
+    engine::Node* saleCaption = caption(viewOf(forSale()), "V_MFORSALE_001");
+    ASSERT_NE(saleCaption, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(forSaleTab, saleCaption, tan));
+    engine::Node* note = caption(viewOf(forSaleDetail()), "V_MFORSALEDETAIL_002");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(forSaleTab, note, engine::Rgba(255, 215, 0, 255))) << "the note in gold";
+    EXPECT_FALSE(picture_test::drawnIn(searchTab, saleCaption, tan)) << "not on the search tab";
 }

@@ -26,6 +26,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/TtfLabel.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/BattleReportController.h"
 #include "game/controller/FightGroupController.h"
 #include "game/controller/MainUIController.h"
@@ -408,14 +409,25 @@ TEST_F(FightGroupRoadTest, ThePageDraws) {
     formGroup(role, {kCato, kDorian, kAldric});
     openPage();
     stepFrames(30);
-    testing_support::keepFrame("fight-group.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "fight-group.png");
     FightGroupViewCell* row = dynamic_cast<FightGroupViewCell*>(table()->cellAtIndex(1));
     ASSERT_NE(row, nullptr);
     EXPECT_LE(row->getLevelTL()->boundingBox().getMaxX(), row->getProfeTL()->boundingBox().getMinX());
     EXPECT_LE(row->getSpiritItem()->boundingBox().getMaxX(), row->getNameTL()->boundingBox().getMinX());
+    // The name in white, level and profession in pale cyan; the leader's mark on
+    // the leader's row only.
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getNameTL(), engine::Rgba(255, 255, 255, 255)));
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getLevelTL(), engine::Rgba(200, 250, 250, 255)));
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getProfeTL(), engine::Rgba(200, 250, 250, 255)));
+    auto* leaderRow = dynamic_cast<FightGroupViewCell*>(table()->cellAtIndex(0));
+    ASSERT_NE(leaderRow, nullptr);
+    EXPECT_TRUE(leaderRow->getLeaderSymbol()->isVisible());
+    EXPECT_FALSE(row->getLeaderSymbol()->isVisible());
     tapRow(2);
-    stepFrames(30);
-    testing_support::keepFrame("fight-group-menu.png");
+    const testing_support::PngPixels menuShot = picture_test::savedFrame(writablePath(), "fight-group-menu.png");
+    ce::CEOptionPrompt* options = menu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(menuShot, options, engine::Rgba(255, 255, 255, 255))) << "the menu's entries";
 }
 
 TEST_F(FightGroupRoadTest, ATransportFaultOfEachCommandShowsTheNetworkErrorAndKeepsTheGroup) {
@@ -672,10 +684,20 @@ TEST_F(OfflineGroupRoadTest, ThePageDraws) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPage();
     stepFrames(30);
-    testing_support::keepFrame("offline-group.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "offline-group.png");
     EXPECT_LE(viewOf(list())->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
     OfflineGroupView* page = viewOf(list());
     EXPECT_LE(page->getGoldCountTL()->boundingBox().getMaxX(), page->getGoldSymbol()->boundingBox().getMinX());
+    // The captions in their tan, the candidate's level in pale cyan and the invite
+    // count in green.
+    for (const auto& [root, key] : {std::pair<engine::Node*, const char*>{page, "V_OFFLINEGROUP_001"},
+                                    std::pair<engine::Node*, const char*>{viewOf(detail()), "V_OFFLINEGROUPDETAIL_001"}}) {
+        engine::Node* caption = testing_support::findByText(root, LOC_TEXT(key));
+        ASSERT_NE(caption, nullptr) << key;
+        EXPECT_TRUE(picture_test::drawnIn(shot, caption, engine::Rgba(210, 180, 140, 255))) << key;
+    }
+    EXPECT_TRUE(picture_test::drawnIn(shot, viewOf(detail())->getLevelTL(), engine::Rgba(200, 250, 250, 255)));
+    EXPECT_TRUE(picture_test::drawnIn(shot, viewOf(detail())->getInviteInfoTL(), engine::Rgba(0, 255, 0, 255)));
 }
 
 }  // namespace

@@ -451,6 +451,22 @@ TEST_F(ArenaPictureTest, TheArenaPageDrawsItsCardsNewsAndAwardBlock) {
     const engine::Point table = testing_support::worldCentre(view()->getTableView());
     EXPECT_GT(button.x, table.x + 100);
     EXPECT_EQ(picture_test::at(shot, button + engine::Point(-26, 0)), Rgba(30, 110, 60, 255));
+    // Each news line in its result's colour: the win green, the loss red.
+    const struct {
+        unsigned row;
+        Rgba colour, other;
+    } lines[] = {{0, Rgba(0, 0xC9, 0x55, 255), Rgba(0xFF, 0x66, 0x68, 255)},
+                 {1, Rgba(0xFF, 0x66, 0x68, 255), Rgba(0, 0xC9, 0x55, 255)}};
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.row);
+        auto* cell = dynamic_cast<ArenaViewCell*>(view()->getTableView()->cellAtIndex(l.row));
+        ASSERT_NE(cell, nullptr);
+        // Small letters at one pixel a point: most of their pixels blend with the edge.
+        const int own = picture_test::pixelsLike(shot, picture_test::worldBox(cell), l.colour, 40);
+        const int other = picture_test::pixelsLike(shot, picture_test::worldBox(cell), l.other, 40);
+        EXPECT_GE(own, 5);
+        EXPECT_GT(own, 3 * other) << own << " of its colour, " << other << " of the other";
+    }
 }
 
 }  // namespace

@@ -281,6 +281,21 @@ TEST_F(RankPictureTest, TheBoardListAndTheRowsDrawSideBySide) {
     engine::TableViewCell* row = rowTable()->cellAtIndex(0);
     ASSERT_NE(row, nullptr) << "the first row is in sight";
     EXPECT_GT(testing_support::worldCentre(row).x, board.x + 150);
+    // The board's texts in their colours: the row's in pale blue, the third header in
+    // tan, the own ranking in gold; the other board not lit.
+    auto* firstRow = dynamic_cast<RankViewCell*>(row);
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_GT(picture_test::pixelsLike(shot, picture_test::worldBox(firstRow->getNameTL()), Rgba(180, 200, 230, 255)),
+              5);
+    EXPECT_GT(picture_test::pixelsLike(shot, picture_test::worldBox(viewOf(rows())->getLastTL()), Rgba(210, 180, 140, 255)),
+              5);
+    EXPECT_GT(picture_test::pixelsLike(shot, picture_test::worldBox(viewOf(rows())->getInfoTL()), Rgba(255, 215, 0, 255),
+                                       40),
+              3);
+    engine::TableViewCell* second = viewOf(boards())->getTableView()->cellAtIndex(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(picture_test::at(shot, testing_support::worldCentre(second) + engine::Point(-80, 0)),
+              Rgba(60, 52, 44, 255)) << "the arena board is not lit";
 }
 
 }  // namespace

@@ -543,8 +543,14 @@ TEST_F(TopupRewardPicturesTest, BothVipPagesDrawInsideTheirFrames) {
     tap(testing_support::worldCentre(own));
     step();
     const testing_support::PngPixels shot = this->shot("vip.png");
-    // The star of the player's own row is drawn where it stands.
+    // The star of the player's own row is drawn where it stands, and on no other row.
     EXPECT_EQ(at(shot, testing_support::worldCentre(own->getSymbolImg())), Rgba(255, 215, 0, 255));
+    auto* other = dynamic_cast<VIPViewCell*>(vip->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(at(shot, testing_support::worldCentre(other) +
+                           (testing_support::worldCentre(own->getSymbolImg()) - testing_support::worldCentre(own))),
+              Rgba(255, 215, 0, 255))
+        << "the other level's row has no star";
 }
 
 TEST_F(TopupRewardPicturesTest, TheBonusListDrawsItsRowsWithButtonsAndGrids) {
@@ -560,8 +566,14 @@ TEST_F(TopupRewardPicturesTest, TheBonusListDrawsItsRowsWithButtonsAndGrids) {
         ViewManager::getInstance()->getTopupBonusController()->getView()->getTableView()->cellAtIndex(0));
     ASSERT_NE(cell, nullptr);
     const testing_support::PngPixels shot = this->shot("topup_bonus.png");
+    // A reward with records has its draw button enabled, one without it greyed.
     EXPECT_EQ(at(shot, testing_support::worldCentre(cell->getDrawBtn()->getItem()) + engine::Point(-20, 0)),
               Rgba(30, 110, 60, 255));
+    auto* spent = dynamic_cast<TopupBonusViewCell*>(
+        ViewManager::getInstance()->getTopupBonusController()->getView()->getTableView()->cellAtIndex(1));
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(at(shot, testing_support::worldCentre(spent->getDrawBtn()->getItem()) + engine::Point(-20, 0)),
+              Rgba(90, 90, 90, 255));
 }
 
 TEST_F(TopupRewardPicturesTest, TheFirstTopupDialogDrawsItsPictureGridAndButton) {

@@ -66,6 +66,11 @@ inline engine::Rgba at(const PngPixels& pixels, const engine::Point& design) {
     return pixels.at(static_cast<int>(design.x), pixels.height - 1 - static_cast<int>(design.y));
 }
 
+// The pixel under a design point, the GL view giving the frame pixels of a point.
+inline engine::Rgba atDesign(const PngPixels& pixels, const engine::Point& design) {
+    return at(pixels, design * engine::GlView::getInstance()->getScaleX());
+}
+
 // A node's box in world space (design points), between its lower-left and
 // upper-right corners.
 inline engine::Rect worldBox(const engine::Node* node) {

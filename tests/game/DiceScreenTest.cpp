@@ -343,7 +343,7 @@ TEST_F(DiceScreenTest, TheStartChecksTheCostCurrencysAmountAndTheVipLevelOfAutoD
             EXPECT_EQ(gameRequests("startDiceGame").back().field("diceGameId"),
                       std::to_string(c.row == 4 ? 4 : c.row + 1));
             EXPECT_EQ(table()->getAutoDice(), c.row == 4);
-            table()->onCloseView();
+            tapButton(table()->getView()->getReturnButton());
         }
         TMView::getInstance()->dismiss();
         step();
@@ -366,7 +366,7 @@ TEST_F(DiceScreenTest, MoneyPricesAreCheckedOnTheDetailAndAgainOnTheTable) {
             ASSERT_TRUE(tableOpen());
             ASSERT_TRUE(untilGameRequests("startDiceGame", before + 1));
             step();
-            table()->onCloseView();
+            tapButton(table()->getView()->getReturnButton());
         }
         TMView::getInstance()->dismiss();
         step();
@@ -520,7 +520,7 @@ TEST_F(DiceRoundsTest, ALossInRoundOneCreditsItsCurrencyAndEndsTheGame) {
         advance(DiceGameController::kOutcomeSeconds);
         EXPECT_TRUE(table()->canClose());
         EXPECT_EQ(result(), "<html><font size='16'>Game over</font></html>");
-        table()->onCloseView();
+        tapButton(table()->getView()->getReturnButton());
         TMView::getInstance()->dismiss();
         step();
     }
@@ -535,7 +535,7 @@ TEST_F(DiceRoundsTest, TenIsSmallAndElevenIsBig) {
         bet(true, played(false, 1, 0, faces[0], faces[1], faces[2]));
         EXPECT_NE(result().find(text), std::string::npos) << result();
         advance(DiceGameController::kRevealSeconds + DiceGameController::kOutcomeSeconds);
-        table()->onCloseView();
+        tapButton(table()->getView()->getReturnButton());
         TMView::getInstance()->dismiss();
         step();
     }
@@ -627,7 +627,7 @@ TEST_F(DiceRoundsTest, AutoDicePlaysFiveGamesOrStopsAtTheFirstItCannotPay) {
         EXPECT_EQ(actor()->getMoney(), money - 100 * static_cast<long long>(games));
         EXPECT_EQ(result(), "<html><font size='16'>Game over</font></html>");
         EXPECT_EQ(detail()->getDGameConfig()->getCount(), static_cast<int>(games));
-        table()->onCloseView();
+        tapButton(table()->getView()->getReturnButton());
         TMView::getInstance()->dismiss();
         step();
     }

@@ -391,8 +391,8 @@ TEST_F(MailRoadTest, DeletingAMailWithAttachmentsAsksFirstAndTheFirstButtonKeeps
     step();
     ASSERT_NE(alert(), nullptr);
     EXPECT_TRUE(showing(LOC_TEXT("VC_MAILREAD_001")));
-    reader()->onAlertPromptTouched(alert(), 0);
-    ce::removeAlert();
+    tapAlertButton(0);
+    EXPECT_EQ(alert(), nullptr);
     stepFrames(10);
     EXPECT_TRUE(onScreen(view));
     serverRole(role, [](standin::Role& r) { EXPECT_FALSE(r.deletedMails.count(kAttachmentMail)); });
@@ -400,8 +400,7 @@ TEST_F(MailRoadTest, DeletingAMailWithAttachmentsAsksFirstAndTheFirstButtonKeeps
     tap(worldCentre(view->getDeleteBtn()));
     step();
     ASSERT_NE(alert(), nullptr);
-    reader()->onAlertPromptTouched(alert(), 1);
-    ce::removeAlert();
+    tapAlertButton(1);
     waitForReplies();
     serverRole(role, [](standin::Role& r) { EXPECT_TRUE(r.deletedMails.count(kAttachmentMail)); });
     EXPECT_FALSE(onScreen(view));

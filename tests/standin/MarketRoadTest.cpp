@@ -365,7 +365,8 @@ TEST_F(MarketRoadTest, ThePurchaseButtonChecksBeforeItSends) {
         if (c.message.empty()) {
             ASSERT_NE(alert(), nullptr) << "the confirmation" << testing_support::shownMessage();
             EXPECT_TRUE(showing(LOC_FORMAT("VC_MTRADEDETAIL_002", detail()->getTradeItemBuy()->getName())));
-            detail()->buy(alert(), 0);  // declined
+            tapAlertButton(0);  // declined
+            EXPECT_EQ(alert(), nullptr) << "the confirmation went";
         } else {
             EXPECT_TRUE(showing(c.message));
         }
@@ -403,8 +404,7 @@ TEST_F(MarketRoadTest, APurchaseTakesItsRowOffUpdatesTheActorAndPlaysTheTradeSou
     engine::Files::getInstance()->addSearchPath(writablePath() + "sounds");
     GameData::getInstance()->setSoundEffectFlag(true);
     engine::Audio::getInstance()->clearJournal();
-    ce::removeAlert();
-    detail()->buy(nullptr, 1);
+    tapAlertButton(1);
     // Another row fills the pane before the reply comes (the loading message
     // covers the table, so this is what the row's touch does).
     TradeItemVO* touched =
@@ -455,8 +455,7 @@ TEST_F(MarketRoadTest, ARefusedPurchaseLeavesListAndAmounts) {
         tapPurchase();
         step();
         ASSERT_NE(alert(), nullptr);
-        ce::removeAlert();
-        detail()->buy(nullptr, 1);
+        tapAlertButton(1);
         waitForReplies();
         if (!c.message.empty()) EXPECT_TRUE(showing(c.message));
         else EXPECT_NE(testing_support::shownMessage(), "") << "the operation's failure";
@@ -494,7 +493,13 @@ TEST_F(MarketRoadTest, OwnOffersArePagedAndCountedAndAWithdrawalTakesItsRowOff) 
     ASSERT_NE(offer, nullptr);
     const int withdrawn = offer->getId();
     const int owned = offer->getActorArticle()->getId();
-    mineDetail()->onSetInfo(offer);
+    const unsigned offerRow = mine()->getTradeItemArray()->indexOfObject(offer);
+    list->scrollCellToTop(offerRow, false);
+    step();
+    ASSERT_NE(list->cellAtIndex(offerRow), nullptr);
+    tap(worldCentre(list->cellAtIndex(offerRow)));
+    step();
+    ASSERT_EQ(mineDetail()->getTradeItem(), offer) << "the touched row fills the pane";
     const engine::Point before(0, -60);
     list->setContentOffset(before, false);
     tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn()));

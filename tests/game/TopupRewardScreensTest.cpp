@@ -427,7 +427,7 @@ TEST_F(FirstTopupTest, TheButtonClaimsWithRecordsAndOpensTheTopUpScreenWithout) 
         std::string rewards;  // the entries of the rewards reply
         int alertButton;      // -1: no alert expected
         std::string pickReply;
-        const char* title;  // the button's title afterwards
+        const char* title;  // the button's title afterwards ("": the untitled button as made)
         std::vector<std::string> picks;
         bool paymentOpened;
         bool flagAfter;
@@ -478,7 +478,7 @@ TEST_F(FirstTopupTest, TheButtonClaimsWithRecordsAndOpensTheTopUpScreenWithout) 
         ASSERT_TRUE(untilAnswered());
         stepFrames(5);
         EXPECT_EQ(picks(gameRequests("pickReward"), pickFrom), c.picks);
-        if (*c.title) EXPECT_EQ(buttonTitle(), c.title);
+        EXPECT_EQ(buttonTitle(), c.title);
         EXPECT_EQ(button()->isEnabled(), std::string(c.title) != "Claimed");
         EXPECT_EQ(ViewManager::getInstance()->cachedPaymentController() &&
                       ViewManager::getInstance()->cachedPaymentController()->getView()->getParent(),

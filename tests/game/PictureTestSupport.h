@@ -107,30 +107,6 @@ inline bool drawnIn(const PngPixels& frame, const engine::Node* node, engine::Rg
     return pixelsLike(frame, worldBox(node), colour, 10, engine::GlView::getInstance()->getScaleX()) >= atLeast;
 }
 
-// Whether the node's box holds at least `atLeast` pixels of the tint `colour` laid
-// over a grey picture: each channel the tint's times one shade (within 12), the
-// shade at least a third. A tinted bar or sprite is told by its hue this way,
-// whatever grey its picture has.
-inline bool tintedIn(const PngPixels& frame, const engine::Node* node, engine::Rgba colour, int atLeast = 10) {
-    const float scale = engine::GlView::getInstance()->getScaleX();
-    const engine::Rect box = worldBox(node);
-    const int top = std::max({colour.r, colour.g, colour.b});
-    if (top == 0) return false;
-    int count = 0;
-    for (int y = std::max(0, static_cast<int>(box.getMinY() * scale));
-         y < std::min(frame.height, static_cast<int>(box.getMaxY() * scale)); ++y) {
-        for (int x = std::max(0, static_cast<int>(box.getMinX() * scale));
-             x < std::min(frame.width, static_cast<int>(box.getMaxX() * scale)); ++x) {
-            const engine::Rgba p = frame.at(x, frame.height - 1 - y);
-            const float shade = static_cast<float>(std::max({p.r, p.g, p.b})) / top;
-            if (shade < 1.0f / 3) continue;
-            auto near = [shade](int got, int tint) { return std::abs(got - shade * tint) <= 12; };
-            if (near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b)) ++count;
-        }
-    }
-    return count >= atLeast;
-}
-
 // An engine fixture that draws: drawing is on once its set-up ran, pictures become
 // frames in its writable folder, and a shot is the next frame drawn, saved there.
 template <class Fixture>

@@ -230,7 +230,7 @@ TEST_F(ConfigRoadTest, ChangingTheRoleLeavesAtOnceWhateverTheSignOutSays) {
         const std::string token = GameService::getInstance()->getToken();
         ASSERT_FALSE(token.empty());
         if (c.endedBefore) server->inspect([&](standin::State& state) { state.endGameSession(token); });
-        if (c.lost) cutNext("signout");
+        if (c.lost) server->loseNext("signout");
         engine::LogSink::clear();
         tapEntry(view->getChangeRoleBtn());
         EXPECT_STREQ(GameService::getInstance()->getToken(), "");

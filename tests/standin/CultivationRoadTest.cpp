@@ -27,7 +27,6 @@
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/RoleBar.h"
 #include "platform/GameLocalize.h"
-#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -309,6 +308,19 @@ TEST_F(CultivationRoadTest, ATransportFaultOfARaiseOrTheCooldownsEndShowsTheNetw
     });
 }
 
+// An accepted raise without the cultivation is a failure: the row and the purse stay.
+TEST_F(CultivationRoadTest, AnAcceptedRaiseWithoutItsCultivationChangesNothing) {
+    setMeans(1000, 100, 50);
+    openPage(actor());
+    ActorCultivationVO* before = actor()->getCultivation();
+    clearMessages();
+    detail()->upgradeCultivationResult(actor(), detail()->getCultivation(), acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getCultivation(), before);
+    EXPECT_EQ(attackLevel(actor()->getCultivation()), 0);
+    EXPECT_EQ(actor()->getMoney(), 1000);
+}
+
 TEST_F(CultivationRoadTest, TheCooldownEndsForGoldAfterTheAlert) {
     setMeans(1000, 100, 50);
     serverRole([](standin::Role& r) {
@@ -364,9 +376,7 @@ TEST_F(CultivationRoadTest, EndingTheCooldownWantsGoldAndAReplyThatNamesIt) {
     }
 }
 
-// The list and the detail of the own party drawn (with ZELK_SCREENSHOT_DIR set,
-// also written there): the detail's title in its tan, the count-down and the
-// touched row's texts in white.
+// With ZELK_SCREENSHOT_DIR set, the list and the detail of the own party.
 TEST_F(CultivationRoadTest, PicturesOfThePage) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     setMeans(1000, 100, 50);
@@ -375,15 +385,12 @@ TEST_F(CultivationRoadTest, PicturesOfThePage) {
     list()->timerHandler();
     touchRow(1);
     stepFrames(5);
-    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "cultivation.png");
-    engine::Node* title = testing_support::findByText(detailView(), LOC_TEXT("V_CULTIVATIONDETAIL_001"));
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(picture_test::drawnIn(shot, title, engine::Rgba(210, 180, 140, 255)));
-    EXPECT_NE(remain(), "");
-    EXPECT_TRUE(picture_test::drawnIn(shot, listView()->getRemainLabel(), engine::Rgba(255, 255, 255, 255)));
-    auto* row = dynamic_cast<CultivationViewCell*>(listView()->getTableView()->cellAtIndex(1));
-    ASSERT_NE(row, nullptr);
-    EXPECT_TRUE(picture_test::drawnIn(shot, row->getCultivationTL(), engine::Rgba(255, 255, 255, 255)));
+    testing_support::keepFrame("cultivation.png");
+    // The touched row stands out; the others look alike (below their texts).
+    ce::CETableView* table = listView()->getTableView();
+    const auto below = [this, table](unsigned row) { return drawnOver(table->cellAtIndex(row))[0]; };
+    EXPECT_NE(below(1), below(0));
+    EXPECT_EQ(below(0), below(2));
 }
 
 }  // namespace

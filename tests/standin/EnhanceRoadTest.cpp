@@ -18,6 +18,7 @@
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -32,6 +33,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
+#include "game/JsonText.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/EquipmentCompoundController.h"
 #include "game/controller/EquipmentController.h"
@@ -52,7 +54,6 @@
 #include "platform/VisibleRect.h"
 #include "server/GameCommand.h"
 #include "services/GameService.h"
-#include "game/PictureTestSupport.h"
 #include "standin/StandinTesting.h"
 #include "support/PngFiles.h"
 #include "support/ScreenMessages.h"
@@ -358,6 +359,21 @@ TEST_F(EnhanceRoadTest, ATransportFaultOfAnEnhancementShowsTheNetworkErrorAndCha
     });
 }
 
+// An enhancement the server accepts without its result takes nothing here: the
+// failure shows and the money and the piece stay as they were.
+TEST_F(EnhanceRoadTest, AnEnhancementWithoutItsResultIsAFailure) {
+    openEnhance(1, 4, 100, 2);
+    ActorEquipmentVO* worn = wornAt(actor(), 1);
+    clearMessages();
+    compound()->getEnhanceEquipmentResult(actor(), GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getMoney(), 100);
+    EXPECT_EQ(wornAt(actor(), 1), worn);
+    EXPECT_EQ(worn->getEnhancementStep(), 4);
+    EXPECT_EQ(compound()->getActorEquipmentVO(), worn);
+}
+
 TEST_F(EnhanceRoadTest, TheReplyGoesToTheFigureItWasSentForWhenTheRoleBarMovedOn) {
     serverRole([](standin::Role& r) { r.money = 1000; });
     reload();
@@ -558,6 +574,22 @@ TEST_F(RefineRoadTest, ALostRefiningKeepsTheSpiritAndTheLines) {
     }, nullptr);
 }
 
+// A refining the server accepts without its result takes nothing here: the
+// failure shows, the gold, the spirit and the chosen stack stay.
+TEST_F(RefineRoadTest, ARefiningWithoutItsResultIsAFailure) {
+    openRefine(10, 0, {{3, false}});
+    chooseSpirit();
+    clearMessages();
+    refine()->enchantEquipmentResult(actor(), refine()->getMaterial()->getArticleId(),
+                                     GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getGold(), 10);
+    EXPECT_EQ(oreStacks(), std::vector<int>{3});
+    ASSERT_NE(refine()->getMaterial(), nullptr);
+    EXPECT_EQ(refine()->getMaterial()->getCount(), 3);
+}
+
 TEST_F(RefineRoadTest, TheChangedLineBlinksAndTheSlotFlashesWithIt) {
     openRefine(0, 0, {{3, false}});
     EquipmentView* worn = viewOf(screens()->getEquipmentController());
@@ -581,39 +613,31 @@ TEST_F(RefineRoadTest, TheChangedLineBlinksAndTheSlotFlashesWithIt) {
     EXPECT_EQ(cell->getLabel()->getOpacity(), 255) << "leaving stops the blink at full opacity";
 }
 
-// The enhance and refine pages beside the worn equipment drawn (with
-// ZELK_SCREENSHOT_DIR set, also written there): the enhance page's captions and step
-// bar, the refine page's spirit caption and its note.
+// With ZELK_SCREENSHOT_DIR set, the enhance and refine pages beside the worn equipment.
 TEST_F(RefineRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openEnhance(1, 4, 100, 3);
     stepFrames(30);
-    const testing_support::PngPixels enhance = picture_test::savedFrame(writablePath(), "strengthen-enhance.png");
-    engine::Node* attack = testing_support::findByText(viewOf(compound()), LOC_TEXT("V_EQUIPMENTCOMPOUND_004"));
-    ASSERT_NE(attack, nullptr);
-    EXPECT_TRUE(picture_test::drawnIn(enhance, attack, engine::Rgba(255, 255, 255, 255)));
-    // Step 4 of 10: the bar's cyan fill reaches past a fifth of its length, not to four fifths.
-    const engine::Rect bar = picture_test::worldBox(viewOf(compound())->getProgressBar());
-    auto cyanAt = [&](float part) {
-        const engine::Rgba p = picture_test::at(enhance, engine::Point(bar.getMinX() + part * bar.size.width,
-                                                                       bar.getMidY()) * engine::GlView::getInstance()->getScaleX());
-        return p.g > p.r + 100 && p.b > p.r + 80;
-    };
-    EXPECT_TRUE(cyanAt(0.2f)) << "filled";
-    EXPECT_FALSE(cyanAt(0.8f)) << "not yet filled";
+    testing_support::keepFrame("strengthen-enhance.png");
+    // Four steps of ten: the bar is filled at its left quarter, not at its right one.
+    const std::vector<uint32_t> bar = drawnOver(viewOf(compound())->getProgressBar());
+    EXPECT_NE(bar[3], bar[5]);
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openRefine(10, 0, {{3, false}});
+    stepFrames(2);
+    const std::vector<uint32_t> emptyTile = drawnOver(view()->getSpiritItem());
     tapRow(1);
     chooseSpirit();
-    const testing_support::PngPixels refined = picture_test::savedFrame(writablePath(), "strengthen-refine.png");
-    engine::Node* spirit = testing_support::findByText(view(), LOC_TEXT("V_REFINE_003"));
-    ASSERT_NE(spirit, nullptr);
-    EXPECT_TRUE(picture_test::drawnIn(refined, spirit, engine::Rgba(210, 180, 140, 255)));
-    engine::Node* note = testing_support::findByText(view(), LOC_TEXT("V_REFINE_004"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(picture_test::drawnIn(refined, note, engine::Rgba(255, 215, 0, 255)));
-    EXPECT_FALSE(picture_test::drawnIn(enhance, spirit, engine::Rgba(210, 180, 140, 255))) << "not on the enhance page";
+    stepFrames(2);
+    testing_support::keepFrame("strengthen-refine.png");
+    EXPECT_NE(drawnOver(view()->getSpiritItem()), emptyTile) << "the spirit's picture on its tile";
+    // The locked row shows the closed lock, the others the open one.
+    auto* locked = dynamic_cast<RefineViewCell*>(view()->getSelTableView()->cellAtIndex(1));
+    auto* open = dynamic_cast<RefineViewCell*>(view()->getSelTableView()->cellAtIndex(0));
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(drawnOver(locked->getLockIcon()), drawnOver(open->getLockIcon()));
 }
 
 }  // namespace

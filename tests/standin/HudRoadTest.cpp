@@ -130,7 +130,11 @@ TEST_F(HudRoadTest, ThePanelListsTheTrackedTaskTheOffersThenTheOtherKindsAndWalk
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getPlayerNameTL()->getString(), rowNames()[c.row]);
         tap(testing_support::worldCentre(cell));
-        if (*c.step) EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.step);
+        if (*c.step) {
+            EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.step);
+        } else {
+            EXPECT_EQ(ZQAI::getAI()->ai_CurrentStepType(), ZQAI::kIdle) << "no walk starts";
+        }
         AcceptTaskController* accept = ViewManager::getInstance()->cachedAcceptTaskController();
         EXPECT_EQ(accept && isOpen(accept), c.handIn);
         if (c.handIn) {
@@ -171,7 +175,7 @@ TEST_F(HudRoadTest, ALostTaskRequestShowsNoMessageOfItsOwnAndEndsTheWait) {
         SCOPED_TRACE(c.what);
         // The town of this test has no description file: the map's failure message goes.
         clearMessages();
-        cutNext(c.command);
+        server->loseNext(c.command);
         ASSERT_NO_FATAL_FAILURE(reloadTasks());
         ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
         stepFrames(4);
@@ -301,7 +305,7 @@ TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     InitialBean* bean = GameData::getInstance()->getInitialBean();
     ASSERT_EQ(bean->getOnlineRewardRemainTime(), 0) << "due at once in this world";
     const int64_t money = actor()->getMoney();
-    main()->onCheckInButtonTouched(nullptr);
+    tap(testing_support::worldCentre(view->getCheckInBtn()));
     ASSERT_TRUE(waitFor([&] { return bean->getOnlineRewardRemainTime() > 0; }));
     EXPECT_EQ(bean->getOnlineRewardRemainTime(), 3661000);
     EXPECT_EQ(actor()->getMoney(), money + 50);

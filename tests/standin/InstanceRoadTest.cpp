@@ -32,6 +32,8 @@
 #include "game/controller/MainUIController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
+#include "game/view/MainUIBtn.h"
+#include "game/view/MainUIView.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/MyTabbar.h"
@@ -84,7 +86,7 @@ protected:
     // The main screen's activity button: a level-1 player of realm 1 with no event
     // counting down lands on the instances tab.
     void openInstances() {
-        main()->onActivityButtonTouched(nullptr);
+        tap(testing_support::worldCentre(main()->getView()->getActivityBtn()));
         ASSERT_TRUE(waitFor([] { return viewOf(list())->isRunning(); }));
         wait();
         step();

@@ -366,6 +366,34 @@ TEST_F(MeditationRoadTest, ASeatFreedBeforeTheFightIsRefusedWithTheGroundsOwnTex
     EXPECT_TRUE(serverRecord(role).isNull());
 }
 
+// The ground's accepted replies without their records are failures that change
+// nothing shown: the seats, the player's record and the buttons stay.
+TEST_F(MeditationRoadTest, AcceptedRepliesWithoutTheirRecordsAreFailures) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    const std::vector<std::string> shown = seats();
+    const int state = ground()->getInfoState();
+    const struct {
+        const char* what;
+        void (MeditationController::*handler)(engine::Object*);
+    } cases[] = {
+        {"the place without its seats", &MeditationController::doMeditationPlaceResult},
+        {"a seat taken without its record", &MeditationController::doStartMeditationResult},
+        {"a seat fight without its result", &MeditationController::doGrabberMeditationResult},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        (ground()->*c.handler)(GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+        EXPECT_TRUE(said(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+        EXPECT_EQ(seats(), shown);
+        EXPECT_EQ(ground()->getInfoState(), state);
+        EXPECT_EQ(actor()->getMeditation(), nullptr);
+        EXPECT_FALSE(page()->getDrawExpBtn()->isVisible());
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+    }
+}
+
 TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
     struct Case {
         const char* what;

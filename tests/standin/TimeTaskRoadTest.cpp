@@ -339,7 +339,13 @@ TEST_F(TimeTaskRoadTest, JoiningChecksTheLevelConfirmsAsksForTheFeeAndFollowsThe
             tapAlertButton(1);
         }
         wait();
-        if (*c.failure) EXPECT_TRUE(showing(c.failure)) << testing_support::shownMessage();
+        // Its own failure, and no other row's (a join that goes on may still meet the
+        // map's own messages).
+        for (const JoinCase& other : cases) {
+            if (!*other.failure) continue;
+            EXPECT_EQ(showing(other.failure), std::string(other.failure) == c.failure)
+                << other.failure << "\n" << testing_support::shownMessage();
+        }
         EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.autoPlay);
         EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), c.goldAfter);
         EXPECT_EQ(TMView::getInstance()->topComplexView() == nullptr, c.closes);
@@ -406,10 +412,18 @@ TEST_F(TimeTaskRoadTest, EveryReplyStatusOfEveryPathAndARefusedOrEmptyReply) {
                                                      R"(,"baseMapId":"field01"})");
         setGoldAndToken(50, 0);
         detail()->joinBREventResultHandler(battle, BREventResult::createWithJsonValue(result));
-        if (*c.battle) EXPECT_TRUE(showing(c.battle));
+        if (*c.battle) {
+            EXPECT_TRUE(showing(c.battle));
+        } else {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << testing_support::shownMessage();
+        }
         clearMessages();
         detail()->joinTransitEventResultHandler(TransitEventResult::createWithJsonValue(result));
-        if (*c.transit) EXPECT_TRUE(showing(c.transit));
+        if (*c.transit) {
+            EXPECT_TRUE(showing(c.transit));
+        } else {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << testing_support::shownMessage();
+        }
         clearMessages();
         EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), 50);
         EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr) << "the page stays open";
@@ -434,13 +448,22 @@ TEST_F(TimeTaskRoadTest, EveryReplyStatusOfEveryPathAndARefusedOrEmptyReply) {
         if (c.message) {
             EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
         } else {
-            EXPECT_NE(testing_support::shownMessage(), "") << "an accepted reply without its result is a failure";
+            EXPECT_TRUE(showing(LOC_TEXT("U_GAME_OPERATE_FAIL")))
+                << "an accepted reply without its result is a failure, shown without its status: "
+                << testing_support::shownMessage();
         }
         clearMessages();
         EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), 50);
         EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr);
     }
     EXPECT_EQ(TimeTaskDetailController::bracketOf(29), 20);
+
+    // The schedule's own reply without its dashboard keeps the rows shown.
+    const std::vector<std::string> rows = shownRows();
+    list()->getActorEventDashboardResult(
+        GameServiceVO::createWithJsonValue(game_test::parsed(R"({"name":"eventDashboard","status":0})")));
+    EXPECT_TRUE(showing(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+    EXPECT_EQ(shownRows(), rows);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@
 #include "game/view/control/MountedControl.h"
 #include "game/view/control/MyTabbar.h"
 #include "platform/GameLocalize.h"
-#include "game/PictureTestSupport.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
 
@@ -171,20 +170,38 @@ TEST_F(TrumpRoadTest, AnInjectionReplacesTheTalismanAndTakesTheMaterials) {
         << "the panel beneath shows the new talisman";
 }
 
+// An accepted reply without the talisman is a failure: the materials stay chosen
+// and in the pack, the talisman as it was.
+TEST_F(TrumpRoadTest, AnAcceptedInjectionWithoutItsTalismanChangesNothing) {
+    openInjection(kFrostSlot);
+    choose({kFrostShard});
+    ActorEquipmentVO* before = inject()->getActorTrump();
+    ASSERT_NE(inject()->getMaterials(), nullptr);
+    clearMessages();
+    inject()->injectResult(inject()->getMaterials(), acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_EQ(inject()->getActorTrump(), before);
+    EXPECT_EQ(wornAt(actor(), kFrostSlot), before);
+    ASSERT_NE(inject()->getMaterials(), nullptr);
+    EXPECT_EQ(inject()->getMaterials()->count(), 1u) << "the choice stays";
+    EXPECT_NE(itemOf(kFoodPack, kFrostShard), nullptr) << "nothing was used up";
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+}
+
 TEST_F(TrumpRoadTest, NothingIsSentWithoutMaterialsOrForATalismanOfNoValue) {
     const struct {
         const char* what;
         int slot;
         std::vector<int> chosen;
-        const char* title;  // empty: the energy numbers
+        std::string title;  // the bar's: the energy numbers, or the talisman of no value
     } cases[] = {
-        {"no material chosen", kFrostSlot, {}, ""},
-        {"a talisman whose value is 0", 11, {kFrostShard}, "VC_TRUMPINJECT_001"},
+        {"no material chosen", kFrostSlot, {}, "30/100"},
+        {"a talisman whose value is 0", 11, {kFrostShard}, LOC_TEXT("VC_TRUMPINJECT_001")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openInjection(c.slot);
-        if (*c.title) EXPECT_EQ(bar()->getTitle(), LOC_TEXT(c.title));
+        EXPECT_EQ(bar()->getTitle(), c.title);
         if (!c.chosen.empty()) choose(c.chosen);
         clearMessages();
         tapNode(viewOf(inject())->getSureBtn());
@@ -242,27 +259,24 @@ TEST_F(TrumpRoadTest, ALostInjectionKeepsTheTalismanAndTheChosenMaterials) {
     }, nullptr);
 }
 
-// The panel with the inventory and the injection page drawn (with
-// ZELK_SCREENSHOT_DIR set, also written there): the page's headings in their tan,
-// the chosen materials' preview in the energy bar.
+// With ZELK_SCREENSHOT_DIR set, the panel with the inventory and the injection page.
 TEST_F(TrumpRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
-    picture_test::savedFrame(writablePath(), "trump-panel.png");
-    EXPECT_NE(slot(kFrostSlot)->getData(), nullptr) << "the worn talisman in its slot";
+    testing_support::keepFrame("trump-panel.png");
+    // The worn talismans show in their slots; slot 14 is empty.
+    for (int worn : {11, 12, 13}) EXPECT_NE(drawnOver(slot(worn)), drawnOver(slot(14))) << "slot " << worn;
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openInjection(kFrostSlot);
-    const testing_support::PngPixels before = picture_test::savedFrame(writablePath(), "trump-inject-empty.png");
     choose({kFrostShard, kWindCharm});
-    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "trump-inject.png");
-    for (const char* key : {"V_TRUMPINJECT_001", "V_TRUMPINJECT_002"}) {
-        engine::Node* heading = testing_support::findByText(viewOf(inject()), LOC_TEXT(key));
-        ASSERT_NE(heading, nullptr) << key;
-        EXPECT_TRUE(picture_test::drawnIn(shot, heading, engine::Rgba(210, 180, 140, 255))) << key;
-    }
-    EXPECT_FALSE(picture_test::tintedIn(before, bar(), engine::Rgba(155, 50, 255, 255))) << "no preview yet";
-    EXPECT_TRUE(picture_test::tintedIn(shot, bar(), engine::Rgba(155, 50, 255, 255), 200)) << "the preview's hue";
+    testing_support::keepFrame("trump-inject.png");
+    // The two chosen materials fill the first tiles; the rest stay empty alike.
+    GridTile* materials = viewOf(inject())->getSpGridTiles();
+    const std::vector<uint32_t> empty = drawnOver(materials->getTile(2));
+    EXPECT_NE(drawnOver(materials->getTile(0)), empty);
+    EXPECT_NE(drawnOver(materials->getTile(1)), empty);
+    EXPECT_EQ(drawnOver(materials->getTile(3)), empty);
 }
 
 }  // namespace

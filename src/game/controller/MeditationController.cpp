@@ -257,8 +257,12 @@ void MeditationController::doMeditationPlace() {
 
 void MeditationController::doMeditationPlaceResult(engine::Object* reply) {
     GameServiceVO* envelope = accepted(reply, kStatusNoPlace, "VC_MEDITATION_009", kLongMessage);
-    auto* seats = envelope ? dynamic_cast<engine::Array*>(envelope->getResultData()) : nullptr;
-    if (!seats) return;
+    if (!envelope) return;
+    auto* seats = dynamic_cast<engine::Array*>(envelope->getResultData());
+    if (!seats) {
+        showUnusableReply("the place reply lists no seats");
+        return;
+    }
     engine::Array* items = engine::Array::createWithArray(seats);
     const int own = indexOfActor(items, leadingActorId());
     if (own > 0) {
@@ -289,9 +293,14 @@ void MeditationController::doStartMeditation() {
 
 void MeditationController::doStartMeditationResult(engine::Object* reply) {
     GameServiceVO* envelope = accepted(reply, kStatusNoSeat, "VC_MEDITATION_012", kShortMessage);
-    auto* record = envelope ? dynamic_cast<ActorMeditationRecordVO*>(envelope->getResultData()) : nullptr;
+    if (!envelope) return;
+    auto* record = dynamic_cast<ActorMeditationRecordVO*>(envelope->getResultData());
     LeadingActorVO* actor = leadingActor();
-    if (!record || !actor) return;
+    if (!record) {
+        showUnusableReply("the seat reply holds no meditation record");
+        return;
+    }
+    if (!actor) return;
     MeditationView* view = getView();
     showButton(view->getDrawExpBtn(), true);
     showButton(view->getChangeRoleBtn(), true);
@@ -329,8 +338,12 @@ void MeditationController::doGrabberMeditationPosition(int targetId) {
 
 void MeditationController::doGrabberMeditationResult(engine::Object* reply) {
     GameServiceVO* envelope = accepted(reply, kStatusNoSeat, "VC_MEDITATION_012", kShortMessage);
-    auto* result = envelope ? dynamic_cast<GraberMeditationPositionResult*>(envelope->getResultData()) : nullptr;
-    if (!result) return;
+    if (!envelope) return;
+    auto* result = dynamic_cast<GraberMeditationPositionResult*>(envelope->getResultData());
+    if (!result) {
+        showUnusableReply("the seat fight reply holds no result");
+        return;
+    }
     BattleReportVO* report = result->getFightReport();
     if (!report) {
         // Nothing to play back: the seat stays as it was.

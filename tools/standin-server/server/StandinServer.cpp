@@ -6,6 +6,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -49,9 +50,12 @@ struct StandinServer::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<bool> listenEnded{false};
     int port = -1;
-    // Both guarded by the state's mutex: game commands to cut, with how many times
-    // each is left, and the journal of the commands received (name, fields).
-    std::map<std::string, int> cuts;
+    // Game commands whose next requests are lost, and how many of them.
+    std::mutex lostMutex;
+    std::map<std::string, int> lost;
+    // The game commands received, lost ones too (name, fields), the last
+    // kJournalLength of them.
+    std::mutex journalMutex;
     std::deque<std::pair<std::string, FormFields>> journal;
 
     explicit Impl(ServerOptions given)
@@ -89,35 +93,38 @@ struct StandinServer::Impl {
         }
     }
 
-    // A reply that announces more than it sends: the provider gives up after the
-    // first bytes, which closes the connection mid-body.
-    static void cutOff(httplib::Response& response) {
-        static const std::string start = "{\"status\":";
-        response.status = 200;
-        response.set_content_provider(start.size() + 64, "application/json",
-                                      [](size_t offset, size_t, httplib::DataSink& sink) {
-                                          if (offset >= start.size()) return false;
-                                          return sink.write(start.data() + offset, start.size() - offset);
-                                      });
+    // Keeps a game command's fields in the journal.
+    void remember(const FormFields& fields) {
+        const std::string* cmd = fields.find("cmd");
+        std::lock_guard<std::mutex> lock(journalMutex);
+        journal.emplace_back(cmd ? *cmd : std::string(), fields);
+        if (journal.size() > kJournalLength) journal.pop_front();
+    }
+
+    // Whether this game request is one to lose (it is counted off then).
+    bool loses(const httplib::Request& request) {
+        std::lock_guard<std::mutex> lock(lostMutex);
+        if (lost.empty()) return false;
+        FormFields fields;
+        std::string error;
+        const std::string* cmd = FormFields::parse(request.body, fields, error) ? fields.find("cmd") : nullptr;
+        auto found = cmd ? lost.find(*cmd) : lost.end();
+        if (found == lost.end()) return false;
+        if (--found->second <= 0) lost.erase(found);
+        remember(fields);
+        return true;
     }
 
     void route() {
         server.Post(kGamePath, [this](const httplib::Request& request, httplib::Response& response) {
-            bool cut = false;
-            answerForm(request, response, [this, &cut](std::unique_lock<std::mutex>&, const FormFields& fields) {
-                const std::string* found = fields.find("cmd");
-                const std::string cmd = found ? *found : std::string();
-                journal.emplace_back(cmd, fields);
-                if (journal.size() > kJournalLength) journal.pop_front();
-                auto at = cuts.find(cmd);
-                if (at != cuts.end()) {
-                    cut = true;
-                    if (--at->second <= 0) cuts.erase(at);
-                    return Json::Value();
-                }
+            if (loses(request)) {
+                response.status = 503;
+                return;
+            }
+            answerForm(request, response, [this](std::unique_lock<std::mutex>&, const FormFields& fields) {
+                remember(fields);
                 return answerGame(state, fields, url(""));
             });
-            if (cut) cutOff(response);
         });
         server.Post(kPollPath, [this](const httplib::Request& request, httplib::Response& response) {
             answerForm(request, response, [this](std::unique_lock<std::mutex>& lock, const FormFields& fields) {
@@ -232,15 +239,15 @@ void StandinServer::inspect(const std::function<void(State&)>& look) {
     look(impl_->state);
 }
 
-void StandinServer::cutCommand(const std::string& cmd, int times) {
-    std::lock_guard<std::mutex> lock(impl_->state.mutex());
-    if (times > 0) impl_->cuts[cmd] = times;
-    else impl_->cuts.erase(cmd);
+void StandinServer::loseNext(const std::string& cmd, int times) {
+    if (times < 1) return;
+    std::lock_guard<std::mutex> lock(impl_->lostMutex);
+    impl_->lost[cmd] += times;
 }
 
 std::vector<std::vector<std::pair<std::string, std::string>>> StandinServer::receivedCommands(
     const std::string& cmd) const {
-    std::lock_guard<std::mutex> lock(impl_->state.mutex());
+    std::lock_guard<std::mutex> lock(impl_->journalMutex);
     std::vector<std::vector<std::pair<std::string, std::string>>> found;
     for (const auto& [name, fields] : impl_->journal) {
         if (name == cmd) found.push_back(fields.pairs());

@@ -69,14 +69,16 @@ public:
     // check what the world holds.
     void inspect(const std::function<void(State&)>& look);
 
+    // For tests of what the client makes of a connection that fails: the next
+    // `times` requests of the game command `cmd` are lost on the way, answered
+    // with HTTP status 503 and no envelope before the world sees them.
+    void loseNext(const std::string& cmd, int times = 1);
+
     const World& world() const;
 
-    // A transport fault for a test to meet: the next `times` game commands named
-    // `cmd` are not carried out, and their replies are cut off mid-body (the
-    // connection closes before the length announced has come).
-    void cutCommand(const std::string& cmd, int times = 1);
-    // The fields of the game commands named `cmd` received so far, oldest first,
-    // as they came (name and value pairs); the last 256 commands are kept.
+    // The fields of the game commands named `cmd` received so far, lost ones too,
+    // oldest first, as they came (name and value pairs); the last 256 commands
+    // are kept.
     std::vector<std::vector<std::pair<std::string, std::string>>> receivedCommands(const std::string& cmd) const;
 
 private:

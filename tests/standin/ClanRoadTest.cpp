@@ -944,10 +944,6 @@ TEST_F(ClanRoadTest, SuccessesWithoutTheirRecordAreFailures) {
 TEST_F(ClanRoadTest, TheClanPagesDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     const engine::Rgba tan(210, 180, 140, 255), white(255, 255, 255, 255), cyan(200, 250, 250, 255);
-    auto shot = [this](const char* name) {
-        stepFrames(30);
-        return picture_test::savedFrame(writablePath(), name);
-    };
     auto title = [](engine::Node* page, const char* key) {
         engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
         EXPECT_NE(found, nullptr) << key;
@@ -956,7 +952,7 @@ TEST_F(ClanRoadTest, TheClanPagesDraw) {
 
     openClanTab();
     tapRow(clanList()->getView()->getTableView(), 0);
-    const testing_support::PngPixels list = shot("clan-list.png");
+    const testing_support::PngPixels list = drawnFrame("clan-list.png");
     engine::Node* listTitle = title(clanList()->getView(), "V_CLANLIST_003");
     ASSERT_NE(listTitle, nullptr);
     EXPECT_TRUE(picture_test::drawnIn(list, listTitle, tan));
@@ -969,7 +965,7 @@ TEST_F(ClanRoadTest, TheClanPagesDraw) {
     tapButton(clanList()->getView()->getCreateClanBtn());
     creation()->getView()->getClanNameEditBox()->setText("Oaks");
     creation()->getView()->getClanDescriptionEditBox()->setText("We keep the old oak grove.");
-    const testing_support::PngPixels create = shot("clan-create.png");
+    const testing_support::PngPixels create = drawnFrame("clan-create.png");
     engine::Node* heading = title(creation()->getView(), "V_CREATECLAN_001");
     ASSERT_NE(heading, nullptr);
     EXPECT_TRUE(picture_test::drawnIn(create, heading, cyan));
@@ -980,7 +976,7 @@ TEST_F(ClanRoadTest, TheClanPagesDraw) {
 
     joinAtServer(kLotus, 1);
     openClanTab();
-    const testing_support::PngPixels memberShot = shot("clan-members.png");
+    const testing_support::PngPixels memberShot = drawnFrame("clan-members.png");
     engine::Node* membersTitle = title(members()->getView(), "V_CLANMEMBER_001");
     ASSERT_NE(membersTitle, nullptr);
     EXPECT_TRUE(picture_test::drawnIn(memberShot, membersTitle, tan));
@@ -988,7 +984,7 @@ TEST_F(ClanRoadTest, TheClanPagesDraw) {
 
     tapButton(detail()->getView()->getPendingApplyBtn());
     waitForReplies();
-    const testing_support::PngPixels applied = shot("clan-applications.png");
+    const testing_support::PngPixels applied = drawnFrame("clan-applications.png");
     engine::Node* applicationsTitle = title(applications()->getView(), "V_CLANAPPROVE_001");
     ASSERT_NE(applicationsTitle, nullptr);
     EXPECT_TRUE(picture_test::drawnIn(applied, applicationsTitle, tan));

@@ -156,12 +156,15 @@ public:
     // Tab 1002 of the mercenary screen, then the evolve button of the mercenary
     // of that id.
     void openFor(int mercenaryId) {
+        openList();
+        tapEvolveOf(mercenaryId);
+    }
+    void openList() {
         MyTabbar* tabbar = screens()->createTabbar(kTabbarMercenaryManage, kOwnMercenariesTab);
         ASSERT_NE(tabbar, nullptr);
         MyMercenaryController* list = screens()->getMyMercenaryController();
         TMView::getInstance()->showView(tabbar, viewOf(list), viewOf(screens()->getMercenaryDetailController()));
         waitForReplies();
-        tapEvolveOf(mercenaryId);
     }
     void tapEvolveOf(int mercenaryId) {
         MyMercenaryController* list = screens()->getMyMercenaryController();
@@ -443,21 +446,20 @@ TEST_F(EvolveHighGradeRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConne
     auto held = [this] {
         hold({kMistRecord}, {{kThorn, "thorn"}, {903, "thorn"}, {kAsh, "ash"}}, 2, 5);
     };
+    // The list shown, then Mist's evolve button, whose page asks for its recipe and candidates.
+    const std::function<void()> listed = [this, held] {
+        held();
+        openList();
+    };
+    const std::function<void()> evolveButton = [this] {
+        ce::CETableView* table = screens()->getMyMercenaryController()->getView()->getTableView();
+        auto* row = dynamic_cast<MyMercenaryViewCell*>(table->cellAtIndex(0));
+        ASSERT_NE(row, nullptr);
+        tapNode(row->getEvolutionBtn());
+    };
     expectEachTransportFault({
         {"the recipe", "mercenaryEvolutionConfig",
-         [this, held] {
-             held();
-             MyTabbar* tabbar = screens()->createTabbar(kTabbarMercenaryManage, kOwnMercenariesTab);
-             TMView::getInstance()->showView(tabbar, viewOf(screens()->getMyMercenaryController()),
-                                             viewOf(screens()->getMercenaryDetailController()));
-             waitForReplies();
-         },
-         [this] {
-             ce::CETableView* table = screens()->getMyMercenaryController()->getView()->getTableView();
-             auto* row = dynamic_cast<MyMercenaryViewCell*>(table->cellAtIndex(0));
-             ASSERT_NE(row, nullptr);
-             tapNode(row->getEvolutionBtn());
-         },
+         listed, evolveButton,
          [this] {
              EXPECT_EQ(page()->getEvolutionConfig(), nullptr) << "no recipe";
              tapNode(tile(view()->getSwallowGT(), 0));
@@ -466,19 +468,7 @@ TEST_F(EvolveHighGradeRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConne
          },
          "S_ABORTED_CONNECTION"},
         {"the candidates on entry", "stockedMercenaries",
-         [this, held] {
-             held();
-             MyTabbar* tabbar = screens()->createTabbar(kTabbarMercenaryManage, kOwnMercenariesTab);
-             TMView::getInstance()->showView(tabbar, viewOf(screens()->getMyMercenaryController()),
-                                             viewOf(screens()->getMercenaryDetailController()));
-             waitForReplies();
-         },
-         [this] {
-             ce::CETableView* table = screens()->getMyMercenaryController()->getView()->getTableView();
-             auto* row = dynamic_cast<MyMercenaryViewCell*>(table->cellAtIndex(0));
-             ASSERT_NE(row, nullptr);
-             tapNode(row->getEvolutionBtn());
-         },
+         listed, evolveButton,
          [this] {
              EXPECT_EQ(page()->getSelectMerc() ? page()->getSelectMerc()->count() : 0u, 0u) << "no candidates";
              ASSERT_NE(page()->getEvolveMercenary(), nullptr);

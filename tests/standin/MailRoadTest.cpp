@@ -800,10 +800,6 @@ TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     const float scale = engine::GlView::getInstance()->getScaleX();
     const engine::Rgba white(255, 255, 255, 255);
-    auto shot = [this](const char* name) {
-        stepFrames(30);
-        return picture_test::savedFrame(writablePath(), name);
-    };
     auto pixels = [&](const testing_support::PngPixels& frame, const engine::Node* node, engine::Rgba colour) {
         return picture_test::pixelsLike(frame, picture_test::worldBox(node), colour, 10, scale);
     };
@@ -812,7 +808,7 @@ TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     openInbox();
     openMail(kPlayerMail);
     closeDialogs();
-    const testing_support::PngPixels inboxShot = shot("mail-inbox.png");
+    const testing_support::PngPixels inboxShot = drawnFrame("mail-inbox.png");
     const struct {
         int inboxId;
         bool read;
@@ -830,7 +826,7 @@ TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     // The reader: its heading in pale cyan, the mail's text in white.
     MailReadView* read = openMail(kAttachmentMail);
     ASSERT_NE(read, nullptr);
-    const testing_support::PngPixels readShot = shot("mail-read.png");
+    const testing_support::PngPixels readShot = drawnFrame("mail-read.png");
     engine::Node* heading = testing_support::findByText(read, LOC_TEXT("V_MAILREAD_001"));
     ASSERT_NE(heading, nullptr);
     EXPECT_GT(pixels(readShot, heading, engine::Rgba(200, 250, 250, 255)), 10);
@@ -840,7 +836,7 @@ TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     // The writer to the game master: the typed text drawn in its box.
     tap(worldCentre(viewOf(inbox())->getContactGMBtn()));
     viewOf(writer())->getMailDetailEditBox()->setText("My horse is stuck in the wall by the east gate.");
-    const testing_support::PngPixels writeShot = shot("mail-write.png");
+    const testing_support::PngPixels writeShot = drawnFrame("mail-write.png");
     EXPECT_GT(pixels(writeShot, viewOf(writer())->getMailDetailEditBox(), white), 10);
     closeDialogs();
     TMView::getInstance()->dismiss();
@@ -853,7 +849,7 @@ TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     stepFrames(30);
     PresentFlowerView* dialog = viewOf(flowers());
     tap(worldCentre(dialog->getOption2()));
-    const testing_support::PngPixels flowerShot = shot("present-flowers.png");
+    const testing_support::PngPixels flowerShot = drawnFrame("present-flowers.png");
     engine::Node* description = testing_support::findByText(dialog, LOC_TEXT("V_PRESENTFLOWER_002"));
     ASSERT_NE(description, nullptr);
     const engine::Rect box = picture_test::worldBox(description);

@@ -816,10 +816,6 @@ TEST_F(MarketRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndC
 TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     const engine::Rgba tan(210, 180, 140, 255);
-    auto shot = [this](const char* name) {
-        stepFrames(60);
-        return picture_test::savedFrame(writablePath(), name);
-    };
     auto caption = [](engine::Node* page, const char* key) {
         engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
         EXPECT_NE(found, nullptr) << key;
@@ -827,7 +823,7 @@ TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     };
     MTradeView* view = openMarket();
     tapRow(1);
-    const testing_support::PngPixels searchTab = shot("market-search.png");
+    const testing_support::PngPixels searchTab = drawnFrame("market-search.png", 60);
     for (const char* key : {"V_MTRADEDETAIL_001", "V_MTRADEDETAIL_002"}) {
         engine::Node* found = caption(viewOf(detail()), key);
         if (found) EXPECT_TRUE(picture_test::drawnIn(searchTab, found, tan)) << key;
@@ -838,7 +834,7 @@ TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
 
     search("Potion");
     tapRow(0);
-    const testing_support::PngPixels searched = shot("market-searched.png");
+    const testing_support::PngPixels searched = drawnFrame("market-searched.png", 60);
     EXPECT_TRUE(picture_test::drawnIn(searched, view->getSearchRTL(), engine::Rgba(255, 102, 102, 255)))
         << "the searched name in its red";
     EXPECT_LE(view->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
@@ -846,7 +842,7 @@ TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
     waitForReplies();
     mineDetail()->onSetInfo(static_cast<TradeItemVO*>(mine()->getTradeItemArray()->objectAtIndex(1)));
-    const testing_support::PngPixels own = shot("market-mine.png");
+    const testing_support::PngPixels own = drawnFrame("market-mine.png", 60);
     engine::Node* count = testing_support::findByText(viewOf(mine()), LOC_FORMAT("VC_MMYTRADE_001", 10));
     ASSERT_NE(count, nullptr);
     EXPECT_TRUE(picture_test::drawnIn(own, count, engine::Rgba(255, 215, 0, 255))) << "the count in gold";
@@ -857,7 +853,7 @@ TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
     stepFrames(30);
     ASSERT_TRUE(tapTile(0));
-    const testing_support::PngPixels forSaleTab = shot("market-for-sale.png");
+    const testing_support::PngPixels forSaleTab = drawnFrame("market-for-sale.png", 60);
     engine::Node* saleCaption = caption(viewOf(forSale()), "V_MFORSALE_001");
     ASSERT_NE(saleCaption, nullptr);
     EXPECT_TRUE(picture_test::drawnIn(forSaleTab, saleCaption, tan));

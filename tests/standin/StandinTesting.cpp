@@ -44,6 +44,7 @@
 #include "services/SimpleService.h"
 #include "services/UserService.h"
 #include "session/ZQPublicCtrl.h"
+#include "game/PictureTestSupport.h"
 #include "support/FrameSteps.h"
 #include "support/ScreenMessages.h"
 
@@ -399,6 +400,11 @@ void ClientRoadFixture::expectEachTransportFault(const std::vector<TransportFaul
         clearMessages();
         if (reset) reset();
     }
+}
+
+testing_support::PngPixels ClientRoadFixture::drawnFrame(const std::string& name, int frames) {
+    stepFrames(frames);
+    return picture_test::savedFrame(writablePath(), name);
 }
 
 ce::CEAlertPrompt* ClientRoadFixture::alert() const {

@@ -19,6 +19,7 @@
 #include "server/StandinServer.h"
 #include "services/AccountServerFixture.h"
 #include "support/EngineFixture.h"
+#include "support/PngFiles.h"
 
 class BaseService;
 class MapInfoVO;
@@ -161,6 +162,9 @@ protected:
     // no request parked), the failure message shows and `after` holds. `reset`
     // clears the scene for the next case.
     void expectEachTransportFault(const std::vector<TransportFault>& cases, const std::function<void()>& reset);
+    // The frame drawn after `frames` more steps (drawing on), saved as `name` in the
+    // writable folder (with ZELK_SCREENSHOT_DIR set, there too) and read back.
+    testing_support::PngPixels drawnFrame(const std::string& name, int frames = 30);
     // The alert on the running scene (none without one), whether it shows `text`,
     // and a tap on its button of that tag (0 the first), with a frame after it.
     ce::CEAlertPrompt* alert() const;

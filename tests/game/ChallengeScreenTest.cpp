@@ -615,11 +615,7 @@ TEST_F(ChallengeDialogsTest, TheHistoryShowsPeriodsPageByPageFromPageOne) {
 TEST_F(ChallengeDialogsTest, AFailedHistoryPageKeepsTheRowsAndTheMoreRowLoadsItAgain) {
     openSoloDetail();
     openHistory(historyPage(10, 1, 3, 25));
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"a transport fault", StandInReply::dropped(), "No connection"},
         {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
     };

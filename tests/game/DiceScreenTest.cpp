@@ -308,11 +308,7 @@ TEST_F(DiceScreenTest, ARowWhoseGameIsMissingOrLacksItsFirstRoundShowsNoGameAndS
 }
 
 TEST_F(DiceScreenTest, ARefusedOrFailedDashboardShowsItsFailure) {
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "No dashboard"},
         {"no dashboard", StandInReply::ok(gameReply(0)), "No dashboard"},
         {"a transport fault", StandInReply::withStatus(500), "Connection lost"},
@@ -570,11 +566,7 @@ TEST_F(DiceRoundsTest, TenIsSmallAndElevenIsBig) {
 }
 
 TEST_F(DiceRoundsTest, AFailedPlayEndsClosable) {
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
         {"no result", StandInReply::ok(gameReply(0)), "Start failed"},
         {"a transport fault", StandInReply::withStatus(500), "Connection lost"},

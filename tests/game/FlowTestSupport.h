@@ -38,6 +38,13 @@ inline std::string gameReply(int status, const std::string& result = "null") {
     return R"({"name":"x","status":)" + std::to_string(status) + R"(,"resultData":)" + result + "}";
 }
 
+// A reply a screen must take as failed, and the failure message it then shows.
+struct FailedReply {
+    const char* what;
+    StandInReply reply;
+    const char* message;
+};
+
 class FlowFixture : public screen_test::ScreenFixture {
 protected:
     void SetUp() override {

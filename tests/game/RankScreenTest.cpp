@@ -187,11 +187,7 @@ TEST_F(RankScreenTest, MoreAppendsInPlaceAndAnotherBoardReplacesEverything) {
 }
 
 TEST_F(RankScreenTest, AFailedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
         {"a transport fault", StandInReply::dropped(), "No connection"},
     };

@@ -267,11 +267,7 @@ TEST_F(SocialListsScreenTest, MoreAppendsTheNextFansPageInPlaceAndAFailureAsksAg
     EXPECT_EQ(shownRows(fans).back(), "more");
 
     // A refused or lost page keeps the rows, and "more" asks for the same page again.
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } failures[] = {
+    const flow_test::FailedReply failures[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
         {"a transport fault", StandInReply::dropped(), "No connection"},
     };

@@ -91,6 +91,34 @@ protected:
         server->inspect([&](standin::State& state) { state.role(role)->tasks = tasks; });
     }
     LeadingActorVO* actor() const { return GameData::getInstance()->getLeadingActor(); }
+    // The client listens to its notices, as entering the game subscribes them.
+    void hearNotices() {
+        ZQPublicCtrl::getInstance()->doAddNoticeAndFightSubscribe();
+        untilListening("notice." + std::to_string(role));
+    }
+    // Until every push queued for the client was handled: the server's queue empty
+    // and the client polling again after the reply that carried the last of them.
+    void takePushes() {
+        const std::string token = GameService::getInstance()->getToken();
+        unsigned long poll = 0;
+        ASSERT_TRUE(waitFor([&] {
+            bool taken = false;
+            server->inspect([&](standin::State& state) {
+                const standin::GameSession* session = state.findSession(token);
+                taken = session && session->queued.empty();
+                if (session) poll = session->poll;
+            });
+            return taken;
+        }));
+        ASSERT_TRUE(waitFor([&] {
+            unsigned long now = 0;
+            server->inspect([&](standin::State& state) {
+                if (const standin::GameSession* session = state.findSession(token)) now = session->poll;
+            });
+            return now > poll;
+        }));
+        stepFrames(30);
+    }
     void ofRealm(int id) { actor()->setRealm(Realm::createWithJsonValue(game_test::parsed(R"({"id":)" + std::to_string(id) + "}"))); }
 
     int role = 0;
@@ -224,26 +252,15 @@ TEST_F(HudRoadTest, TheTeamToggleWaitsForRealmTwo) {
 TEST_F(HudRoadTest, AnotherPlayersInvitationsReachTheBellAndAreAccepted) {
     ASSERT_NO_FATAL_FAILURE(enterTown());
     ofRealm(2);
-    ZQPublicCtrl::getInstance()->doAddNoticeAndFightSubscribe();
-    const std::string topic = "notice." + std::to_string(role);
-    const std::string token = GameService::getInstance()->getToken();
-    ASSERT_TRUE(waitFor([&] {
-        bool listening = false;
-        server->inspect([&](standin::State& state) {
-            const standin::GameSession* session = state.findSession(token);
-            listening = session && session->topics.count(topic);
-        });
-        return listening;
-    }));
+    ASSERT_NO_FATAL_FAILURE(hearNotices());
     ScriptedPlayer cato(*server);
     ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
 
     struct Case {
         const char* command;
         const char* field;
-        int type;
     };
-    const Case cases[] = {{"inviteFightGroup", "inviteeId", 2}, {"applyApprentice", "masterId", 3}};
+    const Case cases[] = {{"inviteFightGroup", "inviteeId"}, {"applyApprentice", "masterId"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         // Sent twice: queued once.
@@ -251,32 +268,12 @@ TEST_F(HudRoadTest, AnotherPlayersInvitationsReachTheBellAndAreAccepted) {
             ASSERT_EQ(cato.command(c.command, std::string(c.field) + "=" + std::to_string(role))["status"].asInt(), 0);
         }
         MainUISmallBtn* bell = main()->getView()->getBellSmallBtn();
-        // Both pushes handled: the server's queue empty and the client polling again
-        // after the reply that carried the last of them.
-        unsigned long poll = 0;
-        ASSERT_TRUE(waitFor([&] {
-            bool taken = false;
-            server->inspect([&](standin::State& state) {
-                const standin::GameSession* session = state.findSession(token);
-                taken = session && session->queued.empty();
-                if (session) poll = session->poll;
-            });
-            return taken;
-        }));
-        ASSERT_TRUE(waitFor([&] {
-            unsigned long now = 0;
-            server->inspect([&](standin::State& state) {
-                if (const standin::GameSession* session = state.findSession(token)) now = session->poll;
-            });
-            return now > poll;
-        }));
-        stepFrames(30);
+        ASSERT_NO_FATAL_FAILURE(takePushes());
         EXPECT_EQ(main()->getInvitationMessage()->count(), 1u);
         EXPECT_TRUE(bell->isVisible());
         tap(testing_support::worldCentre(bell));
         ASSERT_NE(runningScene()->getChildByTag(ce::kAlertTag), nullptr);
-        c.type == 2 ? main()->doFightGropHandle(nullptr, 1) : main()->doApprenticeHandle(nullptr, 1);
-        ce::removeAlert();
+        tapAlertButton(1);
         ASSERT_TRUE(testing_support::runWhileLoading());
         EXPECT_EQ(main()->getInvitationMessage()->count(), 0u);
         EXPECT_FALSE(bell->isVisible());
@@ -292,6 +289,52 @@ TEST_F(HudRoadTest, AnotherPlayersInvitationsReachTheBellAndAreAccepted) {
         apprenticed = state.role(role)->apprentices.count(standin_testing::kWorldGuestRole) == 1;
     });
     EXPECT_TRUE(apprenticed);
+}
+
+TEST_F(HudRoadTest, ALostAcceptanceDropsItsInvitationAndSaysTheConnectionWasCut) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ofRealm(2);
+    ASSERT_NO_FATAL_FAILURE(hearNotices());
+    ScriptedPlayer cato(*server);
+    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
+    MainUISmallBtn* bell = main()->getView()->getBellSmallBtn();
+    expectEachTransportFault({
+        {"joining a fight group", "acceptInvitation",
+         [&] {
+             ASSERT_EQ(cato.command("inviteFightGroup", "inviteeId=" + std::to_string(role))["status"].asInt(), 0);
+             ASSERT_NO_FATAL_FAILURE(takePushes());
+             ASSERT_EQ(main()->getInvitationMessage()->count(), 1u);
+         },
+         [&] {
+             tap(testing_support::worldCentre(bell));
+             tapAlertButton(1);
+         },
+         [&] {
+             EXPECT_EQ(main()->getInvitationMessage()->count(), 0u) << "the answered invitation goes";
+             EXPECT_FALSE(bell->isVisible());
+             EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"taking an apprentice", "acceptApprenticeApplication",
+         [&] {
+             ASSERT_EQ(cato.command("applyApprentice", "masterId=" + std::to_string(role))["status"].asInt(), 0);
+             ASSERT_NO_FATAL_FAILURE(takePushes());
+             ASSERT_EQ(main()->getInvitationMessage()->count(), 1u);
+         },
+         [&] {
+             tap(testing_support::worldCentre(bell));
+             tapAlertButton(1);
+         },
+         [&] {
+             EXPECT_EQ(main()->getInvitationMessage()->count(), 0u);
+             EXPECT_FALSE(bell->isVisible());
+             EXPECT_NE(actor()->getApprenticeStatus(), 1);
+             server->inspect([&](standin::State& state) {
+                 EXPECT_EQ(state.role(role)->apprentices.count(standin_testing::kWorldGuestRole), 0u);
+             });
+         },
+         "S_ABORTED_CONNECTION"},
+    }, nullptr);
 }
 
 TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {

@@ -550,8 +550,9 @@ TEST_F(PaymentScreenTest, AnOrderHandedOverTwiceIsConfirmedOnceUnderItsOwnOverla
 
 struct GoldCase {
     const char* what;
-    std::string result;
+    std::string result;  // "": refused
     int64_t gold;
+    bool lost = false;   // the request meets a transport fault
 };
 
 TEST_F(PaymentScreenTest, TheGoldIsReadSixSecondsAfterLeaving) {
@@ -563,10 +564,12 @@ TEST_F(PaymentScreenTest, TheGoldIsReadSixSecondsAfterLeaving) {
         {"negative", R"("-5")", 77},
         {"not a number", R"("lots")", 77},
         {"refused", "", 77},
+        {"lost: nothing shown", "", 77, true},
     };
     for (const GoldCase& c : cases) {
         SCOPED_TRACE(c.what);
-        replyGame("syncGold", StandInReply::ok(c.result.empty() ? gameReply(8002) : gameReply(0, c.result)));
+        replyGame("syncGold", c.lost ? StandInReply::withStatus(500)
+                                     : StandInReply::ok(c.result.empty() ? gameReply(8002) : gameReply(0, c.result)));
         openScreen();
         const size_t syncs = gameRequests("syncGold").size();
         leaveScreen();
@@ -576,6 +579,7 @@ TEST_F(PaymentScreenTest, TheGoldIsReadSixSecondsAfterLeaving) {
         EXPECT_EQ(gameRequests("syncGold").size(), syncs) << "not before 6 s";
         ASSERT_TRUE(untilGameRequests("syncGold", syncs + 1));
         EXPECT_EQ(gold(), c.gold);
+        if (c.lost) EXPECT_EQ(resultMessage(), nullptr) << "a lost sync says nothing";
         stepFrames(7 * kFramesPerSecond);
         EXPECT_EQ(gameRequests("syncGold").size(), syncs + 1) << "once";
     }

@@ -298,36 +298,33 @@ TEST_F(HudRoadTest, ALostAcceptanceDropsItsInvitationAndSaysTheConnectionWasCut)
     ScriptedPlayer cato(*server);
     ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
     MainUISmallBtn* bell = main()->getView()->getBellSmallBtn();
+    // Cato's invitation of that command reaches the bell.
+    auto invited = [&](const char* command, const char* field) {
+        return [&, command, field] {
+            ASSERT_EQ(cato.command(command, std::string(field) + "=" + std::to_string(role))["status"].asInt(), 0);
+            ASSERT_NO_FATAL_FAILURE(takePushes());
+            ASSERT_EQ(main()->getInvitationMessage()->count(), 1u);
+        };
+    };
+    // The bell touched, its alert accepted.
+    auto accept = [&] {
+        tap(testing_support::worldCentre(bell));
+        tapAlertButton(1);
+    };
+    auto dropped = [&] {
+        EXPECT_EQ(main()->getInvitationMessage()->count(), 0u) << "the answered invitation goes";
+        EXPECT_FALSE(bell->isVisible());
+    };
     expectEachTransportFault({
-        {"joining a fight group", "acceptInvitation",
+        {"joining a fight group", "acceptInvitation", invited("inviteFightGroup", "inviteeId"), accept,
          [&] {
-             ASSERT_EQ(cato.command("inviteFightGroup", "inviteeId=" + std::to_string(role))["status"].asInt(), 0);
-             ASSERT_NO_FATAL_FAILURE(takePushes());
-             ASSERT_EQ(main()->getInvitationMessage()->count(), 1u);
-         },
-         [&] {
-             tap(testing_support::worldCentre(bell));
-             tapAlertButton(1);
-         },
-         [&] {
-             EXPECT_EQ(main()->getInvitationMessage()->count(), 0u) << "the answered invitation goes";
-             EXPECT_FALSE(bell->isVisible());
+             dropped();
              EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
          },
          "S_ABORTED_CONNECTION"},
-        {"taking an apprentice", "acceptApprenticeApplication",
+        {"taking an apprentice", "acceptApprenticeApplication", invited("applyApprentice", "masterId"), accept,
          [&] {
-             ASSERT_EQ(cato.command("applyApprentice", "masterId=" + std::to_string(role))["status"].asInt(), 0);
-             ASSERT_NO_FATAL_FAILURE(takePushes());
-             ASSERT_EQ(main()->getInvitationMessage()->count(), 1u);
-         },
-         [&] {
-             tap(testing_support::worldCentre(bell));
-             tapAlertButton(1);
-         },
-         [&] {
-             EXPECT_EQ(main()->getInvitationMessage()->count(), 0u);
-             EXPECT_FALSE(bell->isVisible());
+             dropped();
              EXPECT_NE(actor()->getApprenticeStatus(), 1);
              server->inspect([&](standin::State& state) {
                  EXPECT_EQ(state.role(role)->apprentices.count(standin_testing::kWorldGuestRole), 0u);
@@ -336,6 +333,7 @@ TEST_F(HudRoadTest, ALostAcceptanceDropsItsInvitationAndSaysTheConnectionWasCut)
          "S_ABORTED_CONNECTION"},
     }, nullptr);
 }
+
 
 TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     ASSERT_NO_FATAL_FAILURE(enterTown());

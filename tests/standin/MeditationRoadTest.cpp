@@ -427,6 +427,38 @@ TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
     }
 }
 
+TEST_F(MeditationRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndKeepsTheSeats) {
+    ofLevel(kFirstPlaceLevel);
+    expectEachTransportFault({
+        {"the seats", "meditationPlace", nullptr,
+         [] { TMView::getInstance()->showView(screens()->createTabbar(kTabbarMeditation), page()); },
+         [] {
+             EXPECT_TRUE(TMView::getInstance()->getReturnButton()->isVisible()) << "the player can leave";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"taking a seat", "startMeditation", [this] { open(); }, [this] { tapSeat(3); },
+         [this] {
+             EXPECT_NE(ground()->getInfoState(), MeditationController::kInfoSeated);
+             EXPECT_EQ(actor()->getMeditation(), nullptr);
+             EXPECT_TRUE(serverRecord(role).isNull() || serverRecord(role)["status"].asInt() != 1);
+             EXPECT_EQ(seats(), (std::vector<std::string>{"Dorian", "", "", "", "", "", ""})) << "as before";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"collecting the experience", "checkoutMeditation",
+         [this] {
+             open();
+             ASSERT_NO_FATAL_FAILURE(sitDown());
+         },
+         [this] { tap(worldCentre(page()->getDrawExpBtn())); },
+         [this] {
+             EXPECT_NE(actor()->getMeditation(), nullptr) << "still seated";
+             EXPECT_TRUE(page()->isRunning());
+             EXPECT_EQ(serverRecord(role)["status"].asInt(), 1);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] { close(); });
+}
+
 // ---- pushes from the bracket
 
 TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {

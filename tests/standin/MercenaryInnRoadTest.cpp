@@ -456,6 +456,28 @@ TEST_F(MercenaryInnRoadTest, RepliesOfOtherDrawsRefusalsAndMissingMercenariesCha
     EXPECT_TRUE(said("S_ABORTED_CONNECTION"));
 }
 
+TEST_F(MercenaryInnRoadTest, ATransportFaultOfTheDashboardOrADrawShowsTheAbortedConnectionAndTakesNothing) {
+    purse(0, 0);
+    expectEachTransportFault({
+        {"the dashboard", "innMercenaryList", nullptr,
+         [] { screens()->cachedMainUIController()->onMercenaryButtonTouched(nullptr); },
+         [] { EXPECT_EQ(priceOf(innView()->getNormalDrawItem()), "<html></html>") << "no option painted"; },
+         "S_ABORTED_CONNECTION"},
+        {"a free draw", "refreshInnMercenary", [this] { openInn(); },
+         [this] { tap(worldCentre(innView()->getNormalDrawItem()->getDrawBtn())); },
+         [this] {
+             EXPECT_EQ(serverDraw(1)["intervalFreeCount"].asInt(), 0) << "no draw counted";
+             EXPECT_EQ(serverMercenaryCount(), 0);
+             EXPECT_EQ(partyCount(), 0u);
+             EXPECT_FALSE(viewOf(single())->isRunning()) << "no result page";
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(MercenaryInnRoadTest, AMultiDrawConfigurationOfOtherThanFiveLeavesTheCards) {
     openInn();
     const std::vector<std::string> shown = cardNames(innView()->getMercenaryCards());

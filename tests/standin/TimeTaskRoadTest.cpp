@@ -374,6 +374,40 @@ TEST_F(TimeTaskRoadTest, JoiningChecksTheLevelConfirmsAsksForTheFeeAndFollowsThe
     }
 }
 
+TEST_F(TimeTaskRoadTest, ATransportFaultOfTheListOrAJoinShowsTheNetworkErrorAndChangesNothing) {
+    actor()->getLevel()->setLevel(30);
+    setGoldAndToken(50, 0);
+    expectEachTransportFault({
+        {"the windows", "actorEventDashboard", nullptr,
+         [] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMainActivity, 1002), viewOf(list()),
+                                             viewOf(detail()));
+         },
+         [this] {
+             EXPECT_TRUE(shownRows().empty());
+             EXPECT_EQ(selectedCode(), "none");
+         }},
+        {"joining the battle", "eventCommand",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openTimedTab());
+             tapRow(rowOf("BR", "Battle Royale"));
+         },
+         [this] {
+             tapJoin();
+             tapAlertButton(1);
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), 50) << "no fee taken";
+             EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr) << "the screen stays";
+             EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "");
+         }},
+    }, [this] {
+        clearMessages();
+        closeScreen();
+    });
+}
+
 TEST_F(TimeTaskRoadTest, EveryReplyStatusOfEveryPathAndARefusedOrEmptyReply) {
     actor()->getLevel()->setLevel(35);
     ASSERT_NO_FATAL_FAILURE(openTimedTab());

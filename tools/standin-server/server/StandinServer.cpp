@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -20,6 +21,8 @@ namespace standin {
 namespace {
 
 const char* const kResourcePrefix = "/res";
+// How many game commands the journal keeps for tests to read.
+constexpr size_t kJournalLength = 256;
 
 bool readPicture(const std::string& path, std::string& body) {
     std::ifstream in(path, std::ios::binary);
@@ -45,6 +48,10 @@ struct StandinServer::Impl {
     // Game commands whose next requests are lost, and how many of them.
     std::mutex lostMutex;
     std::map<std::string, int> lost;
+    // The game commands received, lost ones too (name, fields), the last
+    // kJournalLength of them.
+    std::mutex journalMutex;
+    std::deque<std::pair<std::string, FormFields>> journal;
 
     explicit Impl(ServerOptions given)
         : options(std::move(given)),
@@ -81,6 +88,14 @@ struct StandinServer::Impl {
         }
     }
 
+    // Keeps a game command's fields in the journal.
+    void remember(const FormFields& fields) {
+        const std::string* cmd = fields.find("cmd");
+        std::lock_guard<std::mutex> lock(journalMutex);
+        journal.emplace_back(cmd ? *cmd : std::string(), fields);
+        if (journal.size() > kJournalLength) journal.pop_front();
+    }
+
     // Whether this game request is one to lose (it is counted off then).
     bool loses(const httplib::Request& request) {
         std::lock_guard<std::mutex> lock(lostMutex);
@@ -91,6 +106,7 @@ struct StandinServer::Impl {
         auto found = cmd ? lost.find(*cmd) : lost.end();
         if (found == lost.end()) return false;
         if (--found->second <= 0) lost.erase(found);
+        remember(fields);
         return true;
     }
 
@@ -101,6 +117,7 @@ struct StandinServer::Impl {
                 return;
             }
             answerForm(request, response, [this](std::unique_lock<std::mutex>&, const FormFields& fields) {
+                remember(fields);
                 return answerGame(state, fields, url(""));
             });
         });
@@ -221,6 +238,16 @@ void StandinServer::loseNext(const std::string& cmd, int times) {
     if (times < 1) return;
     std::lock_guard<std::mutex> lock(impl_->lostMutex);
     impl_->lost[cmd] += times;
+}
+
+std::vector<std::vector<std::pair<std::string, std::string>>> StandinServer::receivedCommands(
+    const std::string& cmd) const {
+    std::lock_guard<std::mutex> lock(impl_->journalMutex);
+    std::vector<std::vector<std::pair<std::string, std::string>>> found;
+    for (const auto& [name, fields] : impl_->journal) {
+        if (name == cmd) found.push_back(fields.pairs());
+    }
+    return found;
 }
 
 std::string StandinServer::clientConfiguration() const {

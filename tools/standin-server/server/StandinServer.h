@@ -20,6 +20,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/State.h"
 #include "server/World.h"
@@ -77,6 +79,11 @@ public:
     void loseNext(const std::string& cmd, int times = 1);
 
     const World& world() const;
+
+    // The fields of the game commands named `cmd` received so far, lost ones too,
+    // oldest first, as they came (name and value pairs); the last 256 commands
+    // are kept.
+    std::vector<std::vector<std::pair<std::string, std::string>>> receivedCommands(const std::string& cmd) const;
 
 private:
     struct Impl;

@@ -9,12 +9,12 @@
 
 #include "FlowTestSupport.h"
 #include "ces/CEScrollView/CETableView.h"
+#include "engine/scene/GlView.h"
 #include "game/controller/MailListController.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/LabelCell.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/TMView.h"
-#include "engine/scene/GlView.h"
 #include "platform/VisibleRect.h"
 #include "support/Frames.h"
 
@@ -84,11 +84,7 @@ protected:
 };
 
 TEST_F(MailListPagesTest, AFailedMorePageLeavesTheNextFirstPageStartingAtItsTop) {
-    const struct {
-        const char* what;
-        StandInReply more;
-        const char* shown;  // the failure message
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"a refusal", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
         {"a transport fault", StandInReply::dropped(), "No connection"},
     };
@@ -104,7 +100,7 @@ TEST_F(MailListPagesTest, AFailedMorePageLeavesTheNextFirstPageStartingAtItsTop)
         // Scrolled down to the "more" row, which fails.
         table()->scrollToBottom(false);
         step();
-        replyPage(c.more);
+        replyPage(c.reply);
         const size_t sent = gameRequests("myEmailList").size();
         engine::TableViewCell* more = table()->cellAtIndex(8);
         ASSERT_NE(dynamic_cast<MoreCell*>(more), nullptr);
@@ -112,7 +108,8 @@ TEST_F(MailListPagesTest, AFailedMorePageLeavesTheNextFirstPageStartingAtItsTop)
         ASSERT_TRUE(untilGameRequests("myEmailList", sent + 1));
         stepFrames(2);
         EXPECT_EQ(gameRequests("myEmailList").back().field("pageNum"), "2");
-        EXPECT_TRUE(messageShows(c.shown));
+        EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
         EXPECT_EQ(table()->numberOfCells(), 9u) << "the lines shown stay";
 
         // Back on the inbox: its first page, now the only one, from the top.

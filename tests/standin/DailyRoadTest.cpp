@@ -338,6 +338,30 @@ TEST_F(DailyRoadTest, AClaimReloadsTheDashboardOnRowZeroAndAFullBagRefusesIt) {
     EXPECT_TRUE(handedIn);
 }
 
+TEST_F(DailyRoadTest, ATransportFaultOfTheDashboardOrAClaimShowsTheNetworkErrorAndChangesNothing) {
+    expectEachTransportFault({
+        {"the dashboard", "dailyActivityDashboard", nullptr,
+         [this] { main()->onActivityButtonTouched(nullptr); },
+         [this] {
+             EXPECT_TRUE(codes().empty());
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+        {"claiming the bounty", "awardTask",
+         [this] {
+             openDashboard();
+             tapRow(table(), rowOf("BOUNTY"));
+         },
+         [this] { tap(worldCentre(button())); },
+         [this] {
+             EXPECT_EQ(table()->getTouchedIdx(), static_cast<unsigned>(rowOf("BOUNTY"))) << "no reload";
+             EXPECT_EQ(detail()->getActivity()->getCode(), "BOUNTY");
+             bool handedIn = true;
+             server->inspect([&](standin::State& state) { handedIn = state.role(role)->completedTasks.count(313) > 0; });
+             EXPECT_FALSE(handedIn);
+         }},
+    }, [this] { close(); });
+}
+
 // Replies the stand-in world never gives: none of the nine kinds, an accepted
 // reply without its record, rows whose unfinished task has no target to count.
 TEST_F(DailyRoadTest, RepliesWithoutTheNineKindsOrWithoutARecordChangeNothingShown) {

@@ -372,3 +372,29 @@ TEST_F(InstanceRoadTest, TheListAndDetailPagesDraw) {
     stepFrames(30);
     testing_support::keepFrame("instances-golem.png");
 }
+
+TEST_F(InstanceRoadTest, ATransportFaultOfTheListOrAFitnessPurchaseShowsTheNetworkErrorAndChangesNothing) {
+    expectEachTransportFault({
+        {"the instances", "fbMapTransmissionPoints", nullptr, [] { main()->onActivityButtonTouched(nullptr); },
+         [this] {
+             EXPECT_TRUE(codes().empty());
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+        {"buying fitness", "buyFitness",
+         [this] {
+             openInstances();
+             purse(50, 0, 100);
+             actor()->getRank()->setFitnessPurchaseTimes(1);
+         },
+         [this] {
+             tap(worldCentre(viewOf(list())->getBuyFitnessButton()));
+             step();
+             tapAlertButton("BTN_006");
+         },
+         [this] {
+             EXPECT_EQ(actor()->getGold(), 50);
+             EXPECT_EQ(actor()->getFitness(), 100);
+             server->inspect([this](standin::State& state) { EXPECT_EQ(state.role(role)->fitness, 100); });
+         }},
+    }, [this] { close(); });
+}

@@ -184,6 +184,30 @@ TEST_F(MaterialForgeRoadTest, AFullPackIsTheServersRefusalAndThePageStays) {
     EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
 }
 
+TEST_F(MaterialForgeRoadTest, ATransportFaultOfTheFormulaOrTheForgingShowsTheNetworkErrorAndTakesNothing) {
+    setMeans(2, 500);
+    expectEachTransportFault({
+        {"the formula's lines", "formulaInfo", nullptr,
+         [] {
+             ArticleDetailController* detail = screens()->getArticleDetailController();
+             detail->setActorArticle(itemOf(kPropertyPack, kFormula));
+             detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
+             ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
+                 detail, ActorArticleDetailDelegateImpl::kUse);
+         },
+         [] { EXPECT_EQ(forge()->getFormulaInfo(), nullptr); }},
+        {"the forging", "makeArticle", [this] { openForge(); }, [this] { tapNode(page()->getForgeBtn()); },
+         [] {
+             EXPECT_TRUE(isOpen(forge())) << "the page stays";
+             EXPECT_EQ(actor()->getMoney(), 500);
+             EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
+         }},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // An accepted forge reply without the bags is a failure: nothing is paid, the page stays.
 TEST_F(MaterialForgeRoadTest, AnAcceptedForgeWithoutItsBagsChangesNothing) {
     setMeans(2, 500);

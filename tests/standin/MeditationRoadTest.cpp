@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -426,6 +427,38 @@ TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
     }
 }
 
+TEST_F(MeditationRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndKeepsTheSeats) {
+    ofLevel(kFirstPlaceLevel);
+    expectEachTransportFault({
+        {"the seats", "meditationPlace", nullptr,
+         [] { TMView::getInstance()->showView(screens()->createTabbar(kTabbarMeditation), page()); },
+         [] {
+             EXPECT_TRUE(TMView::getInstance()->getReturnButton()->isVisible()) << "the player can leave";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"taking a seat", "startMeditation", [this] { open(); }, [this] { tapSeat(3); },
+         [this] {
+             EXPECT_NE(ground()->getInfoState(), MeditationController::kInfoSeated);
+             EXPECT_EQ(actor()->getMeditation(), nullptr);
+             EXPECT_TRUE(serverRecord(role).isNull() || serverRecord(role)["status"].asInt() != 1);
+             EXPECT_EQ(seats(), (std::vector<std::string>{"Dorian", "", "", "", "", "", ""})) << "as before";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"collecting the experience", "checkoutMeditation",
+         [this] {
+             open();
+             ASSERT_NO_FATAL_FAILURE(sitDown());
+         },
+         [this] { tap(worldCentre(page()->getDrawExpBtn())); },
+         [this] {
+             EXPECT_NE(actor()->getMeditation(), nullptr) << "still seated";
+             EXPECT_TRUE(page()->isRunning());
+             EXPECT_EQ(serverRecord(role)["status"].asInt(), 1);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] { close(); });
+}
+
 // ---- pushes from the bracket
 
 TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
@@ -545,6 +578,38 @@ TEST_F(MeditationRoadTest, TenTicksAddOneStepOfExperience) {
     close();
     ground()->doUpdateTime();
     EXPECT_EQ(own->getSpanTime(), span + 10000);
+}
+
+TEST_F(MeditationRoadTest, SeatTimesAndExperienceAtTheirLimitsSaturate) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    ActorMeditationRecordVO* own = actor()->getMeditation();
+    const int64_t latest = std::numeric_limits<int64_t>::max();
+    const int most = std::numeric_limits<int>::max();
+    // The ticks of a seat whose span and experience stand at their limits.
+    own->setSpanTime(latest);
+    own->setExpStep(most);
+    own->setExp(most);
+    for (int tick = 1; tick <= 10; ++tick) ground()->doUpdateTime();
+    EXPECT_EQ(own->getSpanTime(), latest);
+    EXPECT_EQ(own->getExp(), most);
+
+    // The server frees the seat at 2^63 of a record that started at the earliest time.
+    own->setStartTime(std::numeric_limits<int64_t>::min());
+    own->setExpStep(1000);
+    Json::Value freed;
+    freed["id"] = 900;
+    freed["actorId"] = role;
+    freed["position"] = own->getPosition();
+    freed["status"] = 0;
+    freed["endTime"] = Json::UInt64(1) << 63;
+    ASSERT_NO_FATAL_FAILURE(push(freed));
+    EXPECT_EQ(own->getStatus(), 0);
+    EXPECT_EQ(own->getEndTime(), latest);
+    EXPECT_EQ(own->getSpanTime(), latest);
+    EXPECT_EQ(own->getExp(), most);
+    EXPECT_EQ(line1(), LOC_FORMAT("VC_MEDITATION_003", MyUtilities::toTimeCNString(latest / 1000)));
 }
 
 // ---- the seat fight

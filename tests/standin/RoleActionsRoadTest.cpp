@@ -559,6 +559,99 @@ TEST_F(RoleActionsRoadTest, EachReplyActsOnTheRecordItWasSentFor) {
     EXPECT_EQ(actor()->getMoney(), money + 160);
 }
 
+TEST_F(RoleActionsRoadTest, ATransportFaultOfEachActionShowsTheNetworkErrorAndChangesNothing) {
+    const long long money = actor()->getMoney();
+    const long long gold = actor()->getGold();
+    // The packs and amounts of both sides as they were before.
+    Json::Value packsBefore;
+    serverRole([&](standin::Role& r) { packsBefore = r.packs; });
+    const unsigned ore = countOf(kIronOre), swords = countOf(kSteelSword), potions = countOf(kRedPotion);
+    auto unchanged = [&, this] {
+        EXPECT_EQ(actor()->getMoney(), money);
+        EXPECT_EQ(actor()->getGold(), gold);
+        EXPECT_EQ(countOf(kIronOre), ore);
+        EXPECT_EQ(countOf(kSteelSword), swords);
+        EXPECT_EQ(countOf(kRedPotion), potions);
+        serverRole([&](standin::Role& r) { EXPECT_EQ(r.packs, packsBefore) << "the server's packs"; });
+    };
+    auto title = [] {
+        Json::Value record;
+        record["id"] = 2;
+        record["title"]["id"] = 2;
+        return ActorTitle::createWithJsonValue(record);
+    };
+    expectEachTransportFault({
+        {"wearing the steel sword", "mountEquipment", nullptr,
+         [] { roleInfo()->mountEquipment(packedEquipment(kSteelSword)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(wornAt(actor(), 1)->getArticleId(), kIronSword);
+         }},
+        {"selling a stack", "sellPropertyToShop", nullptr,
+         [] { roleInfo()->sellActorArticle(packedProperty(kIronOre, 5)); }, unchanged},
+        {"selling a batch", "sellArticleToShop", nullptr,
+         [] { roleInfo()->sellActorArticles(engine::Array::createWithObject(packedProperty(kIronOre, 3))); },
+         unchanged},
+        {"drinking a potion", "consumeProperty", nullptr,
+         [] { roleInfo()->useProperty(packedProperty(kRedPotion), 0); },
+         [unchanged] {
+             unchanged();
+             EXPECT_NE(packedProperty(kRedPotion, 5), nullptr);
+         }},
+        {"the refill", "refill", nullptr, [] { roleInfo()->refill(); }, unchanged},
+        {"merging the ore", "articleMerge", nullptr, [] { roleInfo()->mergeArticle(packedProperty(kIronOre, 5)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_NE(packedProperty(kIronOre, 5), nullptr);
+             EXPECT_NE(packedProperty(kIronOre, 3), nullptr);
+         }},
+        {"opening a chest", "openMysteryChest", nullptr,
+         [] { roleInfo()->openMysteryChest(packedProperty(kMysteryChest)); }, unchanged},
+        {"opening the treasure map", "openTreasureMap", nullptr,
+         [] { roleInfo()->openTreasureMap(packedProperty(kTreasureMap)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(actor()->getActorTreasuerMap(), nullptr);
+         }},
+        {"unlocking the storehouse", "upgradePack", nullptr,
+         [] { roleInfo()->unlockActorPack(LeadingActorUtil::getActorPackByType(2)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(LeadingActorUtil::getActorPackByType(2)->getPack()->getSize(), 24);
+         }},
+        {"tidying the bank", "tidyupPack", nullptr, [] { roleInfo()->tidyupPack(bank()->getId()); }, unchanged},
+        {"banking a sword", "bankArticles", nullptr,
+         [] {
+             roleInfo()->bankActorArticles(backpack()->getId(),
+                                           engine::Array::createWithObject(packedEquipment(kSteelSword)));
+         },
+         unchanged},
+        {"showing a title", "showTitle", nullptr, [title] { roleInfo()->switchTitle(title()); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(actor()->getTitle(), nullptr);
+         }},
+        {"renaming", "changeActorName", [] { roleInfo()->changeActorName(packedProperty(kRenameCard)); },
+         [this] {
+             auto* alert = testing_support::findByClass<ce::CEAlertPrompt>(runningScene());
+             ASSERT_NE(alert, nullptr);
+             alert->getEditBox()->setText("Nova");
+             tapAlertButton(1);
+         },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(actor()->getName(), "Mira");
+             EXPECT_NE(packedProperty(kRenameCard, 2), nullptr) << "no card used";
+         }},
+        {"another player's card", "actorInfo", nullptr, [] { roleInfo()->getActorInfoById(kAldric); },
+         [] { EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr) << "no card opened"; }},
+    }, [this] {
+        ce::removeAlert();
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     roleInfo()->getActorInfoById(kAldric);
     waitForReplies();
@@ -568,6 +661,15 @@ TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr);
     EXPECT_EQ(screens()->getEquipmentController()->getActor(), info);
     EXPECT_EQ(screens()->getEquipmentController()->getViewState(), 2);
+    // Their character tab shows their level's number (Aldric is at 12).
+    GameUtil::setRoleBarIndex(0);
+    otherActorTabbarHandler(1003);
+    stepFrames(30);
+    RoleInfoView* card = viewOf(roleInfo());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->getProLabel()->isVisible());
+    EXPECT_EQ(card->getProLabel()->getString().rfind("12" + LOC_TEXT("S_LEVEL") + " ", 0), 0u)
+        << card->getProLabel()->getString();
     TMView::getInstance()->dismiss();
 
     roleInfo()->getActorInfoById(99999);

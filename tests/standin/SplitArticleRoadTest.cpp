@@ -181,6 +181,24 @@ TEST_F(SplitArticleRoadTest, AFullPackLeavesBothStacksAndTheDialogOpen) {
     EXPECT_EQ(split()->getActorArticle(), nullptr);
 }
 
+TEST_F(SplitArticleRoadTest, ALostSplitLeavesBothStacksAndTheDialogOpen) {
+    auto* stack = itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread);
+    expectEachTransportFault({
+        {"the split", "splitProperty",
+         [this, stack] {
+             openBank();
+             openSplit(stack);
+         },
+         [this] { tapNode(dialog()->getSureBtn()); },
+         [this, stack] {
+             EXPECT_TRUE(dialog()->isRunning());
+             EXPECT_EQ(stack->getCount(), 50);
+             EXPECT_EQ(otherStack(kPropertyPack, kLinenThread, stack), nullptr);
+             EXPECT_EQ(split()->getActorArticle(), stack) << "the stack stays chosen";
+         }},
+    }, nullptr);
+}
+
 // With ZELK_SCREENSHOT_DIR set, the dialog over the bank screen.
 TEST_F(SplitArticleRoadTest, PictureOfTheDialog) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);

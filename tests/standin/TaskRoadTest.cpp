@@ -449,6 +449,40 @@ TEST_F(TaskRoadTest, RefusedHandInsShowTheirOwnTexts) {
     }
 }
 
+TEST_F(TaskRoadTest, ATransportFaultOfAnAbandonOrAHandInLeavesTheTaskAndThePage) {
+    expectEachTransportFault({
+        {"abandoning", "abandonTask",
+         [this] {
+             holdTasks({{304, 1}, {303, 1}});
+             openTaskScreen();
+             showHeld(304);
+         },
+         [this] { tapButton(viewOf(detail())->getStopTaskBtn()); },
+         [this] {
+             EXPECT_EQ(heldTasks().count(304), 1u);
+             EXPECT_NE(viewOf(detail())->getScrollView(), nullptr) << "the page still shows the task";
+             EXPECT_NE(heldTask(304), nullptr) << "still listed";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"handing in", "awardTask",
+         [this] {
+             holdTasks({{306, 3}});
+             openTaskScreen();
+             showHeld(306);
+         },
+         [this] { tapButton(viewOf(detail())->getAwardBtn()); },
+         [this] {
+             EXPECT_EQ(heldTasks(), (std::map<int, int>{{306, 3}}));
+             EXPECT_NE(viewOf(detail())->getScrollView(), nullptr);
+             EXPECT_EQ(actor()->getRealm() ? actor()->getRealm()->getId() : 0, 1) << "no realm raised";
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(5);
+    });
+}
+
 // ---- the dialog
 
 TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
@@ -501,6 +535,51 @@ TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
     EXPECT_EQ(heldTasks().count(306), 0u);
     EXPECT_EQ(view->getParent(), nullptr);
     EXPECT_EQ(main()->getUseableTips()->count(), tips + 1) << "the sword is offered below level 21";
+}
+
+TEST_F(TaskRoadTest, ATransportFaultOfTheDialogsAcceptClosesItAndOfItsHandInKeepsIt) {
+    AcceptTaskView* view = viewOf(dialog());
+    expectEachTransportFault({
+        {"accepting from the NPC", "acceptTask",
+         [this] {
+             holdTasks({});
+             main()->doGetTaskList();
+             wait();
+             ASSERT_NE(main()->getTask(), nullptr);
+             dialog()->setTaskType(2);
+             dialog()->setTask(main()->getTask()->getTask());
+             showDialog(viewOf(dialog()), true);
+             stepFrames(30);
+         },
+         [this, view] { tapButton(view->getAcceptTaskBtn()); },
+         [this, view] {
+             stepFrames(30);
+             EXPECT_EQ(view->getParent(), nullptr) << "the dialog closed";
+             EXPECT_TRUE(heldTasks().empty()) << "nothing accepted";
+         }},
+        {"handing in from the panel", "awardTask",
+         [this] {
+             holdTasks({{306, 3}});
+             main()->doGetTaskList();
+             wait();
+             dialog()->setIsSelected(true);
+             dialog()->setTaskType(1);
+             for (TaskInfoObj* row : engine::each<TaskInfoObj>(main()->getTaskItem())) {
+                 auto* held = dynamic_cast<ActorTaskVO*>(row->getTaskObject());
+                 if (held && held->getTask()->getId() == 306) dialog()->setTask(held->getTask());
+             }
+             showDialog(viewOf(dialog()), true);
+             stepFrames(30);
+         },
+         [this, view] { tapButton(view->getReceiveAwardBtn()); },
+         [this, view] {
+             EXPECT_NE(view->getParent(), nullptr) << "the dialog stays";
+             EXPECT_EQ(heldTasks(), (std::map<int, int>{{306, 3}}));
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [view] {
+        if (view->getParent()) closeDialog(view, false);
+    });
 }
 
 // An accepted reply that names no accepted task is a failure: the panel keeps what

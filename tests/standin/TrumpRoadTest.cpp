@@ -240,6 +240,25 @@ TEST_F(TrumpRoadTest, ARefusedInjectionKeepsTheChosenMaterials) {
     EXPECT_EQ(wornAt(actor(), kFrostSlot)->getArticleId(), kFrostI);
 }
 
+TEST_F(TrumpRoadTest, ALostInjectionKeepsTheTalismanAndTheChosenMaterials) {
+    expectEachTransportFault({
+        {"the injection", "injectTalisman",
+         [this] {
+             openInjection(kFrostSlot);
+             choose({kWindShard});
+         },
+         [this] { tapNode(viewOf(inject())->getSureBtn()); },
+         [this] {
+             ASSERT_NE(inject()->getMaterials(), nullptr);
+             EXPECT_EQ(inject()->getMaterials()->count(), 1u);
+             EXPECT_EQ(inject()->getPreEnergy(), 24);
+             EXPECT_NE(itemOf(kFoodPack, kWindShard), nullptr);
+             EXPECT_EQ(wornAt(actor(), kFrostSlot)->getArticleId(), kFrostI);
+             EXPECT_FALSE(serverItem(itemOf(kFoodPack, kWindShard)->getId()).isNull()) << "at the server too";
+         }},
+    }, nullptr);
+}
+
 // With ZELK_SCREENSHOT_DIR set, the panel with the inventory and the injection page.
 TEST_F(TrumpRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);

@@ -71,6 +71,13 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     return autoreleased(sprite, sprite->initWithSpriteFrameName(name));
 }
 
+Sprite* Sprite::createMissing(const std::string& name, const Size& size) {
+    Sprite* sprite = create();
+    sprite->frameName_ = name;
+    sprite->setContentSize(size);
+    return sprite;
+}
+
 bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {

@@ -61,6 +61,9 @@ public:
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     // None for a name the frame cache does not know, without a log line.
     static Sprite* createWithSpriteFrameName(const std::string& name);
+    // Stands for a picture that could not be read: no texture, `size` and `name`,
+    // so that, drawn, it shows the outlined box of that size with the name.
+    static Sprite* createMissing(const std::string& name, const Size& size);
 
     bool init() override;
     // Every way of making a sprite ends here: the texture (may be none) and the rect

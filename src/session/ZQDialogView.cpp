@@ -92,6 +92,8 @@ constexpr float kBarOverhang = 5;
 constexpr float kPortraitY = 10;
 constexpr float kNpcPortraitHiddenX = -124;
 constexpr float kRolePortraitInset = 110;
+// A portrait whose picture cannot be read shows as the outlined box of this size.
+const engine::Size kMissingPortraitSize(110, 130);
 constexpr float kContentInset = 150;
 constexpr float kContentHeight = 50;
 const Point kNpcContentAt(138, 5);
@@ -207,6 +209,12 @@ engine::Sprite* spriteOf(engine::SpriteFrame* frame) {
     return frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
 }
 
+// The portrait `name`, or the outlined box that names it when it cannot be read.
+engine::Sprite* portraitOf(const std::string& name) {
+    if (engine::SpriteFrame* frame = EngineUtil::getSpriteFrame(name)) return engine::Sprite::createWithSpriteFrame(frame);
+    return engine::Sprite::createMissing(name, kMissingPortraitSize);
+}
+
 ce::CEButton* buttonOf(const char* titleKey, const Point& at, engine::Object* target, engine::MenuFn action) {
     ce::CEButton* button = ce::CEButton::createWithFrameName(kButtonFrame, target, action, ce::kCEButtonTypeDarken);
     if (!button) {
@@ -285,17 +293,16 @@ bool ZQDialogView::ZQinit(engine::Array* lines, engine::Object* object, int mode
 
     lowerBox_ = barOf("dialogBg1.png", engine::Size(w + kBarOverhang, kLowerBoxHeight), Point(0.5f, 1));
     upperBar_ = barOf("dialogBg2.png", engine::Size(w + kBarOverhang, kUpperBarHeight), Point(0.5f, 0));
-    npcPortrait_ = spriteOf(EngineUtil::getSpriteFrame(kDefaultPortrait));
+    npcPortrait_ = portraitOf(kDefaultPortrait);
     npcPortrait_->setAnchorPoint(Point(0, 0));
     const LeadingActorVO* actor = LeadingActorUtil::getLeadingActor();
     const std::string image = actor ? actor->getOriginalImage() : std::string();
-    engine::SpriteFrame* roleFrame = nullptr;
     if (!EngineUtil::isInsideName(image)) {
         engine::warn("ZQDialogView: refused the role picture name \"%s\"", image.c_str());
+        rolePortrait_ = engine::Sprite::create();
     } else {
-        roleFrame = EngineUtil::getSpriteFrame(engine::formatString("npcdialog.bundle/dialog_role_%sh.png", image.c_str()));
+        rolePortrait_ = portraitOf(engine::formatString("npcdialog.bundle/dialog_role_%sh.png", image.c_str()));
     }
-    rolePortrait_ = spriteOf(roleFrame);
     rolePortrait_->setAnchorPoint(Point(0, 0));
     contentLabel_ = engine::TtfLabel::create("", kFont, kFontSize, engine::Size(w - kContentInset, kContentHeight),
                                              engine::kAlignLeft, engine::kAlignTop);

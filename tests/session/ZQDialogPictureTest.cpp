@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "../game/PictureTestSupport.h"
+#include "Models/model/LeadingActorVO.h"
 #include "ZQDialogViewFixture.h"
+#include "game/util/GameData.h"
 #include "ces/CEButton/CEButton.h"
 #include "engine/render/Renderer.h"
 
@@ -71,6 +73,23 @@ TEST_F(ZQDialogPictureTest, TheGreetingWithItsFunctionRowsDrawsOnTheLowerBox) {
         EXPECT_LE(corner.x + button->getContentSize().width, 480) << "inside the screen";
         EXPECT_EQ(at(drawn, corner + Point(4, 4)), kButton);
     }
+}
+
+// The role's own picture is not in the package: its page still opens, and the
+// portrait shows as the engine's outlined box (magenta) where the picture stands.
+TEST_F(ZQDialogPictureTest, ARolePortraitThatCannotBeReadShowsAsTheOutlinedBox) {
+    GameData::getInstance()->getLeadingActor()->setOriginalImage("9");
+    ZQDialogView* dialog = open(nullptr, pages(R"({"speakerId":0,"content":"mine"})"), 5);
+    ASSERT_NE(dialog, nullptr);
+    stepSeconds(1.0f);
+    ASSERT_TRUE(dialog->getRolePortrait()->isVisible());
+    EXPECT_EQ(dialog->getRolePortrait()->getFrameName(), "npcdialog.bundle/dialog_role_9h.png");
+    const PngPixels drawn = shot("npc_dialog_missing_portrait.png");
+    const Point corner = dialog->getRolePortrait()->getPosition();  // (370, 10)
+    const Rgba magenta(255, 0, 255, 255);
+    EXPECT_EQ(at(drawn, corner + Point(0, 60)), magenta) << "the box's left side";
+    EXPECT_EQ(at(drawn, corner + Point(60, 129)), magenta) << "its top";
+    EXPECT_NE(at(drawn, corner + Point(20, 100)), magenta) << "open inside";
 }
 
 }  // namespace

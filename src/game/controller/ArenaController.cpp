@@ -76,12 +76,6 @@ std::string signOf(int amount) { return amount >= 0 ? "+" : ""; }
 
 std::string escaped(const std::string& text) { return RTLabel::escape(text); }
 
-// A reply that counts as a success but lacks what the screen goes on with.
-void showUnusableReply(const char* what) {
-    engine::androidLog(engine::kLogError, kTag, "%s", what);
-    ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), kMessageSeconds);
-}
-
 // The news line of one message of the player's own history; empty when it makes
 // none.
 std::string newsLine(ArenaRollingMessageVO* message) {
@@ -204,7 +198,7 @@ void ArenaController::arenaDashboardResult(engine::Object* reply) {
     if (!envelope) return;
     auto* dashboard = dynamic_cast<ArenaDashboardVO*>(envelope->getResultData());
     if (!dashboard) {
-        showUnusableReply("the dashboard reply holds no dashboard");
+        ScreenCommand::showMissingResult(kTag, "the dashboard");
         return;
     }
     setDashboardData(dashboard);
@@ -350,7 +344,7 @@ void ArenaController::matchArenaAdversaries(engine::Object* reply) {
         engine::androidLog(engine::kLogInfo, kTag, "matched index %d of %u candidates",
                            result ? result->getAdversaryIndex() : -1, adversaries ? adversaries->count() : 0u);
         endMatching();
-        showUnusableReply("the matching reply holds no candidates, no matched one or no battle");
+        ScreenCommand::showMissingResult(kTag, "candidates, a matched one or a battle");
         return;
     }
     if (matchingCost_ > 0) LeadingActorUtil::consumeCurrency(matchingCost_, kChallengeCurrency);
@@ -434,7 +428,7 @@ void ArenaController::receiveArenaAwardResult(engine::Object* reply) {
     Json::Value value;
     if (!text || !json::parse(text->str(), value) || !json::isIntegral(value) || value.isBool() || !value.isInt() ||
         value.asInt() < 0) {
-        showUnusableReply("the award reply is no amount of honour");
+        ScreenCommand::showMissingResult(kTag, "an amount of honour");
         return;
     }
     const int honour = value.asInt();

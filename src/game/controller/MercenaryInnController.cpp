@@ -19,6 +19,7 @@
 #include "engine/base/StringFormat.h"
 #include "game/controller/MercenaryDrawController.h"
 #include "game/controller/MercenaryMultiDrawController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/model_addition/RoleAddition.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
@@ -346,8 +347,7 @@ void MercenaryInnController::getRefreshInnMercenaryResult(const SentDraw& sent, 
     auto* result = dynamic_cast<InnMercenaryDrawResult*>(envelope->getResultData());
     if (!result || !result->getMercenary()) {
         // Accepted without the mercenary drawn: nothing to add or show.
-        engine::androidLog(engine::kLogError, kTag, "the draw reply holds no mercenary");
-        ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), kMessageSeconds);
+        ScreenCommand::showMissingResult(kTag, "the mercenary drawn");
         return;
     }
     __putMercenaryIntoLeadingActor(result);

@@ -72,12 +72,6 @@ void _setRankView(const std::string& lastText, const std::string& infoText, Pagi
     half->refreshView();
 }
 
-// A reply that counts as a success but holds no page: the rows shown stay.
-void showUnusableReply() {
-    engine::androidLog(engine::kLogError, kTag, "the board reply holds no page of rows");
-    ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), 1.5f);
-}
-
 std::string ownPlace(const char* key, int ranking) { return LOC_TEXT(key) + " " + std::to_string(ranking); }
 
 }  // namespace
@@ -177,7 +171,7 @@ void RankOptionController::getRankListResult(engine::Object* reply) {
                          kPlayerRanking);
             shown = true;
         } else {
-            showUnusableReply();
+            ScreenCommand::showMissingResult(kTag, "a page of rows");  // the rows shown stay
         }
     }
     endRequest(shown);
@@ -193,7 +187,7 @@ void RankOptionController::getArenaRankingListResult(engine::Object* reply) {
                          kArenaRanking);
             shown = true;
         } else {
-            showUnusableReply();
+            ScreenCommand::showMissingResult(kTag, "a page of rows");  // the rows shown stay
         }
     }
     endRequest(shown);

@@ -228,6 +228,19 @@ void TableView::reloadData() {
     setContentOffset(Point(0, minContainerOffset().y));
 }
 
+void TableView::reloadRows(unsigned first, unsigned end) {
+    if (!reloaded_) {
+        reloadData();
+        return;
+    }
+    for (TableViewCell* cell : displayedCells()) {
+        if (cell->getIdx() >= first && cell->getIdx() < end) moveCellOutOfSight(cell);
+    }
+    measureRows();
+    placeDisplayedCells();
+    didScroll();
+}
+
 void TableView::insertCellAtIndex(unsigned idx) {
     if (idx > numberOfCells()) {
         warn("TableView::insertCellAtIndex: row %u out of range (%u rows)", idx, numberOfCells());

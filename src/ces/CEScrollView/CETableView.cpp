@@ -77,11 +77,29 @@ void CETableView::scrollCellToTop(unsigned idx, bool animated) {
 }
 
 void CETableView::reloadDataAndFix() {
-    const float oldHeight = getContentSize().height;
-    const float oldY = getContentOffset().y;
-    reloadData();
-    const float newHeight = getContentSize().height;
-    setContentOffset(Point(0, clampedOffsetY(oldY - newHeight + oldHeight)), false);
+    changeRowsAndFix([this] { reloadData(); });
+}
+
+void CETableView::keepTopRows(float oldHeight, float oldY) {
+    setContentOffset(Point(0, clampedOffsetY(oldY - getContentSize().height + oldHeight)), false);
+}
+
+// ---- row-wise changes
+
+void CETableView::insertCellAtIndex(unsigned idx) {
+    if (touchedIdx_ != kNoRow && idx <= numberOfCells() && touchedIdx_ >= idx) ++touchedIdx_;
+    TableView::insertCellAtIndex(idx);
+}
+
+void CETableView::removeCellAtIndex(unsigned idx) {
+    if (touchedIdx_ != kNoRow && idx < numberOfCells()) {
+        if (touchedIdx_ == idx) {
+            touchedIdx_ = kNoRow;
+        } else if (touchedIdx_ > idx) {
+            --touchedIdx_;
+        }
+    }
+    TableView::removeCellAtIndex(idx);
 }
 
 // ---- touches

@@ -481,6 +481,70 @@ TEST_F(RenderTest, ANewStringIsDrawnAnew) {
     EXPECT_GT(inkColumns(), narrow * 5);
 }
 
+// A label draws only the texels its lines inked: the frame is what its whole
+// picture, drawn as a plain sprite of its texture, gives, to within the rounding
+// of the sampling (a channel may differ by one).
+TEST_F(RenderTest, ALabelDrawsWhatItsWholePictureDraws) {
+    Director::getInstance()->setContentScaleFactor(2);
+    const Rgba background(30, 60, 90, 255);
+    struct Case {
+        const char* what;
+        std::string text;
+        Size box;
+        TextAlignment alignment;
+        float scale, rotation;
+        Point at;
+        bool linear;
+    } cases[] = {
+        {"a line at the left of a wide box", "Gold 42", Size(300, 0), kAlignLeft, 1, 0, Point(100, 100), true},
+        {"centred, wrapped over two lines", "who is up for the arena tonight", Size(120, 0), kAlignCenter, 1, 0,
+         Point(100, 100), true},
+        {"at the right, a fraction of a point off the pixels", "Gold 42", Size(300, 40), kAlignRight, 1, 0,
+         Point(100.3f, 99.6f), true},
+        {"enlarged and turned", "jig", Size(200, 0), kAlignLeft, 2.5f, 30, Point(200, 150), true},
+        {"shrunk, sampled nearest", "Wide words here", Size(400, 0), kAlignLeft, 0.4f, 0, Point(50, 60), false},
+        {"spaces only: nothing inked", "   ", Size(100, 0), kAlignLeft, 1, 0, Point(100, 100), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto place = [&c](Sprite* sprite) {
+            sprite->setAnchorPoint(Point(0.2f, 0.3f));
+            sprite->setPosition(c.at);
+            sprite->setScale(c.scale);
+            sprite->setRotation(c.rotation);
+            sprite->setColor(colors::yellow);
+        };
+        runScene(Scene::create());
+        backdrop(background);
+        TtfLabel* label = TtfLabel::create(c.text, "Arial", 14, c.box, c.alignment);
+        if (c.linear) {
+            label->getTexture()->setAntiAliasTexParameters();
+        } else {
+            label->getTexture()->setAliasTexParameters();
+        }
+        place(label);
+        runningScene()->addChild(label);
+        step();
+        const Image byLabel = frame();
+        Sprite* whole = Sprite::createWithTexture(label->getTexture(), label->getTextureRect());
+        label->removeFromParent();
+        place(whole);
+        runningScene()->addChild(whole);
+        step();
+        const Image& byPicture = frame();
+        ASSERT_EQ(byLabel.byteSize(), byPicture.byteSize());
+        int inked = 0, apart = 0;
+        for (int y = 0; y < byLabel.height(); ++y) {
+            for (int x = 0; x < byLabel.width(); ++x) {
+                if (!(byPicture.pixel(x, y) == background)) ++inked;
+                if (!near(byLabel.pixel(x, y), byPicture.pixel(x, y))) ++apart;
+            }
+        }
+        EXPECT_EQ(apart, 0);
+        EXPECT_EQ(inked > 0, c.text != "   ");
+    }
+}
+
 TEST_F(RenderTest, CharacterMapLabelsShowTheCellOfEachCharacter) {
     // Cells of 2 × 2 texels: "0" red, "1" green, "2" blue.
     const Rgba R = kRed, G = kGreen, B = kBlue;

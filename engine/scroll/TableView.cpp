@@ -236,7 +236,13 @@ void TableView::reloadRows(unsigned first, unsigned end) {
     for (TableViewCell* cell : displayedCells()) {
         if (cell->getIdx() >= first && cell->getIdx() < end) moveCellOutOfSight(cell);
     }
+    rowsChanged();
+}
+
+void TableView::rowsChanged() {
+    const float oldHeight = rowStarts_.back();
     measureRows();
+    getContainer()->setPosition(offsetAfterRowChange(oldHeight));
     placeDisplayedCells();
     didScroll();
 }
@@ -262,9 +268,7 @@ void TableView::shiftRows(unsigned from, int by) {
     for (TableViewCell* cell : displayedCells()) {
         if (cell->getIdx() >= from) cell->setIdx(static_cast<unsigned>(static_cast<long>(cell->getIdx()) + by));
     }
-    measureRows();
-    placeDisplayedCells();
-    didScroll();
+    rowsChanged();
 }
 
 // ---- touches

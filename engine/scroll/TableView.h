@@ -132,6 +132,10 @@ protected:
     std::set<unsigned> displayedIndices() const;
     TableViewCell* getTouchedCell() const { return touchedCell_; }
     void setTouchedCell(TableViewCell* cell) { touchedCell_ = cell; }
+    // Where the container goes when a row-wise change has measured the rows anew,
+    // before any cell is placed or made for the rows then in view: where it is, by
+    // default. `oldHeight` is the content's height before the change.
+    virtual Point offsetAfterRowChange(float oldHeight) const { return getContentOffset(); }
     // Where the cell of a row sits in the container.
     Point offsetFromIndex(unsigned idx) const;
     // The row under a point of the container; kInvalidIndex outside the rows.
@@ -148,6 +152,10 @@ private:
     void placeDisplayedCells();
     // Displayed rows from `from` on move by `by`; then the rows are measured anew.
     void shiftRows(unsigned from, int by);
+    // After a row-wise change of the data source: the rows measured anew, the
+    // container where offsetAfterRowChange puts it, the cells shown placed and the
+    // rows in view made.
+    void rowsChanged();
     // Distance from the start of the fill (top or bottom) to a container y.
     float fillDistance(float y) const;
     // Forgets the touched cell, unhighlighting it; the cell or none.

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
 #include "engine/platform/Audio.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -156,6 +157,33 @@ TEST_F(GridTileTest, FillingAsksTheDelegateForEachFilledTileInOrder) {
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(tile(0)->getData(), nullptr);
     EXPECT_NE(tile(0)->getMarkSprite(), nullptr) << "emptied tiles keep the add mark";
+}
+
+// A refill keeps what a tile shows alike: the same picture sprites and the same
+// caption picture; a tile whose caption changes draws that alone again.
+TEST_F(GridTileTest, ARefillKeepsWhatStaysAlikeAndDrawsOnlyWhatChanged) {
+    engine::Array* first = texts(4);
+    grid->setGridData(first);
+    std::vector<engine::Node*> contents, borders;
+    std::vector<engine::RenderTarget*> captions;
+    for (int i = 0; i < 4; ++i) {
+        contents.push_back(tile(i)->getContentSprite());
+        borders.push_back(tile(i)->getBorderSprite());
+        captions.push_back(tile(i)->getLabel()->getCanvas());
+    }
+    tile(1)->setSelected(true);
+    engine::Array* second = texts(4);
+    second->replaceObjectAtIndex(2, engine::String::create("other"));
+    grid->setGridData(second);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tile(i)->getData(), second->objectAtIndex(static_cast<unsigned>(i)));
+        EXPECT_EQ(tile(i)->getContentSprite(), contents[static_cast<size_t>(i)]);
+        EXPECT_EQ(tile(i)->getBorderSprite(), borders[static_cast<size_t>(i)]);
+        EXPECT_EQ(tile(i)->getLabel()->getCanvas() == captions[static_cast<size_t>(i)], i != 2) << "caption drawn again";
+        EXPECT_FALSE(tile(i)->isSelected());
+    }
+    EXPECT_EQ(tile(2)->getLabel()->getString(), "other");
 }
 
 TEST_F(GridTileTest, SingleChoiceKeepsTheLastTappedFilledTile) {

@@ -77,11 +77,20 @@ void CETableView::scrollCellToTop(unsigned idx, bool animated) {
 }
 
 void CETableView::reloadDataAndFix() {
-    changeRowsAndFix([this] { reloadData(); });
+    const float oldHeight = getContentSize().height;
+    const float oldY = getContentOffset().y;
+    reloadData();
+    keepTopRows(oldHeight, oldY);
 }
 
 void CETableView::keepTopRows(float oldHeight, float oldY) {
     setContentOffset(Point(0, clampedOffsetY(oldY - getContentSize().height + oldHeight)), false);
+}
+
+Point CETableView::offsetAfterRowChange(float oldHeight) const {
+    if (!keepingTopRows_) return TableView::offsetAfterRowChange(oldHeight);
+    // Not clamped yet: changeRowsAndFix clamps once every change is made.
+    return Point(0, getContentOffset().y - getContentSize().height + oldHeight);
 }
 
 // ---- row-wise changes

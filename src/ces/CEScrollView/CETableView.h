@@ -40,14 +40,18 @@ public:
     // was added or removed below them.
     virtual void reloadDataAndFix();
     // Runs `change`, row-wise changes of the table (insertCellAtIndex,
-    // removeCellAtIndex, updateCellAtIndex) made after the data source's, and keeps
+    // removeCellAtIndex, reloadRows) each made after the data source's, and keeps
     // the rows at the top of the view where they were, as reloadDataAndFix does.
+    // Each change moves the content by what it added or took above the view's
+    // bottom before the rows in view are made, so that the rows that stay in view
+    // keep their cells.
     template <class Change>
     void changeRowsAndFix(Change&& change) {
-        const float oldHeight = getContentSize().height;
-        const float oldY = getContentOffset().y;
+        using engine::Point;
+        ++keepingTopRows_;
         change();
-        keepTopRows(oldHeight, oldY);
+        --keepingTopRows_;
+        setContentOffset(Point(0, clampedOffsetY(getContentOffset().y)), false);
     }
     // The touched row follows its row: rows inserted before it move it down, rows
     // removed before it up; removing the touched row leaves none touched.
@@ -74,6 +78,9 @@ public:
 
     void describe(engine::DumpFields& fields) const override;
 
+protected:
+    engine::Point offsetAfterRowChange(float oldHeight) const override;
+
 private:
     // Offset y clamped into the content's range (the top for content shorter
     // than the view).
@@ -85,6 +92,7 @@ private:
     bool endsInside(const engine::Touch* touch) const;
 
     unsigned touchedIdx_ = kNoRow;
+    int keepingTopRows_ = 0;  // inside changeRowsAndFix
     bool touchSwallow_ = false;
 };
 

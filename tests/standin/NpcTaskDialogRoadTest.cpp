@@ -180,11 +180,11 @@ TEST_F(NpcTaskDialogRoadTest, TheOfferedTaskIsTakenFromItsNpcsDialog) {
     // The walk: the stack closes and the player goes to the Elder.
     engine::TableViewCell* row = viewOf(list())->getTabScrollView()->getSectionTable(4)->cellAtIndex(0);
     ASSERT_NE(row, nullptr);
+    GameLayer* town = MultiLayerScene::instance()->getGameLayer();
+    EXPECT_EQ(town->getStartCell(), engine::Point(15, 25));
     tap(worldCentre(row));
     stepFrames(5);
     ASSERT_EQ(viewOf(list())->getParent(), nullptr) << "the stack closed";
-    GameLayer* town = MultiLayerScene::instance()->getGameLayer();
-    EXPECT_EQ(town->getStartCell(), engine::Point(15, 25));
     ASSERT_TRUE(waitFor([town] { return town->getLeadingRole()->isWalking(); }));
     ASSERT_TRUE(waitFor([town] { return !town->getLeadingRole()->isWalking(); }));
     const engine::Point stood = town->getStartCell();

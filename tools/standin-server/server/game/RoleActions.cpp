@@ -52,13 +52,7 @@ const Json::Value& kit(const Context& c) { return c.world().roleActions; }
 
 std::string key(int id) { return std::to_string(id); }
 
-// The key of the role's pack of `type`; empty when it has none.
-std::string packKeyOfType(const Role& role, int type) {
-    for (const std::string& k : role.packs.getMemberNames()) {
-        if (role.packs[k]["type"].asInt() == type) return k;
-    }
-    return std::string();
-}
+using records::packKeyOfType;
 
 // The item `id` of the role's packs in `kind` ("equipments" or "properties"), and the
 // key of its pack; null when none holds it.
@@ -72,29 +66,13 @@ Json::Value* packItem(Role& role, const char* kind, int id, std::string* packKey
     return nullptr;
 }
 
-int slotOf(const Context& c, int articleId) {
-    const Json::Value* row = c.world().gameDb.row("sys_equipment", articleId);
-    return row ? (*row)["position"].asInt() : 0;
-}
-
-// Whether a piece of that definition goes into slot `position`: its own position,
-// or for a talisman (10) one of the slots 11 to 14.
-bool fits(const Context& c, int articleId, int position) {
-    const int slot = slotOf(c, articleId);
-    return slot == 10 ? position >= 11 && position <= 14 : slot >= 1 && slot == position;
-}
-
 int64_t returnValue(const Context& c, int articleId) {
     const Json::Value* row = c.world().article(articleId);
     return row ? (*row)["return_value"].asInt64() : 0;
 }
 
 Json::Value newItem(State& state, const Role& role, const std::string& packKey, const Json::Value& seed) {
-    Json::Value item = seed;
-    item["id"] = state.nextId();
-    item["actorId"] = role.id;
-    item["actorPackId"] = packKey.empty() ? 0 : std::stoi(packKey);
-    return item;
+    return records::ownedItem(state, role.id, packKey.empty() ? 0 : std::stoi(packKey), seed);
 }
 
 Json::Value* mercenaryOf(Role& role, int id) {
@@ -136,7 +114,9 @@ GameReply wear(Context& c, Json::Value& worn, int id, int position) {
     std::string packKey;
     Json::Value* held = packItem(role, "equipments", id, &packKey);
     if (!held) return refused("actorEquipmentId: no equipment of the role's packs");
-    if (!fits(c, (*held)["articleId"].asInt(), position)) return refused("position: the piece does not go there");
+    if (!c.world().fitsSlot((*held)["articleId"].asInt(), position)) {
+        return refused("position: the piece does not go there");
+    }
     Json::Value piece = *held;
     Json::Value& items = role.packs[packKey]["equipments"];
     items.removeMember(key(id));
@@ -551,13 +531,15 @@ void giveRoleActionsKit(State& state, Role& role) {
         }
         role.mercenaries.append(mercenary);
     }
-    for (const Json::Value& title : kit["titles"]) {
-        Json::Value held;
-        held["id"] = title["id"];
-        held["title"] = title;
-        held["grantTime"] = Json::Int64(state.epochMillis());
-        role.titles.append(held);
-    }
+    for (const Json::Value& title : kit["titles"]) giveTitle(state, role, title);
+}
+
+void giveTitle(State& state, Role& role, const Json::Value& title) {
+    Json::Value held;
+    held["id"] = title["id"];
+    held["title"] = title;
+    held["grantTime"] = Json::Int64(state.epochMillis());
+    role.titles.append(held);
 }
 
 const CommandTable kRoleActionsCommands = {

@@ -224,13 +224,12 @@ TEST_F(MarketRoadTest, PagesOfTenAppendThroughTheMoreRowUntilTheLast) {
             table()->scrollToBottom(false);
             step();
             ASSERT_NE(table()->cellAtIndex(before - 1), nullptr);
-            tap(worldCentre(table()->cellAtIndex(before)));
-            step();
             std::set<unsigned> shown;
             for (unsigned row = 0; row < table()->numberOfCells(); ++row) {
                 if (table()->cellAtIndex(row)) shown.insert(row);
             }
             testing_support::CountingRows made(table());
+            tap(worldCentre(table()->cellAtIndex(before)));
             waitForReplies();
             // The offers shown keep their rows: the new page's are made, and those
             // the new offset brings into view.

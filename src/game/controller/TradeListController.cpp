@@ -125,9 +125,9 @@ bool TradeListController::acceptPage(engine::Object* reply) {
     ce::CETableView* table = tableView();
     if (!table) return true;
     // A further page changes the rows from the "more" row on; the offers above it
-    // keep their cells.
+    // keep their cells, and those in view stay there until the offset below moves.
     if (before > 0) {
-        table->reloadRows(before);
+        table->changeRowsAndFix([table, before] { table->reloadRows(before); });
     } else {
         table->reloadData();
     }

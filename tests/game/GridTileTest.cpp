@@ -2,6 +2,7 @@
 // screen, filled through its delegate and tapped at design points, in single and
 // multiple choice; and the tile's own marks, blinking, flash and grey picture.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,9 @@ engine::SpriteFrame* frame(const char* name) {
     return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
 }
 
-// A screen that shows a text per tile and writes down every call, as "call index".
+// A screen that shows a text per tile, with the picture and border `looks` gives
+// that text (by default the unknown picture in the common border), and writes down
+// every call, as "call index".
 class RecordingScreen : public engine::Object, public GridTileDelegate {
 public:
     void gridTileItemTouched(GridTile* grid, GridTileItem* item) override { note("touched", grid, item); }
@@ -47,20 +50,29 @@ public:
     void gridTileItemSelected(GridTile* grid, GridTileItem* item) override { note("selected", grid, item); }
     engine::SpriteFrame* gridTileItemContnet(GridTile* grid, GridTileItem* item) override {
         note("content", grid, item);
-        return frame("tile_unknown.png");
+        return frame(look(item).picture);
     }
     engine::SpriteFrame* gridTileItemBorder(GridTile* grid, GridTileItem* item) override {
         note("border", grid, item);
-        return frame("tile_fg_002.png");
+        return frame(look(item).border);
     }
     std::string gridTileItemLabel(GridTile* grid, GridTileItem* item) override {
         note("label", grid, item);
         return static_cast<engine::String*>(item->getData())->str();
     }
 
+    struct Look {
+        const char* picture = "tile_unknown.png";
+        const char* border = "tile_fg_002.png";
+    };
+    std::map<std::string, Look> looks;
     std::vector<std::string> calls;
 
 private:
+    Look look(GridTileItem* item) const {
+        const auto found = looks.find(static_cast<engine::String*>(item->getData())->str());
+        return found == looks.end() ? Look{} : found->second;
+    }
     void note(const char* call, GridTile* grid, GridTileItem* item) {
         calls.push_back(std::string(call) + " " + std::to_string(grid->getTiles()->indexOfObject(item)));
     }
@@ -160,7 +172,8 @@ TEST_F(GridTileTest, FillingAsksTheDelegateForEachFilledTileInOrder) {
 }
 
 // A refill keeps what a tile shows alike: the same picture sprites and the same
-// caption picture; a tile whose caption changes draws that alone again.
+// caption picture; a tile whose record changes shows its new picture and border on
+// the sprites it has and draws its caption alone again.
 TEST_F(GridTileTest, ARefillKeepsWhatStaysAlikeAndDrawsOnlyWhatChanged) {
     engine::Array* first = texts(4);
     grid->setGridData(first);
@@ -174,6 +187,7 @@ TEST_F(GridTileTest, ARefillKeepsWhatStaysAlikeAndDrawsOnlyWhatChanged) {
     tile(1)->setSelected(true);
     engine::Array* second = texts(4);
     second->replaceObjectAtIndex(2, engine::String::create("other"));
+    screen.looks["other"] = {"tile_fg_000.png", "tile_fg_001.png"};
     grid->setGridData(second);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -184,6 +198,9 @@ TEST_F(GridTileTest, ARefillKeepsWhatStaysAlikeAndDrawsOnlyWhatChanged) {
         EXPECT_FALSE(tile(i)->isSelected());
     }
     EXPECT_EQ(tile(2)->getLabel()->getString(), "other");
+    EXPECT_EQ(tile(2)->getContentSprite()->getFrameName(), "tile_fg_000.png");
+    EXPECT_EQ(tile(2)->getBorderSprite()->getFrameName(), "tile_fg_001.png");
+    EXPECT_EQ(tile(1)->getContentSprite()->getFrameName(), "tile_unknown.png");
 }
 
 TEST_F(GridTileTest, SingleChoiceKeepsTheLastTappedFilledTile) {

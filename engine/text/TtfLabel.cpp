@@ -128,32 +128,18 @@ void TtfLabel::drawText() {
 }
 
 void TtfLabel::findInk(const Image& image) {
-    int x0 = image.width(), y0 = image.height(), x1 = 0, y1 = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        const uint8_t* row = image.row(y);
-        int first = -1, last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        x0 = std::min(x0, first);
-        x1 = std::max(x1, last + 1);
-        y0 = std::min(y0, y);
-        y1 = y + 1;
-    }
+    const Image::Bounds ink = image.inkBounds();
     // Bilinear sampling reads a texel around each pixel's: two more on every side
     // leave only transparent texels outside the part drawn.
     constexpr int kMargin = 2;
-    if (x1 <= x0) {
+    if (ink.empty()) {
         inkX0_ = inkY0_ = inkX1_ = inkY1_ = 0;
         return;
     }
-    inkX0_ = std::max(0, x0 - kMargin);
-    inkY0_ = std::max(0, y0 - kMargin);
-    inkX1_ = std::min(image.width(), x1 + kMargin);
-    inkY1_ = std::min(image.height(), y1 + kMargin);
+    inkX0_ = std::max(0, ink.x0 - kMargin);
+    inkY0_ = std::max(0, ink.y0 - kMargin);
+    inkX1_ = std::min(image.width(), ink.x1 + kMargin);
+    inkY1_ = std::min(image.height(), ink.y1 + kMargin);
 }
 
 void TtfLabel::describe(DumpFields& fields) const {

@@ -551,8 +551,9 @@ ce::CELabelTTFStroke* ChatController::createMsgLabel(ChatMessageVO* message) {
 // ---- table and text box
 
 ChatItem* ChatController::itemAt(unsigned idx) const {
+    // The rows hold chat items only: the table measures every row of each change.
     engine::Array* items = getChatItems();
-    return idx < items->count() ? dynamic_cast<ChatItem*>(items->objectAtIndex(idx)) : nullptr;
+    return idx < items->count() ? static_cast<ChatItem*>(items->objectAtIndex(idx)) : nullptr;
 }
 
 bool ChatController::isOwnOrSystem(const ChatMessageVO* message) const {

@@ -1,7 +1,8 @@
 // The nearby players page open over the town map with 200 other players in its
-// two-column grid, a push of the map's topic handed to the page as the hub hands
-// it (DrawnChanges.h: "budget_ratio" undrawn, "drawn_budget_ratio" what it adds to
-// the 960 x 640 frame drawn after it, "frame_drawn_ratio" that frame without it):
+// two-column grid, each with his picture, a push of the map's topic handed to the
+// page as the hub hands it (DrawnChanges.h: "budget_ratio" undrawn,
+// "drawn_budget_ratio" what it adds to the 960 x 640 frame drawn after it,
+// "frame_drawn_ratio" that frame without it):
 //   BM_NearbyEnterPush: a player entering the map is added at the end;
 //   BM_NearbyLeavePush: a player leaving is removed, from the middle of the grid;
 //   BM_NearbyMovePush: a listed player moving on the map, which the page ignores.
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchPictures.h"
 #include "BenchScene.h"
 #include "DrawnChanges.h"
 #include "Models/model/InitialBean.h"
@@ -38,7 +40,7 @@ using bench_support::parsed;
 MapPositionVO* position(int id, int action) {
     const std::string json = R"({"actorId":)" + std::to_string(id) + R"(,"action":)" + std::to_string(action) +
                              R"(,"x":3,"y":3,"actor":{"id":)" + std::to_string(id) + R"(,"name":"Player )" +
-                             std::to_string(id) + R"(","level":30,"profession":{"id":1,"name":"Mage"}}})";
+                             std::to_string(id) + R"(","level":30,"image":"2","profession":{"id":1,"name":"Mage"}}})";
     return MapPositionVO::createWithJsonValue(parsed(json));
 }
 
@@ -88,6 +90,9 @@ int middlePlayer(NearbyActorController* page) {
 // in the middle of the grid moves, or leaves and enters again untimed (at the end).
 void runPushes(benchmark::State& state, int action) {
     const std::string folder = bench_support::openTownFolder(bench_support::townFile(20, 40, [](int) { return false; }));
+    // The players' picture, read once and then found in the caches, as a town's are.
+    std::filesystem::create_directories(folder + "icons.bundle/monsters");
+    bench_support::writePicture(folder, "icons.bundle/monsters/2.png", bench_support::figureSheet(36, 36, 1, 1));
     {
         engine::PoolScope setUp;
         NearbyActorController* page = openPageOverTheTown();

@@ -1,11 +1,13 @@
 // The chat panel open over the town map, holding 100 lines of other players (the
-// most it keeps), its rows laid out:
+// most it keeps), its rows laid out (DrawnChanges.h: "budget_ratio" undrawn,
+// "drawn_budget_ratio" what the change adds to the 960 x 640 frame drawn after it,
+// "frame_drawn_ratio" that frame without it):
 //   BM_ChatLinePushedIntoOpenPanel: one pushed line taken in (the oldest giving
-//     way), its row made and the table pulled to it: "budget_ratio" over the
-//     16.7 ms a frame has, and "ratio_to_label": how many times making and drawing
-//     the line's wrapped label alone its time would buy.
-//   BM_ChatFilterToggle: the world box cleared or selected again, every row made
-//     anew from the 100 lines: "budget_ratio" over the frame.
+//     way, the mini chat's notices moving up), its row made and the table pulled
+//     to it; and "ratio_to_label": how many times making and drawing the line's
+//     wrapped label alone its undrawn time would buy.
+//   BM_ChatFilterToggle: the world box cleared or selected again (each iteration
+//     both, undrawn and drawn), the rows made anew from the 100 lines.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "DrawnChanges.h"
 #include "Models/JsonValue.h"
 #include "Models/model/ChatMessageVO.h"
 #include "Models/model/InitialBean.h"
@@ -24,6 +27,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "engine/Engine.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/render/Renderer.h"
 #include "game/controller/ChatController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
@@ -33,7 +37,6 @@
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60;
 constexpr int kLines = 100;
 using WallClock = std::chrono::steady_clock;
 using bench_support::parsed;
@@ -85,27 +88,28 @@ void BM_ChatLinePushedIntoOpenPanel(benchmark::State& state) {
         engine::PoolScope setUp;
         ChatController* chat = openPanelOverTheTown();
         const float width = chat->getView()->getTableView()->getViewSize().width;
-        double pushSeconds = 0;
+        bench_support::DrawnChanges frames;
         double labelSeconds = 0;
+        double pushSeconds = 0;
         int next = kLines;
         for (auto _ : state) {
             engine::PoolScope pool;
             const Json::Value line = worldLine(next++);
-            JsonValue* body = JsonValue::create(line);
+            engine::Renderer::getInstance()->setDrawingEnabled(false);
             const WallClock::time_point labelStart = WallClock::now();
             ce::CELabelTTFStroke* label = ce::CELabelTTFStroke::create(
                 "[World][Cato]:" + line["message"].asString(), "Arial", 10, engine::Size(width, 0), engine::kAlignLeft,
                 engine::kAlignTop);
             label->_updateTexture();
             labelSeconds += secondsSince(labelStart);
-            const WallClock::time_point pushStart = WallClock::now();
-            chat->receivedChatMessage(body);
-            pushSeconds += secondsSince(pushStart);
+            JsonValue* body = JsonValue::create(line);
+            pushSeconds += frames.undrawn([chat, body] { chat->receivedChatMessage(body); });
+            JsonValue* drawnBody = JsonValue::create(worldLine(next++));
+            frames.drawn([chat, drawnBody] { chat->receivedChatMessage(drawnBody); });
         }
-        const double iterations = state.iterations() ? static_cast<double>(state.iterations()) : 1;
         state.counters["rows"] = chat->getChatItems()->count();
-        state.counters["budget_ratio"] = pushSeconds / iterations / kFrameBudgetSeconds;
         state.counters["ratio_to_label"] = labelSeconds > 0 ? pushSeconds / labelSeconds : 0;
+        frames.report(state);
     }
     closeTheTown(folder);
 }
@@ -116,17 +120,20 @@ void BM_ChatFilterToggle(benchmark::State& state) {
         engine::PoolScope setUp;
         ChatController* chat = openPanelOverTheTown();
         ce::CEToggleBtn* world = chat->getView()->getChannelCB1();
-        double seconds = 0;
+        auto toggle = [chat, world] {
+            world->setSelected(!world->isSelected());
+            chat->onChannelFilteHandler(world);
+        };
+        bench_support::DrawnChanges frames;
         for (auto _ : state) {
             engine::PoolScope pool;
-            world->setSelected(!world->isSelected());
-            const WallClock::time_point start = WallClock::now();
-            chat->onChannelFilteHandler(world);
-            seconds += secondsSince(start);
+            frames.undrawn(toggle);
+            frames.undrawn(toggle);
+            frames.drawn(toggle);
+            frames.drawn(toggle);
         }
-        const double iterations = state.iterations() ? static_cast<double>(state.iterations()) : 1;
         state.counters["lines"] = chat->getChatMessages()->count();
-        state.counters["budget_ratio"] = seconds / iterations / kFrameBudgetSeconds;
+        frames.report(state, 2.0 * static_cast<double>(state.iterations()));
     }
     closeTheTown(folder);
 }

@@ -3,8 +3,12 @@
 // record displays), and 200 rich-text lines of three runs (a picture and two text
 // runs). Each is timed beside making the same pictures and stroked labels
 // directly, and reports "ratio_to_direct": how many times the direct way its time
-// would buy. The controls work off the screen, as a screen fills them before it
-// shows.
+// would buy; there the controls work off the screen, as a screen fills them before
+// it shows. Each iteration also times the same work on the screen (DrawnChanges.h:
+// "budget_ratio" undrawn, "drawn_budget_ratio" what it adds to the 960 x 640 frame
+// drawn after it, "frame_drawn_ratio" that frame without it): the grid shown
+// filled again, the 200 lines made into a column of the running scene (and taken
+// off again untimed), "drawn_line_ratio" the drawn figure of one of them.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "DrawnChanges.h"
 #include "ItemScreen.h"
 #include "Models/JsonAdapter.h"
 #include "Models/model/ActorArticleVO.h"
@@ -116,13 +121,17 @@ void makeLineDirectly(int i) {
     benchmark::DoNotOptimize(holder);
 }
 
-// Each iteration times `direct` and then `control`; the benchmark's time is the
-// control's.
-template <class Direct, class Control>
-void ratioLoop(benchmark::State& state, Direct direct, Control control) {
+// Each iteration times `direct` and then `control`, then does `onScreen` (which
+// times itself); the benchmark's time is the control's.
+template <class Direct, class Control, class OnScreen>
+void ratioLoop(benchmark::State& state, Direct direct, Control control, OnScreen onScreen) {
     double directSeconds = 0;
     double controlSeconds = 0;
     for (auto _ : state) {
+        {
+            PoolScope pool;
+            onScreen();
+        }
         PoolScope pool;
         const Clock::time_point directStart = Clock::now();
         direct();
@@ -148,8 +157,23 @@ void BM_GridFillHundredOwnedItems(benchmark::State& state) {
         items->retain();
         GridTile* grid = GridTile::create(&screen, kRows, kColumns, 4, 4);
         grid->retain();
-        ratioLoop(state, [items] { makeTilePartsDirectly(items); }, [grid, items] { grid->setGridData(items); });
+        // The same grid kind on the screen, filled once before timing.
+        Scene* scene = bench_support::runScene(Scene::create());
+        GridTile* shown = GridTile::create(&screen, kRows, kColumns, 4, 4);
+        shown->setPosition(Point(20, 20));
+        scene->addChild(shown);
+        shown->setGridData(items);
+        bench_support::DrawnChanges frames;
+        auto fillShown = [shown, items] { shown->setGridData(items); };
+        ratioLoop(
+            state, [items] { makeTilePartsDirectly(items); }, [grid, items] { grid->setGridData(items); },
+            [&frames, &fillShown] {
+                frames.undrawn(fillShown);
+                frames.drawn(fillShown);
+            });
         state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * items->count());
+        frames.report(state);
+        shown->removeFromParent();
         grid->release();
         items->release();
     }
@@ -163,6 +187,21 @@ void BM_RichTextTwoHundredLines(benchmark::State& state) {
         addFrames();
         std::vector<std::string> lines;
         for (int i = 0; i < kLines; ++i) lines.push_back(line(i));
+        Scene* scene = bench_support::runScene(Scene::create());
+        Node* column = Node::create();
+        scene->addChild(column);
+        // The lines one under the other from the top of the 480 x 320 design screen.
+        auto showLines = [&lines, column] {
+            float y = 320;
+            for (const std::string& markup : lines) {
+                RTLabel* label = RTLabel::create(markup);
+                y -= label->getContentSize().height;
+                label->setAnchorPoint(Point(0, 0));
+                label->setPosition(Point(10, y));
+                column->addChild(label);
+            }
+        };
+        bench_support::DrawnChanges frames;
         ratioLoop(
             state,
             [] {
@@ -170,8 +209,17 @@ void BM_RichTextTwoHundredLines(benchmark::State& state) {
             },
             [&lines] {
                 for (const std::string& markup : lines) benchmark::DoNotOptimize(RTLabel::create(markup));
+            },
+            [&frames, &showLines, column] {
+                frames.undrawn(showLines);
+                column->removeAllChildren();
+                frames.drawn(showLines);
+                column->removeAllChildren();
             });
         state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kLines);
+        frames.report(state);
+        state.counters["drawn_line_ratio"] = state.counters["drawn_budget_ratio"] / kLines;
+        column->removeFromParent();
     }
     shutdownEngine();
 }

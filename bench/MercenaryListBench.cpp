@@ -5,7 +5,10 @@
 // (CETableViewCells without content), and the benchmark reports
 // "ratio_to_plain_reload": how many plain reloads the list's reload costs. The
 // counter "cells_made" is how many rows the list ever made: at most the visible
-// rows plus one, however often it reloads.
+// rows plus one, however often it reloads. Each iteration also times the reply
+// taken in once more with drawing on (DrawnChanges.h: "budget_ratio" undrawn,
+// "drawn_budget_ratio" what it adds to the 960 x 640 frame drawn after it,
+// "frame_drawn_ratio" that frame without it).
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "BenchScene.h"
+#include "DrawnChanges.h"
 #include "TableRows.h"
 #include "Models/JsonAdapter.h"
 #include "Models/model/ActorMercenaryVO.h"
@@ -26,6 +30,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/StringFormat.h"
+#include "engine/render/Renderer.h"
 #include "game/controller/MyMercenaryController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
@@ -140,11 +145,21 @@ void BM_ReloadOfAThreeHundredMercenaryList(benchmark::State& state) {
 
         double plainSeconds = 0;
         double reloadSeconds = 0;
-        for (auto _ : state) {
-            PoolScope pool;
-            // Each reply comes unsorted, as the server sends it.
+        // Each reply comes unsorted, as the server sends it.
+        auto unsortedReply = [reply] {
             auto* envelope = JsonObject::createEmpty<GameServiceVO>();
             envelope->setResultData(Array::createWithArray(reply));
+            return envelope;
+        };
+        bench_support::DrawnChanges frames;
+        for (auto _ : state) {
+            PoolScope pool;
+            GameServiceVO* undrawn = unsortedReply();
+            GameServiceVO* drawn = unsortedReply();
+            frames.undrawn([list, undrawn] { list->getStockedMercenariesResult(undrawn); });
+            frames.drawn([list, drawn] { list->getStockedMercenariesResult(drawn); });
+            Renderer::getInstance()->setDrawingEnabled(false);
+            GameServiceVO* envelope = unsortedReply();
             const Clock::time_point plainStart = Clock::now();
             plain->reloadData();
             plainSeconds += std::chrono::duration<double>(Clock::now() - plainStart).count();
@@ -155,6 +170,7 @@ void BM_ReloadOfAThreeHundredMercenaryList(benchmark::State& state) {
             state.SetIterationTime(seconds);
         }
         state.counters["ratio_to_plain_reload"] = plainSeconds > 0 ? reloadSeconds / plainSeconds : 0;
+        frames.report(state);
         state.counters["cells_made"] = static_cast<double>(rows.made.size());
         state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kMercenaries);
         if (!list->getMercenaries() || list->getMercenaries()->count() != kMercenaries) {

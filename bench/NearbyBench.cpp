@@ -1,18 +1,22 @@
 // The nearby players page open over the town map with 200 other players in its
-// two-column grid. Each push lays the whole menu out again:
-//   BM_NearbyEnterPush: a player entering the map is added, "budget_ratio" over
-//     the 16.7 ms a frame has;
-//   BM_NearbyLeavePush: a player leaving is removed, the same ratio.
-// Each iteration pairs the measured push with the opposite one, untimed, so the
-// grid keeps its length (200, and the one player the leave bench removes).
+// two-column grid, each with his picture, a push of the map's topic handed to the
+// page as the hub hands it (DrawnChanges.h: "budget_ratio" undrawn,
+// "drawn_budget_ratio" what it adds to the 960 x 640 frame drawn after it,
+// "frame_drawn_ratio" that frame without it):
+//   BM_NearbyEnterPush: a player entering the map is added at the end;
+//   BM_NearbyLeavePush: a player leaving is removed, from the middle of the grid;
+//   BM_NearbyMovePush: a listed player moving on the map, which the page ignores.
+// Each measured push is followed by the opposite one, untimed, so the grid keeps
+// its length (200, and the one more player the leave bench removes).
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "BenchPictures.h"
 #include "BenchScene.h"
+#include "DrawnChanges.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/MapPositionVO.h"
@@ -20,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "game/controller/NearbyActorController.h"
+#include "game/view/NearbyActorViewItem.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/MyTabbar.h"
@@ -29,15 +34,13 @@
 
 namespace {
 
-constexpr double kFrameBudgetSeconds = 1.0 / 60;
 constexpr int kPlayers = 200;
-using WallClock = std::chrono::steady_clock;
 using bench_support::parsed;
 
 MapPositionVO* position(int id, int action) {
     const std::string json = R"({"actorId":)" + std::to_string(id) + R"(,"action":)" + std::to_string(action) +
                              R"(,"x":3,"y":3,"actor":{"id":)" + std::to_string(id) + R"(,"name":"Player )" +
-                             std::to_string(id) + R"(","level":30,"profession":{"id":1,"name":"Mage"}}})";
+                             std::to_string(id) + R"(","level":30,"image":"2","profession":{"id":1,"name":"Mage"}}})";
     return MapPositionVO::createWithJsonValue(parsed(json));
 }
 
@@ -75,38 +78,54 @@ void closeTheTown(const std::string& folder) {
     std::filesystem::remove_all(folder);
 }
 
-// Times the push of `measured` (1 enter, 3 leave) of one more player; the other
-// action, untimed, brings the grid back to 200.
-void runPushes(benchmark::State& state, int measured) {
+// The id of the player listed in the middle of the page's grid.
+int middlePlayer(NearbyActorController* page) {
+    engine::Array* items = page->getActorItem();
+    auto* item = static_cast<NearbyActorViewItem*>(items->objectAtIndex(items->count() / 2));
+    return item->getActorItem()->getId();
+}
+
+// Times pushes of `action` (1 enter, 2 move, 3 leave), undrawn and drawn in turn:
+// a new player enters at the end of the grid and leaves again untimed; the player
+// in the middle of the grid moves, or leaves and enters again untimed (at the end).
+void runPushes(benchmark::State& state, int action) {
     const std::string folder = bench_support::openTownFolder(bench_support::townFile(20, 40, [](int) { return false; }));
+    // The players' picture, read once and then found in the caches, as a town's are.
+    std::filesystem::create_directories(folder + "icons.bundle/monsters");
+    bench_support::writePicture(folder, "icons.bundle/monsters/2.png", bench_support::figureSheet(36, 36, 1, 1));
     {
         engine::PoolScope setUp;
         NearbyActorController* page = openPageOverTheTown();
-        const int other = measured == 1 ? 3 : 1;
-        double seconds = 0;
-        int next = 1000;
-        if (measured == 3) page->onRefreshActor(position(next, 1));
-        for (auto _ : state) {
+        bench_support::DrawnChanges frames;
+        int newcomer = 1000;
+        auto push = [&](bool drawn) {
             engine::PoolScope pool;
-            MapPositionVO* timed = position(next, measured);
-            MapPositionVO* untimed = position(measured == 1 ? next : next + 1, other);
-            const WallClock::time_point start = WallClock::now();
-            page->onRefreshActor(timed);
-            seconds += std::chrono::duration<double>(WallClock::now() - start).count();
-            page->onRefreshActor(untimed);
-            ++next;
+            const int id = action == 1 ? ++newcomer : middlePlayer(page);
+            MapPositionVO* pushed = position(id, action);
+            auto change = [page, pushed] { page->onRefreshActor(pushed); };
+            if (drawn) {
+                frames.drawn(change);
+            } else {
+                frames.undrawn(change);
+            }
+            if (action != 2) page->onRefreshActor(position(id, action == 1 ? 3 : 1));
+        };
+        for (auto _ : state) {
+            push(false);
+            push(true);
         }
-        const double iterations = state.iterations() ? static_cast<double>(state.iterations()) : 1;
         state.counters["players"] = page->getActorItem()->count();
-        state.counters["budget_ratio"] = seconds / iterations / kFrameBudgetSeconds;
+        frames.report(state);
     }
     closeTheTown(folder);
 }
 
 void BM_NearbyEnterPush(benchmark::State& state) { runPushes(state, 1); }
 void BM_NearbyLeavePush(benchmark::State& state) { runPushes(state, 3); }
+void BM_NearbyMovePush(benchmark::State& state) { runPushes(state, 2); }
 
 BENCHMARK(BM_NearbyEnterPush)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearbyLeavePush)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearbyMovePush)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,10 @@
 // time, as the count-downs of a task or event list are. Half of them count down
 // (their text changes every second); the other half are set to the text they
 // already show. The counters tell how many pictures were drawn against how many
-// updates were made: an equal value must draw nothing.
+// updates were made: an equal value must draw nothing. After the minute each
+// iteration times one more second's update (DrawnChanges.h: "budget_ratio"
+// undrawn, "drawn_budget_ratio" what it adds to the 960 x 640 frame drawn after
+// it, "frame_drawn_ratio" that frame without it).
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +14,11 @@
 #include <vector>
 
 #include "BenchScene.h"
+#include "DrawnChanges.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/Engine.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -83,18 +88,24 @@ void BM_TickingStrokedLabels(benchmark::State& state) {
 
     long updates = 0;
     long redraws = 0;
+    // Made first: it draws the frame of the empty scene once.
+    bench_support::DrawnChanges frames;
     for (auto _ : state) {
+        Renderer::getInstance()->setDrawingEnabled(false);
         Ticker* ticker = Ticker::create();
         scene->addChild(ticker);
         ticker->addLabels();
         for (int frame = 0; frame < kSeconds * kFramesPerSecond; ++frame) director->mainLoop(kFrame);
         updates += ticker->updates;
         redraws += ticker->redraws;
+        frames.undrawn([ticker] { ticker->tick(1); });
+        frames.drawn([ticker] { ticker->tick(1); });
         scene->removeChild(ticker);
     }
 
     state.counters["updates"] = benchmark::Counter(static_cast<double>(updates), benchmark::Counter::kAvgIterations);
     state.counters["redraws"] = benchmark::Counter(static_cast<double>(redraws), benchmark::Counter::kAvgIterations);
+    frames.report(state);
     shutdownEngine();
 }
 

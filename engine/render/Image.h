@@ -33,6 +33,16 @@ public:
     // Transparent black outside the picture.
     Rgba pixel(int x, int y) const;
 
+    // Whole pixels [x0, x1) × [y0, y1).
+    struct Bounds {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x0 >= x1 || y0 >= y1; }
+    };
+    // The smallest box holding every pixel whose alpha is not 0; all 0 when there is
+    // none. Clear runs are read two pixels a test and each row stops at its ink from
+    // both ends, as a text's picture is mostly clear.
+    Bounds inkBounds() const;
+
 private:
     int width_ = 0;
     int height_ = 0;

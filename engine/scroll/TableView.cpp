@@ -228,6 +228,25 @@ void TableView::reloadData() {
     setContentOffset(Point(0, minContainerOffset().y));
 }
 
+void TableView::reloadRows(unsigned first, unsigned end) {
+    if (!reloaded_) {
+        reloadData();
+        return;
+    }
+    for (TableViewCell* cell : displayedCells()) {
+        if (cell->getIdx() >= first && cell->getIdx() < end) moveCellOutOfSight(cell);
+    }
+    rowsChanged();
+}
+
+void TableView::rowsChanged() {
+    const float oldHeight = rowStarts_.back();
+    measureRows();
+    getContainer()->setPosition(offsetAfterRowChange(oldHeight));
+    placeDisplayedCells();
+    didScroll();
+}
+
 void TableView::insertCellAtIndex(unsigned idx) {
     if (idx > numberOfCells()) {
         warn("TableView::insertCellAtIndex: row %u out of range (%u rows)", idx, numberOfCells());
@@ -249,9 +268,7 @@ void TableView::shiftRows(unsigned from, int by) {
     for (TableViewCell* cell : displayedCells()) {
         if (cell->getIdx() >= from) cell->setIdx(static_cast<unsigned>(static_cast<long>(cell->getIdx()) + by));
     }
-    measureRows();
-    placeDisplayedCells();
-    didScroll();
+    rowsChanged();
 }
 
 // ---- touches

@@ -15,7 +15,8 @@
 // - `reloadData` puts every cell out of sight, counts and measures the rows and
 //   rebuilds the range. The first reload shows the top of the content; later ones
 //   keep the offset value. Row counts and heights are those of the last reload (or
-//   insert and remove).
+//   insert, remove and reloadRows). The row-wise forms make only the cells of the
+//   rows that changed, or that come into view.
 // - Touches: began remembers and highlights the displayed cell under the touch; a
 //   touch that counts as moved unhighlights and forgets it; the end unhighlights it
 //   and, inside the table's bounding box in world space, reports it touched, then
@@ -97,10 +98,16 @@ public:
     // Rebuilds the cell of a row: the displayed one goes out of sight and the data
     // source's cell takes its place.
     virtual void updateCellAtIndex(unsigned idx);
-    // After the data source gained the row: rows from idx on move down one.
-    void insertCellAtIndex(unsigned idx);
+    // After the data source gained the row: rows from idx on move down one; the
+    // cells shown keep their content, only a row that comes into view is made.
+    virtual void insertCellAtIndex(unsigned idx);
     // After the data source lost the row: its cell goes, the rows after it move up.
-    void removeCellAtIndex(unsigned idx);
+    virtual void removeCellAtIndex(unsigned idx);
+    // After the data source changed rows [first, end) (`end` past the last row: every
+    // row from `first` on, however many there are now): their cells shown are made
+    // again, the others keep theirs; the rows are measured anew and the offset kept.
+    // Before the first reload, a reload.
+    void reloadRows(unsigned first, unsigned end = TableViewCell::kInvalidIndex);
     // Rows as last counted.
     unsigned numberOfCells() const { return static_cast<unsigned>(rowStarts_.size() - 1); }
 
@@ -125,6 +132,10 @@ protected:
     std::set<unsigned> displayedIndices() const;
     TableViewCell* getTouchedCell() const { return touchedCell_; }
     void setTouchedCell(TableViewCell* cell) { touchedCell_ = cell; }
+    // Where the container goes when a row-wise change has measured the rows anew,
+    // before any cell is placed or made for the rows then in view: where it is, by
+    // default. `oldHeight` is the content's height before the change.
+    virtual Point offsetAfterRowChange(float oldHeight) const { return getContentOffset(); }
     // Where the cell of a row sits in the container.
     Point offsetFromIndex(unsigned idx) const;
     // The row under a point of the container; kInvalidIndex outside the rows.
@@ -141,6 +152,10 @@ private:
     void placeDisplayedCells();
     // Displayed rows from `from` on move by `by`; then the rows are measured anew.
     void shiftRows(unsigned from, int by);
+    // After a row-wise change of the data source: the rows measured anew, the
+    // container where offsetAfterRowChange puts it, the cells shown placed and the
+    // rows in view made.
+    void rowsChanged();
     // Distance from the start of the fill (top or bottom) to a container y.
     float fillDistance(float y) const;
     // Forgets the touched cell, unhighlighting it; the cell or none.

@@ -1,5 +1,6 @@
 #include "engine/sprite/Sprite.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Array.h"
@@ -263,6 +264,43 @@ void Sprite::draw() {
     const Point corners[3] = {Point(quad.bl.position.x, quad.bl.position.y), Point(quad.br.position.x, quad.br.position.y),
                               Point(quad.tl.position.x, quad.tl.position.y)};
     const Point texels[3] = {texel(quad.bl), texel(quad.br), texel(quad.tl)};
+    const SpriteBatch* batch = dynamic_cast<const SpriteBatch*>(getParent());
+    const bool luminance = program_ && program_->getShading() == gl::Shading::kLuminance;
+    renderer->drawTexturedQuad(*image, corners, texels, quad.bl.color, batch ? batch->getBlendFunc() : blendFunc_,
+                               texture_->isAntiAlias(), luminance);
+}
+
+void Sprite::drawTexelPart(int x0, int y0, int x1, int y1) {
+    Renderer* renderer = Renderer::current();
+    const Image* image = texture_ ? texture_->getImage() : nullptr;
+    if (!renderer || !image) {
+        Sprite::draw();
+        return;
+    }
+    const Quad& quad = getQuad();
+    const float wide = static_cast<float>(image->width()), high = static_cast<float>(image->height());
+    auto texel = [&](const QuadVertex& v) { return Point(v.texCoords.u * wide, v.texCoords.v * high); };
+    const Point bl = texel(quad.bl), br = texel(quad.br), tl = texel(quad.tl);
+    // s runs from bl to br along the texture's rows, t from bl to tl along its columns.
+    if (br.y != bl.y || tl.x != bl.x || br.x == bl.x || tl.y == bl.y) {
+        Sprite::draw();
+        return;
+    }
+    auto clampedS = [&](float x) { return std::clamp((x - bl.x) / (br.x - bl.x), 0.0f, 1.0f); };
+    auto clampedT = [&](float y) { return std::clamp((y - bl.y) / (tl.y - bl.y), 0.0f, 1.0f); };
+    const float s0 = std::min(clampedS(static_cast<float>(x0)), clampedS(static_cast<float>(x1)));
+    const float s1 = std::max(clampedS(static_cast<float>(x0)), clampedS(static_cast<float>(x1)));
+    const float t0 = std::min(clampedT(static_cast<float>(y0)), clampedT(static_cast<float>(y1)));
+    const float t1 = std::max(clampedT(static_cast<float>(y0)), clampedT(static_cast<float>(y1)));
+    Node::draw();
+    if (s1 <= s0 || t1 <= t0) return;
+    auto at = [&](float s, float t, const Point& origin, const Point& alongS, const Point& alongT) {
+        return origin + (alongS - origin) * s + (alongT - origin) * t;
+    };
+    const Point pbl(quad.bl.position.x, quad.bl.position.y), pbr(quad.br.position.x, quad.br.position.y),
+        ptl(quad.tl.position.x, quad.tl.position.y);
+    const Point corners[3] = {at(s0, t0, pbl, pbr, ptl), at(s1, t0, pbl, pbr, ptl), at(s0, t1, pbl, pbr, ptl)};
+    const Point texels[3] = {at(s0, t0, bl, br, tl), at(s1, t0, bl, br, tl), at(s0, t1, bl, br, tl)};
     const SpriteBatch* batch = dynamic_cast<const SpriteBatch*>(getParent());
     const bool luminance = program_ && program_->getShading() == gl::Shading::kLuminance;
     renderer->drawTexturedQuad(*image, corners, texels, quad.bl.color, batch ? batch->getBlendFunc() : blendFunc_,

@@ -120,6 +120,11 @@ public:
 
 protected:
     void setFrameName(const std::string& name) { frameName_ = name; }
+    // Draws the part of the sprite's picture within texels [x0, x1) x [y0, y1) of its
+    // texture (rows from the top), sampled as the whole picture is: what draw()
+    // draws there. The whole picture when its texels do not run along the quad's
+    // sides (a frame turned in its sheet).
+    void drawTexelPart(int x0, int y0, int x1, int y1);
 
 private:
     void updatePositions();

@@ -1,5 +1,6 @@
 #include "engine/text/TtfLabel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Create.h"
@@ -100,8 +101,12 @@ Rect TtfLabel::lineRect(unsigned index) const {
 }
 
 void TtfLabel::draw() {
-    if (!textDrawn_ && Renderer::current()) drawText();
-    Sprite::draw();
+    if (!Renderer::current()) {
+        Sprite::draw();
+        return;
+    }
+    if (!textDrawn_) drawText();
+    drawTexelPart(inkX0_, inkY0_, inkX1_, inkY1_);
 }
 
 void TtfLabel::drawText() {
@@ -119,6 +124,22 @@ void TtfLabel::drawText() {
         const int top = static_cast<int>(std::lround((height - line.getMaxY()) * scale));
         metrics->drawLine(layout_.lines[i].text, fontName_, fontSize_, *image, x, top);
     }
+    findInk(*image);
+}
+
+void TtfLabel::findInk(const Image& image) {
+    const Image::Bounds ink = image.inkBounds();
+    // Bilinear sampling reads a texel around each pixel's: two more on every side
+    // leave only transparent texels outside the part drawn.
+    constexpr int kMargin = 2;
+    if (ink.empty()) {
+        inkX0_ = inkY0_ = inkX1_ = inkY1_ = 0;
+        return;
+    }
+    inkX0_ = std::max(0, ink.x0 - kMargin);
+    inkY0_ = std::max(0, ink.y0 - kMargin);
+    inkX1_ = std::min(image.width(), ink.x1 + kMargin);
+    inkY1_ = std::min(image.height(), ink.y1 + kMargin);
 }
 
 void TtfLabel::describe(DumpFields& fields) const {

@@ -3,7 +3,9 @@
 // (see TextMetrics::layout) and its texture stands for the rendered text, of that
 // size in pixels. Colour and opacity cascade; anchor (0.5, 0.5). With drawing on,
 // the texture is a canvas that the first draw after a change fills with the lines
-// where `lineRect` places them, in white, so that the sprite's colour tints them.
+// where `lineRect` places them, in white, so that the sprite's colour tints them;
+// only the texels the lines inked are drawn, the transparent rest of the text box
+// changing nothing.
 
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "engine/text/TextMetrics.h"
 
 namespace engine {
+
+class Image;
 
 class TtfLabel : public Sprite {
 public:
@@ -50,7 +54,12 @@ public:
 private:
     void updateLayout();
     void drawText();
+    // The inked texels of the drawn lines.
+    void findInk(const Image& image);
 
+    // The texels the lines inked, widened by what bilinear sampling reads around
+    // them; empty when nothing is inked (x1 <= x0).
+    int inkX0_ = 0, inkY0_ = 0, inkX1_ = 0, inkY1_ = 0;
     std::string text_;
     std::string fontName_;
     float fontSize_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -247,6 +248,81 @@ TEST_F(CETableViewTest, ReloadDataAndFixKeepsTheFirstVisibleRowInPlace) {
     rows.count = 30;
     table->reloadData();
     EXPECT_EQ(table->cellAtIndex(4), nullptr);
+}
+
+// Row-wise changes make only the cells of the rows that changed or came into view;
+// the other rows keep their cells, and the touched row follows its row.
+TEST_F(CETableViewTest, RowWiseChangesKeepTheOtherCellsAndTheTouchedRowFollowsItsRow) {
+    Rows rows(40);
+    CETableView* table = addTable(rows);
+    table->scrollCellToTop(4, false);
+    table->setTouchedIdx(6, false);
+    struct Step {
+        const char* what;
+        int counted;                           // rows added (1) or taken (-1)
+        std::function<void(CETableView*)> change;
+        unsigned made;                         // cells the data source was asked for
+        unsigned touched;                      // the touched row after it, still on its cell
+    };
+    const Step steps[] = {
+        {"row 5 changed", 0, [](CETableView* t) { t->reloadRows(5, 6); }, 1, 6},
+        // Filled from the top, rows below the view move the rows above them: the
+        // lists keep their top rows in place.
+        {"a row below the view inserted", 1,
+         [](CETableView* t) { t->changeRowsAndFix([t] { t->insertCellAtIndex(30); }); }, 0, 6},
+        {"a row below the view removed", -1,
+         [](CETableView* t) { t->changeRowsAndFix([t] { t->removeCellAtIndex(30); }); }, 0, 6},
+        {"a row above the view inserted", 1, [](CETableView* t) { t->insertCellAtIndex(1); }, 0, 7},
+        {"a row above the view removed", -1, [](CETableView* t) { t->removeCellAtIndex(0); }, 0, 6},
+        {"rows from 20 on changed, five more", 5,
+         [](CETableView* t) { t->changeRowsAndFix([t] { t->reloadRows(20); }); }, 0, 6},
+        {"one row removed and one added below, in one change", 0,
+         [](CETableView* t) {
+             t->changeRowsAndFix([t] {
+                 t->removeCellAtIndex(25);
+                 t->insertCellAtIndex(40);
+             });
+         },
+         0, 6},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        TableViewCell* touchedCell = table->cellAtIndex(table->getTouchedIdx());
+        ASSERT_NE(touchedCell, nullptr);
+        const Point touchedAt = touchedCell->convertToWorldSpace(Point());
+        rows.count = static_cast<unsigned>(static_cast<int>(rows.count) + step.counted);
+        rows.made = 0;
+        step.change(table);
+        EXPECT_EQ(rows.made, step.made);
+        EXPECT_EQ(table->getTouchedIdx(), step.touched);
+        EXPECT_EQ(touchedCell->getIdx(), step.touched);
+        EXPECT_EQ(touchedRows(table), std::set<unsigned>{step.touched});
+        EXPECT_EQ(table->numberOfCells(), rows.count);
+        EXPECT_EQ(touchedCell->convertToWorldSpace(Point()), touchedAt) << "the touched row stays in place";
+    }
+    // The touched row removed: none is touched; a row comes into view at the top.
+    rows.count -= 1;
+    rows.made = 0;
+    table->removeCellAtIndex(6);
+    EXPECT_EQ(table->getTouchedIdx(), CETableView::kNoRow);
+    EXPECT_TRUE(touchedRows(table).empty());
+    EXPECT_EQ(rows.made, 1u);
+}
+
+// changeRowsAndFix keeps the rows at the top where they were, as a reload in place does.
+TEST_F(CETableViewTest, RowsChangedInPlaceKeepTheFirstVisibleRowWhereItWas) {
+    Rows rows(20);
+    CETableView* table = addTable(rows);
+    table->scrollCellToTop(4, false);
+    const Point where = rowCentre(table, 4);
+    rows.made = 0;
+    rows.count = 21;
+    table->changeRowsAndFix([table] { table->insertCellAtIndex(20); });
+    EXPECT_EQ(rowCentre(table, 4), where);
+    rows.count = 20;
+    table->changeRowsAndFix([table] { table->removeCellAtIndex(12); });
+    EXPECT_EQ(rowCentre(table, 4), where);
+    EXPECT_EQ(rows.made, 0u) << "no row came into view";
 }
 
 TEST_F(CETableViewTest, ScrollCellToTopStopsAtTheEnds) {

@@ -481,6 +481,110 @@ TEST_F(RenderTest, ANewStringIsDrawnAnew) {
     EXPECT_GT(inkColumns(), narrow * 5);
 }
 
+// The box of the pixels with any alpha, read two pixels a test from both ends of
+// each row: pixels at even and odd places, at the last place of an odd width, faint,
+// coloured but clear, in a one-pixel column.
+TEST(ImageInkTest, TheBoxHoldsEveryPixelWithAlphaAndNoOther) {
+    struct Dot {
+        int x, y;
+        Rgba colour;
+    };
+    const Rgba ink(40, 40, 40, 200);
+    struct Case {
+        const char* what;
+        int width, height;
+        std::vector<Dot> dots;
+        int x0, y0, x1, y1;
+    } cases[] = {
+        {"nothing inked", 5, 3, {}, 0, 0, 0, 0},
+        {"the first pixel", 5, 3, {{0, 0, ink}}, 0, 0, 1, 1},
+        {"one pixel at an odd place", 6, 3, {{3, 1, ink}}, 3, 1, 4, 2},
+        {"the last pixel of an odd width", 5, 3, {{4, 2, ink}}, 4, 2, 5, 3},
+        {"the last pixel of an even width, odd places only", 8, 4, {{1, 0, ink}, {7, 2, ink}}, 1, 0, 8, 3},
+        {"an alpha of 1", 7, 2, {{2, 1, Rgba(0, 0, 0, 1)}}, 2, 1, 3, 2},
+        {"colour without alpha is clear", 6, 2, {{2, 1, Rgba(255, 255, 255, 0)}, {4, 0, ink}}, 4, 0, 5, 1},
+        {"a one-pixel column", 1, 5, {{0, 3, ink}}, 0, 3, 1, 4},
+        {"rows inked apart", 9, 6, {{5, 1, ink}, {2, 4, ink}, {6, 4, ink}}, 2, 1, 7, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image image(c.width, c.height);
+        for (const Dot& dot : c.dots) {
+            uint8_t* pixel = image.row(dot.y) + dot.x * 4;
+            pixel[0] = dot.colour.r;
+            pixel[1] = dot.colour.g;
+            pixel[2] = dot.colour.b;
+            pixel[3] = dot.colour.a;
+        }
+        const Image::Bounds box = image.inkBounds();
+        EXPECT_EQ((std::vector<int>{box.x0, box.y0, box.x1, box.y1}), (std::vector<int>{c.x0, c.y0, c.x1, c.y1}));
+    }
+}
+
+// A label draws only the texels its lines inked: the frame is what its whole
+// picture, drawn as a plain sprite of its texture, gives, to within the rounding
+// of the sampling (a channel may differ by one).
+TEST_F(RenderTest, ALabelDrawsWhatItsWholePictureDraws) {
+    Director::getInstance()->setContentScaleFactor(2);
+    const Rgba background(30, 60, 90, 255);
+    struct Case {
+        const char* what;
+        std::string text;
+        Size box;
+        TextAlignment alignment;
+        float scale, rotation;
+        Point at;
+        bool linear;
+    } cases[] = {
+        {"a line at the left of a wide box", "Gold 42", Size(300, 0), kAlignLeft, 1, 0, Point(100, 100), true},
+        {"centred, wrapped over two lines", "who is up for the arena tonight", Size(120, 0), kAlignCenter, 1, 0,
+         Point(100, 100), true},
+        {"at the right, a fraction of a point off the pixels", "Gold 42", Size(300, 40), kAlignRight, 1, 0,
+         Point(100.3f, 99.6f), true},
+        {"enlarged and turned", "jig", Size(200, 0), kAlignLeft, 2.5f, 30, Point(200, 150), true},
+        {"shrunk, sampled nearest", "Wide words here", Size(400, 0), kAlignLeft, 0.4f, 0, Point(50, 60), false},
+        {"spaces only: nothing inked", "   ", Size(100, 0), kAlignLeft, 1, 0, Point(100, 100), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto place = [&c](Sprite* sprite) {
+            sprite->setAnchorPoint(Point(0.2f, 0.3f));
+            sprite->setPosition(c.at);
+            sprite->setScale(c.scale);
+            sprite->setRotation(c.rotation);
+            sprite->setColor(colors::yellow);
+        };
+        runScene(Scene::create());
+        backdrop(background);
+        TtfLabel* label = TtfLabel::create(c.text, "Arial", 14, c.box, c.alignment);
+        if (c.linear) {
+            label->getTexture()->setAntiAliasTexParameters();
+        } else {
+            label->getTexture()->setAliasTexParameters();
+        }
+        place(label);
+        runningScene()->addChild(label);
+        step();
+        const Image byLabel = frame();
+        Sprite* whole = Sprite::createWithTexture(label->getTexture(), label->getTextureRect());
+        label->removeFromParent();
+        place(whole);
+        runningScene()->addChild(whole);
+        step();
+        const Image& byPicture = frame();
+        ASSERT_EQ(byLabel.byteSize(), byPicture.byteSize());
+        int inked = 0, apart = 0;
+        for (int y = 0; y < byLabel.height(); ++y) {
+            for (int x = 0; x < byLabel.width(); ++x) {
+                if (!(byPicture.pixel(x, y) == background)) ++inked;
+                if (!near(byLabel.pixel(x, y), byPicture.pixel(x, y))) ++apart;
+            }
+        }
+        EXPECT_EQ(apart, 0);
+        EXPECT_EQ(inked > 0, c.text != "   ");
+    }
+}
+
 TEST_F(RenderTest, CharacterMapLabelsShowTheCellOfEachCharacter) {
     // Cells of 2 × 2 texels: "0" red, "1" green, "2" blue.
     const Rgba R = kRed, G = kGreen, B = kBlue;

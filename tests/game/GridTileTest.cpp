@@ -2,6 +2,7 @@
 // screen, filled through its delegate and tapped at design points, in single and
 // multiple choice; and the tile's own marks, blinking, flash and grey picture.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Values.h"
 #include "engine/platform/Audio.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/sprite/SpriteFrameCache.h"
@@ -35,7 +37,9 @@ engine::SpriteFrame* frame(const char* name) {
     return engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
 }
 
-// A screen that shows a text per tile and writes down every call, as "call index".
+// A screen that shows a text per tile, with the picture and border `looks` gives
+// that text (by default the unknown picture in the common border), and writes down
+// every call, as "call index".
 class RecordingScreen : public engine::Object, public GridTileDelegate {
 public:
     void gridTileItemTouched(GridTile* grid, GridTileItem* item) override { note("touched", grid, item); }
@@ -46,20 +50,29 @@ public:
     void gridTileItemSelected(GridTile* grid, GridTileItem* item) override { note("selected", grid, item); }
     engine::SpriteFrame* gridTileItemContnet(GridTile* grid, GridTileItem* item) override {
         note("content", grid, item);
-        return frame("tile_unknown.png");
+        return frame(look(item).picture);
     }
     engine::SpriteFrame* gridTileItemBorder(GridTile* grid, GridTileItem* item) override {
         note("border", grid, item);
-        return frame("tile_fg_002.png");
+        return frame(look(item).border);
     }
     std::string gridTileItemLabel(GridTile* grid, GridTileItem* item) override {
         note("label", grid, item);
         return static_cast<engine::String*>(item->getData())->str();
     }
 
+    struct Look {
+        const char* picture = "tile_unknown.png";
+        const char* border = "tile_fg_002.png";
+    };
+    std::map<std::string, Look> looks;
     std::vector<std::string> calls;
 
 private:
+    Look look(GridTileItem* item) const {
+        const auto found = looks.find(static_cast<engine::String*>(item->getData())->str());
+        return found == looks.end() ? Look{} : found->second;
+    }
     void note(const char* call, GridTile* grid, GridTileItem* item) {
         calls.push_back(std::string(call) + " " + std::to_string(grid->getTiles()->indexOfObject(item)));
     }
@@ -156,6 +169,38 @@ TEST_F(GridTileTest, FillingAsksTheDelegateForEachFilledTileInOrder) {
     EXPECT_TRUE(takeCalls().empty());
     EXPECT_EQ(tile(0)->getData(), nullptr);
     EXPECT_NE(tile(0)->getMarkSprite(), nullptr) << "emptied tiles keep the add mark";
+}
+
+// A refill keeps what a tile shows alike: the same picture sprites and the same
+// caption picture; a tile whose record changes shows its new picture and border on
+// the sprites it has and draws its caption alone again.
+TEST_F(GridTileTest, ARefillKeepsWhatStaysAlikeAndDrawsOnlyWhatChanged) {
+    engine::Array* first = texts(4);
+    grid->setGridData(first);
+    std::vector<engine::Node*> contents, borders;
+    std::vector<engine::RenderTarget*> captions;
+    for (int i = 0; i < 4; ++i) {
+        contents.push_back(tile(i)->getContentSprite());
+        borders.push_back(tile(i)->getBorderSprite());
+        captions.push_back(tile(i)->getLabel()->getCanvas());
+    }
+    tile(1)->setSelected(true);
+    engine::Array* second = texts(4);
+    second->replaceObjectAtIndex(2, engine::String::create("other"));
+    screen.looks["other"] = {"tile_fg_000.png", "tile_fg_001.png"};
+    grid->setGridData(second);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tile(i)->getData(), second->objectAtIndex(static_cast<unsigned>(i)));
+        EXPECT_EQ(tile(i)->getContentSprite(), contents[static_cast<size_t>(i)]);
+        EXPECT_EQ(tile(i)->getBorderSprite(), borders[static_cast<size_t>(i)]);
+        EXPECT_EQ(tile(i)->getLabel()->getCanvas() == captions[static_cast<size_t>(i)], i != 2) << "caption drawn again";
+        EXPECT_FALSE(tile(i)->isSelected());
+    }
+    EXPECT_EQ(tile(2)->getLabel()->getString(), "other");
+    EXPECT_EQ(tile(2)->getContentSprite()->getFrameName(), "tile_fg_000.png");
+    EXPECT_EQ(tile(2)->getBorderSprite()->getFrameName(), "tile_fg_001.png");
+    EXPECT_EQ(tile(1)->getContentSprite()->getFrameName(), "tile_unknown.png");
 }
 
 TEST_F(GridTileTest, SingleChoiceKeepsTheLastTappedFilledTile) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MapPushFixture.h"
@@ -14,6 +17,7 @@
 #include "ces/CEPrompt/CEOptionPrompt.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
 #include "ces/CEScrollView/CETableView.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/sprite/SpriteFrameCache.h"
 #include "common/extensions/BYGraySprite.h"
 #include "game/controller/FightGroupController.h"
@@ -28,6 +32,7 @@
 #include "game/view/control/PlayerInfoCell.h"
 #include "game/view/control/TMView.h"
 #include "session/ZQAI.h"
+#include "support/CountingRows.h"
 #include "support/Frames.h"
 
 using engine::Point;
@@ -332,6 +337,122 @@ TEST_F(NearbyScreensTest, ThePlayersGridKeepsItsScrollOffsetWhenAPushLaysItOutAg
     push(kMapTopic, position(41, "N"));
     EXPECT_EQ(scroll->getNode()->getContentSize().height, 6 * 45 + 48);
     EXPECT_FLOAT_EQ(scroll->getContentOffset().y, scroll->minContainerOffset().y + 50) << "the same line on top";
+}
+
+// A push changes the one item it concerns: the others stay in the grid with their
+// pictures and only move to their new places; a push about nobody listed changes
+// nothing.
+TEST_F(NearbyScreensTest, APushChangesItsOneItemAndTheOthersKeepTheirPictures) {
+    setPlayers(positions({"Ann", "Bo", "Cy", "Di", "Ed"}));
+    startScene();
+    follow();
+    NearbyActorController* screen = openPlayers();
+    engine::Node* menu = grid(viewOf(screen));
+    struct Step {
+        const char* what;
+        std::string push;
+        std::vector<std::string> names;
+        std::vector<Point> at;  // items 0.. by their position: rows from the top, two columns
+    };
+    const Step steps[] = {
+        {"one enters: the rows move down one", position(30, "Fay"), {"Ann", "Bo", "Cy", "Di", "Ed", "Fay"},
+         {Point(0, 93), Point(376, 93), Point(0, 48), Point(376, 48), Point(0, 3), Point(376, 3)}},
+        {"one leaves from the middle: the later ones move back a place", position(22, "Cy", 3),
+         {"Ann", "Bo", "Di", "Ed", "Fay"}, {Point(0, 93), Point(376, 93), Point(0, 48), Point(376, 48), Point(0, 3)}},
+        {"the first leaves", position(20, "Ann", 3), {"Bo", "Di", "Ed", "Fay"},
+         {Point(0, 48), Point(376, 48), Point(0, 3), Point(376, 3)}},
+        {"a leave of one not listed", position(40, "Gus", 3), {"Bo", "Di", "Ed", "Fay"},
+         {Point(0, 48), Point(376, 48), Point(0, 3), Point(376, 3)}},
+        {"a second enter of one listed", position(23, "Di"), {"Bo", "Di", "Ed", "Fay"},
+         {Point(0, 48), Point(376, 48), Point(0, 3), Point(376, 3)}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        // Each listed player's item and the picture of its name.
+        std::map<std::string, std::pair<NearbyActorViewItem*, engine::RenderTarget*>> before;
+        for (auto* item : engine::each<NearbyActorViewItem>(screen->getActorItem())) {
+            before[item->getNameTL()->getString()] = std::make_pair(item, item->getNameTL()->getCanvas());
+        }
+        push(kMapTopic, step.push);
+        ASSERT_EQ(screen->getActorItem()->count(), step.names.size());
+        EXPECT_EQ(menu->getChildrenCount(), step.names.size());
+        EXPECT_EQ(grid(viewOf(screen)), menu) << "the same menu";
+        for (unsigned i = 0; i < step.names.size(); ++i) {
+            SCOPED_TRACE(step.names[i]);
+            auto* item = static_cast<NearbyActorViewItem*>(screen->getActorItem()->objectAtIndex(i));
+            EXPECT_EQ(item->getNameTL()->getString(), step.names[i]);
+            EXPECT_EQ(item->getParent(), menu);
+            EXPECT_EQ(item->getPosition(), step.at[i]);
+            EXPECT_EQ(item->getAnchorPoint(), Point(static_cast<float>(i % 2), 0));
+            EXPECT_EQ(item->getTag(), static_cast<int>(i));
+            const auto listed = before.find(step.names[i]);
+            if (listed == before.end()) continue;
+            EXPECT_EQ(item, listed->second.first) << "the same item";
+            EXPECT_EQ(item->getNameTL()->getCanvas(), listed->second.second) << "its name not drawn again";
+        }
+        EXPECT_EQ(viewOf(screen)->getProfeTL()->getString(), std::to_string(step.names.size()) + " players");
+    }
+}
+
+// A finger on a player stays on him while pushes change the grid: lifted, it opens
+// his menu.
+TEST_F(NearbyScreensTest, APressOnAPlayerOutlastsAPushThatMovesHim) {
+    setPlayers(positions({"Ann", "Bodo", "Cy"}));
+    startScene();
+    follow();
+    NearbyActorController* screen = openPlayers();
+    auto* bodo = static_cast<engine::Node*>(screen->getActorItem()->objectAtIndex(1));
+    touchDown(testing_support::worldCentre(bodo));
+    push(kMapTopic, position(20, "Ann", 3));
+    ASSERT_EQ(static_cast<engine::Node*>(screen->getActorItem()->objectAtIndex(0)), bodo);
+    touchUp(testing_support::worldCentre(bodo));
+    stepFrames(1);
+    auto* menu = testing_support::findByClass<ce::CEOptionPrompt>(runningScene());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(testing_support::findByText(menu, "Bodo"), nullptr) << "his menu";
+}
+
+// The table takes a push row by row too: only a row that comes into view is made,
+// and the touched row stays on its player when a row before it goes.
+TEST_F(NearbyScreensTest, TheTableMakesOnlyTheRowAPushBringsAndKeepsTheTouchedPlayer) {
+    setPlayers(positions({"Ann", "Bo", "Cy", "Di"}));
+    startScene();
+    follow();
+    NearbyController* screen = openTable();
+    ce::CETableView* table = viewOf(screen)->getTableView();
+    screen->setTouchedIdx(2, false);
+    struct Step {
+        const char* what;
+        std::string push;
+        std::vector<std::string> shown;
+        std::set<unsigned> made;
+        int touched;  // the touched row after it: Cy's
+    };
+    const Step steps[] = {
+        {"one enters: his row, in view", position(30, "Ed"),
+         {"Ann 30 lv", "Bo 31 lv", "Cy 32 lv", "Di 33 lv", "Ed 40 lv"}, {4}, 2},
+        {"one before the touched row leaves", position(20, "Ann", 3), {"Bo 31 lv", "Cy 32 lv", "Di 33 lv", "Ed 40 lv"},
+         {}, 1},
+        {"one after it leaves", position(23, "Di", 3), {"Bo 31 lv", "Cy 32 lv", "Ed 40 lv"}, {}, 1},
+        {"a leave of one not listed", position(41, "Gus", 3), {"Bo 31 lv", "Cy 32 lv", "Ed 40 lv"}, {}, 1},
+        {"the touched player leaves", position(22, "Cy", 3), {"Bo 31 lv", "Ed 40 lv"}, {}, -1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        {
+            testing_support::CountingRows made(table);
+            push(kMapTopic, step.push);
+            EXPECT_EQ(made.made, step.made);
+        }
+        EXPECT_EQ(rows(screen), step.shown);
+        EXPECT_EQ(screen->getTouchedIdx(), step.touched);
+        for (unsigned i = 0; i < table->numberOfCells(); ++i) {
+            auto* row = dynamic_cast<PlayerInfoCell*>(table->cellAtIndex(i));
+            ASSERT_NE(row, nullptr) << "row " << i;
+            EXPECT_EQ(row->getNameTL()->getString() + " " + row->getLevelTL()->getString(), step.shown[i]);
+            EXPECT_EQ(row->isTouched(), static_cast<int>(i) == step.touched) << "row " << i;
+        }
+    }
 }
 
 TEST_F(NearbyScreensTest, TouchingAPlayerOpensTheRoleOptionMenu) {

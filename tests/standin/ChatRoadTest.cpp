@@ -10,7 +10,9 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Clock.h"
 #include "engine/control/EditBox.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
@@ -48,6 +51,7 @@
 #include "game/JsonText.h"
 #include "game/PictureTestSupport.h"
 #include "standin/StandinTesting.h"
+#include "support/CountingRows.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
 #include "support/StandInServer.h"
@@ -665,6 +669,162 @@ TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     for (ChatItem* item : engine::each<ChatItem>(chat()->getChatItems())) {
         ASSERT_NE(item->getLabel(), nullptr);
         EXPECT_LE(item->getLabel()->getContentSize().width, table()->getViewSize().width);
+    }
+}
+
+// ---- rows taken in one by one
+
+ChatMessageVO* catoLine(const std::string& channelType, const std::string& text) {
+    Json::Value record;
+    record["channelType"] = channelType;
+    record["channelId"] = channelType == "map" ? "chaoge" : channelType;
+    record["messageType"] = 1;
+    record["senderId"] = standin_testing::kWorldGuestRole;
+    record["senderName"] = "Cato";
+    record["message"] = text;
+    return ChatMessageVO::createWithJsonValue(record);
+}
+
+// The label of each row shown, by the line's text, with its cell and where it
+// stands on the screen.
+struct ShownRow {
+    engine::TableViewCell* cell;
+    ce::CELabelTTFStroke* label;
+    engine::RenderTarget* picture;
+    engine::Point at;
+};
+std::map<std::string, ShownRow> shownRows(ce::CETableView* table) {
+    std::map<std::string, ShownRow> rows;
+    for (unsigned i = 0; i < table->numberOfCells(); ++i) {
+        engine::TableViewCell* cell = table->cellAtIndex(i);
+        auto* label = cell ? testing_support::findByClass<ce::CELabelTTFStroke>(cell) : nullptr;
+        if (label) rows[label->getString()] = {cell, label, label->getCanvas(), label->convertToWorldSpace({})};
+    }
+    return rows;
+}
+
+// A line taken in adds its row at the end (the oldest of 100 giving way) and
+// changes no other: the rows shown keep their cells and the pictures of their
+// labels, and only the rows that come into view are made. The table follows the
+// newest line within 20 points of it; further back it keeps its distance from the
+// top, as a reload in place does (the rows move up by the oldest row that went). A
+// line the filter holds back changes nothing.
+TEST_F(ChatRoadTest, ALineTakenInAddsItsRowAndTheRowsShownKeepTheirCellsAndPictures) {
+    openPanel();
+    for (int i = 0; i < 100; ++i) chat()->appendChatMessage(catoLine("world", "line " + std::to_string(i)));
+    stepFrames(2);
+    struct Step {
+        const char* what;
+        float scrolledTo;
+        bool mapBoxCleared;
+        const char* channel;
+        bool rowAdded;
+        bool follows;
+        std::set<unsigned> made;  // the rows that come into view
+    };
+    const Step steps[] = {
+        {"at the newest", 0, false, "world", true, true, {99}},
+        {"20 points back: the newest and the one it hid", -20, false, "world", true, true, {98, 99}},
+        {"40 points back: the row the others' move brings into view", -40, false, "world", true, false, {97}},
+        {"a map line with the map box cleared, 10 points back", -10, true, "map", false, false, {}},
+    };
+    int next = 100;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.mapBoxCleared && panel()->getChannelCB2()->isSelected()) tap(worldCentre(panel()->getChannelCB2()));
+        table()->setContentOffset(engine::Point(0, step.scrolledTo), false);
+        const std::map<std::string, ShownRow> before = shownRows(table());
+        ASSERT_FALSE(before.empty());
+        const std::string oldest =
+            static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(0))->getMessage()->getMessage();
+        const std::string text = "line " + std::to_string(next++);
+        std::set<unsigned> made;
+        {
+            testing_support::CountingRows rows(table());
+            chat()->appendChatMessage(catoLine(step.channel, text));
+            made = rows.made;
+        }
+        EXPECT_EQ(made, step.made);
+        EXPECT_EQ(rowCount(), ChatController::kLineLimit);
+        EXPECT_EQ(table()->numberOfCells(), ChatController::kLineLimit);
+        const std::string first =
+            static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(0))->getMessage()->getMessage();
+        EXPECT_EQ(first != oldest, step.rowAdded) << "the oldest row gave way";
+        const std::map<std::string, ShownRow> after = shownRows(table());
+        for (const auto& row : after) {
+            const auto was = before.find(row.first);
+            if (was == before.end()) continue;
+            EXPECT_EQ(row.second.cell, was->second.cell) << row.first;
+            EXPECT_EQ(row.second.label, was->second.label) << row.first;
+            EXPECT_EQ(row.second.picture, was->second.picture) << row.first << " drawn again";
+            if (!step.rowAdded) EXPECT_EQ(row.second.at, was->second.at) << row.first << " moved";
+        }
+        const std::string newest = "[" + LOC_TEXT(step.rowAdded ? "VC_CHAT_WORLD" : "VC_CHAT_MAP") + "][Cato]:" + text;
+        EXPECT_EQ(after.count(newest) == 1, step.follows && step.rowAdded) << "the newest row in view";
+        // Rows of one line each: the content keeps its height when one comes and one goes.
+        EXPECT_EQ(table()->getContentOffset().y, step.follows ? 0 : step.scrolledTo);
+    }
+}
+
+// A filter change shows a line again with the label it was laid out and drawn with.
+TEST_F(ChatRoadTest, AFilterChangeShowsALineAgainWithTheLabelItWasLaidOutWith) {
+    openPanel();
+    for (int i = 0; i < 6; ++i) {
+        chat()->appendChatMessage(catoLine(i % 2 ? "map" : "world", "line " + std::to_string(i)));
+    }
+    stepFrames(2);
+    std::map<std::string, ce::CELabelTTFStroke*> labels;
+    for (ChatItem* item : engine::each<ChatItem>(chat()->getChatItems())) {
+        ASSERT_NE(item->getLabel(), nullptr);
+        labels[item->getMessage()->getMessage()] = item->getLabel();
+    }
+    struct Step {
+        const char* what;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {{"the world box cleared", {"line 1", "line 3", "line 5"}},
+                          {"selected again", {"line 0", "line 1", "line 2", "line 3", "line 4", "line 5"}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        tap(worldCentre(panel()->getChannelCB1()));
+        std::vector<std::string> shown;
+        for (ChatItem* item : engine::each<ChatItem>(chat()->getChatItems())) {
+            shown.push_back(item->getMessage()->getMessage());
+            EXPECT_EQ(item->getLabel(), labels[item->getMessage()->getMessage()]) << shown.back();
+        }
+        EXPECT_EQ(shown, step.shown);
+        EXPECT_EQ(table()->numberOfCells(), step.shown.size());
+    }
+}
+
+// The fourth notice moves the two newer ones up a line with their pictures; only
+// the new notice's label is drawn anew.
+TEST_F(ChatRoadTest, TheMiniChatMovesItsNewerNoticesUpWithTheirPictures) {
+    for (const char* line : {"one", "two", "three"}) chat()->appendChatMessage(catoLine("world", line));
+    std::vector<ce::CELabelTTFStroke*> labels;
+    std::vector<engine::RenderTarget*> pictures;
+    for (unsigned i = 0; i < MiniChatView::kNoticeCount; ++i) {
+        labels.push_back(mini()->getNoticeLabel(i));
+        pictures.push_back(mini()->getNoticeLabel(i)->getCanvas());
+    }
+    chat()->appendChatMessage(catoLine("world", "four"));
+    const std::string world = "[" + LOC_TEXT("V_MINICHAT_001") + "][Cato]:";
+    const struct {
+        const char* text;
+        ce::CELabelTTFStroke* label;
+        engine::RenderTarget* picture;  // none: drawn anew
+    } expected[] = {{"two", labels[1], pictures[1]}, {"three", labels[2], pictures[2]}, {"four", labels[0], nullptr}};
+    for (unsigned i = 0; i < MiniChatView::kNoticeCount; ++i) {
+        SCOPED_TRACE(expected[i].text);
+        ce::CELabelTTFStroke* label = mini()->getNoticeLabel(i);
+        EXPECT_EQ(label->getString(), world + expected[i].text);
+        EXPECT_EQ(label, expected[i].label);
+        EXPECT_EQ(label->getPosition(), engine::Point(42, 40 - 13.0f * i));
+        if (expected[i].picture) {
+            EXPECT_EQ(label->getCanvas(), expected[i].picture);
+        } else {
+            EXPECT_NE(label->getCanvas(), pictures[0]);
+        }
     }
 }
 

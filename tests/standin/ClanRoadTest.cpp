@@ -56,6 +56,7 @@
 #include "platform/VisibleRect.h"
 #include "services/GameService.h"
 #include "standin/StandinTesting.h"
+#include "support/CountingRows.h"
 #include "support/FrameSteps.h"
 #include "support/ScreenMessages.h"
 #include "support/PngFiles.h"
@@ -635,8 +636,14 @@ TEST_F(ClanRoadTest, AnAppointmentReloadsPageOneAndAnExpulsionRemovesOnlyThatRow
     const int hale = memberRow("Hale");
     ASSERT_GE(hale, 0);
     tapRow(members()->getView()->getTableView(), static_cast<unsigned>(hale));
-    chooseOption(1017);
-    waitForReplies();
+    {
+        testing_support::CountingRows made(members()->getView()->getTableView());
+        chooseOption(1017);
+        waitForReplies();
+        // The other members keep their rows; at most one comes into view.
+        EXPECT_LE(made.made.size(), 1u);
+        if (!made.made.empty()) EXPECT_GE(*made.made.begin(), static_cast<unsigned>(hale));
+    }
     EXPECT_EQ(memberRow("Hale"), -1);
     EXPECT_EQ(members()->getClanMemberVOs()->count(), 2u);
     EXPECT_EQ(members()->getTotalCount(), total) << "the total count stays";

@@ -50,6 +50,7 @@
 #include "services/GameService.h"
 #include "services/MessageUtil.h"
 #include "standin/StandinTesting.h"
+#include "support/CountingRows.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
 #include "support/ScreenMessages.h"
@@ -285,21 +286,25 @@ TEST_F(FightGroupRoadTest, TheLeadersCommandsChangeTheGroupOnBothSides) {
         int entry;
         std::string after;  // leader:members, on both sides
         std::string button;  // "" hidden
+        std::set<unsigned> made;  // the rows made again: those that show otherwise
     };
     const std::string me = std::to_string(role);
     const Case cases[] = {
-        {"moving the middle member up sends the whole order", 2, 1004, me + ":104,103,101", "Dissolve"},
-        {"moving the first member down", 1, 1005, me + ":104,103,101", "Dissolve"},
-        {"kicking a member out", 2, 1006, me + ":103,101", "Dissolve"},
-        {"handing the lead over", 3, 1007, "101:103,104," + me, "Leave"},
+        {"moving the middle member up sends the whole order", 2, 1004, me + ":104,103,101", "Dissolve", {1, 2}},
+        {"moving the first member down", 1, 1005, me + ":104,103,101", "Dissolve", {1, 2}},
+        {"kicking a member out", 2, 1006, me + ":103,101", "Dissolve", {2}},
+        // The members before the one who leads now stay where they were.
+        {"handing the lead over", 3, 1007, "101:103,104," + me, "Leave", {0, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         formGroup(role, {kCato, kDorian, kAldric});
         openPage();
         tapRow(c.row);
+        testing_support::CountingRows made(table());
         choose(c.entry);
         wait();
+        EXPECT_EQ(made.made, c.made);
         EXPECT_TRUE(said("S_OPERATE_SUC")) << testing_support::shownMessage();
         EXPECT_EQ(serverGroup(), c.after);
         EXPECT_EQ(clientGroup(), c.after);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <future>
+#include <set>
 #include <string>
 
 #include "Models/model/EmailInboxVO.h"
@@ -45,6 +46,7 @@
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "standin/StandinTesting.h"
+#include "support/CountingRows.h"
 #include "support/PngFiles.h"
 #include "support/ScreenMessages.h"
 
@@ -192,8 +194,14 @@ TEST_F(MailRoadTest, TheInboxComesInPagesOfFourAndTheMoreRowAppendsTheRest) {
     table()->scrollToBottom(false);
     step();
     const float firstHeight = table()->getContentSize().height;
-    tap(worldCentre(table()->cellAtIndex(4)));
-    waitForReplies();
+    {
+        testing_support::CountingRows made(table());
+        tap(worldCentre(table()->cellAtIndex(4)));
+        waitForReplies();
+        // The mails of the first page keep their rows: the rows from the more row on are made.
+        ASSERT_FALSE(made.made.empty());
+        EXPECT_GE(*made.made.begin(), 4u);
+    }
     EXPECT_EQ(inbox()->getCurrentPage(), 2);
     EXPECT_EQ(inbox()->getEmailInboxLineVOs()->count(), static_cast<unsigned>(kInboxMails));
     EXPECT_FALSE(inbox()->getHasMore());
@@ -255,7 +263,12 @@ TEST_F(MailRoadTest, ShortDatesAtTheDayBoundaries) {
 TEST_F(MailRoadTest, OpeningAnUnreadMailLowersTheCountOnceAndGreysItsLineInPlace) {
     EXPECT_EQ(unreadCount(), kInboxMails) << "the initial call's count";
     openInbox();
-    MailReadView* view = openMail(kPlayerMail);
+    MailReadView* view = nullptr;
+    {
+        testing_support::CountingRows made(table());
+        view = openMail(kPlayerMail);
+        EXPECT_EQ(made.made, std::set<unsigned>{static_cast<unsigned>(rowOf(kPlayerMail))}) << "its row alone";
+    }
     ASSERT_TRUE(view && onScreen(view)) << testing_support::shownMessage();
     EXPECT_EQ(reader()->getEmailInboxVO()->getId(), kPlayerMail);
     EXPECT_EQ(unreadCount(), kInboxMails - 1);

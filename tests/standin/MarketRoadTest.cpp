@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "Models/model/ActorArticleVO.h"
@@ -48,6 +49,7 @@
 #include "services/GameService.h"
 #include "session/ZQAI.h"
 #include "standin/StandinTesting.h"
+#include "support/CountingRows.h"
 #include "support/PngFiles.h"
 #include "support/ScreenMessages.h"
 
@@ -216,7 +218,24 @@ TEST_F(MarketRoadTest, PagesOfTenAppendThroughTheMoreRowUntilTheLast) {
     } pages[] = {{10, true}, {20, true}, {30, true}, {static_cast<unsigned>(total), false}};
     for (size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i + 1);
-        if (i > 0) tapMore();
+        if (i > 0) {
+            const unsigned before = market()->getTradeItemArray()->count();
+            // The more row tapped at the bottom of the view, the last offers above it.
+            table()->scrollToBottom(false);
+            step();
+            ASSERT_NE(table()->cellAtIndex(before - 1), nullptr);
+            std::set<unsigned> shown;
+            for (unsigned row = 0; row < table()->numberOfCells(); ++row) {
+                if (table()->cellAtIndex(row)) shown.insert(row);
+            }
+            testing_support::CountingRows made(table());
+            tap(worldCentre(table()->cellAtIndex(before)));
+            waitForReplies();
+            // The offers shown keep their rows: the new page's are made, and those
+            // the new offset brings into view.
+            ASSERT_FALSE(made.made.empty());
+            for (unsigned row : made.made) EXPECT_TRUE(row >= before || !shown.count(row)) << "row " << row;
+        }
         EXPECT_EQ(market()->getCurrentPage(), static_cast<int>(i + 1));
         EXPECT_EQ(market()->getTradeItemArray()->count(), pages[i].offers);
         EXPECT_EQ(table()->numberOfCells(), pages[i].offers + (pages[i].moreRow ? 1 : 0));
@@ -410,7 +429,12 @@ TEST_F(MarketRoadTest, APurchaseTakesItsRowOffUpdatesTheActorAndPlaysTheTradeSou
     TradeItemVO* touched =
         static_cast<TradeItemVO*>(market()->getTradeItemArray()->objectAtIndex(row == 0 ? 1 : 0));
     detail()->onSetInfo(touched);
-    waitForReplies();
+    {
+        testing_support::CountingRows made(table());
+        waitForReplies();
+        EXPECT_LE(made.made.size(), 1u) << "at most the row that comes into view";
+    }
+    EXPECT_EQ(table()->getTouchedIdx(), ce::CETableView::kNoRow) << "the touched row went with its offer";
     EXPECT_EQ(market()->getTradeItemArray()->count(), before - 1);
     EXPECT_EQ(rowOf([bought](TradeItemVO* o) { return o->getId() == bought; }), -1) << "the bought row went";
     EXPECT_EQ(detail()->getTradeItemBuy(), touched) << "the row touched meanwhile stays chosen";

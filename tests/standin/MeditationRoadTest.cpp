@@ -217,6 +217,21 @@ public:
     int role = 0;
 };
 
+// A pushed seat record of the first place: `name` (`actorId`) on seat `position`,
+// seated (status 1) or gone (0).
+Json::Value seatRecord(int position, int status, int actorId, const char* name) {
+    Json::Value r;
+    r["id"] = 900 + position;
+    r["actorId"] = actorId;
+    r["actorName"] = name;
+    r["actorImage"] = "2";
+    r["actorLevel"] = 5;
+    r["position"] = position;
+    r["status"] = status;
+    r["startTime"] = Json::Int64(1700000000000);
+    return r;
+}
+
 }  // namespace
 
 // ---- the bracket and the grid
@@ -471,18 +486,6 @@ TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
         int infoState;
         bool taken;  // the own line names the taker
     };
-    const auto record = [](int position, int status, int actorId, const char* name) {
-        Json::Value r;
-        r["id"] = 900 + position;
-        r["actorId"] = actorId;
-        r["actorName"] = name;
-        r["actorImage"] = "2";
-        r["actorLevel"] = 5;
-        r["position"] = position;
-        r["status"] = status;
-        r["startTime"] = Json::Int64(1700000000000);
-        return r;
-    };
     const Case cases[] = {
         {"another player sits on a seat not listed",
          false,
@@ -492,7 +495,7 @@ TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
          false},
         {"another player's seat is freed",
          false,
-         [&record](MeditationRoadTest& t) { t.push(record(2, 0, kDorian, "Dorian")); },
+         [](MeditationRoadTest& t) { t.push(seatRecord(2, 0, kDorian, "Dorian")); },
          {"", "", "", "", "", "", ""},
          MeditationController::kInfoNoRecord,
          false},
@@ -504,21 +507,21 @@ TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
          true},
         {"the player's seat is freed",
          true,
-         [&record](MeditationRoadTest& t) {
-             t.push(record(actor()->getMeditation()->getPosition(), 0, t.role, "Sanna"));
+         [](MeditationRoadTest& t) {
+             t.push(seatRecord(actor()->getMeditation()->getPosition(), 0, t.role, "Sanna"));
          },
          {"Dorian", "", "", "", "", "", ""},
          MeditationController::kInfoEnded,
          false},
         {"a seat beyond the bracket's seats",
          false,
-         [&record](MeditationRoadTest& t) { t.push(record(7, 1, kCato, "Cato")); },
+         [](MeditationRoadTest& t) { t.push(seatRecord(7, 1, kCato, "Cato")); },
          {"Dorian", "", "", "", "", "", ""},
          MeditationController::kInfoNoRecord,
          false},
         {"a freed seat that was not listed",
          false,
-         [&record](MeditationRoadTest& t) { t.push(record(5, 0, kCato, "Cato")); },
+         [](MeditationRoadTest& t) { t.push(seatRecord(5, 0, kCato, "Cato")); },
          {"Dorian", "", "", "", "", "", ""},
          MeditationController::kInfoNoRecord,
          false},
@@ -555,6 +558,59 @@ TEST_F(MeditationRoadTest, EachPushRuleChangesTheSeatsAsTheBracketChanged) {
         }
         clearMessages();
         close();
+    }
+}
+
+// A push fills again only the seats whose record it changes: the others keep
+// their records, and the chosen seat stays chosen with its panel unless it is one
+// of them.
+TEST_F(MeditationRoadTest, APushFillsAgainOnlyItsSeatsAndTheChosenSeatStays) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    MeditationRoleInfo* panel = page()->getRoleInfo();
+    // Dorian on seat 2 from the world; Ann and Bo come after him in the list.
+    push(seatRecord(0, 1, 9001, "Ann"));
+    push(seatRecord(4, 1, 9002, "Bo"));
+    ASSERT_EQ(seats(), (std::vector<std::string>{"Dorian", "Ann", "Bo", "", "", "", ""}));
+    struct Step {
+        const char* what;
+        int chosen;  // the seat touched first
+        Json::Value pushed;
+        std::vector<std::string> names;
+        bool stillChosen;
+    };
+    const Step steps[] = {
+        {"another seat changes hands", 2, seatRecord(0, 1, 9003, "Cy"), {"Dorian", "Cy", "Bo", "", "", "", ""}, true},
+        {"a seat not listed is taken", 1, seatRecord(5, 1, 9004, "Di"), {"Dorian", "Cy", "Bo", "Di", "", "", ""}, true},
+        {"the chosen seat changes hands", 2, seatRecord(4, 1, 9005, "Ed"), {"Dorian", "Cy", "Ed", "Di", "", "", ""},
+         false},
+        {"a seat before the chosen one is freed: the later ones move up", 3, seatRecord(0, 0, 9003, "Cy"),
+         {"Dorian", "Ed", "Di", "", "", "", ""}, false},
+        {"a seat after the chosen one is freed", 0, seatRecord(5, 0, 9004, "Di"), {"Dorian", "Ed", "", "", "", "", ""},
+         true},
+        {"a freed seat that is not listed", 1, seatRecord(6, 0, 9006, "Fa"), {"Dorian", "Ed", "", "", "", "", ""}, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        tapSeat(step.chosen);
+        ASSERT_TRUE(panel->isVisible());
+        const std::string shownName = panel->getNameTL()->getString();
+        std::vector<engine::Object*> records;
+        for (int i = 0; i < page()->seatCount(); ++i) records.push_back(page()->seatAt(i)->getDataObj());
+        const std::vector<std::string> before = seats();
+        push(step.pushed);
+        EXPECT_EQ(seats(), step.names);
+        for (int i = 0; i < page()->seatCount(); ++i) {
+            // A seat showing whom it showed keeps his record.
+            if (before[i] == step.names[i] && !before[i].empty()) {
+                EXPECT_EQ(page()->seatAt(i)->getDataObj(), records[i]) << "seat " << i;
+            }
+            EXPECT_EQ(page()->seatAt(i)->isSelected(), step.stillChosen && i == step.chosen) << "seat " << i;
+        }
+        EXPECT_EQ(panel->isVisible(), step.stillChosen);
+        if (step.stillChosen) {
+            EXPECT_EQ(panel->getNameTL()->getString(), shownName);
+        }
     }
 }
 

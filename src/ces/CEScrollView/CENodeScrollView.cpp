@@ -68,7 +68,19 @@ void CENodeScrollView::setNode(Node* node, bool keepOffset) {
     engine::assignRetained(node_, content);
     content->release();
     setContentSize(node_->getContentSize());
-    if (!keepOffset) return;
+    if (keepOffset) keepTopLine(oldHeight, oldY);
+}
+
+void CENodeScrollView::resizeNode(const Size& size, bool keepOffset) {
+    const float oldHeight = getContentSize().height;
+    const float oldY = getContentOffset().y;
+    // Without a band the node is the container, which the content size sizes too.
+    node_->setContentSize(size);
+    setContentSize(size);
+    if (keepOffset) keepTopLine(oldHeight, oldY);
+}
+
+void CENodeScrollView::keepTopLine(float oldHeight, float oldY) {
     const float y = oldY - getContentSize().height + oldHeight;
     setContentOffset(Point(0, clampOffset(Point(0, y)).y));
 }

@@ -32,6 +32,9 @@ public:
     // however the content grows or shrinks below it.
     void setNode(engine::Node* node, bool keepOffset);
     engine::Node* getNode() const { return node_; }
+    // The node stays and takes `size`, as after a change made in place (rows added
+    // or removed); the offset as setNode leaves it.
+    void resizeNode(const engine::Size& size, bool keepOffset);
 
     // The engine's view size, then back to the top.
     void setViewSize(const engine::Size& size);
@@ -49,6 +52,9 @@ protected:
 private:
     // A node of the node's size plus the band holding the node at its bottom.
     engine::Node* holderFor(engine::Node* node) const;
+    // After the content changed from `oldHeight` at offset `oldY`: the line that was
+    // at the top of the view back there, as far as the content allows.
+    void keepTopLine(float oldHeight, float oldY);
 
     engine::Node* node_ = nullptr;  // retained; the container or the holder's child
     float topPadding_ = 0;

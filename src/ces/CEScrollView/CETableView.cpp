@@ -80,8 +80,35 @@ void CETableView::reloadDataAndFix() {
     const float oldHeight = getContentSize().height;
     const float oldY = getContentOffset().y;
     reloadData();
-    const float newHeight = getContentSize().height;
-    setContentOffset(Point(0, clampedOffsetY(oldY - newHeight + oldHeight)), false);
+    keepTopRows(oldHeight, oldY);
+}
+
+void CETableView::keepTopRows(float oldHeight, float oldY) {
+    setContentOffset(Point(0, clampedOffsetY(oldY - getContentSize().height + oldHeight)), false);
+}
+
+Point CETableView::offsetAfterRowChange(float oldHeight) const {
+    if (!keepingTopRows_) return TableView::offsetAfterRowChange(oldHeight);
+    // Not clamped yet: changeRowsAndFix clamps once every change is made.
+    return Point(0, getContentOffset().y - getContentSize().height + oldHeight);
+}
+
+// ---- row-wise changes
+
+void CETableView::insertCellAtIndex(unsigned idx) {
+    if (touchedIdx_ != kNoRow && idx <= numberOfCells() && touchedIdx_ >= idx) ++touchedIdx_;
+    TableView::insertCellAtIndex(idx);
+}
+
+void CETableView::removeCellAtIndex(unsigned idx) {
+    if (touchedIdx_ != kNoRow && idx < numberOfCells()) {
+        if (touchedIdx_ == idx) {
+            touchedIdx_ = kNoRow;
+        } else if (touchedIdx_ > idx) {
+            --touchedIdx_;
+        }
+    }
+    TableView::removeCellAtIndex(idx);
 }
 
 // ---- touches

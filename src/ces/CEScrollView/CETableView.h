@@ -39,6 +39,24 @@ public:
     // Reloads and keeps the rows at the top of the view where they were, whatever
     // was added or removed below them.
     virtual void reloadDataAndFix();
+    // Runs `change`, row-wise changes of the table (insertCellAtIndex,
+    // removeCellAtIndex, reloadRows) each made after the data source's, and keeps
+    // the rows at the top of the view where they were, as reloadDataAndFix does.
+    // Each change moves the content by what it added or took above the view's
+    // bottom before the rows in view are made, so that the rows that stay in view
+    // keep their cells.
+    template <class Change>
+    void changeRowsAndFix(Change&& change) {
+        using engine::Point;
+        ++keepingTopRows_;
+        change();
+        --keepingTopRows_;
+        setContentOffset(Point(0, clampedOffsetY(getContentOffset().y)), false);
+    }
+    // The touched row follows its row: rows inserted before it move it down, rows
+    // removed before it up; removing the touched row leaves none touched.
+    void insertCellAtIndex(unsigned idx) override;
+    void removeCellAtIndex(unsigned idx) override;
     // Also gives the cell the touched state of its row.
     void updateCellAtIndex(unsigned idx) override;
     // A CETableViewCell shows touched exactly on the touched row; a cell of another
@@ -60,14 +78,21 @@ public:
 
     void describe(engine::DumpFields& fields) const override;
 
+protected:
+    engine::Point offsetAfterRowChange(float oldHeight) const override;
+
 private:
     // Offset y clamped into the content's range (the top for content shorter
     // than the view).
     float clampedOffsetY(float y) const;
+    // After the content changed from `oldHeight` at offset `oldY`: the rows that
+    // were at the top of the view back there, as far as the content allows.
+    void keepTopRows(float oldHeight, float oldY);
     // Whether a touch ends inside the table's bounding box in world space.
     bool endsInside(const engine::Touch* touch) const;
 
     unsigned touchedIdx_ = kNoRow;
+    int keepingTopRows_ = 0;  // inside changeRowsAndFix
     bool touchSwallow_ = false;
 };
 

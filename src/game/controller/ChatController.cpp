@@ -243,23 +243,51 @@ void ChatController::receivedChatMessage(engine::Object* body) {
 void ChatController::appendChatMessage(ChatMessageVO* message) {
     if (!message) return;
     engine::Array* lines = getChatMessages();
+    engine::Array* kept = lineItems_.get();
     if (lines->count() >= kLineLimit) {
         privatePartners_.erase(static_cast<ChatMessageVO*>(lines->objectAtIndex(0)));
         lines->removeObjectAtIndex(0);
+        kept->removeObjectAtIndex(0);
     }
     lines->addObject(message);
+    ChatItem* item = ChatItem::create(message, nullptr);
+    kept->addObject(item);
     const int code = getChannelTag(message->getChannelType());
-    if (channelFilter_ & code) {
-        engine::Array* items = getChatItems();
-        if (items->count() >= kLineLimit) items->removeObjectAtIndex(0);
-        items->addObject(ChatItem::create(message, nullptr));
-        // The strip is made with the map scene; a line before it reaches the table only.
-        if (MiniChatView* mini = ViewManager::getInstance()->cachedMiniChatView()) {
-            mini->addChatNotice(ChatNoticeData::create(code, message->getChannelType(), message->getSenderName(),
-                                                       message->getMessage()));
-        }
+    // A line the filter holds back changes no row.
+    if (!(channelFilter_ & code)) return;
+    addRow(item);
+    // The strip is made with the map scene; a line before it reaches the table only.
+    if (MiniChatView* mini = ViewManager::getInstance()->cachedMiniChatView()) {
+        mini->addChatNotice(ChatNoticeData::create(code, message->getChannelType(), message->getSenderName(),
+                                                   message->getMessage()));
     }
-    reloadTableViewData(false);
+}
+
+void ChatController::addRow(ChatItem* item) {
+    engine::Array* items = getChatItems();
+    ChatView* view = getView();
+    ce::CETableView* table = view ? view->getTableView() : nullptr;
+    // Row by row, each change made to the rows and then told to the table: the
+    // oldest row gives way, the newest comes at the end; the rows shown keep their
+    // cells and labels.
+    auto change = [items, item, table] {
+        if (items->count() >= kLineLimit) {
+            items->removeObjectAtIndex(0);
+            if (table) table->removeCellAtIndex(0);
+        }
+        items->addObject(item);
+        if (table) table->insertCellAtIndex(items->count() - 1);
+    };
+    if (!table) {
+        change();
+        return;
+    }
+    if (static_cast<int>(table->getContentOffset().y) < -kFollowSlack) {
+        table->changeRowsAndFix(change);
+        return;
+    }
+    change();
+    scrollTableViewToBottom();
 }
 
 void ChatController::sendSystemMessage(const std::string& text) {
@@ -491,10 +519,12 @@ void ChatController::scrollTableViewToBottom() {
 
 void ChatController::reloadTableViewData(bool rebuild) {
     if (rebuild) {
+        // Each kept line keeps its item, so a line shown again keeps the label it
+        // was laid out and drawn with.
         engine::Array* items = getChatItems();
         items->removeAllObjects();
-        for (ChatMessageVO* line : engine::each<ChatMessageVO>(getChatMessages())) {
-            if (channelFilter_ & getChannelTag(line->getChannelType())) items->addObject(ChatItem::create(line, nullptr));
+        for (ChatItem* item : engine::each<ChatItem>(lineItems_.get())) {
+            if (channelFilter_ & getChannelTag(item->getMessage()->getChannelType())) items->addObject(item);
         }
     }
     ChatView* view = getView();
@@ -521,8 +551,9 @@ ce::CELabelTTFStroke* ChatController::createMsgLabel(ChatMessageVO* message) {
 // ---- table and text box
 
 ChatItem* ChatController::itemAt(unsigned idx) const {
+    // The rows hold chat items only: the table measures every row of each change.
     engine::Array* items = getChatItems();
-    return idx < items->count() ? dynamic_cast<ChatItem*>(items->objectAtIndex(idx)) : nullptr;
+    return idx < items->count() ? static_cast<ChatItem*>(items->objectAtIndex(idx)) : nullptr;
 }
 
 bool ChatController::isOwnOrSystem(const ChatMessageVO* message) const {

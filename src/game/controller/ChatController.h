@@ -133,8 +133,9 @@ public:
     void hideView();
     void _showViewFinished() {}
     void scrollTableViewToBottom();
-    // With `rebuild`, the rows are made again from the lines that pass the filter.
-    // The table follows the newest line unless the player scrolled back over 20 points.
+    // With `rebuild`, the rows are made again from the lines that pass the filter
+    // (a line keeps its row's item and label from one rebuild to the next). The
+    // table follows the newest line unless the player scrolled back over 20 points.
     void reloadTableViewData(bool rebuild);
     ce::CELabelTTFStroke* createMsgLabel(ChatMessageVO* message);
 
@@ -152,6 +153,10 @@ public:
 
 private:
     ChatItem* itemAt(unsigned idx) const;
+    // The row of a new line that passes the filter, the oldest row giving way at
+    // 100; the table changes by those rows, following the newest line as a reload
+    // would.
+    void addRow(ChatItem* item);
     // Whether a line is the leading actor's own or a system line: rows that open no menu.
     bool isOwnOrSystem(const ChatMessageVO* message) const;
     void _setCellLabelHighlight(bool on, engine::TableViewCell* cell);
@@ -166,6 +171,8 @@ private:
     std::string privateReceiverName_;
     KeptList chatMessages_;
     KeptList chatItems_;
+    // One item for each kept line, in its order, whether the filter shows it or not.
+    KeptList lineItems_;
     // The partner each own private line went to, while the line is kept.
     std::map<const ChatMessageVO*, std::string> privatePartners_;
 };

@@ -107,6 +107,16 @@ void ClanMemberController::refreshView() {
     if (view && view->getParent()) rows_.reload(view->getTableView());
 }
 
+bool ClanMemberController::removeMember(int memberId) {
+    for (unsigned i = 0; i < rows_.count(); ++i) {
+        const ClanMemberVO* member = rows_.at<ClanMemberVO>(i);
+        if (!member || member->getId() != memberId) continue;
+        ClanMemberView* view = getView();
+        return rows_.removeRow(i, view && view->getParent() ? view->getTableView() : nullptr);
+    }
+    return false;
+}
+
 unsigned ClanMemberController::numberOfCellsInTableView(engine::TableView*) { return rows_.cellCount(); }
 
 engine::Size ClanMemberController::tableCellSizeForIndex(engine::TableView*, unsigned idx) {

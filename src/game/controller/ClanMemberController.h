@@ -44,6 +44,9 @@ public:
     void invokeServerFalut(engine::Object* error);
     // Reloads the table when the view is on screen, in place after a "more" page.
     void refreshView();
+    // Takes the first member of that membership id off the list and his row off
+    // the table, the others keeping their rows; false when he is not listed.
+    bool removeMember(int memberId);
     // The table's touched row (none: -1, the table's own count).
     void setTouchedIdx(int index, bool notify);
 

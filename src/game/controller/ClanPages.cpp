@@ -78,11 +78,19 @@ engine::TableViewCell* PagedRows::moreCell(engine::TableViewCell* reused, const 
 void PagedRows::reload(ce::CETableView* table) {
     if (!table) return;
     if (loadingMore) {
-        table->reloadDataAndFix();
+        const unsigned first = firstChanged_;
+        table->changeRowsAndFix([table, first] { table->reloadRows(first); });
         loadingMore = false;
     } else {
         table->reloadData();
     }
+}
+
+bool PagedRows::removeRow(unsigned idx, ce::CETableView* table) {
+    if (idx >= count()) return false;
+    records()->removeObjectAtIndex(idx);
+    if (table) table->changeRowsAndFix([table, idx] { table->removeCellAtIndex(idx); });
+    return true;
 }
 
 void PagedRows::clear() {
@@ -105,6 +113,7 @@ bool PagedRows::accept(GameServiceVO* envelope, const char* screen) {
     // A copy, so that removing a handled row never writes into the reply's page.
     engine::Array* rows = engine::Array::create();
     if (loadingMore && records()) rows->addObjectsFromArray(records());
+    firstChanged_ = rows->count();
     if (page->getItems()) rows->addObjectsFromArray(page->getItems());
     setRecords(rows);
     return true;

@@ -64,8 +64,12 @@ public:
     // The "more" cell: the dequeued one when it is one, else a new one of `size`.
     static engine::TableViewCell* moreCell(engine::TableViewCell* reused, const engine::Size& size);
     // Reloads the table: in place when a further page was appended, so the rows
-    // already seen stay where they are; from the top otherwise.
+    // already seen stay where they are and keep their cells (the rows from the
+    // "more" row on are made); from the top otherwise.
     void reload(ce::CETableView* table);
+    // Takes the record at `idx` off the rows and its row off the table, the rows
+    // at the top of the view staying where they were; false past the records.
+    bool removeRow(unsigned idx, ce::CETableView* table);
 
     void clear();
     // Takes the page of a successful reply: its items appended while `loadingMore`
@@ -81,6 +85,8 @@ public:
 private:
     engine::Object* recordAt(unsigned idx) const;
     KeptRecord<engine::Array> records_;
+    // The first row the last accepted page changed.
+    unsigned firstChanged_ = 0;
 };
 
 template <class T>

@@ -75,6 +75,7 @@ void FightGroupController::onViewEnter(CEEvent* event) {
 void FightGroupController::onViewExit(CEEvent* event) {
     ScreenController::onViewExit(event);
     setFightGroup(nullptr);
+    shownRows_.clear();
     selectedMemberId_ = -1;
 }
 
@@ -88,10 +89,47 @@ void FightGroupController::refreshView() {
         button->setVisible(getFightGroup() != nullptr);
         if (getFightGroup()) button->setTitleForState(LOC_TEXT(leads() ? "BTN_074" : "BTN_075"), ce::kCEItemStateAll);
     }
-    table->reloadData();
+    const std::vector<std::string> before = shownRows_;
+    shownRows_ = rowLooks();
+    const std::vector<std::string>& after = shownRows_;
+    if (before.empty() || after.empty() || table->numberOfCells() != before.size()) {
+        table->reloadData();
+        return;
+    }
+    // Row by row: a member who shows as before keeps his cell; when the group grew
+    // or shrank, every row from the first that differs on is made again.
+    if (before.size() != after.size()) {
+        unsigned first = 0;
+        while (first < before.size() && first < after.size() && before[first] == after[first]) ++first;
+        table->reloadRows(first);
+        return;
+    }
+    for (unsigned row = 0; row < after.size(); ++row) {
+        if (before[row] != after[row]) table->reloadRows(row, row + 1);
+    }
 }
 
-unsigned FightGroupController::numberOfCellsInTableView(engine::TableView*) {
+std::string FightGroupController::rowLook(unsigned idx) const {
+    const ActorBean* member = rowMember(idx);
+    if (!member) return std::string();
+    const Profession* profession = member->getProfession();
+    const ActorBean* leader = getFightGroup()->getLeader();
+    return member->getImage() + "\n" + member->getName() + "\n" + std::to_string(member->getLevel()) + "\n" +
+           (profession ? profession->getName() : std::string()) + "\n" +
+           (leader && leader->getId() == member->getId() ? "leader" : "");
+}
+
+std::vector<std::string> FightGroupController::rowLooks() const {
+    std::vector<std::string> looks;
+    const FightGroupVO* group = getFightGroup();
+    if (!group) return looks;
+    for (unsigned row = 0; row < rowCount(); ++row) looks.push_back(rowLook(row));
+    return looks;
+}
+
+unsigned FightGroupController::numberOfCellsInTableView(engine::TableView*) { return rowCount(); }
+
+unsigned FightGroupController::rowCount() const {
     const FightGroupVO* group = getFightGroup();
     if (!group) return 0;
     const engine::Array* members = group->getMembers();

@@ -13,6 +13,7 @@
 //
 // GL thread only.
 
+#include <string>
 #include <vector>
 
 #include "Models/model/FightGroupVO.h"
@@ -56,7 +57,9 @@ public:
     unsigned numberOfCellsInTableView(engine::TableView* table) override;
 
     // Only while the view is on screen: the session's group, the bottom button
-    // titled for leader or member (hidden without a group), the rows reloaded.
+    // titled for leader or member (hidden without a group), the rows reloaded:
+    // only those whose member shows otherwise than before when the table was
+    // showing the group already.
     void refreshView();
 
     // The menu of `member`'s row; nothing for the player's own row.
@@ -104,7 +107,15 @@ private:
     // handles a refused status.
     void groupLeft(engine::Object* reply, void (*refusal)(int status));
 
+    // The leader's row and the members'; none without a group.
+    unsigned rowCount() const;
+    // What row `idx` shows: picture, name, level, profession and the leader's mark.
+    std::string rowLook(unsigned idx) const;
+    // The rows of the group the table shows, as rowLook read them.
+    std::vector<std::string> rowLooks() const;
+
     KeptRecord<FightGroupVO> fightGroup_;
+    std::vector<std::string> shownRows_;
     int selectedMemberId_ = -1;
     KeptRequests requests_;
 };

@@ -73,7 +73,5 @@ void MMyTradeController::doReLoadData(int offerId) {
     if (!removeOffer(offerId)) return;
     if (savedOffset_.y < 0) savedOffset_.y += kRemovedRowRaise;
     showCount();
-    if (!table) return;
-    table->reloadData();
-    table->setContentOffset(savedOffset_, false);
+    if (table) table->setContentOffset(savedOffset_, false);
 }

@@ -115,6 +115,10 @@ void MTradeController::offerTouched(TradeItemVO* offer) {
 }
 
 void MTradeController::doReLoadData(int offerId) {
-    if (!removeOffer(offerId)) return;
-    if (ce::CETableView* table = tableView()) table->reloadDataAndFix();
+    ce::CETableView* table = tableView();
+    if (!table) {
+        removeOffer(offerId);
+        return;
+    }
+    table->changeRowsAndFix([this, offerId] { removeOffer(offerId); });
 }

@@ -104,27 +104,40 @@ void MailListController::getMailListResult(engine::Object* reply) {
     currentPage_ = page->getCurrentPage();
     totalCount_ = page->getTotalCount();
     engine::Array* items = page->getItems();
+    // A further page changes the rows from the "more" row on.
+    unsigned firstChanged = 0;
     if (currentPage_ == 1) {
         // A copy, so that marking a line read never writes into the reply's page.
         engine::Array* lines = engine::Array::create();
         if (items) lines->addObjectsFromArray(items);
         setEmailInboxLineVOs(lines);
     } else if (engine::Array* lines = getEmailInboxLineVOs()) {
+        firstChanged = lines->count();
         if (items) lines->addObjectsFromArray(items);
     }
     hasMore_ = currentPage_ < page->getPageCount();
-    refreshView();
+    refreshRows(firstChanged, kAllRows);
 }
 
-void MailListController::refreshView() {
+void MailListController::refreshView() { refreshRows(0, kAllRows); }
+
+void MailListController::refreshRows(unsigned first, unsigned end) {
     MailListView* view = getView();
-    if (view && view->getParent() && view->getTableView()) {
+    ce::CETableView* table = view && view->getParent() ? view->getTableView() : nullptr;
+    if (table) {
+        auto reload = [table, first, end] {
+            if (first == 0 && end == kAllRows) {
+                table->reloadData();
+            } else {
+                table->reloadRows(first, end);
+            }
+        };
         if (keepOffset_) {
-            view->getTableView()->reloadDataAndFix();
+            table->changeRowsAndFix(reload);
         } else {
             // A first page replaces the list: it starts at its first row.
-            view->getTableView()->reloadData();
-            view->getTableView()->scrollToTop(false);
+            reload();
+            table->scrollToTop(false);
         }
     }
     keepOffset_ = false;
@@ -190,13 +203,17 @@ void MailListController::readEmailResult(int inboxId, engine::Object* reply) {
         reader->setEmailInboxVO(mail);
         showDialog(reader->getView(), true);
     }
+    // Only the opened mail's row changes: it shows read.
+    unsigned row = 0;
     for (EmailInboxLineVO* line : engine::each<EmailInboxLineVO>(getEmailInboxLineVOs())) {
-        if (line->getId() != inboxId) continue;
-        line->setStatus(kRead);
-        break;
+        if (line->getId() == inboxId) {
+            line->setStatus(kRead);
+            keepOffset_ = true;
+            refreshRows(row, row + 1);
+            return;
+        }
+        ++row;
     }
-    keepOffset_ = true;
-    refreshView();
 }
 
 void MailListController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }

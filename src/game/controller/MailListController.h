@@ -11,6 +11,7 @@
 //
 // GL thread only.
 
+#include <climits>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -51,6 +52,10 @@ public:
     void invokeServerFalut(engine::Object* error);
     // Reloads the table when the view is on screen, in place when keepOffset is set.
     void refreshView();
+    // The same for rows [first, end) alone (`end` kAllRows: every row from `first`
+    // on), the other rows keeping their cells.
+    static constexpr unsigned kAllRows = UINT_MAX;
+    void refreshRows(unsigned first, unsigned end);
 
     bool getHasMore() const { return hasMore_; }
     int getCurrentPage() const { return currentPage_; }

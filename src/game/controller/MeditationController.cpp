@@ -540,6 +540,8 @@ void MeditationController::onMeditationMessageCall(engine::Object* body) {
     if (!items) return;
     ActorMeditationRecordVO* own = ownRecord();
     const bool ownSeat = own && own->getStatus() == kSeated && own->getPosition() == position;
+    // The seats whose record changes: [changedFrom, changedTo).
+    int changedFrom = 0, changedTo = 0;
     bool matched = false;
     for (unsigned i = 0; i < items->count(); ++i) {
         auto* listed = dynamic_cast<ActorMeditationRecordVO*>(items->objectAtIndex(i));
@@ -553,6 +555,9 @@ void MeditationController::onMeditationMessageCall(engine::Object* body) {
                                         : engine::saturatingAdd(own->getStartTime(), own->getSpanTime());
                 endOwnRecord(own, end, pushed->getGrabberId(), pushed->getGrabberName(), pushed->getGrabberLevel());
             }
+            // The seats after it move up one.
+            changedFrom = static_cast<int>(i);
+            changedTo = static_cast<int>(items->count());
             items->removeObjectAtIndex(i);
             matched = true;
             break;
@@ -563,12 +568,19 @@ void MeditationController::onMeditationMessageCall(engine::Object* body) {
                              pushed->getActorLevel());
             }
             items->replaceObjectAtIndex(i, pushed);
+            changedFrom = static_cast<int>(i);
+            changedTo = changedFrom + 1;
             matched = true;
             break;
         }
         matched = true;
     }
     // A freed seat that was not listed stays blank.
-    if (!matched && pushed->getStatus() != kEnded) items->addObject(pushed);
-    if (MeditationView* view = getView()) view->reloadData();
+    if (!matched && pushed->getStatus() != kEnded) {
+        items->addObject(pushed);
+        changedFrom = static_cast<int>(items->count()) - 1;
+        changedTo = changedFrom + 1;
+    }
+    // Only the seats whose record changed are filled again.
+    if (MeditationView* view = getView()) view->reloadSeats(changedFrom, changedTo);
 }

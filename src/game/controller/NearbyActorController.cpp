@@ -30,20 +30,22 @@ void NearbyActorController::onRefreshActor(MapPositionVO* position) {
     if (view && view->getParent()) nearby_players::route(this, position);
 }
 
+// A push changes one item: the others stay in the grid with their pictures and
+// only move when their place changes.
 void NearbyActorController::onAddActor(MapPositionVO* position) {
     ActorVO* actor = nearby_players::otherPlayer(position);
-    if (actor && indexOf(actor->getId()) < 0) addItem(actor);
+    if (!actor || indexOf(actor->getId()) >= 0) return;
+    addItem(actor);
     layOut();
 }
 
 void NearbyActorController::onRemoveActor(MapPositionVO* position) {
     ActorVO* actor = position ? position->getActor() : nullptr;
     const int listed = actor ? indexOf(actor->getId()) : -1;
-    if (listed >= 0) {
-        auto* item = static_cast<engine::Node*>(getActorItem()->objectAtIndex(static_cast<unsigned>(listed)));
-        item->removeFromParentAndCleanup(true);
-        getActorItem()->removeObjectAtIndex(static_cast<unsigned>(listed));
-    }
+    if (listed < 0) return;
+    auto* item = static_cast<engine::Node*>(getActorItem()->objectAtIndex(static_cast<unsigned>(listed)));
+    item->removeFromParentAndCleanup(true);
+    getActorItem()->removeObjectAtIndex(static_cast<unsigned>(listed));
     layOut();
 }
 

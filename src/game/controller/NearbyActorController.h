@@ -2,7 +2,8 @@
 // The nearby players page of the nearby screen (tab 1002): the current map's other
 // players from the hub's list, kept up to date by the hub's position pushes while
 // the page is shown; a touch on one opens the role option menu for a player met
-// nearby. Each entry of the page builds the list anew.
+// nearby. Each entry of the page builds the list anew; a push changes the one item
+// it concerns.
 //
 // GL thread only.
 

@@ -23,17 +23,23 @@ void NearbyController::onRefreshActor(MapPositionVO* position) {
     if (shownTable()) nearby_players::route(this, position);
 }
 
+// A push changes one row: the rows shown keep their cells, and the rows at the top
+// of the view stay where they were.
 void NearbyController::onAddActor(MapPositionVO* position) {
     ActorVO* actor = nearby_players::otherPlayer(position);
-    if (actor && indexOf(actor->getId()) < 0) getActorItem()->addObject(actor);
-    reload();
+    if (!actor || indexOf(actor->getId()) >= 0) return;
+    getActorItem()->addObject(actor);
+    const unsigned row = getActorItem()->count() - 1;
+    if (ce::CETableView* table = shownTable()) table->changeRowsAndFix([table, row] { table->insertCellAtIndex(row); });
 }
 
 void NearbyController::onRemoveActor(MapPositionVO* position) {
     ActorVO* actor = position ? position->getActor() : nullptr;
     const int listed = actor ? indexOf(actor->getId()) : -1;
-    if (listed >= 0) getActorItem()->removeObjectAtIndex(static_cast<unsigned>(listed));
-    reload();
+    if (listed < 0) return;
+    const auto row = static_cast<unsigned>(listed);
+    getActorItem()->removeObjectAtIndex(row);
+    if (ce::CETableView* table = shownTable()) table->changeRowsAndFix([table, row] { table->removeCellAtIndex(row); });
 }
 
 void NearbyController::reload() {

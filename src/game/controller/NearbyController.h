@@ -2,7 +2,8 @@
 // The nearby players half of the social screen (tab 1001, beside the fight
 // group): the current map's other players from the hub's list in a table, kept up
 // to date by the hub's position pushes while it is shown; a touch on a row opens
-// the role option menu for a player met nearby. Each entry builds the list anew.
+// the role option menu for a player met nearby. Each entry builds the list anew;
+// a push inserts or removes the one row it concerns.
 //
 // GL thread only.
 

@@ -114,6 +114,7 @@ bool TradeListController::acceptPage(engine::Object* reply) {
     pageCount_ = page->getPageCount();
     totalCount_ = page->getTotalCount();
     if (!offers_) setTradeItemArray(engine::Array::create());
+    const unsigned before = offers_->count();
     if (engine::Array* items = page->getItems()) {
         for (unsigned i = 0; i < items->count(); ++i) {
             auto* offer = dynamic_cast<TradeItemVO*>(items->objectAtIndex(i));
@@ -123,7 +124,13 @@ bool TradeListController::acceptPage(engine::Object* reply) {
     }
     ce::CETableView* table = tableView();
     if (!table) return true;
-    table->reloadData();
+    // A further page changes the rows from the "more" row on; the offers above it
+    // keep their cells, and those in view stay there until the offset below moves.
+    if (before > 0) {
+        table->changeRowsAndFix([table, before] { table->reloadRows(before); });
+    } else {
+        table->reloadData();
+    }
     const float content = table->getContentSize().height;
     table->setContentOffset(engine::Point(0, table->getViewSize().height - content + addHight_), false);
     if (content > 0) addHight_ = static_cast<int>(content - kOverlap);
@@ -136,6 +143,7 @@ bool TradeListController::removeOffer(int offerId) {
         auto* offer = dynamic_cast<TradeItemVO*>(offers_->objectAtIndex(i));
         if (offer && offer->getId() == offerId) {
             offers_->removeObjectAtIndex(i);
+            if (ce::CETableView* table = tableView()) table->removeCellAtIndex(i);
             return true;
         }
     }

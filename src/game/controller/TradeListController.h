@@ -56,9 +56,11 @@ protected:
     void setCurrentPage(int page) { currentPage_ = page; }
     // A page reply: the loading message goes; a refused reply or one without a page
     // shows the operation's failure and changes nothing (false). Otherwise the page
-    // fields are taken, its offers appended, the table reloaded and scrolled.
+    // fields are taken, its offers appended, the table reloaded (from the "more"
+    // row on after a further page) and scrolled.
     bool acceptPage(engine::Object* reply);
-    // Takes the first offer of that id off the list; none removed answers false.
+    // Takes the first offer of that id off the list and its row off the table, the
+    // rows shown keeping their cells; none removed answers false.
     bool removeOffer(int offerId);
     unsigned offerCount() const;
 

@@ -741,11 +741,8 @@ void ActorOptionUtil::expelClanMemberResult(const Request& request, GameServiceV
     ce::showSucMsg(LOC_FORMAT("U_ACTOROPTION_006", member->getActorName(), member->getClanName()), 1.5f);
     ClanMemberController* screen = openScreen(ViewManager::getInstance()->cachedClanMemberController());
     if (!screen) return;
-    const int memberId = member->getId();
-    removeFirst<ClanMemberVO>(screen->getClanMemberVOs(),
-                              [memberId](const ClanMemberVO* entry) { return entry->getId() == memberId; });
     screen->setTouchedIdx(-1, false);
-    screen->refreshView();
+    screen->removeMember(member->getId());
 }
 
 void ActorOptionUtil::appointClanRoleResult(const Request& request, GameServiceVO* reply) {

@@ -131,6 +131,25 @@ void MeditationView::reloadData() {
     scrollView_->setNode(content_, false);
 }
 
+void MeditationView::reloadSeats(int from, int to) {
+    if (!delegate_) return;
+    if (std::max(0, delegate_->numberOfItemInMeditationView(this)) != seatCount()) {
+        reloadData();
+        return;
+    }
+    from = std::max(from, 0);
+    to = std::min(to, seatCount());
+    for (int i = from; i < to; ++i) {
+        MeditationViewItem* seat = seatAt(i);
+        // The panel shows the chosen seat's occupant as he was: it goes with him.
+        if (seat->isSelected()) {
+            seat->setSelected(false);
+            roleInfo_->setVisible(false);
+        }
+        delegate_->setItemInMeditationViewAtIndex(this, i, seat);
+    }
+}
+
 void MeditationView::onMeditationViewItemTouched(engine::Object* sender) {
     auto* touched = dynamic_cast<MeditationViewItem*>(sender);
     if (!touched) return;

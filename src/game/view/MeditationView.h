@@ -63,6 +63,11 @@ public:
 
     // Hides the occupant panel and rebuilds the grid from the delegate.
     void reloadData();
+    // Fills seats [from, to) again from the delegate and leaves the others as they
+    // are, the seat chosen among them too; a chosen seat filled again is chosen no
+    // longer and the occupant panel over it goes. With another number of seats
+    // than the delegate's, the whole grid is rebuilt.
+    void reloadSeats(int from, int to);
     // The centre of seat `index` of `count` in the scrolled content.
     static engine::Point _countPositionWithIndex(int index, int count);
     // The scrolled content's height for `count` seats.

@@ -48,7 +48,7 @@ bool MiniChatView::init() {
         ce::CELabelTTFStroke* label = ce::CELabelTTFStroke::create("", control_parts::kFont, kNoticeFontSize,
                                                                    kNoticeSize, engine::kAlignLeft, engine::kAlignTop);
         if (!label) return false;
-        EngineUtil::addChildToParent(label, this, Point(kNoticeLeft, kHeight - kNoticeStep * i), Point(0, 1));
+        EngineUtil::addChildToParent(label, this, noticePosition(i), Point(0, 1));
         noticeLabels_->addObject(label);
     }
     toggleButton_ = ce::CEButton::create(EngineUtil::spriteOrEmpty("icon_chat.png"), this,
@@ -72,18 +72,29 @@ void MiniChatView::onToggleButtonTouched(engine::Object*) {
 
 void MiniChatView::addChatNotice(ChatNoticeData* notice) {
     if (!notice) return;
-    if (notices_->count() >= kNoticeCount) notices_->removeObjectAtIndex(0);
-    notices_->addObject(notice);
-    for (unsigned i = 0; i < notices_->count(); ++i) {
-        auto* shown = static_cast<ChatNoticeData*>(notices_->objectAtIndex(i));
-        ce::CELabelTTFStroke* label = getNoticeLabel(i);
-        if (!label) continue;
-        // The speaker's words are shown as they are, never read as a pattern.
-        const std::string text = shown->getChannelType() == "system"
-                                     ? "[" + shown->getSpeaker() + "]:" + shown->getMessage()
-                                     : "[" + shown->getChannelName() + "][" + shown->getSpeaker() + "]:" +
-                                           shown->getMessage();
-        label->setColor(GameUtil::getChatChannelColor(shown->getChannelType()));
-        label->setString(text);
+    if (notices_->count() >= kNoticeCount && noticeLabels_->count() == kNoticeCount) {
+        // The oldest notice gives way: the labels of the other two move up a line
+        // with their pictures, and the top one takes the bottom line for the new
+        // notice, so that one label is drawn anew rather than three.
+        notices_->removeObjectAtIndex(0);
+        engine::Object* top = noticeLabels_->objectAtIndex(0);
+        top->retain();
+        noticeLabels_->removeObjectAtIndex(0);
+        noticeLabels_->addObject(top);
+        top->release();
+        for (unsigned i = 0; i < kNoticeCount; ++i) getNoticeLabel(i)->setPosition(noticePosition(i));
     }
+    notices_->addObject(notice);
+    const unsigned newest = notices_->count() - 1;
+    ce::CELabelTTFStroke* label = getNoticeLabel(newest);
+    if (!label) return;
+    // The speaker's words are shown as they are, never read as a pattern.
+    const std::string text = notice->getChannelType() == "system"
+                                 ? "[" + notice->getSpeaker() + "]:" + notice->getMessage()
+                                 : "[" + notice->getChannelName() + "][" + notice->getSpeaker() + "]:" +
+                                       notice->getMessage();
+    label->setColor(GameUtil::getChatChannelColor(notice->getChannelType()));
+    label->setString(text);
 }
+
+Point MiniChatView::noticePosition(unsigned i) { return Point(kNoticeLeft, kHeight - kNoticeStep * i); }

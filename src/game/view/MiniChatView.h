@@ -5,6 +5,7 @@
 // for the session; it has no controller.
 
 #include "common/ce/CEView.h"
+#include "engine/base/Geometry.h"
 
 namespace ce {
 class CEButton;
@@ -39,6 +40,9 @@ public:
     void updateMemInfo() {}
 
 private:
+    // Where label i stands: its top left corner (42, 40 - 13 i).
+    static engine::Point noticePosition(unsigned i);
+
     engine::Array* notices_ = nullptr;       // retained
     engine::Array* noticeLabels_ = nullptr;  // retained; the labels are also children
     ce::CEButton* toggleButton_ = nullptr;   // a child

@@ -1,5 +1,8 @@
 #include "game/view/NearbyGridView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ces/CEButton/CEMenu.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
@@ -32,8 +35,16 @@ bool NearbyGridView::init() {
         EngineUtil::addChildToParent(frame, this, kGridCentre, kCentre);
     }
     scrollView_ = ce::CENodeScrollView::createWithNode(kScrollSize);
-    if (!scrollView_) return false;
+    menu_ = ce::CEBaseMenu::create();
+    if (!scrollView_ || !menu_) return false;
     EngineUtil::addChildToParent(scrollView_, this, kGridCentre, kCentre);
+    menu_->setEnableMoveDistance(kMoveDistance);
+    menu_->setEnableJudgeTouchInScrollView(true);
+    menu_->setTouchPriority(scrollView_->getTouchPriority() + 1);
+    menu_->setAnchorPoint(Point());
+    menu_->setPosition(Point());
+    menu_->setContentSize(Size(kGridWidth, 0));
+    scrollView_->setNode(menu_, false);
     line_ = addLabel(this, "", kLineSize, kLineColour, kLineAt, kBottomLeft);
     return line_ != nullptr;
 }
@@ -41,9 +52,7 @@ bool NearbyGridView::init() {
 void NearbyGridView::setTarget(engine::Object* target, engine::MenuFn callback) {
     target_ = target;
     callback_ = callback;
-    engine::Node* menu = scrollView_ ? scrollView_->getNode() : nullptr;
-    if (!menu) return;
-    for (engine::Object* child : *menu->getChildren()) {
+    for (engine::Object* child : *menu_->getChildren()) {
         if (auto* item = dynamic_cast<engine::MenuItem*>(child)) item->setTarget(target_, callback_);
     }
 }
@@ -54,29 +63,42 @@ float NearbyGridView::gridHeight(unsigned count) {
 }
 
 void NearbyGridView::layOut(engine::Array* items, bool keepOffset) {
-    if (!scrollView_) return;
-    const int count = items ? static_cast<int>(items->count()) : 0;
-    ce::CEBaseMenu* menu = ce::CEBaseMenu::create();
-    if (!menu) return;
-    menu->setEnableMoveDistance(kMoveDistance);
-    menu->setEnableJudgeTouchInScrollView(true);
-    menu->setTouchPriority(scrollView_->getTouchPriority() + 1);
+    if (!menu_) return;
+    std::vector<engine::MenuItem*> shown;
+    shown.reserve(items ? items->count() : 0);
+    if (items) {
+        for (engine::Object* entry : *items) {
+            if (auto* item = dynamic_cast<engine::MenuItem*>(entry)) shown.push_back(item);
+        }
+    }
+    // The menu stays: items no longer listed leave it, new ones join it, and those
+    // that stay keep their place in it and their pictures, so that a list that
+    // changed by one item costs that item and the moves of the others.
+    std::vector<engine::Node*> listed(shown.begin(), shown.end());
+    std::sort(listed.begin(), listed.end());
+    std::vector<engine::Node*> gone;
+    for (engine::Object* child : *menu_->getChildren()) {
+        auto* node = static_cast<engine::Node*>(child);
+        if (!std::binary_search(listed.begin(), listed.end(), node)) gone.push_back(node);
+    }
+    for (engine::Node* node : gone) menu_->removeChild(node, true);
+    // One ahead of the scroll view, whatever its priority has become since.
+    const int priority = scrollView_->getTouchPriority() + 1;
+    if (menu_->getTouchPriority() != priority) menu_->setTouchPriority(priority);
+    const int count = static_cast<int>(shown.size());
     for (int i = 0; i < count; ++i) {
-        auto* item = dynamic_cast<engine::MenuItem*>(items->objectAtIndex(static_cast<unsigned>(i)));
-        if (!item) continue;
-        // The same items come back after each change of the list.
-        if (item->getParent()) item->removeFromParentAndCleanup(false);
+        engine::MenuItem* item = shown[static_cast<size_t>(i)];
+        if (item->getParent() != menu_) {
+            if (item->getParent()) item->removeFromParentAndCleanup(false);
+            menu_->addChild(item);
+        }
         const int column = i % 2;
         item->setAnchorPoint(Point(static_cast<float>(column), 0));
         item->setPosition(Point(column * kGridWidth, ((count - 1) / 2 - i / 2) * kRowPitch + 3));
         item->setTag(i);
         item->setTarget(target_, callback_);
-        menu->addChild(item);
     }
-    menu->setContentSize(Size(kGridWidth, gridHeight(static_cast<unsigned>(count))));
-    menu->setAnchorPoint(Point());
-    menu->setPosition(Point());
-    scrollView_->setNode(menu, keepOffset);
+    scrollView_->resizeNode(Size(kGridWidth, gridHeight(static_cast<unsigned>(count))), keepOffset);
 }
 
 bool initNearbyItemFrames(engine::SpriteMenuItem* item) {

@@ -12,6 +12,7 @@
 #include "game/view/control/DialogView.h"
 
 namespace ce {
+class CEBaseMenu;
 class CELabelTTFStroke;
 class CENodeScrollView;
 }  // namespace ce
@@ -39,12 +40,14 @@ public:
 
 protected:
     ce::CELabelTTFStroke* getLineTL() const { return line_; }
-    // Lays `items` (menu items; anything else is skipped) out in a new menu that
-    // becomes the scroll view's node; `keepOffset` keeps the reading position.
+    // Lays `items` (menu items; anything else is skipped) out in the menu that is
+    // the scroll view's node; `keepOffset` keeps the reading position. Items that
+    // were laid out before stay in the menu, others join it, the rest leave it.
     void layOut(engine::Array* items, bool keepOffset);
 
 private:
     ce::CENodeScrollView* scrollView_ = nullptr;  // children
+    ce::CEBaseMenu* menu_ = nullptr;               // the scroll view's node
     ce::CELabelTTFStroke* line_ = nullptr;
     engine::Object* target_ = nullptr;  // not retained: the controller, which outlives its view's items
     engine::MenuFn callback_ = nullptr;

@@ -69,14 +69,21 @@ void GridTile::setChoiceMode(int mode) {
 }
 
 void GridTile::setGridData(Array* data) {
-    clear();
+    unselectAllItem();
     engine::assignRetained(data_, data);
-    if (!data_) return;
-    const unsigned shown = std::min(data_->count(), tiles_->count());
-    for (unsigned i = 0; i < shown; ++i) {
+    const unsigned shown = data_ && delegate_ ? std::min(data_->count(), tiles_->count()) : 0;
+    for (unsigned i = 0; i < tiles_->count(); ++i) {
         auto* tile = static_cast<GridTileItem*>(tiles_->objectAtIndex(i));
-        tile->setData(data_->objectAtIndex(i));
-        if (!delegate_) continue;
+        tile->setMarkAnimateDirty();
+        if (i >= shown) {
+            tile->clear();
+            // Without a delegate the tiles hold their records only.
+            if (data_ && i < data_->count()) tile->setData(data_->objectAtIndex(i));
+            continue;
+        }
+        // A tile refilled keeps what its new record shows alike (a stack's picture,
+        // an unchanged caption): only what differs is made and drawn again.
+        tile->clearFor(data_->objectAtIndex(i));
         tile->setContentImage(delegate_->gridTileItemContnet(this, tile));
         tile->setBorderImage(delegate_->gridTileItemBorder(this, tile));
         tile->setLabel(delegate_->gridTileItemLabel(this, tile));

@@ -197,11 +197,15 @@ void GridTileItem::palyFlashAnimate() {
 void GridTileItem::removeFlashSprite() { removeChildOf(this, flash_); }
 
 void GridTileItem::clear() {
-    setData(nullptr);
+    clearFor(nullptr);
     setContentImage(nullptr);
     setBorderImage(nullptr);
-    if (addMarkState_ == 0) setMarkImage(nullptr);
     setLabel("");
+}
+
+void GridTileItem::clearFor(engine::Object* data) {
+    setData(data);
+    if (addMarkState_ == 0) setMarkImage(nullptr);
     setSelected(false);
 }
 

@@ -90,6 +90,10 @@ public:
     // Empties the tile: no data, picture, border or caption, unselected; the mark
     // goes unless the add-mark state keeps it. The grey and twinkle flags stay.
     void clear();
+    // clear() for a tile given `data` at once, whose picture, border and caption
+    // are set next: they stay until then, so that what a refill leaves equal is
+    // neither made nor drawn again.
+    void clearFor(engine::Object* data);
     // Has the blinking rebuilt at the next draw.
     void setMarkAnimateDirty() { markAnimateIsDirty_ = true; }
     bool isMarkAnimateDirty() const { return markAnimateIsDirty_; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <atomic>
 
 #include "engine/base/Array.h"
 #include "engine/base/Create.h"
@@ -28,6 +29,92 @@ int roundedUp(double value) {
 }  // namespace
 
 // ---- entries
+
+namespace {
+
+// Storage for entries: a list of free places, refilled a block at a time. Blocks
+// are never given back, so a place may be reused however long ago it was taken.
+class EntryStore {
+public:
+    static EntryStore& get() {
+        // Not destroyed at exit: entries held by objects that outlive it still go
+        // back to it.
+        static EntryStore* store = new EntryStore();
+        return *store;
+    }
+
+    void* take() {
+        Lock lock(busy_);
+        if (!free_) grow();
+        Place* place = free_;
+        free_ = place->next;
+        return place;
+    }
+
+    void give(void* storage) {
+        Lock lock(busy_);
+        Place* place = static_cast<Place*>(storage);
+        place->next = free_;
+        free_ = place;
+    }
+
+private:
+    static constexpr size_t kPlacesPerBlock = 4096;
+    // Entries are made and let go on the GL thread; the lock only keeps a stray
+    // release elsewhere from breaking the list, and costs one exchange when free.
+    class Lock {
+    public:
+        explicit Lock(std::atomic_flag& busy) : busy_(busy) {
+            while (busy_.test_and_set(std::memory_order_acquire)) {
+            }
+        }
+        ~Lock() { busy_.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag& busy_;
+    };
+    union Place {
+        Place* next;
+        alignas(Entry) unsigned char bytes[sizeof(Entry)];
+    };
+
+    void grow() {
+        Place* block = static_cast<Place*>(::operator new(sizeof(Place) * kPlacesPerBlock));
+        for (size_t i = kPlacesPerBlock; i-- > 0;) {
+            block[i].next = free_;
+            free_ = &block[i];
+        }
+    }
+
+    std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
+    Place* free_ = nullptr;
+};
+
+}  // namespace
+
+// Under AddressSanitizer every entry comes from the heap, so that a use after
+// its release is still caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENTRIES_FROM_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ENTRIES_FROM_HEAP)
+constexpr bool kEntriesFromStore = false;
+#else
+constexpr bool kEntriesFromStore = true;
+#endif
+
+// An entry is final: every one has the size of Entry.
+void* Entry::operator new(size_t size) { return kEntriesFromStore ? EntryStore::get().take() : ::operator new(size); }
+
+void Entry::operator delete(void* storage, size_t size) {
+    if (kEntriesFromStore) {
+        EntryStore::get().give(storage);
+    } else {
+        ::operator delete(storage, size);
+    }
+}
 
 bool Entry::atItsSlot() const {
     return x_ == slot_ / AStarPath::kGridSize + table_->offsetX && y_ == slot_ % AStarPath::kGridSize + table_->offsetY;

@@ -374,11 +374,123 @@ void shadeBilinearLevel(const Paint& paint, Steps steps, int32_t u, int32_t v, i
         else out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(packed));
     }
 }
+
+// Bilinear sampling along a level span that steps one texel a pixel (a picture
+// shown at its size, a fraction of a texel off): every pixel weighs the same two
+// columns the same way, so four pixels are weighed at once straight from the texel
+// rows, and the row below only where it weighs anything. shadeTextured's
+// <true, false, TintKind, true> form, byte for byte; pixels whose texels the frame's
+// rectangle cuts are left to it.
+template <Tint TintKind>
+void shadeBilinearOneToOne(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
+    const Sampling at(paint, u, v);
+    const int first = u >> 16;
+    const __m128i wx = _mm_set1_epi16(static_cast<short>((u >> 8) & 0xFF));
+    const int weightY = (v >> 8) & 0xFF;
+    const __m128i wy = _mm_set1_epi16(static_cast<short>(weightY));
+    const uint8_t* top = at.row(v >> 16);
+    const uint8_t* bottom = at.row((v >> 16) + 1);
+    const Rgba& c = paint.color;
+    const __m128i tint = TintKind == Tint::kUniform ? _mm_set1_epi16(c.a)
+                                                    : _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    // Pixels [from, to) read texels first + i and the one after, all inside.
+    const int from = std::clamp(at.minX - first, 0, count);
+    const int to = std::clamp(at.maxX - first, from, count);
+    if (from > 0) shadeTextured<true, false, TintKind, true>(paint, steps, u, v, from, out);
+    // Four pixels' texels and their right neighbours in 16-bit lanes, weighed.
+    auto weigh = [&wx](const uint8_t* texels) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+        const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4));
+        return Lanes16{lerpLanes16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wx),
+                       lerpLanes16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), wx)};
+    };
+    int i = from;
+    for (; i + 4 <= to; i += 4) {
+        const size_t texel = static_cast<size_t>(first + i) * 4;
+        Lanes16 texels = weigh(top + texel);
+        if (weightY != 0) {
+            const Lanes16 below = weigh(bottom + texel);
+            texels = Lanes16{lerpLanes16(texels.lo, below.lo, wy), lerpLanes16(texels.hi, below.hi, wy)};
+        }
+        if (TintKind != Tint::kNone) texels = Lanes16{scaleLanes16(texels.lo, tint), scaleLanes16(texels.hi, tint)};
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), narrow(texels));
+    }
+    if (i < count) {
+        shadeTextured<true, false, TintKind, true>(paint, steps, stepped(u, i, steps.du), v, count - i, out + i);
+    }
+}
+
+// The same for a span that steps half a texel a pixel (a picture magnified twice):
+// pixels go in pairs that weigh one pair of columns, the first with the weight of
+// its start, the second with half a texel more. A span that starts in the second
+// half of a texel gives its first pixel to shadeTextured, and so do pixels whose
+// texels the frame's rectangle cuts.
+template <Tint TintKind>
+void shadeBilinearHalfSteps(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
+    const Sampling at(paint, u, v);
+    int i = (u & 0x8000) ? 1 : 0;
+    if (i > count) i = count;
+    const int32_t start = stepped(u, i, steps.du);  // in the first half of its texel
+    const int first = start >> 16;
+    const short weight = static_cast<short>((start >> 8) & 0xFF);
+    // The pair's two weights in the four lanes of each pixel.
+    const __m128i wx = _mm_setr_epi16(weight, weight, weight, weight, static_cast<short>(weight + 128),
+                                      static_cast<short>(weight + 128), static_cast<short>(weight + 128),
+                                      static_cast<short>(weight + 128));
+    const int weightY = (v >> 8) & 0xFF;
+    const __m128i wy = _mm_set1_epi16(static_cast<short>(weightY));
+    const uint8_t* top = at.row(v >> 16);
+    const uint8_t* bottom = at.row((v >> 16) + 1);
+    const Rgba& c = paint.color;
+    const __m128i tint = TintKind == Tint::kUniform ? _mm_set1_epi16(c.a)
+                                                    : _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    // Pixel i + 2k reads texels first + k and the one after; all inside from pair
+    // `from` to pair `to`.
+    const int pairs = (count - i) / 2;
+    const int from = std::clamp(at.minX - first, 0, pairs);
+    const int to = std::clamp(at.maxX - first, from, pairs);
+    if (i + 2 * from > 0) shadeTextured<true, false, TintKind, true>(paint, steps, u, v, i + 2 * from, out);
+    const __m128i zero = _mm_setzero_si128();
+    // Two pairs of pixels: texels k, k + 1 weighed for the first pair, k + 1, k + 2
+    // for the second.
+    auto weigh = [&](const uint8_t* texels) {
+        const __m128i three = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels)), zero);
+        const __m128i next = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + 4)), zero);
+        // three: texels k, k + 1; next: k + 1, k + 2.
+        const __m128i leftLo = _mm_unpacklo_epi64(three, three), rightLo = _mm_unpackhi_epi64(three, three);
+        const __m128i leftHi = _mm_unpacklo_epi64(next, next), rightHi = _mm_unpackhi_epi64(next, next);
+        return Lanes16{lerpLanes16(leftLo, rightLo, wx), lerpLanes16(leftHi, rightHi, wx)};
+    };
+    int k = from;
+    for (; k + 2 <= to; k += 2) {
+        const size_t texel = static_cast<size_t>(first + k) * 4;
+        Lanes16 texels = weigh(top + texel);
+        if (weightY != 0) {
+            const Lanes16 below = weigh(bottom + texel);
+            texels = Lanes16{lerpLanes16(texels.lo, below.lo, wy), lerpLanes16(texels.hi, below.hi, wy)};
+        }
+        if (TintKind != Tint::kNone) texels = Lanes16{scaleLanes16(texels.lo, tint), scaleLanes16(texels.hi, tint)};
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * k), narrow(texels));
+    }
+    const int done = i + 2 * k;
+    if (done < count) {
+        shadeTextured<true, false, TintKind, true>(paint, steps, stepped(u, done, steps.du), v, count - done, out + done);
+    }
+}
 #endif
 
 template <bool Linear, bool Luminance, Tint TintKind>
 void shadeLevelled(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
 #if defined(__SSE2__)
+    if (Linear && !Luminance && steps.dv == 0 && steps.du == 0x10000) {
+        shadeBilinearOneToOne<TintKind>(paint, steps, u, v, count, out);
+        return;
+    }
+    if (Linear && !Luminance && steps.dv == 0 && steps.du == 0x8000) {
+        shadeBilinearHalfSteps<TintKind>(paint, steps, u, v, count, out);
+        return;
+    }
     if (Linear && !Luminance && steps.dv == 0) {
         shadeBilinearLevel<TintKind>(paint, steps, u, v, count, out);
         return;

@@ -323,7 +323,7 @@ private:
     }
 
     // A text from its opening quote on: its characters [from, to) in the text
-    // when it has no escape, else decoded into decoded_ (left empty otherwise).
+    // when it has no escape (decoded_ left empty), else decoded into decoded_.
     bool readText(const char*& from, const char*& to) {
         decoded_.clear();
         from = ++at_;
@@ -340,9 +340,8 @@ private:
         while (p != end_) {
             const char c = *p++;
             if (c == '"') {
+                // Never empty: an escape decodes to at least one character.
                 at_ = p;
-                // An empty text decoded from escapes alone cannot be: it holds at
-                // least the character of one.
                 return true;
             }
             if (c != '\\') {

@@ -15,12 +15,16 @@
 #include "engine/menu/Menu.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "Models/model/InitialBean.h"
 #include "game/util/GameData.h"
+#include "game/util/ViewManager.h"
+#include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
 #include "libs/libhttp/MyHttpClient.h"
 #include "services/GameService.h"
 #include "services/MessageManager.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 #include "support/StandInServer.h"
 
 namespace flow_test {
@@ -36,6 +40,13 @@ constexpr int kMaxFrames = 20000;
 inline std::string gameReply(int status, const std::string& result = "null") {
     return R"({"name":"x","status":)" + std::to_string(status) + R"(,"resultData":)" + result + "}";
 }
+
+// A reply a screen must take as failed, and the failure message it then shows.
+struct FailedReply {
+    const char* what;
+    StandInReply reply;
+    const char* message;
+};
 
 class FlowFixture : public screen_test::ScreenFixture {
 protected:
@@ -104,6 +115,26 @@ protected:
             [&] { return gameRequests(cmd).size() >= count && GameService::getInstance()->getParkedCount() == 0; },
             kMaxFrames);
     }
+
+    // The initial data of the player Ann (role 101 of server 1), then a session token.
+    void openPlayersSession() {
+        GameData::getInstance()->setInitialBean(
+            record<InitialBean>(R"({"serverId": 1, "actor": {"id": 101, "name": "Ann", "user": {"id": 1}}})"));
+        openSession();
+    }
+    // The screen stack and the screens go before the fixture ends.
+    static void closeScreens() {
+        TMView::getInstance()->dismiss();
+        ViewManager::getInstance()->purgeControllers(false);
+    }
+
+    // Steps until every reply of the game service was handled.
+    static bool untilAnswered() {
+        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
+                                                    kMaxFrames);
+    }
+    // Whether the loading message still covers the scene: a wait not ended.
+    bool loadingShown() const { return runningScene()->getChildByTag(ce::kLoadingTag) != nullptr; }
 
     // A session token, as the initial call gives it.
     void openSession() {

@@ -26,6 +26,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Clock.h"
 #include "engine/control/EditBox.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
@@ -45,6 +46,7 @@
 #include "services/MessageUtil.h"
 #include "session/ZQAI.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
@@ -253,24 +255,45 @@ TEST_F(ChatRoadTest, EachChannelsCheckPassesWithWhatItNeedsAndTheServerJudgesThe
     struct Case {
         const char* what;
         int channel;
-        std::string channelId;  // of the own line
-        std::string reply;      // the system line after it; "" when accepted
+        std::string channelType;
+        std::string channelId;    // of the own line
+        const char* channelName;  // its name's key
+        std::string reply;        // the system line after it; "" when accepted
     };
     const Case cases[] = {
-        {"her country, which the server knows", ChatController::kCountry, "2", ""},
-        {"a clan the server does not count her in", ChatController::kClan, "601", refused8002},
-        {"a fight group the server does not count her in", ChatController::kGroup, "103", refused8002},
+        {"her country, which the server knows", ChatController::kCountry, "country", "2", "VC_CHAT_COUNTRY", ""},
+        {"a clan the server does not count her in", ChatController::kClan, "clan", "601", "VC_CHAT_CLAN",
+         refused8002},
+        {"a fight group the server does not count her in", ChatController::kGroup, "group", "103", "VC_CHAT_GROUP",
+         refused8002},
+        {"the world", ChatController::kWorld, "world", "world", "VC_CHAT_WORLD", ""},
+        {"the map", ChatController::kMap, "map", "chaoge", "VC_CHAT_MAP", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const int64_t before = engine::Clock::getInstance().nowMilliseconds();
         sendOn(c.channel, "hello");
         engine::Array* lines = chat()->getChatMessages();
         ChatMessageVO* own = lineAt(lines, lines->count() - (c.reply.empty() ? 1 : 2));
         ASSERT_NE(own, nullptr);
-        EXPECT_EQ(own->getChannelType(), ChatController::getChannelType(c.channel));
+        EXPECT_EQ(own->getChannelType(), c.channelType);
         EXPECT_EQ(own->getChannelId(), c.channelId);
+        EXPECT_EQ(own->getChannelName(), LOC_TEXT(c.channelName));
         EXPECT_EQ(own->getSenderId(), role);
         if (!c.reply.empty()) EXPECT_EQ(lastText(), c.reply);
+        // The record as the server got it: all nine keys.
+        ASSERT_FALSE(sentFields("chatMessage", "cmvo").empty());
+        const Json::Value sent = game_test::parsed(sentFields("chatMessage", "cmvo").back());
+        EXPECT_EQ(sent["id"].asInt(), 0);
+        EXPECT_EQ(sent["channelType"].asString(), c.channelType);
+        EXPECT_EQ(sent["channelId"].asString(), c.channelId);
+        EXPECT_EQ(sent["channelName"].asString(), LOC_TEXT(c.channelName));
+        EXPECT_EQ(sent["message"].asString(), "hello");
+        EXPECT_EQ(sent["messageType"].asInt(), 1);
+        EXPECT_EQ(sent["senderId"].asInt(), role);
+        EXPECT_EQ(sent["senderName"].asString(), "Mira");
+        EXPECT_GE(sent["createtime"].asInt64(), before - 1000);
+        EXPECT_LE(sent["createtime"].asInt64(), engine::Clock::getInstance().nowMilliseconds() + 1000);
     }
 }
 
@@ -341,6 +364,54 @@ TEST_F(ChatRoadTest, PushedLinesShowButTheEchoAndOtherTypesAndTheHundredAndFirst
     EXPECT_EQ(rowCount(), ChatController::kLineLimit);
     EXPECT_EQ(lineAt(chat()->getChatMessages(), 0)->getMessage(), "line 2");
     EXPECT_EQ(static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(0))->getMessage()->getMessage(), "line 2");
+}
+
+// A server may push a line of any length; the client shows it no longer than a
+// player may send one (300 bytes), cut at a character's start before an ellipsis,
+// so that its row is no taller than that of the longest line a player can type.
+TEST_F(ChatRoadTest, PushedLinesLongerThanASentOneAreShortenedAtACharacterWithAnEllipsis) {
+    const std::string ellipsis = ChatController::kEllipsis;
+    const struct Case {
+        const char* what;
+        std::string pushed;
+        std::string shown;
+    } cases[] = {
+        // First: the row of the longest line a player may type, the measure of the others.
+        {"300 bytes: whole", std::string(300, 'x'), std::string(300, 'x')},
+        {"301 bytes: 297 and the ellipsis", std::string(301, 'x'), std::string(297, 'x') + ellipsis},
+        {"30 kB", std::string(30 * 1024, 'x'), std::string(297, 'x') + ellipsis},
+        {"300 kB", std::string(300 * 1024, 'x'), std::string(297, 'x') + ellipsis},
+        {"101 three-byte characters: 99 of them", repeated(kHan, 101), repeated(kHan, 99) + ellipsis},
+        {"a cut inside a character ends before it", "a" + repeated(kHan, 101), "a" + repeated(kHan, 98) + ellipsis},
+    };
+    openPanel();
+    float typedRow = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json::Value line;
+        line["channelType"] = "world";
+        line["channelId"] = "world";
+        line["messageType"] = 1;
+        line["senderId"] = standin_testing::kWorldGuestRole;
+        line["senderName"] = "Cato";
+        line["message"] = c.pushed;
+        const unsigned before = lineCount();
+        server->inspect([&](standin::State& state) { state.publish("chat.world.world", line, {}); });
+        ASSERT_TRUE(waitFor([this, before] { return lineCount() == before + 1; }));
+        EXPECT_EQ(lastLine()->getMessage(), c.shown);
+        EXPECT_EQ(noticeText(mini()->getNotices()->count() - 1), "[" + LOC_TEXT("V_MINICHAT_001") + "][Cato]:" + c.shown)
+            << "the newest notice";
+        stepFrames(4);
+        auto* item = static_cast<ChatItem*>(chat()->getChatItems()->lastObject());
+        ASSERT_NE(item->getLabel(), nullptr) << "the row was laid out";
+        EXPECT_EQ(item->getLabel()->getString(), "[" + LOC_TEXT("VC_CHAT_WORLD") + "][Cato]:" + c.shown);
+        const float height = item->getLabel()->getContentSize().height;
+        if (typedRow == 0) typedRow = height;
+        if (c.pushed[0] == 'x') {
+            EXPECT_LE(height, typedRow);
+        }
+        EXPECT_GT(height, 0);
+    }
 }
 
 TEST_F(ChatRoadTest, AClearedBoxHidesItsChannelFromTheTableAndTheMiniChatUntilSelectedAgain) {
@@ -530,8 +601,8 @@ TEST_F(ChatRoadTest, TheMiniChatKeepsTheLastThreeNoticesTheNewestLowest) {
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, the open panel is written there with a line of
-// every channel.
+// The open panel drawn with a line of every channel (with ZELK_SCREENSHOT_DIR set,
+// also written there): each line in its channel's colour.
 TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
@@ -558,7 +629,32 @@ TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     // The town of this test has no description file: the map's failure message goes.
     if (engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag)) message->removeFromParent();
     stepFrames(30);
-    testing_support::keepFrame("chat-panel.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "chat-panel.png");
+    const struct {
+        const char* channel;
+        engine::Rgba colour;
+    } colours[] = {
+        {"world", {240, 220, 200, 255}}, {"map", {170, 250, 250, 255}},   {"country", {255, 120, 0, 255}},
+        {"clan", {0, 190, 80, 255}},     {"group", {0, 180, 255, 255}},   {"private", {255, 100, 255, 255}},
+        {"system", {255, 255, 0, 255}},
+    };
+    ASSERT_EQ(chat()->getChatItems()->count(), 7u);
+    for (unsigned row = 0; row < 7; ++row) {
+        SCOPED_TRACE(colours[row].channel);
+        auto* item = static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(row));
+        ASSERT_EQ(item->getMessage()->getChannelType(), colours[row].channel);
+        table()->scrollCellToTop(row, false);
+        step();
+        const testing_support::PngPixels rowShot =
+            row == 0 ? shot : picture_test::savedFrame(writablePath(), "chat-panel-row.png");
+        ASSERT_NE(item->getLabel(), nullptr);
+        EXPECT_TRUE(picture_test::drawnIn(rowShot, item->getLabel(), colours[row].colour, 20));
+        // No other channel's colour on this line.
+        for (const auto& other : colours) {
+            if (std::string(other.channel) == colours[row].channel) continue;
+            EXPECT_FALSE(picture_test::drawnIn(rowShot, item->getLabel(), other.colour, 20)) << other.channel;
+        }
+    }
     // Every check box's title and every row's label stays inside its box.
     for (ce::CEToggleBtn* box : {panel()->getChannelCB1(), panel()->getChannelCB2(), panel()->getChannelCB3(),
                                  panel()->getChannelCB4()}) {

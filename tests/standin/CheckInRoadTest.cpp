@@ -35,6 +35,7 @@
 #include "game/view/CheckInViewItem.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/TMView.h"
+#include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
@@ -316,19 +317,37 @@ TEST_F(CheckInRoadTest, AReplyWithoutItsCalendarIsAFailureThatStoresNoDate) {
     struct Case {
         const char* what;
         const char* envelope;
+        std::string message;
     };
     const Case cases[] = {
-        {"accepted without its dashboard", R"({"name":"signinRewardDashboard","status":0})"},
-        {"refused", R"({"name":"signinRewardDashboard","status":8002})"},
+        // The operation's failure, without the status of a success.
+        {"accepted without its dashboard", R"({"name":"signinRewardDashboard","status":0})",
+         LOC_TEXT("U_GAME_OPERATE_FAIL")},
+        {"refused", R"({"name":"signinRewardDashboard","status":8002})", "8002\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         calendar()->signinRewardResult(GameServiceVO::createWithJsonValue(game_test::parsed(c.envelope)));
-        EXPECT_NE(testing_support::shownMessage(), "");
+        EXPECT_NE(testing_support::findByText(runningScene(), c.message), nullptr) << testing_support::shownMessage();
         EXPECT_EQ(storedFor(role), 0);
         EXPECT_EQ(calendar()->getAcquisitionVOs(), nullptr);
         clearMessages();
     }
+}
+
+// A lost calendar: the network error, no date stored, and the next offer asks again.
+TEST_F(CheckInRoadTest, ALostCalendarStoresNoDateAndTheNextOfferAsksAgain) {
+    expectEachTransportFault({
+        {"the calendar", "signinRewardDashboard", nullptr, [this] { offer(); },
+         [this] {
+             EXPECT_EQ(storedFor(role), 0);
+             EXPECT_EQ(calendar()->getAcquisitionVOs(), nullptr);
+         }},
+    }, [this] { close(); });
+    const size_t asked = sentFields("signinRewardDashboard", "cmd").size();
+    offer();
+    EXPECT_EQ(sentFields("signinRewardDashboard", "cmd").size(), asked + 1) << "offered again";
+    EXPECT_NE(storedFor(role), 0) << "stored once answered";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // game server: the clan list's pages and its create button, the clan detail's
 // apply, watch and quit, the member list with its option menu by clan role, the
 // applications and the create-clan dialog. The world's clans come three a page
-// (clans.json): seven clans, Lotus with seven members and four applications.
+// (clans.json): eight clans, Lotus with seven members and four applications.
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -16,6 +16,7 @@
 #include "Models/model/ClanVO.h"
 #include "Models/model/ClanWaitingListVO.h"
 #include "Models/model/Country.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/Realm.h"
 #include "ces/CEButton/CEButton.h"
@@ -31,25 +32,34 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/ClanApproveController.h"
 #include "game/controller/ClanDetailController.h"
 #include "game/controller/ClanListController.h"
 #include "game/controller/ClanMemberController.h"
 #include "game/controller/CreateClanController.h"
+#include "game/controller/FansController.h"
+#include "game/controller/FollowersController.h"
+#include "game/controller/TaskController.h"
+#include "game/controller/TaskDetailController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "game/view/ClanListViewCell.h"
 #include "game/view/control/LabelCell.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/PlayerInfoCell.h"
+#include "game/view/control/ComplexView.h"
+#include "game/view/control/TabbarHandler.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "services/GameService.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 #include "support/PngFiles.h"
+#include "support/ScreenMessages.h"
 #include "support/StandInServer.h"
 
 using standin_testing::ClientRoadFixture;
@@ -60,7 +70,7 @@ namespace {
 const char* const kClientMac = "02:00:00:00:00:63";
 constexpr int kLotus = 601;
 constexpr int kFullHouse = 607;
-constexpr int kClans = 7;
+constexpr int kClans = 8;
 constexpr int kLotusMembers = 7;
 constexpr int kLotusApplications = 4;
 constexpr int kSocialClanTab = 1002;
@@ -471,6 +481,85 @@ TEST_F(ClanRoadTest, AQuitReplyAfterLeavingThePageStillLeavesTheClanItWasSentFor
     EXPECT_EQ(clanAtServer(), 0);
 }
 
+// A quit or a founding whose reply comes while another page stands over the clan
+// page, or another tab of the social page took its place: that page stays as it
+// is, and so does the clan page beneath it; the membership, the clan channel and
+// the message follow the reply.
+TEST_F(ClanRoadTest, AClanReplyUnderAnotherPageOrTabLeavesThosePagesAlone) {
+    struct Case {
+        const char* what;
+        bool quits;      // else the player founds a clan
+        bool otherPage;  // else the social page turns to its followers tab
+    };
+    const Case cases[] = {
+        {"a quit under another page", true, true},
+        {"a quit under the followers tab", true, false},
+        {"a founding under another page", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.quits) {
+            joinAtServer(kLotus, 4);
+            screens()->getChatController()->updateClanMessageListen(0, kLotus);
+            ASSERT_TRUE(waitFor([this] { return polled("chat.clan.601"); }));
+        }
+        openClanTab();
+        engine::Node* send = nullptr;
+        if (c.quits) {
+            tapButton(detail()->getView()->getQuitClanBtn());
+            ce::CEAlertPrompt* confirm = alert();
+            ASSERT_NE(confirm, nullptr);
+            send = testing_support::findByClass<engine::Menu>(confirm)->getChildByTag(1);
+        } else {
+            tapButton(clanList()->getView()->getCreateClanBtn());
+            stepFrames(30);
+            creation()->getView()->getClanNameEditBox()->setText("Oaks");
+            creation()->getView()->getClanDescriptionEditBox()->setText("About");
+            send = creation()->getView()->getCreateClanBtn();
+        }
+        ASSERT_NE(send, nullptr);
+        ComplexView* clanPage = TMView::getInstance()->topComplexView();
+        DialogView* clanLeft = clanPage->currentLeftView();
+        // The request goes as the finger lifts; its reply comes in a later frame.
+        touchDown(worldCentre(send));
+        step();
+        touchUp(worldCentre(send));
+        ASSERT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "sent";
+        DialogView* left = nullptr;
+        DialogView* right = nullptr;
+        if (c.otherPage) {
+            left = viewOf(screens()->getTaskController());
+            right = viewOf(screens()->getTaskDetailController());
+            TMView::getInstance()->showView(screens()->createTabbar(kTabbarTask), left, right);
+        } else {
+            socialTabbarHandler(1004);
+            left = viewOf(screens()->getFollowersController());
+            right = viewOf(screens()->getFansController());
+        }
+        ASSERT_TRUE(waitFor([&] { return (actor()->getClanMemberShip() == nullptr) == c.quits; }));
+        waitForReplies();
+        ComplexView* top = TMView::getInstance()->topComplexView();
+        EXPECT_EQ(top->currentLeftView(), left);
+        EXPECT_EQ(top->currentRightView(), right);
+        if (c.otherPage) {
+            EXPECT_EQ(clanPage->currentLeftView(), clanLeft) << "the clan page beneath as it was";
+        }
+        if (c.quits) {
+            EXPECT_TRUE(messageShows(LOC_FORMAT("VC_CLANDETAIL_006", "Lotus")));
+            EXPECT_EQ(clanAtServer(), 0);
+            EXPECT_TRUE(waitFor([this] { return !polled("chat.clan.601"); }));
+        } else {
+            EXPECT_TRUE(messageShows(LOC_TEXT("VC_CREATECLAN_003")));
+            const int founded = actor()->getClanMemberShip()->getClanId();
+            EXPECT_EQ(clanAtServer(), founded);
+            EXPECT_TRUE(waitFor([&] { return polled("chat.clan." + std::to_string(founded)); }));
+        }
+        clearMessages();
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+    }
+}
+
 // ---- the members
 
 TEST_F(ClanRoadTest, TheMenuOffersAppointmentsAndExpulsionByOwnRoleAndTheMembers) {
@@ -603,6 +692,36 @@ TEST_F(ClanRoadTest, TheApplicationsPageOffersApproveAndDeclineAndRemovesTheHand
     EXPECT_FALSE(applications()->getHasMore());
 }
 
+TEST_F(ClanRoadTest, LeavingTheApplicationsReloadsTheMemberListFromPageOneWithTheApproved) {
+    joinAtServer(kLotus, 3);
+    openClanTab();
+    loadAllMembers();
+    ce::CETableView* memberTable = members()->getView()->getTableView();
+    ASSERT_EQ(members()->getClanMemberVOs()->count(), static_cast<unsigned>(kLotusMembers + 1));
+    tapRow(memberTable, 0);
+    clearMessages();
+    ASSERT_EQ(memberTable->getTouchedIdx(), 0u);
+    tapButton(detail()->getView()->getPendingApplyBtn());
+    waitForReplies();
+    ClanApproveView* page = applications()->getView();
+    ASSERT_NE(page->getParent(), nullptr);
+    tapRow(page->getTableView(), 0);
+    chooseOption(1014);
+    waitForReplies();
+    ASSERT_TRUE(messageShows(LOC_FORMAT("U_ACTOROPTION_007", "Quin", "Lotus"))) << testing_support::shownMessage();
+    clearMessages();
+    EXPECT_EQ(members()->getTotalCount(), kLotusMembers + 1) << "not reloaded while the applications show";
+
+    tapButton(page->getCloseButton());
+    ASSERT_TRUE(waitFor([&] { return page->getParent() == nullptr; })) << "the page slid away";
+    waitForReplies();
+    EXPECT_EQ(applications()->getClanWaitingListVOs(), nullptr) << "emptied on leaving";
+    EXPECT_EQ(members()->getCurrentPage(), 1);
+    EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u) << "page 1 again";
+    EXPECT_EQ(members()->getTotalCount(), kLotusMembers + 2) << "the approved applicant counts";
+    EXPECT_EQ(memberTable->getTouchedIdx(), ce::CETableView::kNoRow);
+}
+
 TEST_F(ClanRoadTest, NoPendingApplicationShowsAnEmptyTable) {
     server->inspect([](standin::State& state) { state.clanApplications().clear(); });
     joinAtServer(kLotus, 2);
@@ -676,29 +795,202 @@ TEST_F(ClanRoadTest, TheServerRefusesANameItCannotTake) {
     EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
 }
 
+// ---- transport faults
+
+TEST_F(ClanRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesThePageAsItWas) {
+    ce::CETableView* const clans = clanList()->getView()->getTableView();
+    ce::CETableView* const memberRows = members()->getView()->getTableView();
+    const std::function<void()> shownAsMember = [this] {
+        joinAtServer(kLotus, 1);
+        openClanTab();
+    };
+    expectEachTransportFault({
+        {"the clan list", "getClans", nullptr, [this] { openClanTab(); },
+         [this, clans] {
+             EXPECT_EQ(clans->numberOfCells(), 0u);
+             EXPECT_FALSE(clanList()->getHasMore());
+         }},
+        {"the clan list's next page, touched again after", "getClans", [this] { openClanTab(); },
+         [this, clans] { tapRow(clans, 3); },
+         [this, clans] {
+             EXPECT_EQ(clanList()->getClanVOs()->count(), 3u);
+             EXPECT_TRUE(clanList()->getHasMore());
+             tapRow(clans, 3);
+             waitForReplies();
+             EXPECT_EQ(clanList()->getClanVOs()->count(), 6u) << "appended";
+         }},
+        {"applying to a clan", "applyJoiningClan",
+         [this, clans] {
+             openClanTab();
+             tapRow(clans, 1);
+         },
+         [this] { tapButton(detail()->getView()->getApplyJoinBtn()); },
+         [this] {
+             server->inspect([this](standin::State& state) {
+                 for (const standin::ClanApplication& application : state.clanApplications()) {
+                     EXPECT_NE(application.actor, role) << "no application";
+                 }
+             });
+         }},
+        {"quitting the clan", "quitFromClan",
+         [this] {
+             joinAtServer(kLotus, 4);
+             openClanTab();
+         },
+         [this] {
+             tapButton(detail()->getView()->getQuitClanBtn());
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_NE(actor()->getClanMemberShip(), nullptr);
+             EXPECT_EQ(clanAtServer(), kLotus);
+             EXPECT_NE(members()->getView()->getParent(), nullptr) << "the member list stays";
+         }},
+        {"the member list", "clanMembers", [this] { joinAtServer(kLotus, 1); }, [this] { openClanTab(); },
+         [memberRows] { EXPECT_EQ(memberRows->numberOfCells(), 0u); }},
+        {"the member list's next page, touched again after", "clanMembers", shownAsMember,
+         [this, memberRows] { tapRow(memberRows, 3); },
+         [this, memberRows] {
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u);
+             tapRow(memberRows, 3);
+             waitForReplies();
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 6u) << "appended";
+         }},
+        {"expelling a member", "expelClanMember",
+         [this, shownAsMember, memberRows] {
+             shownAsMember();
+             tapRow(memberRows, 2);
+         },
+         [this] { chooseOption(1017); },
+         [this] {
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u);
+             server->inspect([](standin::State& state) { EXPECT_EQ(state.clan(kLotus)->members.size(), 8u); });
+         }},
+        {"the applications", "pendingClanApplication", shownAsMember,
+         [this] { tapButton(detail()->getView()->getPendingApplyBtn()); },
+         [] { EXPECT_EQ(applications()->getView()->getTableView()->numberOfCells(), 0u); }},
+        {"approving an application", "approveClanApplication",
+         [this, shownAsMember] {
+             shownAsMember();
+             tapButton(detail()->getView()->getPendingApplyBtn());
+             waitForReplies();
+             tapRow(applications()->getView()->getTableView(), 0);
+         },
+         [this] { chooseOption(1014); },
+         [this] {
+             EXPECT_EQ(applications()->getClanWaitingListVOs()->count(), 3u) << "the row stays";
+             server->inspect([](standin::State& state) { EXPECT_EQ(state.clanOf(9010), nullptr) << "not approved"; });
+         }},
+        {"founding a clan", "createClan",
+         [this] {
+             openClanTab();
+             tapButton(clanList()->getView()->getCreateClanBtn());
+             stepFrames(30);
+             creation()->getView()->getClanNameEditBox()->setText("Oaks");
+             creation()->getView()->getClanDescriptionEditBox()->setText("About");
+         },
+         [this] { tapButton(creation()->getView()->getCreateClanBtn()); },
+         [this] {
+             EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
+             EXPECT_EQ(actor()->getClanMemberShip(), nullptr);
+             EXPECT_EQ(clanAtServer(), 0);
+         }},
+    }, [this] {
+        clearMessages();
+        if (creation()->getView()->getParent()) closeDialog(creation()->getView(), false);
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+        server->inspect([this](standin::State& state) {
+            if (standin::Clan* clan = state.clanOf(role)) {
+                if (clan->owner == role) {
+                    clan->owner = 101;
+                    clan->ranks.erase(101);
+                }
+                state.leaveClan(*clan, role);
+            }
+        });
+        actor()->setClanMemberShip(nullptr);
+    });
+}
+
+// Successes the server gives without their record change nothing here: the
+// failure shows; a list page keeps its rows; a founding keeps the dialog and the
+// player in no clan.
+TEST_F(ClanRoadTest, SuccessesWithoutTheirRecordAreFailures) {
+    openClanTab();
+    ce::CETableView* table = clanList()->getView()->getTableView();
+    const unsigned rows = table->numberOfCells();
+    ASSERT_GT(rows, 0u);
+    clanList()->getClansResult(GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_TRUE(messageShows(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+    EXPECT_EQ(table->numberOfCells(), rows) << "the page shown stays";
+    clearMessages();
+
+    tapButton(clanList()->getView()->getCreateClanBtn());
+    stepFrames(30);
+    creation()->createClanResult(GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    stepFrames(5);
+    EXPECT_TRUE(messageShows(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+    EXPECT_FALSE(messageShows(LOC_TEXT("VC_CREATECLAN_003")));
+    EXPECT_EQ(actor()->getClanMemberShip(), nullptr);
+    EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
+    EXPECT_EQ(members()->getView()->getParent(), nullptr);
+}
+
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, each page is written there.
+// Each page drawn (with ZELK_SCREENSHOT_DIR set, also written there): its own title
+// in its colour, and what the page shows of the clan.
 TEST_F(ClanRoadTest, TheClanPagesDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const engine::Rgba tan(210, 180, 140, 255), white(255, 255, 255, 255), cyan(200, 250, 250, 255);
+    auto title = [](engine::Node* page, const char* key) {
+        engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
+        EXPECT_NE(found, nullptr) << key;
+        return found;
+    };
+
     openClanTab();
     tapRow(clanList()->getView()->getTableView(), 0);
-    stepFrames(30);
-    testing_support::keepFrame("clan-list.png");
+    const testing_support::PngPixels list = drawnFrame("clan-list.png");
+    engine::Node* listTitle = title(clanList()->getView(), "V_CLANLIST_003");
+    ASSERT_NE(listTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(list, listTitle, tan));
+    auto* row = dynamic_cast<ClanListViewCell*>(clanList()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getClanNameTL()->getString(), "Lotus");
+    EXPECT_TRUE(picture_test::drawnIn(list, row->getClanNameTL(), white)) << "the row's name";
+    EXPECT_TRUE(picture_test::drawnIn(list, detail()->getView()->getNameTL(), white)) << "the detail's name";
+
     tapButton(clanList()->getView()->getCreateClanBtn());
     creation()->getView()->getClanNameEditBox()->setText("Oaks");
     creation()->getView()->getClanDescriptionEditBox()->setText("We keep the old oak grove.");
-    stepFrames(30);
-    testing_support::keepFrame("clan-create.png");
+    const testing_support::PngPixels create = drawnFrame("clan-create.png");
+    engine::Node* heading = title(creation()->getView(), "V_CREATECLAN_001");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(create, heading, cyan));
+    EXPECT_TRUE(picture_test::drawnIn(create, creation()->getView()->getClanNameEditBox(), white)) << "the name typed";
     closeDialog(creation()->getView(), false);
     TMView::getInstance()->dismiss();
     stepFrames(10);
 
     joinAtServer(kLotus, 1);
     openClanTab();
-    stepFrames(30);
-    testing_support::keepFrame("clan-members.png");
+    const testing_support::PngPixels memberShot = drawnFrame("clan-members.png");
+    engine::Node* membersTitle = title(members()->getView(), "V_CLANMEMBER_001");
+    ASSERT_NE(membersTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(memberShot, membersTitle, tan));
+    EXPECT_FALSE(applications()->getView()->getParent()) << "not the applications yet";
+
     tapButton(detail()->getView()->getPendingApplyBtn());
     waitForReplies();
-    testing_support::keepFrame("clan-applications.png");
+    const testing_support::PngPixels applied = drawnFrame("clan-applications.png");
+    engine::Node* applicationsTitle = title(applications()->getView(), "V_CLANAPPROVE_001");
+    ASSERT_NE(applicationsTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(applied, applicationsTitle, tan));
+    auto* applicant = dynamic_cast<PlayerInfoCell*>(applications()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(applicant, nullptr);
+    EXPECT_EQ(applicant->getNameTL()->getString(), "Quin");
+    EXPECT_TRUE(picture_test::drawnIn(applied, applicant->getNameTL(), white));
+    EXPECT_FALSE(members()->getView()->isVisible()) << "the member list waits beneath";
 }

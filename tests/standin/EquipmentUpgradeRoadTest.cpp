@@ -17,6 +17,7 @@
 #include "Models/model/ActorInfoVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/JsonText.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/EquipmentController.h"
 #include "game/controller/EquipmentUpgradeController.h"
@@ -330,6 +332,45 @@ TEST_F(EquipmentUpgradeRoadTest, TheServersRefusalsChangeNothing) {
         TMView::getInstance()->dismiss();
         stepFrames(5);
     }
+}
+
+TEST_F(EquipmentUpgradeRoadTest, ATransportFaultOfAnUpgradeShowsTheNetworkErrorAndChangesNothing) {
+    ActorEquipmentVO* sword = nullptr;
+    auto ready = [this, &sword] {
+        prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
+        openStrengthening();
+        sword = upgrade()->getActorEquipmentVO();
+        ASSERT_EQ(sword, wornAt(actor(), kSwordSlot));
+    };
+    auto unchanged = [this, &sword] {
+        EXPECT_EQ(upgrade()->getActorEquipmentVO(), sword);
+        EXPECT_EQ(wornAt(actor(), kSwordSlot)->getArticleId(), kIronSword);
+        EXPECT_EQ(actor()->getMoney(), kUpgradeMoney);
+        EXPECT_EQ(storehouseOre(), kUpgradeOre);
+        serverRole([](standin::Role& r) { EXPECT_EQ(r.worn[std::to_string(kSwordSlot)]["articleId"].asInt(), kIronSword); });
+    };
+    expectEachTransportFault({
+        {"an upgrade", "upgradeEquipment", ready, [this] { tapNode(viewOf(upgrade())->getUpgradeBtn()); }, unchanged},
+        {"a one-click upgrade", "oneClickUpgradeEquipment", ready,
+         [this] { tapNode(viewOf(upgrade())->getOneClickUpgradeBtn()); }, unchanged},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(5);
+    });
+}
+
+// An upgrade the server accepts without the new piece changes nothing here: the
+// operation's failure shows, without the success's status.
+TEST_F(EquipmentUpgradeRoadTest, AnUpgradeWithoutItsPieceIsAFailure) {
+    prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
+    openStrengthening();
+    ActorEquipmentVO* sword = upgrade()->getActorEquipmentVO();
+    upgrade()->getUpgradeEquipmentResult(actor(), GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(upgrade()->getActorEquipmentVO(), sword);
+    EXPECT_EQ(wornAt(actor(), kSwordSlot)->getArticleId(), kIronSword);
+    EXPECT_EQ(actor()->getMoney(), kUpgradeMoney);
 }
 
 TEST_F(EquipmentUpgradeRoadTest, OnTheCharacterScreenASlotOpensTheDetailWhichAFigureChangeCloses) {

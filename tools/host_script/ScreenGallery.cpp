@@ -333,6 +333,15 @@ std::vector<std::string> ScreenGallery::tableScreens() {
     };
 }
 
+std::string ScreenGallery::openPage(const std::string& name) {
+    for (const Page& page : kPages) {
+        if (name == page.name) return page.open();
+    }
+    return "no such page";
+}
+
+void ScreenGallery::closePages() { closeEverything(); }
+
 ScreenGallery::ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report)
     : folder_(std::move(folder)), settleSeconds_(settleSeconds), report_(std::move(report)) {}
 

@@ -31,6 +31,13 @@ public:
     static std::vector<std::string> pageNames();
     // The screens of the screen cache's table, in its order.
     static std::vector<std::string> tableScreens();
+    // Asks the game to open the page `name` as the gallery does, with the main
+    // screen standing: "" when it was asked, else why it could not be (no such
+    // page, no context in the world).
+    static std::string openPage(const std::string& name);
+    // Closes what the pages opened: the screen stack and the dialogs on the
+    // running scene.
+    static void closePages();
 
     // `report` gets a line for each page; `folder` must exist.
     ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report);

@@ -88,17 +88,17 @@ void MailListController::getMailList(int pageNum, int totalCount) {
     ce::showLoadingMsg("");
     requests_.listen(
         nullptr, [this](engine::Object*, engine::Object* reply) { getMailListResult(reply); },
-        [this](engine::Object*, engine::Object* error) { invokeServerFalut(error); });
+        [this](engine::Object*, engine::Object* error) {
+            keepOffset_ = false;  // a lost "more" page keeps no later reload in place
+            invokeServerFalut(error);
+        });
     GameService::getInstance()->getMyEmailListWithPageNum(pageNum, totalCount);
 }
 
 void MailListController::getMailListResult(engine::Object* reply) {
-    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* page = dynamic_cast<PaginationSupport*>(envelope->getResultData());
+    auto* page = ScreenCommand::acceptedResult<PaginationSupport>(reply, "MailListController", "its page of mail");
     if (!page) {
-        engine::warn("MailListController: the inbox reply holds no page");
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
+        keepOffset_ = false;
         return;
     }
     currentPage_ = page->getCurrentPage();
@@ -122,7 +122,9 @@ void MailListController::refreshView() {
         if (keepOffset_) {
             view->getTableView()->reloadDataAndFix();
         } else {
+            // A first page replaces the list: it starts at its first row.
             view->getTableView()->reloadData();
+            view->getTableView()->scrollToTop(false);
         }
     }
     keepOffset_ = false;
@@ -182,14 +184,8 @@ void MailListController::tableCellTouched(engine::TableView*, engine::TableViewC
 }
 
 void MailListController::readEmailResult(int inboxId, engine::Object* reply) {
-    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* mail = dynamic_cast<EmailInboxVO*>(envelope->getResultData());
-    if (!mail) {
-        engine::warn("MailListController: the reply to opening mail %d holds no mail", inboxId);
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* mail = ScreenCommand::acceptedResult<EmailInboxVO>(reply, "MailListController", "the mail opened");
+    if (!mail) return;
     if (MailReadController* reader = ViewManager::getInstance()->getMailReadController()) {
         reader->setEmailInboxVO(mail);
         showDialog(reader->getView(), true);

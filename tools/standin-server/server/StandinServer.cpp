@@ -3,7 +3,10 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <deque>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -17,12 +20,9 @@ namespace standin {
 
 namespace {
 
-const char* const kGamePath = "/session/jsoncontr";
-const char* const kPollPath = "/session/jsonPoll";
-const char* const kUserPath = "/siteuser/user";
-const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
-                                   "/91recall.jsp"};
 const char* const kResourcePrefix = "/res";
+// How many game commands the journal keeps for tests to read.
+constexpr size_t kJournalLength = 256;
 
 bool readPicture(const std::string& path, std::string& body) {
     std::ifstream in(path, std::ios::binary);
@@ -45,6 +45,13 @@ struct StandinServer::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<bool> listenEnded{false};
     int port = -1;
+    // Game commands whose next requests are lost, and how many of them.
+    std::mutex lostMutex;
+    std::map<std::string, int> lost;
+    // The game commands received, lost ones too (name, fields), the last
+    // kJournalLength of them.
+    std::mutex journalMutex;
+    std::deque<std::pair<std::string, FormFields>> journal;
 
     explicit Impl(ServerOptions given)
         : options(std::move(given)),
@@ -81,9 +88,36 @@ struct StandinServer::Impl {
         }
     }
 
+    // Keeps a game command's fields in the journal.
+    void remember(const FormFields& fields) {
+        const std::string* cmd = fields.find("cmd");
+        std::lock_guard<std::mutex> lock(journalMutex);
+        journal.emplace_back(cmd ? *cmd : std::string(), fields);
+        if (journal.size() > kJournalLength) journal.pop_front();
+    }
+
+    // Whether this game request is one to lose (it is counted off then).
+    bool loses(const httplib::Request& request) {
+        std::lock_guard<std::mutex> lock(lostMutex);
+        if (lost.empty()) return false;
+        FormFields fields;
+        std::string error;
+        const std::string* cmd = FormFields::parse(request.body, fields, error) ? fields.find("cmd") : nullptr;
+        auto found = cmd ? lost.find(*cmd) : lost.end();
+        if (found == lost.end()) return false;
+        if (--found->second <= 0) lost.erase(found);
+        remember(fields);
+        return true;
+    }
+
     void route() {
         server.Post(kGamePath, [this](const httplib::Request& request, httplib::Response& response) {
+            if (loses(request)) {
+                response.status = 503;
+                return;
+            }
             answerForm(request, response, [this](std::unique_lock<std::mutex>&, const FormFields& fields) {
+                remember(fields);
                 return answerGame(state, fields, url(""));
             });
         });
@@ -200,20 +234,39 @@ void StandinServer::inspect(const std::function<void(State&)>& look) {
     look(impl_->state);
 }
 
+void StandinServer::loseNext(const std::string& cmd, int times) {
+    if (times < 1) return;
+    std::lock_guard<std::mutex> lock(impl_->lostMutex);
+    impl_->lost[cmd] += times;
+}
+
+std::vector<std::vector<std::pair<std::string, std::string>>> StandinServer::receivedCommands(
+    const std::string& cmd) const {
+    std::lock_guard<std::mutex> lock(impl_->journalMutex);
+    std::vector<std::vector<std::pair<std::string, std::string>>> found;
+    for (const auto& [name, fields] : impl_->journal) {
+        if (name == cmd) found.push_back(fields.pairs());
+    }
+    return found;
+}
+
 std::string StandinServer::clientConfiguration() const {
-    const World& world = impl_->world;
+    return standin::clientConfiguration(impl_->world, url(""));
+}
+
+std::string clientConfiguration(const World& world, const std::string& baseUrl) {
     Json::Value config;
     config["GAME_ID"] = std::to_string(world.gameId());
     config["GAME_NAME"] = world.game["name"].asString();
     config["GAME_VERSION"] = world.clientVersion;
     config["SHOW_VERSION"] = world.showVersion;
     config["CHANNEL_SOURCE"] = world.channel;
-    config["MASTER_SERVER"] = url("");
-    config["USER_SERVER"] = url("");
-    config["RES_SERVER_URL"] = url(kResourcePrefix);
-    config["SERVER_STATUS_URL"] = url("/servers_status.html");
-    config["FORUM_URL"] = url("/forum.php?FORUMLIST=1&MOBILE=2");
-    config["FORUM_URL_6"] = url("/6/forum.php?FORUMLIST=1&MOBILE=2");
+    config["MASTER_SERVER"] = baseUrl;
+    config["USER_SERVER"] = baseUrl;
+    config["RES_SERVER_URL"] = baseUrl + kResourcePrefix;
+    config["SERVER_STATUS_URL"] = baseUrl + "/servers_status.html";
+    config["FORUM_URL"] = baseUrl + "/forum.php?FORUMLIST=1&MOBILE=2";
+    config["FORUM_URL_6"] = baseUrl + "/6/forum.php?FORUMLIST=1&MOBILE=2";
     return plistText(config);
 }
 

@@ -20,6 +20,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/State.h"
 #include "server/World.h"
@@ -44,6 +46,10 @@ struct ServerOptions {
     std::function<Clock::time_point()> clock;
 };
 
+// The client's "data/cfg.plist" for the world served at `baseUrl` (every server
+// under it): the game's identity and every server address.
+std::string clientConfiguration(const World& world, const std::string& baseUrl);
+
 class StandinServer {
 public:
     // Reads and checks the world (a WorldError lists its faults), packs the
@@ -67,7 +73,17 @@ public:
     // check what the world holds.
     void inspect(const std::function<void(State&)>& look);
 
+    // For tests of what the client makes of a connection that fails: the next
+    // `times` requests of the game command `cmd` are lost on the way, answered
+    // with HTTP status 503 and no envelope before the world sees them.
+    void loseNext(const std::string& cmd, int times = 1);
+
     const World& world() const;
+
+    // The fields of the game commands named `cmd` received so far, lost ones too,
+    // oldest first, as they came (name and value pairs); the last 256 commands
+    // are kept.
+    std::vector<std::vector<std::pair<std::string, std::string>>> receivedCommands(const std::string& cmd) const;
 
 private:
     struct Impl;

@@ -1,6 +1,6 @@
-// A role's own mercenaries: the party (Role::mercenaries, at most mercenaries.json's
-// "partySize"), the stock (Role::stockedMercenaries) and the one that follows the
-// role on the map (Role::showMercenary, 0 for none).
+// A role's own mercenaries: the party (Role::mercenaries, at most the places of its
+// realm, World::partySize), the stock (Role::stockedMercenaries) and the one that
+// follows the role on the map (Role::showMercenary, 0 for none).
 //
 // stockedMercenaries lists the stock; changeMercenaryStatus moves a mercenary into
 // the party (status 1) or into stock (status 2) and answers its record; stocking
@@ -40,11 +40,13 @@ Json::Value takenOut(Json::Value& list, int index) {
     return removed;
 }
 
-Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& seed) {
+}  // namespace
+
+Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& seed, int status) {
     Json::Value mercenary;
     mercenary["id"] = state.nextId();
     mercenary["actorId"] = role.id;
-    mercenary["status"] = kStocked;
+    mercenary["status"] = status;
     mercenary["neidan"] = seed["neidan"];
     for (const char* field : {"hp", "mp"}) {
         mercenary[field] = seed[field];
@@ -71,6 +73,8 @@ Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& s
     return mercenary;
 }
 
+namespace {
+
 GameReply stockedMercenaries(Context& c) { return GameReply::ok(c.role->stockedMercenaries); }
 
 GameReply changeMercenaryStatus(Context& c) {
@@ -82,7 +86,7 @@ GameReply changeMercenaryStatus(Context& c) {
     const int inParty = indexOf(role.mercenaries, id);
     const int inStock = indexOf(role.stockedMercenaries, id);
     if (inParty < 0 && inStock < 0) return refused("mid: no mercenary of the role");
-    const int partySize = c.world().mercenaries["partySize"].asInt();
+    const int partySize = c.world().partySize(role);
     if (status == kTaken) {
         if (inParty >= 0) return GameReply::refused(kStatusChangeRefused, "mid: in the party already");
         if (static_cast<int>(role.mercenaries.size()) >= partySize) {
@@ -118,7 +122,7 @@ GameReply showMercenary(Context& c) {
 
 void giveStockedMercenaries(State& state, Role& role) {
     for (const Json::Value& seed : state.world().mercenaries["stock"]) {
-        role.stockedMercenaries.append(mercenaryOfSeed(state, role, seed));
+        role.stockedMercenaries.append(mercenaryOfSeed(state, role, seed, kStocked));
     }
 }
 

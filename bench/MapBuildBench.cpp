@@ -4,7 +4,8 @@
 // monster groups, articles and other players). The game builds a map in one
 // frame, when its description arrives (and the first map when the game scene is
 // made), so the build is reported as "frame_ratio", its share of the 16.7 ms a
-// frame has at 60 frames a second.
+// frame has at 60 frames a second; "teardown_frame_ratio" is the layer's end when
+// it leaves the scene, as the last map's does when the next one comes.
 //
 // - BM_BuildLargestMap/pictures:0: no pictures at all (every figure a missing
 //   picture), drawing off.
@@ -192,23 +193,32 @@ void BM_BuildLargestMap(benchmark::State& state) {
         }
         layer->removeFromParent();
     }
-    double seconds = 0;
+    double seconds = 0, teardownSeconds = 0;
     for (auto _ : state) {
-        engine::PoolScope pool;
-        const Clock::time_point start = Clock::now();
-        GameLayer* layer = GameLayer::create();
-        benchmark::DoNotOptimize(layer);
-        seconds += secondsSince(start);
-        if (!layer || layer->isMapRefused() || layer->getBulidList()->count() != 100 ||
-            (pictures && !layer->getBackground())) {
-            state.SkipWithError("the map was not built with its 100 contents and its background");
-            break;
+        Clock::time_point teardownStart;
+        {
+            engine::PoolScope pool;
+            const Clock::time_point start = Clock::now();
+            GameLayer* layer = GameLayer::create();
+            benchmark::DoNotOptimize(layer);
+            seconds += secondsSince(start);
+            if (!layer || layer->isMapRefused() || layer->getBulidList()->count() != 100 ||
+                (pictures && !layer->getBackground())) {
+                state.SkipWithError("the map was not built with its 100 contents and its background");
+                break;
+            }
+            engine::LogSink::clear();
+            // As the layer's removal from the scene does: its scheduled calls let
+            // it go, and it dies with the pool.
+            teardownStart = Clock::now();
+            layer->cleanup();
         }
-        engine::LogSink::clear();
+        teardownSeconds += secondsSince(teardownStart);
     }
     const double builds = static_cast<double>(state.iterations());
     state.counters["cells"] = size.columns * size.rows;
     state.counters["frame_ratio"] = builds > 0 ? seconds / builds / kFrameSeconds : 0;
+    state.counters["teardown_frame_ratio"] = builds > 0 ? teardownSeconds / builds / kFrameSeconds : 0;
     if (pictures) state.counters["first_frame_ratio"] = decodingSeconds / kFrameSeconds;
     ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
     ZQPublicCtrl::getInstance()->setMapRoleList(nullptr);

@@ -858,6 +858,9 @@ TEST_F(RenderTest, EachFrameShowsWhatDrawingItWholeShowsWhateverChangedSinceTheL
              }
          }},
         {"nothing again", [] {}},
+        {"the backdrop goes", [&] { backdropLayer->setVisible(false); }},
+        // Over the cleared frame alone: what a sprite leaves shows black again.
+        {"a sprite moves over nothing", [&] { moving->setPosition(150, 80); }},
     };
     step();
     for (const Edit& edit : edits) {

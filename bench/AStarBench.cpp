@@ -3,9 +3,10 @@
 // the same step costs, turn penalty and estimate over plain arrays and a binary
 // heap with lazy deletion. Like the finder, the textbook search keeps its heap's
 // storage from search to search and marks its open and closed points with the
-// search's round number, so neither allocates nor clears a table before a search. Each case reports the finder's time per search, the ratio of its time
-// to the textbook's, and both searches' expansions, path points and costs; where
-// the two disagree the case fails.
+// search's round number, so neither allocates nor clears a table before a
+// search; the two take turns at going first. Each case reports the finder's time
+// per search, the ratio of its time to the textbook's, and both searches'
+// expansions, path points and costs; where the two disagree the case fails.
 
 #include <algorithm>
 #include <chrono>

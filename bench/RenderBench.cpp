@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "BusyScene.h"
@@ -216,19 +217,25 @@ private:
     bool scrolledLeft_ = false;
 };
 
+// The town of the benchmark's width on the given clock; none, the benchmark
+// skipped, where it does not stand.
+std::unique_ptr<TownStage> standTown(benchmark::State& state, engine::Clock::Mode clock) {
+    engine::Clock::getInstance().setMode(clock);
+    auto town = std::make_unique<TownStage>(static_cast<int>(state.range(0)));
+    if (town->error().empty()) return town;
+    state.SkipWithError(town->error().c_str());
+    return nullptr;
+}
+
 void BM_TownFrame(benchmark::State& state) {
-    engine::Clock::getInstance().setMode(engine::Clock::Mode::Manual);
-    TownStage town(static_cast<int>(state.range(0)));
+    const std::unique_ptr<TownStage> town = standTown(state, engine::Clock::Mode::Manual);
+    if (!town) return;
     const bool scrolling = state.range(1) != 0;
-    if (!town.error().empty()) {
-        state.SkipWithError(town.error().c_str());
-        return;
-    }
     Director* director = Director::getInstance();
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         PoolScope pool;
-        if (scrolling) town.scroll();
+        if (scrolling) town->scroll();
         director->mainLoop(kFrame);
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -244,13 +251,9 @@ constexpr int kPacedRun = 10;
 
 void BM_TownFramePaced(benchmark::State& state) {
     // The host's clock.
-    engine::Clock::getInstance().setMode(engine::Clock::Mode::System);
-    TownStage town(static_cast<int>(state.range(0)));
+    const std::unique_ptr<TownStage> town = standTown(state, engine::Clock::Mode::System);
+    if (!town) return;
     const bool scrolling = state.range(1) != 0;
-    if (!town.error().empty()) {
-        state.SkipWithError(town.error().c_str());
-        return;
-    }
     Director* director = Director::getInstance();
     bench_support::PacedFrames paced;
     double pacedSeconds = 0, backToBackSeconds = 0;
@@ -258,14 +261,14 @@ void BM_TownFramePaced(benchmark::State& state) {
         paced.restart();
         double run = 0;
         for (int i = 0; i < kPacedRun; ++i) {
-            if (scrolling) town.scroll();
+            if (scrolling) town->scroll();
             run += paced.step();
         }
         pacedSeconds += run;
         state.SetIterationTime(run / kPacedRun);
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < kPacedRun; ++i) {
-            if (scrolling) town.scroll();
+            if (scrolling) town->scroll();
             director->mainLoop(kFrame);
         }
         backToBackSeconds += std::chrono::duration<double>(Clock::now() - start).count();

@@ -375,6 +375,39 @@ void shadeBilinearLevel(const Paint& paint, Steps steps, int32_t u, int32_t v, i
     }
 }
 
+// The two texel rows a level bilinear span weighs, and its tint: four pixels at a
+// time are weighed along each row by the span's own `weigh`, then between the
+// rows (only where the row below weighs anything) and tinted.
+template <Tint TintKind>
+struct BilinearRows {
+    BilinearRows(const Paint& paint, const Sampling& at, int32_t v)
+        : top(at.row(v >> 16)),
+          bottom(at.row((v >> 16) + 1)),
+          weightY((v >> 8) & 0xFF),
+          wy(_mm_set1_epi16(static_cast<short>(weightY))),
+          tint(TintKind == Tint::kUniform ? _mm_set1_epi16(paint.color.a)
+                                          : _mm_setr_epi16(paint.color.r, paint.color.g, paint.color.b, paint.color.a,
+                                                           paint.color.r, paint.color.g, paint.color.b, paint.color.a)) {}
+
+    // The four pixels whose texels start `texel` bytes into the rows.
+    template <class Weigh>
+    [[gnu::always_inline]] __m128i four(const Weigh& weigh, size_t texel) const {
+        Lanes16 texels = weigh(top + texel);
+        if (weightY != 0) {
+            const Lanes16 below = weigh(bottom + texel);
+            texels = Lanes16{lerpLanes16(texels.lo, below.lo, wy), lerpLanes16(texels.hi, below.hi, wy)};
+        }
+        if (TintKind != Tint::kNone) texels = Lanes16{scaleLanes16(texels.lo, tint), scaleLanes16(texels.hi, tint)};
+        return narrow(texels);
+    }
+
+    const uint8_t* top;
+    const uint8_t* bottom;
+    int weightY;
+    __m128i wy;
+    __m128i tint;
+};
+
 // Bilinear sampling along a level span that steps one texel a pixel (a picture
 // shown at its size, a fraction of a texel off): every pixel weighs the same two
 // columns the same way, so four pixels are weighed at once straight from the texel
@@ -386,13 +419,7 @@ void shadeBilinearOneToOne(const Paint& paint, Steps steps, int32_t u, int32_t v
     const Sampling at(paint, u, v);
     const int first = u >> 16;
     const __m128i wx = _mm_set1_epi16(static_cast<short>((u >> 8) & 0xFF));
-    const int weightY = (v >> 8) & 0xFF;
-    const __m128i wy = _mm_set1_epi16(static_cast<short>(weightY));
-    const uint8_t* top = at.row(v >> 16);
-    const uint8_t* bottom = at.row((v >> 16) + 1);
-    const Rgba& c = paint.color;
-    const __m128i tint = TintKind == Tint::kUniform ? _mm_set1_epi16(c.a)
-                                                    : _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    const BilinearRows<TintKind> rows(paint, at, v);
     // Pixels [from, to) read texels first + i and the one after, all inside.
     const int from = std::clamp(at.minX - first, 0, count);
     const int to = std::clamp(at.maxX - first, from, count);
@@ -407,14 +434,7 @@ void shadeBilinearOneToOne(const Paint& paint, Steps steps, int32_t u, int32_t v
     };
     int i = from;
     for (; i + 4 <= to; i += 4) {
-        const size_t texel = static_cast<size_t>(first + i) * 4;
-        Lanes16 texels = weigh(top + texel);
-        if (weightY != 0) {
-            const Lanes16 below = weigh(bottom + texel);
-            texels = Lanes16{lerpLanes16(texels.lo, below.lo, wy), lerpLanes16(texels.hi, below.hi, wy)};
-        }
-        if (TintKind != Tint::kNone) texels = Lanes16{scaleLanes16(texels.lo, tint), scaleLanes16(texels.hi, tint)};
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), narrow(texels));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), rows.four(weigh, static_cast<size_t>(first + i) * 4));
     }
     if (i < count) {
         shadeTextured<true, false, TintKind, true>(paint, steps, stepped(u, i, steps.du), v, count - i, out + i);
@@ -438,13 +458,7 @@ void shadeBilinearHalfSteps(const Paint& paint, Steps steps, int32_t u, int32_t 
     const __m128i wx = _mm_setr_epi16(weight, weight, weight, weight, static_cast<short>(weight + 128),
                                       static_cast<short>(weight + 128), static_cast<short>(weight + 128),
                                       static_cast<short>(weight + 128));
-    const int weightY = (v >> 8) & 0xFF;
-    const __m128i wy = _mm_set1_epi16(static_cast<short>(weightY));
-    const uint8_t* top = at.row(v >> 16);
-    const uint8_t* bottom = at.row((v >> 16) + 1);
-    const Rgba& c = paint.color;
-    const __m128i tint = TintKind == Tint::kUniform ? _mm_set1_epi16(c.a)
-                                                    : _mm_setr_epi16(c.r, c.g, c.b, c.a, c.r, c.g, c.b, c.a);
+    const BilinearRows<TintKind> rows(paint, at, v);
     // Pixel i + 2k reads texels first + k and the one after; all inside from pair
     // `from` to pair `to`.
     const int pairs = (count - i) / 2;
@@ -464,14 +478,7 @@ void shadeBilinearHalfSteps(const Paint& paint, Steps steps, int32_t u, int32_t 
     };
     int k = from;
     for (; k + 2 <= to; k += 2) {
-        const size_t texel = static_cast<size_t>(first + k) * 4;
-        Lanes16 texels = weigh(top + texel);
-        if (weightY != 0) {
-            const Lanes16 below = weigh(bottom + texel);
-            texels = Lanes16{lerpLanes16(texels.lo, below.lo, wy), lerpLanes16(texels.hi, below.hi, wy)};
-        }
-        if (TintKind != Tint::kNone) texels = Lanes16{scaleLanes16(texels.lo, tint), scaleLanes16(texels.hi, tint)};
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * k), narrow(texels));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * k), rows.four(weigh, static_cast<size_t>(first + k) * 4));
     }
     const int done = i + 2 * k;
     if (done < count) {

@@ -261,56 +261,46 @@ private:
     }
 
     bool readObject(Json::Value& slot, int depth) {
-        const char* start = at_++;
-        Json::Value object(Json::objectValue);
-        slot.swapPayload(object);
-        slot.setOffsetStart(start - begin_);
-        skipBlanks();
-        if (at_ != end_ && *at_ == '}') {
+        return readContainer(slot, Json::objectValue, '}', [&](Json::ArrayIndex) {
+            skipBlanks();
+            if (at_ == end_ || *at_ != '"') return false;
+            const char* from;
+            const char* to;
+            if (!readText(from, to)) return false;
+            // A member is filled where it stands, as the Reader fills it; of one
+            // name given twice, the last value stays.
+            Json::Value* member =
+                decoded_.empty() ? slot.demand(from, to) : slot.demand(decoded_.data(), decoded_.data() + decoded_.size());
+            skipBlanks();
+            if (at_ == end_ || *at_ != ':') return false;
             ++at_;
-        } else {
-            for (;;) {
-                skipBlanks();
-                if (at_ == end_ || *at_ != '"') return false;
-                const char* from;
-                const char* to;
-                if (!readText(from, to)) return false;
-                // A member is filled where it stands, as the Reader fills it; of
-                // one name given twice, the last value stays.
-                Json::Value* member =
-                    decoded_.empty() ? slot.demand(from, to) : slot.demand(decoded_.data(), decoded_.data() + decoded_.size());
-                skipBlanks();
-                if (at_ == end_ || *at_ != ':') return false;
-                ++at_;
-                if (!readValue(*member, depth)) return false;
-                skipBlanks();
-                if (at_ == end_) return false;
-                if (*at_ == '}') {
-                    ++at_;
-                    break;
-                }
-                if (*at_ != ',') return false;
-                ++at_;
-            }
-        }
-        slot.setOffsetLimit(at_ - begin_);
-        return true;
+            return readValue(*member, depth);
+        });
     }
 
     bool readArray(Json::Value& slot, int depth) {
+        return readContainer(slot, Json::arrayValue, ']',
+                             [&](Json::ArrayIndex index) { return readValue(slot[index], depth); });
+    }
+
+    // An object or an array from its opening bracket on: `slot` becomes one of
+    // `type`, and readElement(index) reads each of its members or elements up to
+    // the comma or the `close` after it.
+    template <class ReadElement>
+    bool readContainer(Json::Value& slot, Json::ValueType type, char close, ReadElement readElement) {
         const char* start = at_++;
-        Json::Value array(Json::arrayValue);
-        slot.swapPayload(array);
+        Json::Value container(type);
+        slot.swapPayload(container);
         slot.setOffsetStart(start - begin_);
         skipBlanks();
-        if (at_ != end_ && *at_ == ']') {
+        if (at_ != end_ && *at_ == close) {
             ++at_;
         } else {
             for (Json::ArrayIndex index = 0;; ++index) {
-                if (!readValue(slot[index], depth)) return false;
+                if (!readElement(index)) return false;
                 skipBlanks();
                 if (at_ == end_) return false;
-                if (*at_ == ']') {
+                if (*at_ == close) {
                     ++at_;
                     break;
                 }

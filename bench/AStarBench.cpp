@@ -1,11 +1,12 @@
 // The map path finder on the largest map it takes (150 x 100 cells, which fill
 // its 200 x 200 table of logic points), against a textbook A* written here with
 // the same step costs, turn penalty and estimate over plain arrays and a binary
-// heap with lazy deletion. Like the finder, the textbook search marks its open and
-// closed points with the search's round number, so neither clears a table before
-// a search. Each case reports the finder's time per search, the ratio of its time
-// to the textbook's, and both searches' expansions, path points and costs; where
-// the two disagree the case fails.
+// heap with lazy deletion. Like the finder, the textbook search keeps its heap's
+// storage from search to search and marks its open and closed points with the
+// search's round number, so neither allocates nor clears a table before a
+// search; the two take turns at going first. Each case reports the finder's time
+// per search, the ratio of its time to the textbook's, and both searches'
+// expansions, path points and costs; where the two disagree the case fails.
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +16,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <queue>
 #include <utility>
 #include <vector>
 
@@ -79,20 +79,20 @@ public:
 
     void set(int x, int y, bool walkable) { walkable_[index(x, y)] = walkable; }
 
-    // The length of the path found (0 for none); counts the expansions.
-    size_t search(int startX, int startY, int endX, int endY) {
+    // The length of the path found (0 for none); counts the expansions. Called as
+    // the finder's search is, not folded into the benchmark's loop.
+    [[gnu::noinline]] size_t search(int startX, int startY, int endX, int endY) {
         nextRound();
         expansions = 0;
         cost = 0;
         const int start = index(startX, startY), end = index(endX, endY);
-        Queue queue;
+        heap_.clear();
         g_[start] = 0;
         parent_[start] = -1;
         open_[start] = round_;
-        queue.push({estimate(start, end), 0, start});
-        while (!queue.empty()) {
-            const Node node = queue.top();
-            queue.pop();
+        push({estimate(start, end), 0, start});
+        while (!heap_.empty()) {
+            const Node node = pop();
             if (closed_[node.index] == round_ || node.g != g_[node.index]) continue;
             closed_[node.index] = round_;
             ++expansions;
@@ -102,7 +102,7 @@ public:
                 for (int i = end; i >= 0; i = parent_[i]) ++length;
                 return length;
             }
-            expand(node.index, end, queue);
+            expand(node.index, end);
         }
         return 0;
     }
@@ -117,7 +117,18 @@ private:
         int index;
         bool operator<(const Node& o) const { return f > o.f || (f == o.f && g < o.g); }
     };
-    using Queue = std::priority_queue<Node>;
+
+    // The heap's front is the node of lowest F (on a tie, highest G).
+    void push(const Node& node) {
+        heap_.push_back(node);
+        std::push_heap(heap_.begin(), heap_.end());
+    }
+    Node pop() {
+        std::pop_heap(heap_.begin(), heap_.end());
+        const Node node = heap_.back();
+        heap_.pop_back();
+        return node;
+    }
 
     // A point is open or closed in this search when it carries this round's number;
     // the tables are cleared only when the numbers wrap.
@@ -137,7 +148,7 @@ private:
         return static_cast<long long>(1000 * (std::fabs(dx - dy) + 1.414 * std::min(dx, dy)));
     }
 
-    void expand(int from, int end, Queue& queue) {
+    void expand(int from, int end) {
         const int x = xOf(from), y = yOf(from), parent = parent_[from];
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
@@ -151,7 +162,7 @@ private:
                     open_[next] = round_;
                     g_[next] = g;
                     parent_[next] = from;
-                    queue.push({g + estimate(next, end), g, next});
+                    push({g + estimate(next, end), g, next});
                 }
             }
         }
@@ -164,6 +175,7 @@ private:
     uint32_t round_ = 0;
     std::vector<uint32_t> closed_;
     std::vector<uint32_t> open_;
+    std::vector<Node> heap_;
 };
 
 // Both finders over one map, built once per layout.
@@ -210,17 +222,34 @@ void BM_MapSearch(benchmark::State& state, Case c) {
     const Point to = c.layout == Layout::Ring ? kRingCentre : logicOf(c.toColumn, c.toRow);
     double ours = 0, theirs = 0;
     size_t points = 0, textbookPoints = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+    // The two take turns at going first, so that neither gains from what the
+    // other left in the caches.
+    bool finderFirst = true;
+    auto finderSearch = [&] {
+        const auto start = std::chrono::steady_clock::now();
         const std::vector<Point> path = world.finder->doSearchPath(from, to, false, false);
-        const auto t1 = std::chrono::steady_clock::now();
-        textbookPoints = world.textbook->search(int(from.x), int(from.y), int(to.x), int(to.y));
-        const auto t2 = std::chrono::steady_clock::now();
+        const double took = seconds(std::chrono::steady_clock::now() - start);
         benchmark::DoNotOptimize(path.data());
         points = path.size();
-        ours += seconds(t1 - t0);
-        theirs += seconds(t2 - t1);
-        state.SetIterationTime(seconds(t1 - t0));
+        return took;
+    };
+    auto textbookSearch = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        textbookPoints = world.textbook->search(int(from.x), int(from.y), int(to.x), int(to.y));
+        return seconds(std::chrono::steady_clock::now() - start);
+    };
+    for (auto _ : state) {
+        double finderTook = 0;
+        if (finderFirst) {
+            finderTook = finderSearch();
+            theirs += textbookSearch();
+        } else {
+            theirs += textbookSearch();
+            finderTook = finderSearch();
+        }
+        finderFirst = !finderFirst;
+        ours += finderTook;
+        state.SetIterationTime(finderTook);
     }
     const double expansions = world.finder->getListClose()->count();
     const Entry* end = world.finder->getEntry(int(to.x), int(to.y));

@@ -1,8 +1,8 @@
 #pragma once
-// Shared by the network benchmarks' paced variants: the director's frames stepped
-// at 60 a second of wall time, as the game's GL thread steps them. Each frame
-// waits for its turn; one that comes late runs at once, and the frames after it
-// keep their pace from there rather than catching up.
+// Shared by the benchmarks' paced variants: the director's frames stepped at 60 a
+// second of wall time, as the game's GL thread (and the desktop host) steps them.
+// Each frame waits for its turn; one that comes late runs at once, and the frames
+// after it keep their pace from there rather than catching up.
 
 #include <chrono>
 #include <thread>
@@ -18,13 +18,20 @@ public:
 
     PacedFrames() : next_(Clock::now()) {}
 
-    void step() {
+    // Waits for the frame's turn and steps it; gives the seconds the step took,
+    // the wait left out.
+    double step() {
         std::this_thread::sleep_until(next_);
+        const Clock::time_point start = Clock::now();
         engine::Director::getInstance()->mainLoop(1.0f / kFramesPerSecond);
-        next_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
         const Clock::time_point now = Clock::now();
+        next_ += tick();
         if (next_ < now) next_ = now;
+        return std::chrono::duration<double>(now - start).count();
     }
+
+    // The next frame waits a whole tick from now, as the first after a pause does.
+    void restart() { next_ = Clock::now() + tick(); }
 
     // Steps frames until `done()` holds.
     template <class Done>
@@ -33,6 +40,10 @@ public:
     }
 
 private:
+    static Clock::duration tick() {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kFramesPerSecond));
+    }
+
     Clock::time_point next_;
 };
 

@@ -374,11 +374,130 @@ void shadeBilinearLevel(const Paint& paint, Steps steps, int32_t u, int32_t v, i
         else out[i] = static_cast<Pixel>(_mm_cvtsi128_si32(packed));
     }
 }
+
+// The two texel rows a level bilinear span weighs, and its tint: four pixels at a
+// time are weighed along each row by the span's own `weigh`, then between the
+// rows (only where the row below weighs anything) and tinted.
+template <Tint TintKind>
+struct BilinearRows {
+    BilinearRows(const Paint& paint, const Sampling& at, int32_t v)
+        : top(at.row(v >> 16)),
+          bottom(at.row((v >> 16) + 1)),
+          weightY((v >> 8) & 0xFF),
+          wy(_mm_set1_epi16(static_cast<short>(weightY))),
+          tint(TintKind == Tint::kUniform ? _mm_set1_epi16(paint.color.a)
+                                          : _mm_setr_epi16(paint.color.r, paint.color.g, paint.color.b, paint.color.a,
+                                                           paint.color.r, paint.color.g, paint.color.b, paint.color.a)) {}
+
+    // The four pixels whose texels start `texel` bytes into the rows.
+    template <class Weigh>
+    [[gnu::always_inline]] __m128i four(const Weigh& weigh, size_t texel) const {
+        Lanes16 texels = weigh(top + texel);
+        if (weightY != 0) {
+            const Lanes16 below = weigh(bottom + texel);
+            texels = Lanes16{lerpLanes16(texels.lo, below.lo, wy), lerpLanes16(texels.hi, below.hi, wy)};
+        }
+        if (TintKind != Tint::kNone) texels = Lanes16{scaleLanes16(texels.lo, tint), scaleLanes16(texels.hi, tint)};
+        return narrow(texels);
+    }
+
+    const uint8_t* top;
+    const uint8_t* bottom;
+    int weightY;
+    __m128i wy;
+    __m128i tint;
+};
+
+// Bilinear sampling along a level span that steps one texel a pixel (a picture
+// shown at its size, a fraction of a texel off): every pixel weighs the same two
+// columns the same way, so four pixels are weighed at once straight from the texel
+// rows, and the row below only where it weighs anything. shadeTextured's
+// <true, false, TintKind, true> form, byte for byte; pixels whose texels the frame's
+// rectangle cuts are left to it.
+template <Tint TintKind>
+void shadeBilinearOneToOne(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
+    const Sampling at(paint, u, v);
+    const int first = u >> 16;
+    const __m128i wx = _mm_set1_epi16(static_cast<short>((u >> 8) & 0xFF));
+    const BilinearRows<TintKind> rows(paint, at, v);
+    // Pixels [from, to) read texels first + i and the one after, all inside.
+    const int from = std::clamp(at.minX - first, 0, count);
+    const int to = std::clamp(at.maxX - first, from, count);
+    if (from > 0) shadeTextured<true, false, TintKind, true>(paint, steps, u, v, from, out);
+    // Four pixels' texels and their right neighbours in 16-bit lanes, weighed.
+    auto weigh = [&wx](const uint8_t* texels) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i left = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels));
+        const __m128i right = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + 4));
+        return Lanes16{lerpLanes16(_mm_unpacklo_epi8(left, zero), _mm_unpacklo_epi8(right, zero), wx),
+                       lerpLanes16(_mm_unpackhi_epi8(left, zero), _mm_unpackhi_epi8(right, zero), wx)};
+    };
+    int i = from;
+    for (; i + 4 <= to; i += 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), rows.four(weigh, static_cast<size_t>(first + i) * 4));
+    }
+    if (i < count) {
+        shadeTextured<true, false, TintKind, true>(paint, steps, stepped(u, i, steps.du), v, count - i, out + i);
+    }
+}
+
+// The same for a span that steps half a texel a pixel (a picture magnified twice):
+// pixels go in pairs that weigh one pair of columns, the first with the weight of
+// its start, the second with half a texel more. A span that starts in the second
+// half of a texel gives its first pixel to shadeTextured, and so do pixels whose
+// texels the frame's rectangle cuts.
+template <Tint TintKind>
+void shadeBilinearHalfSteps(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
+    const Sampling at(paint, u, v);
+    int i = (u & 0x8000) ? 1 : 0;
+    if (i > count) i = count;
+    const int32_t start = stepped(u, i, steps.du);  // in the first half of its texel
+    const int first = start >> 16;
+    const short weight = static_cast<short>((start >> 8) & 0xFF);
+    // The pair's two weights in the four lanes of each pixel.
+    const __m128i wx = _mm_setr_epi16(weight, weight, weight, weight, static_cast<short>(weight + 128),
+                                      static_cast<short>(weight + 128), static_cast<short>(weight + 128),
+                                      static_cast<short>(weight + 128));
+    const BilinearRows<TintKind> rows(paint, at, v);
+    // Pixel i + 2k reads texels first + k and the one after; all inside from pair
+    // `from` to pair `to`.
+    const int pairs = (count - i) / 2;
+    const int from = std::clamp(at.minX - first, 0, pairs);
+    const int to = std::clamp(at.maxX - first, from, pairs);
+    if (i + 2 * from > 0) shadeTextured<true, false, TintKind, true>(paint, steps, u, v, i + 2 * from, out);
+    const __m128i zero = _mm_setzero_si128();
+    // Two pairs of pixels: texels k, k + 1 weighed for the first pair, k + 1, k + 2
+    // for the second.
+    auto weigh = [&](const uint8_t* texels) {
+        const __m128i three = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels)), zero);
+        const __m128i next = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels + 4)), zero);
+        // three: texels k, k + 1; next: k + 1, k + 2.
+        const __m128i leftLo = _mm_unpacklo_epi64(three, three), rightLo = _mm_unpackhi_epi64(three, three);
+        const __m128i leftHi = _mm_unpacklo_epi64(next, next), rightHi = _mm_unpackhi_epi64(next, next);
+        return Lanes16{lerpLanes16(leftLo, rightLo, wx), lerpLanes16(leftHi, rightHi, wx)};
+    };
+    int k = from;
+    for (; k + 2 <= to; k += 2) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2 * k), rows.four(weigh, static_cast<size_t>(first + k) * 4));
+    }
+    const int done = i + 2 * k;
+    if (done < count) {
+        shadeTextured<true, false, TintKind, true>(paint, steps, stepped(u, done, steps.du), v, count - done, out + done);
+    }
+}
 #endif
 
 template <bool Linear, bool Luminance, Tint TintKind>
 void shadeLevelled(const Paint& paint, Steps steps, int32_t u, int32_t v, int count, Pixel* out) {
 #if defined(__SSE2__)
+    if (Linear && !Luminance && steps.dv == 0 && steps.du == 0x10000) {
+        shadeBilinearOneToOne<TintKind>(paint, steps, u, v, count, out);
+        return;
+    }
+    if (Linear && !Luminance && steps.dv == 0 && steps.du == 0x8000) {
+        shadeBilinearHalfSteps<TintKind>(paint, steps, u, v, count, out);
+        return;
+    }
     if (Linear && !Luminance && steps.dv == 0) {
         shadeBilinearLevel<TintKind>(paint, steps, u, v, count, out);
         return;
@@ -697,6 +816,9 @@ struct Prepared {
     Steps steps;
     BlendKind kind = BlendKind::kGeneral;
     PixelRect clip;
+    // What is drawn of its spans: the clip, or a part of it (a batch drawn into a
+    // window). A span is cut to it but sampled as it is whole.
+    PixelRect window;
     int rowBegin = 0, rowEnd = 0;
     PixelRect box;  // holds every pixel it covers
 };
@@ -717,6 +839,7 @@ bool prepare(const Target& target, const Point* corners, int count, const Paint&
     }
     out.clip = target.clip.intersect(PixelRect{0, 0, target.image->width(), target.image->height()});
     if (out.clip.empty()) return false;
+    out.window = out.clip;
 
     float minY = corners[0].y, maxY = corners[0].y, minX = corners[0].x, maxX = corners[0].x;
     for (int i = 1; i < count; ++i) {
@@ -744,7 +867,10 @@ inline void spanStart(const Prepared& primitive, int row, int x, int32_t& u, int
     else u = v = 0;
 }
 
-// Calls span(row, x0, x1) for every run of covered pixels, row by row downwards.
+// Calls span(row, x0, x1, u, v) for every run of covered pixels within the
+// primitive's window, row by row downwards, with the texel coordinates under its
+// first pixel. A run that the window cuts is stepped from the first pixel of its
+// whole span, so that each pixel samples what drawing the whole span gives it.
 template <typename SpanFn>
 void forEachSpan(const Prepared& primitive, const Point* corners, int count, SpanFn span) {
     std::vector<float> many;  // many-cornered shapes only
@@ -755,7 +881,9 @@ void forEachSpan(const Prepared& primitive, const Point* corners, int count, Spa
         xs = many.data();
     }
     const PixelRect& clip = primitive.clip;
-    for (int row = primitive.rowBegin; row < primitive.rowEnd; ++row) {
+    const PixelRect& window = primitive.window;
+    const int rowBegin = std::max(primitive.rowBegin, window.y0), rowEnd = std::min(primitive.rowEnd, window.y1);
+    for (int row = rowBegin; row < rowEnd; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         int found = 0;
         for (int i = 0; i < count; ++i) {
@@ -769,7 +897,11 @@ void forEachSpan(const Prepared& primitive, const Point* corners, int count, Spa
             // Columns whose centre x + 0.5 lies in [left, right).
             const int x0 = std::max(clip.x0, static_cast<int>(std::ceil(std::max(xs[k] - 0.5f, -1e6f))));
             const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(std::min(xs[k + 1] - 0.5f, 1e6f))));
-            if (x0 < x1) span(row, x0, x1);
+            const int from = std::max(x0, window.x0), to = std::min(x1, window.x1);
+            if (from >= to) continue;
+            int32_t u, v;
+            spanStart(primitive, row, x0, u, v);
+            span(row, from, to, stepped(u, from - x0, primitive.steps.du), stepped(v, from - x0, primitive.steps.dv));
         }
     }
 }
@@ -937,9 +1069,7 @@ void fillPolygon(const Target& target, const Point* corners, int count, const Pa
 #if defined(__SSE2__)
     ++primitiveSerial;
 #endif
-    forEachSpan(primitive, corners, count, [&](int row, int x0, int x1) {
-        int32_t u, v;
-        spanStart(primitive, row, x0, u, v);
+    forEachSpan(primitive, corners, count, [&](int row, int x0, int x1, int32_t u, int32_t v) {
         writeSpan(target, primitive.paint, primitive.kind, primitive.steps, row, u, v, x0, x1);
     });
 }
@@ -963,8 +1093,16 @@ bool Batch::reads(const Image* texture) const {
 
 void Batch::flush() {
     if (primitives_.empty()) return;
-    Image* image = primitives_.front().target.image;
-    const size_t rows = static_cast<size_t>(std::max(0, image->height()));
+    Image& image = *primitives_.front().target.image;
+    draw(image, PixelRect{0, 0, image.width(), image.height()});
+    primitives_.clear();
+    corners_.clear();
+    // The picture holds more now than the last frame drawn into it.
+    forgetFrame();
+}
+
+void Batch::draw(Image& image, const PixelRect& window) {
+    const size_t rows = static_cast<size_t>(std::max(0, image.height()));
     if (covered_.size() < rows) covered_.resize(rows);
     for (size_t r = 0; r < rows; ++r) covered_[r].clear();
     pieces_.clear();
@@ -987,7 +1125,11 @@ void Batch::flush() {
     for (size_t n = 0; n < count; ++n) {
         const Held& held = primitives_[n];
         below[n] = pictures;
-        if (!prepare(held.target, corners_.data() + held.firstCorner, held.cornerCount, held.paint, prepared[n])) continue;
+        Prepared& primitive = prepared[n];
+        if (!prepare(held.target, corners_.data() + held.firstCorner, held.cornerCount, held.paint, primitive)) continue;
+        primitive.window = primitive.window.intersect(window);
+        primitive.box = primitive.box.intersect(window);
+        if (primitive.box.empty()) continue;
         drawn[n] = 1;
         whole[n] = 1;
         anyCovers = anyCovers || (seeksCovers(prepared[n]) && overlap(prepared[n].box, pictures));
@@ -1008,10 +1150,9 @@ void Batch::flush() {
         above = unite(above, primitive.box);
         whole[n] = !hidden;
         if (!hidden && !hides) continue;
-        forEachSpan(primitive, corners_.data() + held.firstCorner, held.cornerCount, [&](int row, int x0, int x1) {
+        forEachSpan(primitive, corners_.data() + held.firstCorner, held.cornerCount,
+                    [&](int row, int x0, int x1, int32_t u, int32_t v) {
             std::vector<std::pair<int, int>>& covered = covered_[static_cast<size_t>(row)];
-            int32_t u, v;
-            spanStart(primitive, row, x0, u, v);
             // What it covers matters only where nothing later does.
             covers.clear();
             auto piece = [&](int a, int b) {
@@ -1059,9 +1200,7 @@ void Batch::flush() {
 #endif
         if (whole[n]) {
             forEachSpan(primitive, corners_.data() + primitives_[n].firstCorner, primitives_[n].cornerCount,
-                        [&](int row, int x0, int x1) {
-                            int32_t u, v;
-                            spanStart(primitive, row, x0, u, v);
+                        [&](int row, int x0, int x1, int32_t u, int32_t v) {
                             writeSpan(target, primitive.paint, primitive.kind, primitive.steps, row, u, v, x0, x1);
                         });
             continue;
@@ -1072,9 +1211,156 @@ void Batch::flush() {
                       piece.x1);
         }
     }
+}
+
+// ---- frames drawn again
+
+namespace {
+
+bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool samePaint(const Paint& a, const Paint& b) {
+    return a.color == b.color && a.texture == b.texture && sameBits(a.ux, b.ux) && sameBits(a.uy, b.uy) &&
+           sameBits(a.u0, b.u0) && sameBits(a.vx, b.vx) && sameBits(a.vy, b.vy) && sameBits(a.v0, b.v0) &&
+           a.texels.x0 == b.texels.x0 && a.texels.y0 == b.texels.y0 && a.texels.x1 == b.texels.x1 &&
+           a.texels.y1 == b.texels.y1 && a.linear == b.linear && a.luminance == b.luminance &&
+           a.blend.src == b.blend.src && a.blend.dst == b.blend.dst;
+}
+
+bool sameRect(const PixelRect& a, const PixelRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
+// Every pixel a primitive with these corners may cover within `bounds`, and a
+// little more.
+PixelRect reachOf(const Point* corners, int count, const PixelRect& clip, const PixelRect& bounds) {
+    float minX = 1e6f, minY = 1e6f, maxX = -1e6f, maxY = -1e6f;
+    for (int i = 0; i < count; ++i) {
+        const Point& p = corners[i];
+        if (std::isnan(p.x) || std::isnan(p.y)) return clip.intersect(bounds);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    auto low = [](float v) { return static_cast<int>(std::floor(std::clamp(v, -1e6f, 1e6f))) - 1; };
+    auto high = [](float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e6f, 1e6f))) + 1; };
+    return PixelRect{low(minX), low(minY), high(maxX), high(maxY)}.intersect(clip).intersect(bounds);
+}
+
+long long areaOf(const PixelRect& r) {
+    return r.empty() ? 0 : static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0);
+}
+
+// Damaged rectangles kept apart while they lie apart (and few); one that reaches
+// near another joins it.
+constexpr int kNear = 8;
+constexpr size_t kMostRects = 8;
+
+void addDamage(std::vector<PixelRect>& rects, PixelRect rect) {
+    if (rect.empty()) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        const PixelRect near{rect.x0 - kNear, rect.y0 - kNear, rect.x1 + kNear, rect.y1 + kNear};
+        for (size_t i = 0; i < rects.size(); ++i) {
+            if (rects[i].intersect(near).empty()) continue;
+            rect = unite(rect, rects[i]);
+            rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(i));
+            joined = true;
+            break;
+        }
+    }
+    rects.push_back(rect);
+    if (rects.size() > kMostRects) {
+        PixelRect all;
+        for (const PixelRect& r : rects) all = unite(all, r);
+        rects.assign(1, all);
+    }
+}
+
+void fillRect(Image& image, const PixelRect& rect, const Rgba& color) {
+    const Pixel value = pack(color.r, color.g, color.b, color.a);
+    for (int y = rect.y0; y < rect.y1; ++y) {
+        uint8_t* row = image.row(y);
+        for (int x = rect.x0; x < rect.x1; ++x) store(row + 4 * x, value);
+    }
+}
+
+}  // namespace
+
+bool Batch::sameAsLast(size_t n, size_t l, const std::vector<const Image*>& changed) const {
+    const Held& a = primitives_[n];
+    const Held& b = last_[l];
+    if (a.target.image != b.target.image || !sameRect(a.target.clip, b.target.clip) ||
+        a.cornerCount != b.cornerCount || !samePaint(a.paint, b.paint)) {
+        return false;
+    }
+    for (int i = 0; i < a.cornerCount; ++i) {
+        const Point& p = corners_[a.firstCorner + static_cast<size_t>(i)];
+        const Point& q = lastCorners_[b.firstCorner + static_cast<size_t>(i)];
+        if (!sameBits(p.x, q.x) || !sameBits(p.y, q.y)) return false;
+    }
+    return !a.paint.texture || !std::binary_search(changed.begin(), changed.end(), a.paint.texture);
+}
+
+void Batch::flushFrame(Image& image, const Rgba& background, std::vector<const Image*> changed) {
+    const PixelRect bounds{0, 0, image.width(), image.height()};
+    bool whole = !lastValid_ || lastImage_ != &image || lastWidth_ != image.width() || lastHeight_ != image.height();
+    damage_.clear();
+    if (!whole) {
+        std::sort(changed.begin(), changed.end());
+        auto damageNew = [&](size_t n) {
+            const Held& held = primitives_[n];
+            addDamage(damage_, reachOf(corners_.data() + held.firstCorner, held.cornerCount, held.target.clip, bounds));
+        };
+        auto damageLast = [&](size_t l) {
+            const Held& held = last_[l];
+            addDamage(damage_, reachOf(lastCorners_.data() + held.firstCorner, held.cornerCount, held.target.clip, bounds));
+        };
+        const size_t count = primitives_.size(), lastCount = last_.size();
+        if (count == lastCount) {
+            // The same scene most often: primitive by primitive.
+            for (size_t n = 0; n < count; ++n) {
+                if (sameAsLast(n, n, changed)) continue;
+                damageNew(n);
+                damageLast(n);
+            }
+        } else {
+            // Some came or went: what lies between the same first and last ones.
+            size_t first = 0;
+            while (first < count && first < lastCount && sameAsLast(first, first, changed)) ++first;
+            size_t end = count, lastEnd = lastCount;
+            while (end > first && lastEnd > first && sameAsLast(end - 1, lastEnd - 1, changed)) --end, --lastEnd;
+            for (size_t n = first; n < end; ++n) damageNew(n);
+            for (size_t l = first; l < lastEnd; ++l) damageLast(l);
+        }
+        long long area = 0;
+        for (const PixelRect& rect : damage_) area += areaOf(rect);
+        // Most of the picture changed: drawn whole, once.
+        whole = 2 * area > areaOf(bounds);
+    }
+    if (whole) {
+        image.fill(background);
+        draw(image, bounds);
+    } else {
+        // Each damaged rectangle as the whole draw leaves it: cleared, and every
+        // primitive drawn into it.
+        for (const PixelRect& rect : damage_) {
+            fillRect(image, rect, background);
+            draw(image, rect);
+        }
+    }
+    last_.swap(primitives_);
+    lastCorners_.swap(corners_);
     primitives_.clear();
     corners_.clear();
+    lastValid_ = true;
+    lastImage_ = &image;
+    lastWidth_ = image.width();
+    lastHeight_ = image.height();
 }
+
+void Batch::forgetFrame() { lastValid_ = false; }
 
 }  // namespace raster
 }  // namespace engine

@@ -73,6 +73,10 @@ void fillPolygon(const Target& target, const Point* corners, int count, const Pa
 // byte for byte as drawing each at once makes it, so the textures held primitives
 // read must stay as they are until flush(). Primitives into a mask or a stencil are
 // not held.
+//
+// A picture drawn afresh as a frame, again and again (the director's frame), is
+// drawn with flushFrame: the primitives of the last frame are kept, and only the
+// pixels that a primitive which came, went or changed may reach are drawn again.
 class Batch {
 public:
     // False, holding nothing, when the target has a mask or a stencil. A primitive for
@@ -83,6 +87,17 @@ public:
     bool reads(const Image* texture) const;
     // Draws what is held and lets it go.
     void flush();
+
+    // Draws what is held as the next frame of `image`: the picture comes out byte
+    // for byte as filling it with `background` and flushing makes it. When the
+    // last frame drawn this way is what the picture holds (nothing drew into it
+    // since), only the pixels where the two frames' primitives differ are drawn
+    // again; a primitive that reads a texture in `changed` (pictures whose pixels
+    // changed, or which went, since that frame) differs from any other. The held
+    // primitives are kept as the last frame, and let go.
+    void flushFrame(Image& image, const Rgba& background, std::vector<const Image*> changed);
+    // The next flushFrame draws its picture whole.
+    void forgetFrame();
 
 private:
     struct Held {
@@ -97,6 +112,12 @@ private:
         int row, x0, x1;
         int32_t u, v;
     };
+    // Draws the held primitives' pixels inside `window` and no others.
+    void draw(Image& image, const PixelRect& window);
+    // Whether held primitive n is primitive l of the last frame, its texture unchanged
+    // (`changed` sorted).
+    bool sameAsLast(size_t n, size_t l, const std::vector<const Image*>& changed) const;
+
     std::vector<Held> primitives_;
     std::vector<Point> corners_;
     // Reused from flush to flush: per row of the picture, the runs [a, b) that the
@@ -104,6 +125,15 @@ private:
     std::vector<std::vector<std::pair<int, int>>> covered_;
     std::vector<Piece> pieces_;
     std::vector<size_t> firstPiece_;
+
+    // The last frame: its primitives, and the picture it was drawn into, as large
+    // as it was then.
+    std::vector<Held> last_;
+    std::vector<Point> lastCorners_;
+    bool lastValid_ = false;
+    const Image* lastImage_ = nullptr;
+    int lastWidth_ = 0, lastHeight_ = 0;
+    std::vector<PixelRect> damage_;
 };
 
 }  // namespace raster

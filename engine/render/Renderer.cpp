@@ -19,6 +19,9 @@ constexpr float kNamePixels = 10;
 const char* const kNameFont = "Arial";
 // Names of missing pictures kept as text images; the cache starts again past this.
 constexpr size_t kMaxNameImages = 256;
+// Pictures announced as changing between two frames, at most.
+constexpr size_t kMostChangedPictures = 4096;
+const Rgba kFrameBackground(0, 0, 0, 255);
 
 const BlendFunc kPremultipliedOver{gl_blend::ONE, gl_blend::ONE_MINUS_SRC_ALPHA};
 
@@ -58,7 +61,19 @@ Renderer* Renderer::getInstance() {
 }
 
 void Renderer::pictureChanging(const Image& picture) {
-    if (instance_ && instance_->held_.reads(&picture)) instance_->held_.flush();
+    if (!instance_) return;
+    Renderer& renderer = *instance_;
+    if (renderer.held_.reads(&picture)) {
+        renderer.settleFrame();
+        renderer.held_.flush();
+    }
+    // Kept for the next frame's comparison with the last; announced again and
+    // again with no frame drawn, they are forgotten with it.
+    if (renderer.changed_.size() >= kMostChangedPictures) {
+        renderer.changed_.clear();
+        renderer.held_.forgetFrame();
+    }
+    renderer.changed_.push_back(&picture);
 }
 
 void Renderer::destroyInstance() {
@@ -108,7 +123,9 @@ void Renderer::beginFrame(const GlView& view) {
     const int width = std::max(0, static_cast<int>(view.getFrameSize().width));
     const int height = std::max(0, static_cast<int>(view.getFrameSize().height));
     if (frame_.width() != width || frame_.height() != height) frame_.resize(width, height);
-    frame_.fill(Rgba(0, 0, 0, 255));
+    // The clearing waits with the drawing for the end of the frame, which draws
+    // only what changed since the last (raster::Batch::flushFrame).
+    deferred_ = true;
     // Design points to frame pixels, rows downwards from the top.
     const float sx = view.getScaleX(), sy = view.getScaleY();
     const Point origin = view.getViewPortRect().origin;
@@ -116,13 +133,27 @@ void Renderer::beginFrame(const GlView& view) {
     beginSurface(frame_, AffineTransform::make(sx, 0, 0, -sy, origin.x, designHeight * sy + origin.y));
 }
 
+void Renderer::settleFrame() const {
+    if (!deferred_) return;
+    deferred_ = false;
+    held_.forgetFrame();
+    frame_.fill(kFrameBackground);
+}
+
 void Renderer::endFrame() {
-    held_.flush();
+    if (deferred_) {
+        deferred_ = false;
+        held_.flushFrame(frame_, kFrameBackground, std::move(changed_));
+    } else {
+        held_.flush();
+    }
+    changed_.clear();
     // Render targets left begun by the frame's code stop drawing with it.
     while (depth_ > 0) endSurface();
 }
 
 const Image& Renderer::getFrame() const {
+    settleFrame();
     held_.flush();
     return frame_;
 }
@@ -232,6 +263,7 @@ void Renderer::fillPixels(const Point* pixels, int count, const raster::Paint& p
     if (to.image == &frame_) {
         if (held_.add(to, pixels, count, paint)) return;
         // Drawn at once (through a mask): after what the frame holds.
+        settleFrame();
         held_.flush();
     }
     raster::fillPolygon(to, pixels, count, paint);
@@ -301,7 +333,10 @@ const Image& Renderer::nameImage(const std::string& name) {
     auto found = nameImages_.find(name);
     if (found != nameImages_.end()) return found->second;
     if (nameImages_.size() >= kMaxNameImages) {
-        held_.flush();  // held primitives may read them
+        // Held primitives may read them, and new ones may take their places.
+        settleFrame();
+        held_.flush();
+        held_.forgetFrame();
         nameImages_.clear();
     }
     const float scale = contentScale();

@@ -57,7 +57,10 @@ public:
     // is drawn first.
     static void pictureChanging(const Image& picture);
 
-    // ---- the director's frame: cleared to opaque black at the start
+    // ---- the director's frame: cleared to opaque black at the start. Its
+    // primitives are drawn when it ends, and only where they differ from the last
+    // frame's; a primitive drawn through a mask, or a look at the frame before it
+    // ends, draws the frame whole.
     void beginFrame(const GlView& view);
     void endFrame();
     // The last frame drawn; empty before the first. Asked while a frame is being
@@ -114,12 +117,18 @@ private:
     Surface* top() const;
     raster::Target target() const;
     void fillPixels(const Point* pixels, int count, const raster::Paint& paint);
+    // The frame's clearing, when it waits still: done now, and the frame drawn whole.
+    void settleFrame() const;
     const Image& nameImage(const std::string& name);
 
     bool enabled_ = false;
-    Image frame_;
+    mutable Image frame_;
     // The frame's primitives not drawn yet; drawn by whatever needs the frame.
     mutable raster::Batch held_;
+    // The frame is not cleared yet: it is drawn over the last when it ends.
+    mutable bool deferred_ = false;
+    // Pictures announced as changing since the last frame ended.
+    std::vector<const Image*> changed_;
     // Reused from frame to frame: nothing is allocated per frame once warm.
     std::vector<std::unique_ptr<Surface>> surfaces_;
     size_t depth_ = 0;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -184,7 +186,275 @@ std::optional<std::string> plainText(const Json::Value& value) {
     return std::nullopt;
 }
 
+namespace {
+
+// The JSON that servers write (no comments, nothing after the value), read into
+// the value that jsoncpp's Reader makes of it, offsets of each value in the text
+// included, at a fraction of its cost: members and texts are taken where they lie
+// in the text, without the reader's tokens, stack and copies. Whatever it does
+// not take (a comment, an error of any kind, a surrogate pair, deep nesting, text
+// after the value) it refuses, and the text goes to jsoncpp's Reader, which has
+// the last word on all of these.
+class PlainReader {
+public:
+    PlainReader(const char* begin, const char* end) : begin_(begin), end_(end), at_(begin) {}
+
+    // Into `value` only when the whole text is read; its comments are kept.
+    bool read(Json::Value& value) {
+        Json::Value read;
+        if (!readValue(read, 0)) return false;
+        skipBlanks();
+        if (at_ != end_) return false;
+        value.swapPayload(read);
+        value.setOffsetStart(read.getOffsetStart());
+        value.setOffsetLimit(read.getOffsetLimit());
+        return true;
+    }
+
+private:
+    // Well below the depth at which jsoncpp gives up.
+    static constexpr int kMostDepth = 256;
+
+    void skipBlanks() {
+        while (at_ != end_ && (*at_ == ' ' || *at_ == '\t' || *at_ == '\r' || *at_ == '\n')) ++at_;
+    }
+
+    static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+    // The value's payload in place of `slot`'s, as jsoncpp's Reader puts each
+    // value, and where it lies in the text.
+    void place(Json::Value& slot, Json::Value&& payload, const char* start) {
+        slot.swapPayload(payload);
+        slot.setOffsetStart(start - begin_);
+        slot.setOffsetLimit(at_ - begin_);
+    }
+
+    bool readValue(Json::Value& slot, int depth) {
+        skipBlanks();
+        if (at_ == end_) return false;
+        const char* start = at_;
+        switch (*at_) {
+            case '{': return depth < kMostDepth && readObject(slot, depth + 1);
+            case '[': return depth < kMostDepth && readArray(slot, depth + 1);
+            case '"': {
+                const char* from;
+                const char* to;
+                if (!readText(from, to)) return false;
+                place(slot, decoded_.empty() ? Json::Value(from, to) : Json::Value(decoded_), start);
+                return true;
+            }
+            case 't': return readWord("true", Json::Value(true), slot);
+            case 'f': return readWord("false", Json::Value(false), slot);
+            case 'n': return readWord("null", Json::Value(), slot);
+            default:
+                if (*at_ == '-' || isDigit(*at_)) return readNumber(slot);
+                return false;
+        }
+    }
+
+    bool readWord(std::string_view word, Json::Value&& payload, Json::Value& slot) {
+        if (static_cast<size_t>(end_ - at_) < word.size() || std::memcmp(at_, word.data(), word.size()) != 0) return false;
+        const char* start = at_;
+        at_ += word.size();
+        place(slot, std::move(payload), start);
+        return true;
+    }
+
+    bool readObject(Json::Value& slot, int depth) {
+        return readContainer(slot, Json::objectValue, '}', [&](Json::ArrayIndex) {
+            skipBlanks();
+            if (at_ == end_ || *at_ != '"') return false;
+            const char* from;
+            const char* to;
+            if (!readText(from, to)) return false;
+            // A member is filled where it stands, as the Reader fills it; of one
+            // name given twice, the last value stays.
+            Json::Value* member =
+                decoded_.empty() ? slot.demand(from, to) : slot.demand(decoded_.data(), decoded_.data() + decoded_.size());
+            skipBlanks();
+            if (at_ == end_ || *at_ != ':') return false;
+            ++at_;
+            return readValue(*member, depth);
+        });
+    }
+
+    bool readArray(Json::Value& slot, int depth) {
+        return readContainer(slot, Json::arrayValue, ']',
+                             [&](Json::ArrayIndex index) { return readValue(slot[index], depth); });
+    }
+
+    // An object or an array from its opening bracket on: `slot` becomes one of
+    // `type`, and readElement(index) reads each of its members or elements up to
+    // the comma or the `close` after it.
+    template <class ReadElement>
+    bool readContainer(Json::Value& slot, Json::ValueType type, char close, ReadElement readElement) {
+        const char* start = at_++;
+        Json::Value container(type);
+        slot.swapPayload(container);
+        slot.setOffsetStart(start - begin_);
+        skipBlanks();
+        if (at_ != end_ && *at_ == close) {
+            ++at_;
+        } else {
+            for (Json::ArrayIndex index = 0;; ++index) {
+                if (!readElement(index)) return false;
+                skipBlanks();
+                if (at_ == end_) return false;
+                if (*at_ == close) {
+                    ++at_;
+                    break;
+                }
+                if (*at_ != ',') return false;
+                ++at_;
+            }
+        }
+        slot.setOffsetLimit(at_ - begin_);
+        return true;
+    }
+
+    // A text from its opening quote on: its characters [from, to) in the text
+    // when it has no escape (decoded_ left empty), else decoded into decoded_.
+    bool readText(const char*& from, const char*& to) {
+        decoded_.clear();
+        from = ++at_;
+        const char* p = at_;
+        while (p != end_ && *p != '"' && *p != '\\') ++p;
+        if (p == end_) return false;
+        if (*p == '"') {
+            to = p;
+            at_ = p + 1;
+            return true;
+        }
+        // Escapes: decoded as the Reader decodes them.
+        decoded_.assign(from, p);
+        while (p != end_) {
+            const char c = *p++;
+            if (c == '"') {
+                // Never empty: an escape decodes to at least one character.
+                at_ = p;
+                return true;
+            }
+            if (c != '\\') {
+                decoded_ += c;
+                continue;
+            }
+            if (p == end_) return false;
+            switch (*p++) {
+                case '"': decoded_ += '"'; break;
+                case '/': decoded_ += '/'; break;
+                case '\\': decoded_ += '\\'; break;
+                case 'b': decoded_ += '\b'; break;
+                case 'f': decoded_ += '\f'; break;
+                case 'n': decoded_ += '\n'; break;
+                case 'r': decoded_ += '\r'; break;
+                case 't': decoded_ += '\t'; break;
+                case 'u': {
+                    unsigned code = 0;
+                    for (int i = 0; i < 4; ++i, ++p) {
+                        if (p == end_) return false;
+                        const char h = *p;
+                        const int digit = isDigit(h) ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                                                             : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+                        if (digit < 0) return false;
+                        code = code * 16 + static_cast<unsigned>(digit);
+                    }
+                    // The first half of a pair is left to the Reader.
+                    if (code >= 0xD800 && code <= 0xDBFF) return false;
+                    appendUtf8(code);
+                    break;
+                }
+                default: return false;
+            }
+        }
+        return false;
+    }
+
+    // A code point below 0x10000 as UTF-8, as the Reader writes it.
+    void appendUtf8(unsigned code) {
+        if (code <= 0x7F) {
+            decoded_ += static_cast<char>(code);
+        } else if (code <= 0x7FF) {
+            decoded_ += static_cast<char>(0xC0 | (0x1F & (code >> 6)));
+            decoded_ += static_cast<char>(0x80 | (0x3F & code));
+        } else {
+            decoded_ += static_cast<char>(0xE0 | (0xF & (code >> 12)));
+            decoded_ += static_cast<char>(0x80 | (0x3F & (code >> 6)));
+            decoded_ += static_cast<char>(0x80 | (0x3F & code));
+        }
+    }
+
+    // A number as the Reader takes it: a minus or a digit, digits, a fraction and
+    // an exponent; a whole number that fits 64 bits as an integer (unsigned only
+    // past the int range or the signed 64-bit one), anything else as a double
+    // read by a stream.
+    bool readNumber(Json::Value& slot) {
+        const char* start = at_;
+        const char* p = at_ + 1;
+        auto digits = [this](const char* q) {
+            while (q != end_ && isDigit(*q)) ++q;
+            return q;
+        };
+        p = digits(p);
+        if (p != end_ && *p == '.') p = digits(p + 1);
+        if (p != end_ && (*p == 'e' || *p == 'E')) {
+            ++p;
+            if (p != end_ && (*p == '+' || *p == '-')) ++p;
+            p = digits(p);
+        }
+        at_ = p;
+
+        const char* current = start;
+        const bool negative = *current == '-';
+        if (negative) ++current;
+        const Json::LargestUInt most =
+            negative ? Json::LargestUInt(Json::Value::maxLargestInt) + 1 : Json::Value::maxLargestUInt;
+        const Json::LargestUInt threshold = most / 10;
+        Json::LargestUInt number = 0;
+        bool whole = true;
+        while (current < p) {
+            const char c = *current++;
+            if (!isDigit(c)) {
+                whole = false;
+                break;
+            }
+            const auto digit = static_cast<unsigned>(c - '0');
+            if (number >= threshold && (number > threshold || current != p || digit > most % 10)) {
+                whole = false;
+                break;
+            }
+            number = number * 10 + digit;
+        }
+        if (!whole) {
+            double real = 0;
+            std::istringstream stream(std::string(start, p));
+            if (!(stream >> real)) return false;
+            place(slot, Json::Value(real), start);
+        } else if (negative && number == most) {
+            place(slot, Json::Value(Json::Value::minLargestInt), start);
+        } else if (negative) {
+            place(slot, Json::Value(-static_cast<Json::LargestInt>(number)), start);
+        } else if (number <= static_cast<Json::LargestUInt>(Json::Value::maxInt)) {
+            place(slot, Json::Value(static_cast<Json::LargestInt>(number)), start);
+        } else {
+            place(slot, Json::Value(number), start);
+        }
+        return true;
+    }
+
+    const char* begin_;
+    const char* end_;
+    const char* at_;
+    std::string decoded_;
+};
+
+}  // namespace
+
 bool parse(std::string_view text, Json::Value& value) {
+    try {
+        if (PlainReader(text.data(), text.data() + text.size()).read(value)) return true;
+    } catch (const std::exception&) {
+        // Left to the Reader, which meets the same.
+    }
     try {
         // The range form: the string form would first copy the whole text.
         Json::Reader reader;

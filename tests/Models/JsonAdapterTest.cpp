@@ -2,8 +2,13 @@
 
 #include <cfloat>
 #include <climits>
+#include <cstring>
+#include <initializer_list>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <json/reader.h>
 
 #include "Models/JsonAdapter.h"
 #include "RecordTestSupport.h"
@@ -157,6 +162,227 @@ TEST(JsonAdapterParse, KeepsCommentsAndReadsTheValue) {
     ASSERT_TRUE(json::parse("// reply\n{\"status\": 0 /* ok */}", v));
     EXPECT_EQ(json::asInt(json::member(v, "status")), 0);
     EXPECT_TRUE(v.hasComment(Json::commentBefore));
+}
+
+// ---- the parse against jsoncpp's own Reader, which it must match for any text
+
+// Both values alike in every part the Reader sets: kind (int, unsigned and real
+// apart), payload, member names, comments and the offsets of each value.
+::testing::AssertionResult sameValue(const Json::Value& a, const Json::Value& b, const std::string& at = "root") {
+    auto differ = [&at](const std::string& what) { return ::testing::AssertionFailure() << at << ": " << what; };
+    if (a.type() != b.type()) return differ("kinds " + std::to_string(a.type()) + " and " + std::to_string(b.type()));
+    if (a.getOffsetStart() != b.getOffsetStart() || a.getOffsetLimit() != b.getOffsetLimit()) return differ("offsets");
+    for (Json::CommentPlacement place : {Json::commentBefore, Json::commentAfterOnSameLine, Json::commentAfter}) {
+        if (a.getComment(place) != b.getComment(place)) return differ("comments");
+    }
+    switch (a.type()) {
+        case Json::intValue:
+            if (a.asLargestInt() != b.asLargestInt()) return differ("integers");
+            break;
+        case Json::uintValue:
+            if (a.asLargestUInt() != b.asLargestUInt()) return differ("unsigned integers");
+            break;
+        case Json::realValue: {
+            const double x = a.asDouble(), y = b.asDouble();
+            if (std::memcmp(&x, &y, sizeof x) != 0) return differ("reals");
+            break;
+        }
+        case Json::booleanValue:
+            if (a.asBool() != b.asBool()) return differ("booleans");
+            break;
+        case Json::stringValue: {
+            const char *aBegin, *aEnd, *bBegin, *bEnd;
+            a.getString(&aBegin, &aEnd);
+            b.getString(&bBegin, &bEnd);
+            if (std::string(aBegin, aEnd) != std::string(bBegin, bEnd)) return differ("texts");
+            break;
+        }
+        case Json::arrayValue:
+        case Json::objectValue: {
+            if (a.size() != b.size()) return differ("sizes");
+            for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+                if (a.isObject() && i.name() != j.name()) return differ("member names");
+                const std::string next = at + "/" + (a.isObject() ? i.name() : std::to_string(i.index()));
+                if (::testing::AssertionResult same = sameValue(*i, *j, next); !same) return same;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The parse and the Reader on one text, each into a value that held something
+// before, with a comment: what they answer and what they leave agree.
+::testing::AssertionResult parsesAsTheReader(const std::string& text) {
+    auto before = [] {
+        Json::Value held("held before");
+        held.setComment(std::string("// before"), Json::commentBefore);
+        return held;
+    };
+    Json::Value ours = before(), theirs = before();
+    const bool parsed = json::parse(text, ours);
+    bool read = false;
+    try {
+        Json::Reader reader;
+        read = reader.parse(text.data(), text.data() + text.size(), theirs, true);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    if (parsed != read) {
+        return ::testing::AssertionFailure() << "parsed " << parsed << ", the Reader " << read << " for " << text;
+    }
+    ::testing::AssertionResult same = sameValue(ours, theirs);
+    if (!same) same << " for " << text;
+    return same;
+}
+
+TEST(JsonAdapterParse, ReadsEveryFormAsJsoncppsReaderDoes) {
+    const std::string nul(1, '\0');
+    const std::vector<std::string> texts = {
+        "{}", "[]", " [ ] ", "\t\r\n{ \"k\" : [ true , false , null ] }\n", "5", "\"x\"", "null",
+        // numbers at the kinds' limits, and the forms the Reader takes or refuses
+        "0", "-0", "007", "-", "--1", "1.", "1.e5", "-.5", "1e", "1e+", "1E-3", "2.5e+10", "1.2.3",
+        "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "9223372036854775807",
+        "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "18446744073709551615",
+        "18446744073709551616", "1e999", "[1e-999]", "12345678901234567890123",
+        // texts: escapes of every kind, pairs, halves of pairs, bytes as they come
+        "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"", "\"\\u00e9\\u4e2d\\u0000\\u007F\\u0800\"", "\"\\ud83d\\ude00\"",
+        "\"\\udc00\"", "\"\\ud800\"", "\"\\ud800\\u0041\"", "\"\\ud800x\"", "\"\\u12\"", "\"\\u12g4\"", "\"\\x\"",
+        "\"\\\"", "\"abc", "\"\xe4\xb8\xad\xff\"", "\"a" + nul + "b\"", "[1]" + nul, nul + "[1]", "\"\\",
+        // objects: names twice, empty names, the Reader's own turns
+        "{\"a\":1,\"a\":{\"b\":2}}", "{\"a\":{\"b\":2},\"a\":3}", "{\"\":1}", "{\"\":1,}", "{\"a\":1,}", "{,}",
+        "{\"a\" 1}", "{\"a\":}", "{\"a\":1 \"b\":2}", "{1:2}", "{\"a\\u0041\":1,\"aA\":2}", "{\"k\\n\":[]}",
+        // arrays
+        "[1,]", "[,1]", "[1,2]]", "[[[]]]", "[1 2]", "[\"a\",{\"b\":[null,true]}]",
+        // words, comments and what follows the value
+        "tru", "truex", "nul", "nulll", "false", "[1] x", "[1] // after", "/* before */ [1]", "[1, /* in */ 2]",
+        "{\"a\": 1 // end\n}", "[1]   ", "", "   ", "{",
+        // nesting around the depth the parse leaves to the Reader
+        std::string(255, '[') + std::string(255, ']'), std::string(256, '[') + std::string(256, ']'),
+        std::string(300, '[') + std::string(300, ']'), std::string(1500, '[') + std::string(1500, ']'),
+    };
+    for (const std::string& text : texts) EXPECT_TRUE(parsesAsTheReader(text));
+}
+
+// Random documents, most of them well formed, with the faults and oddities above
+// scattered through them.
+class Scribbler {
+public:
+    explicit Scribbler(unsigned seed) : random_(seed) {}
+
+    std::string document() {
+        std::string text;
+        blanks(text);
+        value(text, 0);
+        blanks(text);
+        if (chance(3)) text += pickOf({"x", "// c", "]", ",1", std::string(1, '\0')});
+        if (chance(3) && !text.empty()) text.erase(static_cast<size_t>(pick(0, static_cast<int>(text.size()) - 1)), 1);
+        return text;
+    }
+
+private:
+    int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool chance(int percent) { return pick(0, 99) < percent; }
+    std::string pickOf(std::initializer_list<std::string> options) {
+        return *(options.begin() + pick(0, static_cast<int>(options.size()) - 1));
+    }
+
+    void blanks(std::string& text) {
+        if (chance(60)) return;
+        for (int i = pick(1, 3); i > 0; --i) text += pickOf({" ", "\t", "\r", "\n", chance(5) ? "\v" : " "});
+        if (chance(2)) text += "/* c */";
+    }
+
+    void value(std::string& text, int depth) {
+        const int kind = depth > 6 ? pick(2, 5) : pick(0, 5);
+        switch (kind) {
+            case 0: {
+                text += '{';
+                const int members = pick(0, 4);
+                for (int i = 0; i < members; ++i) {
+                    blanks(text);
+                    quoted(text, chance(20));
+                    blanks(text);
+                    if (!chance(2)) text += ':';
+                    value(text, depth + 1);
+                    if (i + 1 < members && !chance(2)) text += ',';
+                }
+                if (chance(3)) text += ',';
+                blanks(text);
+                if (!chance(2)) text += '}';
+                break;
+            }
+            case 1: {
+                text += '[';
+                const int elements = pick(0, 4);
+                for (int i = 0; i < elements; ++i) {
+                    value(text, depth + 1);
+                    if (i + 1 < elements && !chance(2)) text += ',';
+                }
+                if (chance(3)) text += ',';
+                blanks(text);
+                if (!chance(2)) text += ']';
+                break;
+            }
+            case 2: quoted(text, false); break;
+            case 3: number(text); break;
+            default: text += pickOf({"true", "false", "null", "tru", "nul", "falsey"}); break;
+        }
+        blanks(text);
+    }
+
+    void quoted(std::string& text, bool fromFew) {
+        text += '"';
+        const int length = pick(0, fromFew ? 2 : 8);
+        for (int i = 0; i < length; ++i) {
+            switch (pick(0, 9)) {
+                case 0: text += pickOf({"\\\"", "\\\\", "\\/", "\\b", "\\f", "\\n", "\\r", "\\t", "\\q"}); break;
+                case 1: {
+                    static const char* const units[] = {"0041", "00e9", "4e2d", "0000", "d83d", "de00", "dbff",
+                                                        "dc00", "ffff", "12",   "zz00", "D83D"};
+                    text += "\\u";
+                    text += units[pick(0, 11)];
+                    break;
+                }
+                case 2: text += static_cast<char>(pick(0x80, 0xff)); break;
+                case 3: text += static_cast<char>(pick(0, 31)); break;
+                default: text += static_cast<char>(pick('a', 'e')); break;
+            }
+        }
+        if (!chance(2)) text += '"';
+    }
+
+    void number(std::string& text) {
+        switch (pick(0, 5)) {
+            case 0: text += std::to_string(pick(-1000, 1000)); break;
+            case 1:
+                text += pickOf({"2147483647", "2147483648", "-2147483648", "-2147483649", "9223372036854775807",
+                                "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+                                "18446744073709551615", "18446744073709551616", "007", "-0", "-"});
+                break;
+            case 2: text += std::to_string(pick(-99, 99)) + "." + std::to_string(pick(0, 999)); break;
+            case 3: text += std::to_string(pick(1, 9)) + pickOf({"e", "E"}) + pickOf({"", "+", "-"}) + std::to_string(pick(0, 400)); break;
+            case 4: text += pickOf({"1.", "1.e5", "1e", "1e+", "-.5", "1.2.3", "--1", "0x10"}); break;
+            default: text += std::to_string(pick(0, 9)); break;
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+TEST(JsonAdapterParse, GivesWhatJsoncppsReaderGivesForRandomDocuments) {
+    Scribbler scribbler(20261229);
+    int read = 0;
+    for (int n = 0; n < 20000; ++n) {
+        const std::string text = scribbler.document();
+        ASSERT_TRUE(parsesAsTheReader(text)) << "document " << n;
+        Json::Value value;
+        read += json::parse(text, value);
+    }
+    // Most are well formed, so that the values themselves are compared.
+    EXPECT_GT(read, 6000);
 }
 
 TEST(JsonAdapterStyledText, IsTheClassicLayout) {

@@ -1,8 +1,9 @@
 // The rasterizer against its one-pixel arithmetic: random polygons, paints, blends,
-// clips, masks and stencils drawn by raster::fillPolygon, and random stacks of
+// clips, masks and stencils drawn by raster::fillPolygon, random stacks of
 // primitives drawn through raster::Batch (which leaves out what later opaque art
-// covers), must give the bytes that shading and blending each pixel on its own
-// gives. The reference below is written from the rules (coverage of pixel centres,
+// covers), and random frames drawn again over the last (which draw only where
+// primitives came, went or changed) must give the bytes that shading and blending
+// each pixel on its own gives. The reference below is written from the rules (coverage of pixel centres,
 // 16.16 texel steps from each span's first pixel, bilinear weights of 8 bits,
 // products of bytes rounded to the nearest), not from the rasterizer's fast paths.
 
@@ -351,6 +352,186 @@ TEST(RasterTest, ABatchHoldsNothingDrawnThroughAMaskOrIntoAStencilAndKnowsTheTex
     EXPECT_FALSE(batch.reads(&other));
     batch.flush();
     EXPECT_FALSE(batch.reads(&texture));
+}
+
+// A frame's stack: its primitives, those beneath that stay as they are first.
+struct Frame {
+    std::vector<Case> under;
+    std::vector<Case> cases;
+
+    void add(raster::Batch& batch, Image& picture) const {
+        for (const std::vector<Case>* stack : {&under, &cases}) {
+            for (const Case& c : *stack) {
+                ASSERT_TRUE(batch.add(raster::Target{&picture, c.clip}, c.corners.data(),
+                                      static_cast<int>(c.corners.size()), c.paint));
+            }
+        }
+    }
+    Image expected(int width, int height, const Rgba& background) const {
+        Image picture(width, height);
+        picture.fill(background);
+        for (const std::vector<Case>* stack : {&under, &cases}) {
+            for (const Case& c : *stack) referenceFill(raster::Target{&picture, c.clip}, c.corners, c.paint);
+        }
+        return picture;
+    }
+};
+
+TEST(RasterTest, FramesDrawnOverTheLastGiveTheBytesOfAWholeDrawWhatEverCameWentOrChanged) {
+    // Large beside its primitives, so that most frames draw again a part of it.
+    constexpr int kWidth = 160, kHeight = 120;
+    const Rgba background(10, 20, 30, 255);
+    Pictures pictures(1229);
+    std::vector<Image> art = textures(pictures);
+    auto randomCase = [&] {
+        Case made = ::randomCase(pictures, art, kWidth, kHeight);
+        if (pictures.chance(40)) made.paint.color = Rgba(255, 255, 255, 255);
+        if (pictures.chance(40)) made.paint.blend = BlendFunc{};
+        return made;
+    };
+    Frame frame;
+    for (int i = 0; i < 8; ++i) frame.cases.push_back(randomCase());
+    // Beneath them a picture magnified by a scale no 16.16 step holds exactly, across
+    // the whole frame: the parts drawn again must sample it as its whole spans do.
+    Image wide(40, 30);
+    pictures.scribble(wide);
+    Case under;
+    under.paint.texture = &wide;
+    under.paint.texels = raster::PixelRect{0, 0, 40, 30};
+    under.paint.color = Rgba(255, 255, 255, 255);
+    under.paint.linear = true;
+    under.paint.ux = under.paint.vy = 1 / 4.111f;
+    under.paint.u0 = 0.3f;
+    under.paint.v0 = 0.7f;
+    under.paint.blend = BlendFunc{gl_blend::ONE, gl_blend::ONE_MINUS_SRC_ALPHA};
+    under.corners = {Point(0, 0), Point(kWidth, 0), Point(kWidth, kHeight), Point(0, kHeight)};
+    under.clip = raster::PixelRect{0, 0, kWidth, kHeight};
+    frame.under.push_back(under);
+    raster::Batch batch;
+    Image shown(kWidth, kHeight);
+    pictures.scribble(shown);
+    for (int n = 0; n < 1500; ++n) {
+        std::vector<const Image*> changed;
+        const int edits = pictures.chance(15) ? 0 : pictures.pick(1, 3);
+        for (int e = 0; e < edits; ++e) {
+            const int count = static_cast<int>(frame.cases.size());
+            const int at = count > 0 ? pictures.pick(0, count - 1) : 0;
+            switch (pictures.pick(0, 5)) {
+                case 0:  // one comes
+                    frame.cases.insert(frame.cases.begin() + pictures.pick(0, count), randomCase());
+                    break;
+                case 1:  // one goes
+                    if (count > 0) frame.cases.erase(frame.cases.begin() + at);
+                    break;
+                case 2:  // one becomes another
+                    if (count > 0) frame.cases[static_cast<size_t>(at)] = randomCase();
+                    break;
+                case 3:  // one moves a little, maybe by less than a pixel
+                    if (count > 0) {
+                        const Point by(pictures.real(-2, 2), pictures.chance(50) ? 0 : pictures.real(-2, 2));
+                        for (Point& corner : frame.cases[static_cast<size_t>(at)].corners) corner = corner + by;
+                    }
+                    break;
+                case 4: {  // a picture's pixels change
+                    Image& picture = art[static_cast<size_t>(pictures.pick(0, static_cast<int>(art.size()) - 1))];
+                    pictures.scribble(picture);
+                    changed.push_back(&picture);
+                    break;
+                }
+                default:  // one's tint changes
+                    if (count > 0) frame.cases[static_cast<size_t>(at)].paint.color = pictures.color();
+                    break;
+            }
+        }
+        frame.add(batch, shown);
+        batch.flushFrame(shown, background, changed);
+        ASSERT_TRUE(batch.empty());
+        ASSERT_EQ(firstDifference(shown, frame.expected(kWidth, kHeight, background)), -1) << "frame " << n;
+    }
+}
+
+TEST(RasterTest, AFrameDrawsAgainOnlyWhereItsPrimitivesDifferFromTheLast) {
+    constexpr int kWidth = 40, kHeight = 20;
+    const Rgba background(0, 0, 0, 255);
+    const Rgba marker(255, 0, 255, 255);
+    Image left(4, 4), right(4, 4);
+    left.fill(Rgba(0, 0, 255, 255));
+    right.fill(Rgba(0, 255, 0, 255));
+    right.row(0)[0] = 7;  // not flat: drawn from its texels
+    // Each picture shown one texel to a pixel at its own place.
+    auto shown = [](const Image* texture, float x) {
+        Case c;
+        c.paint.texture = texture;
+        c.paint.texels = raster::PixelRect{0, 0, 4, 4};
+        c.paint.color = Rgba(255, 255, 255, 255);
+        c.paint.ux = c.paint.vy = 1;
+        c.paint.u0 = -x;
+        c.paint.blend = BlendFunc{gl_blend::ONE, gl_blend::ONE_MINUS_SRC_ALPHA};
+        c.corners = {Point(x, 0), Point(x + 4, 0), Point(x + 4, 4), Point(x, 4)};
+        c.clip = raster::PixelRect{0, 0, kWidth, kHeight};
+        return c;
+    };
+    Frame frame;
+    frame.cases = {shown(&left, 2), shown(&right, 30)};
+    raster::Batch batch;
+    Image picture(kWidth, kHeight);
+    auto mark = [&](int x, int y) { std::copy(&marker.r, &marker.r + 4, picture.row(y) + 4 * x); };
+    auto marked = [&](int x, int y) { return picture.pixel(x, y) == marker; };
+    auto draw = [&](std::vector<const Image*> changed = {}) {
+        frame.add(batch, picture);
+        batch.flushFrame(picture, background, std::move(changed));
+    };
+
+    draw();  // the first frame is drawn whole
+    EXPECT_EQ(firstDifference(picture, frame.expected(kWidth, kHeight, background)), -1);
+    mark(3, 2);    // on the left picture
+    mark(31, 2);   // on the right one
+    mark(16, 15);  // on the background, far from both
+    draw();        // the same frame: nothing is drawn
+    EXPECT_TRUE(marked(3, 2) && marked(31, 2) && marked(16, 15));
+
+    // The right picture moves: where it was and where it is are drawn.
+    frame.cases[1] = shown(&right, 34);
+    draw();
+    EXPECT_TRUE(marked(3, 2));
+    EXPECT_FALSE(marked(31, 2));
+    EXPECT_TRUE(marked(16, 15));
+    EXPECT_EQ(picture.pixel(34, 0), Rgba(7, 255, 0, 255));
+    EXPECT_EQ(picture.pixel(30, 0), background);
+
+    // The left picture's pixels change: its place is drawn again.
+    mark(31, 2);
+    left.fill(Rgba(255, 255, 0, 255));
+    draw({&left});
+    EXPECT_EQ(picture.pixel(3, 2), Rgba(255, 255, 0, 255));
+    EXPECT_TRUE(marked(31, 2) && marked(16, 15));
+
+    // One more primitive: the ones after it are compared from the end.
+    mark(3, 2);
+    frame.cases.insert(frame.cases.begin(), shown(&right, 14));
+    draw();
+    EXPECT_TRUE(marked(3, 2) && marked(31, 2));
+    EXPECT_EQ(picture.pixel(15, 1), Rgba(0, 255, 0, 255));
+
+    // Something drawn into the picture between frames, or a frame forgotten,
+    // draws the next one whole.
+    const Case over = shown(&right, 16);
+    ASSERT_TRUE(batch.add(raster::Target{&picture, over.clip}, over.corners.data(), 4, over.paint));
+    batch.flush();
+    draw();
+    EXPECT_EQ(firstDifference(picture, frame.expected(kWidth, kHeight, background)), -1);
+    mark(16, 15);
+    batch.forgetFrame();
+    draw();
+    EXPECT_FALSE(marked(16, 15));
+    // And so does a picture of another size.
+    Image larger(kWidth + 1, kHeight);
+    frame.add(batch, larger);
+    batch.flushFrame(larger, background, {});
+    EXPECT_EQ(larger.pixel(kWidth, 0), background);
+    mark(16, 15);
+    draw();
+    EXPECT_FALSE(marked(16, 15));
 }
 
 }  // namespace

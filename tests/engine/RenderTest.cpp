@@ -3,7 +3,9 @@
 // scene. Pictures are small PNGs written here with libpng; textures are sampled
 // nearest (alias) where a test reads single texels.
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -888,6 +890,99 @@ TEST_F(RenderTest, WithDrawingOffAFrameDrawsNothing) {
     Renderer::getInstance()->setDrawingEnabled(true);
     EXPECT_TRUE(near(drawnAt(Point(90, 110)), kRed));
     EXPECT_TRUE(near(pixelAt(Point(300, 300)), kRed));
+}
+
+// ---- frames drawn over the last
+
+TEST_F(RenderTest, EachFrameShowsWhatDrawingItWholeShowsWhateverChangedSinceTheLast) {
+    ColorLayer* backdropLayer = backdrop(Rgba(20, 40, 60, 255));
+    Sprite* still = spriteOf("quadrants.png", quadrants(), Point(200, 150), 12.3f);
+    Sprite* moving = spriteOf("moving.png", quadrants(), Point(400, 100), 7);
+    ASSERT_TRUE(still && moving);
+    still->getTexture()->setAntiAliasTexParameters();
+    TtfLabel* label = TtfLabel::create("one", "Arial", 20);
+    label->setPosition(300, 250);
+    runningScene()->addChild(label);
+    // A picture drawn anew in every visit, as the stroked label's is.
+    struct Painter : Node {
+        RenderTarget* target = RenderTarget::create(20, 20);
+        Rgba color = kGreen;
+        void visit() override {
+            target->beginWithClear(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1);
+            target->end();
+            Node::visit();
+        }
+    };
+    Painter* painter = new Painter();
+    painter->init();
+    painter->target->retain();
+    painter->addChild(painter->target->getSprite());
+    painter->setPosition(100, 250);
+    runningScene()->addChild(painter);
+    painter->release();
+    ClipNode* clipper = nullptr;
+
+    const struct Edit {
+        const char* what;
+        std::function<void()> make;
+    } edits[] = {
+        {"nothing", [] {}},
+        {"a sprite moves by less than a point", [&] { moving->setPosition(400.3f, 100); }},
+        {"a sprite moves far", [&] { moving->setPosition(100, 50); }},
+        {"a label's text", [&] { label->setString("two words"); }},
+        {"a render target's picture", [&] { painter->color = kRed; }},
+        {"a sprite goes", [&] { moving->setVisible(false); }},
+        {"a sprite comes back, turned", [&] {
+             moving->setVisible(true);
+             moving->setRotation(30);
+         }},
+        {"a sprite's opacity", [&] { still->setOpacity(100); }},
+        {"a clipper comes", [&] {
+             clipper = ClipNode::create(ColorLayer::create(kWhite, 50, 50));
+             clipper->retain();
+             clipper->addChild(ColorLayer::create(kBlue));
+             clipper->setPosition(600, 300);
+             runningScene()->addChild(clipper);
+         }},
+        {"the frame after the clipper", [] {}},
+        {"the clipper goes", [&] { clipper->removeFromParent(); }},
+        {"all go", [&] {
+             for (Node* node : std::initializer_list<Node*>{backdropLayer, still, moving, label, painter}) {
+                 node->setVisible(false);
+             }
+         }},
+        {"the clipper comes alone for a frame", [&] {
+             runningScene()->addChild(clipper);
+             step();
+             clipper->removeFromParent();
+         }},
+        {"all come back", [&] {
+             for (Node* node : std::initializer_list<Node*>{backdropLayer, still, moving, label, painter}) {
+                 node->setVisible(true);
+             }
+         }},
+        {"nothing again", [] {}},
+        {"the backdrop goes", [&] { backdropLayer->setVisible(false); }},
+        // Over the cleared frame alone: what a sprite leaves shows black again.
+        {"a sprite moves over nothing", [&] { moving->setPosition(150, 80); }},
+    };
+    step();
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.make();
+        step();
+        const Image drawnOver = frame();
+        // A new renderer draws the frame whole; nothing runs that would change it.
+        Renderer::destroyInstance();
+        Renderer::getInstance()->setDrawingEnabled(true);
+        step(0);
+        ASSERT_EQ(drawnOver.byteSize(), frame().byteSize());
+        EXPECT_TRUE(std::equal(frame().data(), frame().data() + frame().byteSize(), drawnOver.data()));
+        // The scene as a frame drawn over: the next edit is compared with this one.
+        step(0);
+    }
+    clipper->release();
+    painter->target->release();
 }
 
 }  // namespace

@@ -161,6 +161,18 @@ TEST_F(GameLayerTest, BackgroundPiecesMeetEdgeToEdgeEachCutByTenPixels) {
     EXPECT_EQ(buildLayer()->getBackground(), nullptr);
 }
 
+TEST_F(GameLayerTest, CellValuesAreWholeIntegersWithBlanksAroundThemAndAnySign) {
+    // 2 columns of 4 rows, the forms a file may hold at the limits of int.
+    const char* const values[] = {"0", " 7", "-3 ", "+12", "\t5\n", "007", "2147483647", "-2147483648"};
+    const int expected[] = {0, 7, -3, 12, 5, 7, 2147483647, -2147483647 - 1};
+    std::string data;
+    for (const char* value : values) data += std::string(data.empty() ? "" : ",") + value;
+    writeMap("town", MapSpec::ground(2, 4).with("data", data));
+    GameLayer* layer = buildLayer();
+    ASSERT_FALSE(layer->isMapRefused());
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(layer->cellValue(i / 4, i % 4), expected[i]) << values[i];
+}
+
 TEST_F(GameLayerTest, ABadDescriptionFileIsRefusedWholeAndLeavesAnEmptyMap) {
     struct Case {
         const char* name;
@@ -183,6 +195,18 @@ TEST_F(GameLayerTest, ABadDescriptionFileIsRefusedWholeAndLeavesAnEmptyMap) {
         {"one value too many", longData, "\"data\" holds more than col x row = 12 values"},
         {"a value of no number", MapSpec::ground(3, 4).with("data", "0,0,0,0,0,x,0,0,0,0,0,0"),
          "\"data\" value 6 is no integer"},
+        {"a value past int", MapSpec::ground(3, 4).with("data", "0,2147483648,0,0,0,0,0,0,0,0,0,0"),
+         "\"data\" value 2 is no integer"},
+        {"a value below int", MapSpec::ground(3, 4).with("data", "0,0,0,-2147483649,0,0,0,0,0,0,0,0"),
+         "\"data\" value 4 is no integer"},
+        {"a lone minus", MapSpec::ground(3, 4).with("data", "0,0,-,0,0,0,0,0,0,0,0,0"),
+         "\"data\" value 3 is no integer"},
+        {"digits and more", MapSpec::ground(3, 4).with("data", "0,0,0,0,0,0,0,0,0,0,0,7x"),
+         "\"data\" value 12 is no integer"},
+        {"two numbers in one", MapSpec::ground(3, 4).with("data", "0,0,0,0,0,0,0,1 2,0,0,0,0"),
+         "\"data\" value 8 is no integer"},
+        {"an empty value", MapSpec::ground(3, 4).with("data", "0,0,0,0,,0,0,0,0,0,0,0"),
+         "\"data\" value 5 is no integer"},
         {"beyond the path finder", MapSpec::ground(150, 120),
          "\"col\" and \"row\": a map of 150 x 120 cells does not fit the path finder"},
     };

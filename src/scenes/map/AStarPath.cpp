@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <atomic>
 
 #include "engine/base/Array.h"
 #include "engine/base/Create.h"
@@ -28,6 +29,92 @@ int roundedUp(double value) {
 }  // namespace
 
 // ---- entries
+
+namespace {
+
+// Storage for entries: a list of free places, refilled a block at a time. Blocks
+// are never given back, so a place may be reused however long ago it was taken.
+class EntryStore {
+public:
+    static EntryStore& get() {
+        // Not destroyed at exit: entries held by objects that outlive it still go
+        // back to it.
+        static EntryStore* store = new EntryStore();
+        return *store;
+    }
+
+    void* take() {
+        Lock lock(busy_);
+        if (!free_) grow();
+        Place* place = free_;
+        free_ = place->next;
+        return place;
+    }
+
+    void give(void* storage) {
+        Lock lock(busy_);
+        Place* place = static_cast<Place*>(storage);
+        place->next = free_;
+        free_ = place;
+    }
+
+private:
+    static constexpr size_t kPlacesPerBlock = 4096;
+    // Entries are made and let go on the GL thread; the lock only keeps a stray
+    // release elsewhere from breaking the list, and costs one exchange when free.
+    class Lock {
+    public:
+        explicit Lock(std::atomic_flag& busy) : busy_(busy) {
+            while (busy_.test_and_set(std::memory_order_acquire)) {
+            }
+        }
+        ~Lock() { busy_.clear(std::memory_order_release); }
+
+    private:
+        std::atomic_flag& busy_;
+    };
+    union Place {
+        Place* next;
+        alignas(Entry) unsigned char bytes[sizeof(Entry)];
+    };
+
+    void grow() {
+        Place* block = static_cast<Place*>(::operator new(sizeof(Place) * kPlacesPerBlock));
+        for (size_t i = kPlacesPerBlock; i-- > 0;) {
+            block[i].next = free_;
+            free_ = &block[i];
+        }
+    }
+
+    std::atomic_flag busy_ = ATOMIC_FLAG_INIT;
+    Place* free_ = nullptr;
+};
+
+}  // namespace
+
+// Under AddressSanitizer every entry comes from the heap, so that a use after
+// its release is still caught.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENTRIES_FROM_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(ENTRIES_FROM_HEAP)
+constexpr bool kEntriesFromStore = false;
+#else
+constexpr bool kEntriesFromStore = true;
+#endif
+
+// An entry is final: every one has the size of Entry.
+void* Entry::operator new(size_t size) { return kEntriesFromStore ? EntryStore::get().take() : ::operator new(size); }
+
+void Entry::operator delete(void* storage, size_t size) {
+    if (kEntriesFromStore) {
+        EntryStore::get().give(storage);
+    } else {
+        ::operator delete(storage, size);
+    }
+}
 
 bool Entry::atItsSlot() const {
     return x_ == slot_ / AStarPath::kGridSize + table_->offsetX && y_ == slot_ % AStarPath::kGridSize + table_->offsetY;
@@ -331,33 +418,29 @@ void AStarPath::refreshSearchMap() {
 std::vector<Point> AStarPath::doSearchPath(const Point& start, const Point& end, bool trim, bool flag) {
     (void)flag;
     end_ = end;
-    path_.clear();
     if (!listOpen_ || !listClose_) {
         engine::warn("AStarPath::doSearchPath: the open or closed list has been taken away");
-        return path_;
+        return {};
     }
     clearLists();
     refreshSearchMap();
 
     int column, row;
-    if (!slotOf(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y), column, row)) return path_;
+    if (!slotOf(StaggeredGrid::integerPart(start.x), StaggeredGrid::integerPart(start.y), column, row)) return {};
     const int firstSlot = slotAt(column, row);
     Entry* first = grid_[firstSlot];
     Entry* target = getEntry(table_.endX, table_.endY);
     // Only the start may be an obstacle, and a start that is the end is no path:
     // an end that is missing or an obstacle is never reached.
-    if (!first || !target || nodeOf(target).cost > kWalkableCost) return path_;
+    if (!first || !target || nodeOf(target).cost > kWalkableCost) return {};
 
-    if (table_.displaced == 0) {
-        search<false>(firstSlot, target->slot_, trim);
-    } else {
-        search<true>(firstSlot, target->slot_, trim);
-    }
-    return path_;
+    const Entry* reached = table_.displaced == 0 ? search<false>(firstSlot, target->slot_)
+                                                 : search<true>(firstSlot, target->slot_);
+    return reached ? buildPath(reached, trim) : std::vector<Point>();
 }
 
 template <bool kFromEntries>
-void AStarPath::search(int firstSlot, int targetSlot, bool trim) {
+const Entry* AStarPath::search(int firstSlot, int targetSlot) {
     Entry* first = grid_[firstSlot];
     SearchNode& start = nodeOf(first);
     start.g = 0;
@@ -366,90 +449,103 @@ void AStarPath::search(int firstSlot, int targetSlot, bool trim) {
         const int slot = openPop();
         Entry* entry = grid_[slot];
         // Where entries may stand off their slots, the end is told by place.
-        if (kFromEntries ? (entry->x_ == table_.endX && entry->y_ == table_.endY) : slot == targetSlot) {
-            buildPath(entry, trim);
-            return;
-        }
+        if (kFromEntries ? (entry->x_ == table_.endX && entry->y_ == table_.endY) : slot == targetSlot) return entry;
         expand<kFromEntries>(slot);
     }
+    return nullptr;
 }
+
+namespace {
+
+// The eight neighbours in the order a search meets them: dx from -1 to 1, and
+// within each dy from -1 to 1.
+struct Neighbour {
+    int dx, dy;
+    bool straight;
+};
+constexpr Neighbour kNeighbours[8] = {{-1, -1, false}, {-1, 0, true}, {-1, 1, false}, {0, -1, true},
+                                      {0, 1, true},    {1, -1, false}, {1, 0, true},  {1, 1, false}};
+
+}  // namespace
 
 template <bool kFromEntries>
 void AStarPath::expand(int slot) {
     // The step costs between walkable points, as the general rule below gives them.
     static const long long kStraight = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.5);
     static const long long kDiagonal = static_cast<long long>((double(kWalkableCost) + kWalkableCost) * 0.707);
+    // What the neighbours need of the node expanded, read once: their nodes lie in
+    // the same array.
     const SearchNode& from = nodes_[slot];
-    const Entry* entry = kFromEntries ? grid_[slot] : nullptr;
-    const bool walkable = from.cost == kWalkableCost;
+    const int fromG = from.g, fromCost = from.cost, fromParentStep = from.parentStep;
+    const Entry* const fromParent = from.parent;
+    Entry* const self = grid_[slot];
+    const Entry* entry = kFromEntries ? self : nullptr;
+    const bool walkable = fromCost == kWalkableCost;
     // Neighbours by slot: off the table's edge only when the entry lies on it.
     const long long column = kFromEntries ? static_cast<long long>(entry->x_) - table_.offsetX : slot / kGridSize;
     const long long row = kFromEntries ? static_cast<long long>(entry->y_) - table_.offsetY : slot % kGridSize;
     const bool inside = column > 0 && column < kGridSize - 1 && row > 0 && row < kGridSize - 1;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (dx == 0 && dy == 0) continue;
-            if (!inside && !inTable(column + dx, row + dy)) continue;
-            const int nextSlot = slotAt(int(column) + dx, int(row) + dy);
-            // Empty slots and obstacles are never entered; the table tells
-            // without reading the entry.
-            if (!passable_[nextSlot]) continue;
-            SearchNode& next = nodes_[nextSlot];
-            if (next.stamp != table_.round) {
-                if (kFromEntries) {
-                    const Entry* at = grid_[nextSlot];
-                    reset(next, at->x_, at->y_, at->pt_, table_);
-                } else {
-                    reset(next, int(column) + dx + table_.offsetX, int(row) + dy + table_.offsetY, 0, table_);
-                }
+    for (const Neighbour& step : kNeighbours) {
+        const int dx = step.dx, dy = step.dy;
+        if (!inside && !inTable(column + dx, row + dy)) continue;
+        const int nextSlot = slotAt(int(column) + dx, int(row) + dy);
+        // Empty slots and obstacles are never entered; the table tells without
+        // reading the entry.
+        if (!passable_[nextSlot]) continue;
+        SearchNode& next = nodes_[nextSlot];
+        if (next.stamp != table_.round) {
+            if (kFromEntries) {
+                const Entry* at = grid_[nextSlot];
+                reset(next, at->x_, at->y_, at->pt_, table_);
+            } else {
+                reset(next, int(column) + dx + table_.offsetX, int(row) + dy + table_.offsetY, 0, table_);
             }
-            if (next.list == Entry::kClosedList) continue;
+        }
+        if (next.list == Entry::kClosedList) continue;
 
-            // The neighbour is walkable (cost 1000); only the start may not be.
-            const bool straight = dx == 0 || dy == 0;
-            long long step = walkable ? (straight ? kStraight : kDiagonal)
-                                      : static_cast<long long>((double(next.cost) + from.cost) *
-                                                               (straight ? 0.5 : 0.707));
-            // In line when the parent lies one step back the same way.
-            const int stepToNext = dx * kGridSize + dy;
-            if (from.parent) {
-                const bool inLine = kFromEntries
-                                        ? from.parent->x_ == entry->x_ - dx && from.parent->y_ == entry->y_ - dy
-                                        : from.parentStep == stepToNext;
-                if (!inLine) step += kTurnPenalty;
-            }
-            const int g = saturated(from.g + step);
+        // The neighbour is walkable (cost 1000); only the start may not be.
+        long long cost = walkable ? (step.straight ? kStraight : kDiagonal)
+                                  : static_cast<long long>((double(next.cost) + fromCost) *
+                                                           (step.straight ? 0.5 : 0.707));
+        // In line when the parent lies one step back the same way.
+        const int stepToNext = dx * kGridSize + dy;
+        if (fromParent) {
+            const bool inLine = kFromEntries ? fromParent->x_ == entry->x_ - dx && fromParent->y_ == entry->y_ - dy
+                                             : fromParentStep == stepToNext;
+            if (!inLine) cost += kTurnPenalty;
+        }
+        const int g = saturated(fromG + cost);
 
-            if (next.list == Entry::kNoList) {
-                next.g = g;
-                next.parent = grid_[slot];
-                next.parentStep = stepToNext;
-                openPush(next, nextSlot);
-            } else if (g < next.g) {
-                next.g = g;
-                next.parent = grid_[slot];
-                next.parentStep = stepToNext;
-                siftUp(openIndex_[nextSlot], placeOf(next, nextSlot));
-            }
+        if (next.list == Entry::kNoList) {
+            next.g = g;
+            next.parent = self;
+            next.parentStep = stepToNext;
+            openPush(next, nextSlot);
+        } else if (g < next.g) {
+            next.g = g;
+            next.parent = self;
+            next.parentStep = stepToNext;
+            siftUp(openIndex_[nextSlot], placeOf(next, nextSlot));
         }
     }
 }
 
-void AStarPath::buildPath(Entry* reached, bool trim) {
+std::vector<Point> AStarPath::buildPath(const Entry* reached, bool trim) const {
     // Obstacles never enter the open list, so the chain holds none but maybe the
-    // start, which begins the path.
+    // start, which begins the path. The chain runs from the end back: its length
+    // first, so that the path is made at its size and filled from the back.
+    size_t length = 0;
+    for (const Entry* entry = reached; entry; entry = nodes_[entry->slot_].parent) ++length;
+    // Trimmed, a path of fewer than 4 points is none and a longer one loses its
+    // last 2; a single point is never a path.
+    const size_t kept = !trim ? length : length < 4 ? 0 : length - 2;
+    if (kept < 2) return {};
+    std::vector<Point> path(kept);
+    size_t at = length;
     for (const Entry* entry = reached; entry; entry = nodes_[entry->slot_].parent) {
-        path_.emplace_back(static_cast<float>(entry->x_), static_cast<float>(entry->y_));
+        if (--at < kept) path[at] = Point(static_cast<float>(entry->x_), static_cast<float>(entry->y_));
     }
-    std::reverse(path_.begin(), path_.end());
-    if (trim) {
-        if (path_.size() < 4) {
-            path_.clear();
-        } else {
-            path_.resize(path_.size() - 2);
-        }
-    }
-    if (path_.size() < 2) path_.clear();
+    return path;
 }
 
 // ---- the open list
@@ -471,20 +567,22 @@ int AStarPath::openPop() {
 }
 
 // Both move `moving` from `index` to its place, shifting the places in between.
-void AStarPath::siftUp(unsigned index, const OpenPlace& moving) {
+// Places travel by value: each is written as it was read, in registers.
+void AStarPath::siftUp(unsigned index, OpenPlace moving) {
     OpenPlace* heap = open_.data();
     while (index > 0) {
         const unsigned parentIndex = (index - 1) / 2;
-        if (!(moving.order < heap[parentIndex].order)) break;
-        heap[index] = heap[parentIndex];
-        openIndex_[heap[index].slot] = index;
+        const OpenPlace parent = heap[parentIndex];
+        if (!(moving.order < parent.order)) break;
+        heap[index] = parent;
+        openIndex_[parent.slot] = index;
         index = parentIndex;
     }
     heap[index] = moving;
     openIndex_[moving.slot] = index;
 }
 
-void AStarPath::siftDown(unsigned index, const OpenPlace& moving) {
+void AStarPath::siftDown(unsigned index, OpenPlace moving) {
     OpenPlace* heap = open_.data();
     const unsigned count = static_cast<unsigned>(open_.size());
     for (;;) {
@@ -492,9 +590,10 @@ void AStarPath::siftDown(unsigned index, const OpenPlace& moving) {
         if (child >= count) break;
         // The second child only when it comes strictly first.
         if (child + 1 < count) child += heap[child + 1].order < heap[child].order;
-        if (!(heap[child].order < moving.order)) break;
-        heap[index] = heap[child];
-        openIndex_[heap[index].slot] = index;
+        const OpenPlace first = heap[child];
+        if (!(first.order < moving.order)) break;
+        heap[index] = first;
+        openIndex_[first.slot] = index;
         index = child;
     }
     heap[index] = moving;

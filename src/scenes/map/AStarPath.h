@@ -179,11 +179,13 @@ private:
     // kFromEntries: some entry stands off its slot, and every place is read from
     // the entries; otherwise places come from the slots and the search reads the
     // nodes only.
+    // The entry reached at the end, none when the end cannot be reached.
     template <bool kFromEntries>
-    void search(int firstSlot, int targetSlot, bool trim);
+    const Entry* search(int firstSlot, int targetSlot);
     template <bool kFromEntries>
     void expand(int slot);
-    void buildPath(Entry* reached, bool trim);
+    // The path from the start to `reached` along the parents, trimmed.
+    std::vector<engine::Point> buildPath(const Entry* reached, bool trim) const;
     // Empties the search's lists, and lets go of replaced entries that nothing
     // can point at any more.
     void clearLists();
@@ -204,8 +206,8 @@ private:
     }
     void openPush(SearchNode& node, int slot);
     int openPop();
-    void siftUp(unsigned index, const OpenPlace& moving);
-    void siftDown(unsigned index, const OpenPlace& moving);
+    void siftUp(unsigned index, OpenPlace moving);
+    void siftDown(unsigned index, OpenPlace moving);
 
     Entry* grid_[kGridSize * kGridSize] = {};
     // The search state of every slot, made with the first entry.
@@ -220,7 +222,6 @@ private:
     // emptied: until then the lists and the round's parents may point at them.
     std::vector<Entry*> replaced_;
     engine::Point end_;
-    std::vector<engine::Point> path_;
     std::vector<engine::Point> straightened_;
     // The search's open list (a binary heap) and closed list, in plain pointers.
     std::vector<OpenPlace> open_;

@@ -14,6 +14,8 @@
 // estimate and cost for the round's end, no list, no parent), so that every entry
 // reads as if all had been reset when the search began.
 
+#include <cstddef>
+
 #include "engine/base/Object.h"
 
 class AStarPath;
@@ -57,6 +59,11 @@ public:
     enum ListState { kNoList = -1, kOpenList = 0, kClosedList = 1 };
 
     Entry() = default;
+
+    // A map's grids make and let go of entries by the ten thousand: their storage
+    // comes from blocks kept for the next map rather than from the heap one by one.
+    static void* operator new(size_t size);
+    static void operator delete(void* storage, size_t size);
 
     virtual int getX() const { return x_; }
     virtual void setX(int x);

@@ -1,8 +1,10 @@
 #include "scenes/map/MapDescriptionFile.h"
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Array.h"
@@ -14,18 +16,29 @@
 
 namespace {
 
-const char* const kBlank = " \t\r\n";
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A whole integer within int, blanks around it allowed.
-bool parseInteger(const std::string& text, int& out) {
-    const size_t first = text.find_first_not_of(kBlank);
-    if (first == std::string::npos) return false;
-    const size_t last = text.find_last_not_of(kBlank);
-    const std::string digits = text.substr(first, last - first + 1);
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(digits.c_str(), &end, 10);
-    if (end != digits.c_str() + digits.size() || errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+// A whole integer within int, blanks around it allowed, as strtoll reads it. A
+// map's "data" holds tens of thousands, so the plain form (digits, maybe a minus)
+// is read where it lies; anything else (a plus, other white space) goes through
+// strtoll.
+bool parseInteger(std::string_view text, int& out) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return false;
+    const std::string_view digits = text;
+    long long value = 0;
+    if (digits[0] == '-' || (digits[0] >= '0' && digits[0] <= '9')) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size()) return false;
+    } else {
+        const std::string copy(digits);
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtoll(copy.c_str(), &end, 10);
+        if (end != copy.c_str() + copy.size() || errno == ERANGE) return false;
+    }
+    if (value < INT_MIN || value > INT_MAX) return false;
     out = static_cast<int>(value);
     return true;
 }
@@ -133,7 +146,7 @@ bool MapDescriptionFile::fromDictionary(const engine::Dictionary* top, const std
             int value = 0;
             if (read.cells.size() == expected) {
                 check.fail("data", engine::formatString("holds more than col x row = %zu values", expected));
-            } else if (!parseInteger(text.substr(start, end - start), value)) {
+            } else if (!parseInteger(std::string_view(text).substr(start, end - start), value)) {
                 check.fail("data", engine::formatString("value %zu is no integer", read.cells.size() + 1));
             } else {
                 read.cells.push_back(value);

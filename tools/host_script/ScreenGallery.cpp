@@ -5,220 +5,32 @@
 #include <fstream>
 #include <utility>
 
-#include "Models/model/MapInfoVO.h"
-#include "Models/model/NPCVO.h"
-#include "ces/CEButton/CETabBar.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "common/ce/CEEvent.h"
+#include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEPrompt/CEMessagePrompt.h"
+#include "ces/CEPrompt/CEOptionPrompt.h"
+#include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scroll/ScrollView.h"
 #include "engine/text/TtfLabel.h"
-#include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
-#include "game/view/MainUIBtn.h"
-#include "game/view/control/ComplexView.h"
 #include "game/view/control/DialogView.h"
-#include "game/view/control/MyTabbar.h"
 #include "game/view/control/TMView.h"
-#include "session/ZQPublicCtrl.h"
+#include "generator/SourceScan.h"
+#include "host_script/GalleryEntries.h"
 
 namespace {
 
-// What a page's opening gives: empty when the game was asked to open it, else why
-// it could not be asked (no context in the world, no such tab).
-using Opening = std::string;
+using gallery::Entry;
 
-struct Page {
-    const char* name;
-    Opening (*open)();
-    // The page is the map with the main screen itself: nothing opens on it.
-    bool bare = false;
-};
-
-ViewManager* screens() { return ViewManager::getInstance(); }
-
-MainUIController* mainScreen() { return screens()->cachedMainUIController(); }
-
-// Taps a button of the main screen, through its handler.
-template <void (MainUIController::*handler)(engine::Object*)>
-Opening tapMain() {
-    MainUIController* main = mainScreen();
-    if (!main) return "the main screen is not open";
-    (main->*handler)(nullptr);
-    return {};
-}
-
-// Taps an item of the main menu: its handler reads the item's tag.
-Opening tapMenu(int item) {
-    MainUIController* main = mainScreen();
-    if (!main) return "the main screen is not open";
-    engine::Node* button = engine::Node::create();
-    button->setTag(item);
-    main->onMainMenuItemTouched(button);
-    return {};
-}
-
-// Chooses a tab of the top page's tab bar as a tap on it does.
-Opening chooseTab(int tab) {
-    ComplexView* page = TMView::getInstance()->topComplexView();
-    MyTabbar* bar = page ? page->getTabbar() : nullptr;
-    ce::CETabBar* control = bar ? bar->getControl() : nullptr;
-    if (!control) return "no page with a tab bar opened";
-    for (engine::Node* item : engine::each<engine::Node>(control->getItems())) {
-        if (item->getTag() != tab) continue;
-        control->setBtnTag(tab, true);
-        return {};
-    }
-    char why[96];
-    std::snprintf(why, sizeof why, "the tab bar shows no tab %d for the world's guest", tab);
-    return why;
-}
-
-// A page of a tab bar: the bar opened by `first`, then the tab chosen.
-template <Opening (*first)(), int tab>
-Opening onTab() {
-    Opening opened = first();
-    return opened.empty() ? chooseTab(tab) : opened;
-}
-
-template <int item>
-Opening menu() {
-    return tapMenu(item);
-}
-
-// The id of the first NPC of the current map whose functions include `function`
-// (a bit of the NPC's function mask, as its dialog offers them); 0 without one.
-int npcOffering(int function) {
-    MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
-    if (!map) return 0;
-    for (MapNPCVO* placed : engine::each<MapNPCVO>(map->getNpcs())) {
-        const NPCVO* npc = placed->getNpc();
-        if (npc && (npc->getBitmap() & (1u << function))) return npc->getId();
-    }
-    return 0;
-}
-
-constexpr int kEquipmentShopFunction = 2;
-constexpr int kPropertyShopFunction = 3;
-
-Opening equipmentShop() {
-    const int npc = npcOffering(kEquipmentShopFunction);
-    if (!npc) return "no NPC of the map keeps an equipment shop";
-    screens()->openEquipmentShopView(npc);
-    return {};
-}
-
-Opening propertyShop() {
-    const int npc = npcOffering(kPropertyShopFunction);
-    if (!npc) return "no NPC of the map keeps a property shop";
-    screens()->openPropertyShopView(npc);
-    return {};
-}
-
-Opening market() {
-    screens()->openMarketView("M_ZQDIALOGVIEW_014");
-    return {};
-}
-
-Opening warehouse() {
-    screens()->openWarehouseView();
-    return {};
-}
-
-Opening dice() {
-    screens()->openDiceView();
-    return {};
-}
-
-Opening studySkills() {
-    screens()->openStudySkillView();
-    return {};
-}
-
-Opening checkIn() {
-    GameUtil::showCheckInView();
-    return {};
-}
-
-// As the arena's building on the map opens it.
-Opening arena() {
-    TMView::getInstance()->showView(screens()->createTabbar(kTabbarArena), viewOf(screens()->getArenaController()));
-    return {};
-}
-
-// As the battle report's button after a lost offline fight opens it.
-Opening offlineGroup() {
-    BattleReportController* report = screens()->getBattleReportController();
-    if (!report) return "the battle report screen cannot be made";
-    report->delayOpenOfflineGroupView(0);
-    return {};
-}
-
-Opening nothing() { return {}; }
-
-using M = MainUIController;
-constexpr auto header = &tapMain<&M::onHeaderButtonTouched>;
-constexpr auto mercenaries = &tapMain<&M::onMercenaryButtonTouched>;
-constexpr auto activities = &tapMain<&M::onActivityButtonTouched>;
-constexpr auto nearby = &tapMain<&M::onShowNearby>;
-constexpr auto topUp = &tapMain<&M::onPayBtnTouched>;
-constexpr auto social = &menu<kMainMenuSocial>;
-constexpr auto strengthen = &menu<kMainMenuStrengthen>;
-
-const Page kPages[] = {
-    {"MainUI", nothing, true},
-    {"Equipment", onTab<header, 1001>},
-    {"Trump", onTab<header, 1002>},
-    {"RoleInfo", onTab<header, 1003>},
-    {"OnFightSkills", onTab<header, 1004>},
-    {"Cultivation", onTab<header, 1005>},
-    {"StandbySkills", studySkills},
-    {"MercenaryInn", onTab<mercenaries, 1001>},
-    {"MyMercenary", onTab<mercenaries, 1002>},
-    {"MercenaryGuide", onTab<mercenaries, 1003>},
-    {"Challenge", tapMain<&M::onChallengeButtonTouched>},
-    {"OnlineEvent", tapMain<&M::onNoticeButtonTouched>},
-    {"CheckIn", checkIn},
-    {"DailyTask", onTab<activities, 1001>},
-    {"TimeTask", onTab<activities, 1002>},
-    {"Instance", onTab<activities, 1003>},
-    {"BaiYao", onTab<activities, 1004>},
-    {"ArenaInfo", onTab<activities, 1005>},
-    {"NearbyNPC", onTab<nearby, 1001>},
-    {"NearbyActor", onTab<nearby, 1002>},
-    {"Payment", onTab<topUp, 1001>},
-    {"VIP", tapMain<&M::onVipBtnTouched>},
-    {"TopupBonus", onTab<topUp, 1003>},
-    {"MailList", tapMain<&M::onMailSmallButtonTouched>},
-    {"Mall", tapMain<&M::onMallButtonTouched>},
-    {"Task", tapMain<&M::onShowTaskView>},
-    {"FightGroup", onTab<social, 1001>},
-    {"ClanList", onTab<social, 1002>},
-    {"Apprentice", onTab<social, 1003>},
-    {"Followers", onTab<social, 1004>},
-    {"RankOption", onTab<social, 1005>},
-    {"Config", menu<kMainMenuSettings>},
-    {"Meditation", menu<kMainMenuMeditation>},
-    {"Achievement", menu<kMainMenuAchievements>},
-    {"EquipmentUpgrade", onTab<strengthen, 1001>},
-    {"EquipmentCompound", onTab<strengthen, 1002>},
-    {"Refine", onTab<strengthen, 1003>},
-    {"EquipmentShop", equipmentShop},
-    {"PropertyShop", propertyShop},
-    {"MTrade", onTab<market, 1001>},
-    {"MForSale", onTab<market, 1002>},
-    {"MMyTrade", onTab<market, 1003>},
-    {"Warehouse", warehouse},
-    {"DiceOption", dice},
-    {"Arena", arena},
-    {"DragonArena", onTab<arena, 1002>},
-    {"OfflineGroup", offlineGroup},
-};
+const std::vector<Entry>& entries() { return gallery::entries(); }
 
 struct Standing {
     std::string name;
@@ -228,11 +40,9 @@ struct Standing {
 // The table screens standing on the stage, in the table's order.
 std::vector<Standing> standingScreens() {
     std::vector<Standing> standing;
-    ViewManager* cache = screens();
-#define GALLERY_STANDING(Name, View, Kind) \
-    if (isOpen(cache->cached##Name##Controller())) standing.push_back({#Name, viewOf(cache->cached##Name##Controller())});
-    VIEW_MANAGER_SCREENS(GALLERY_STANDING)
-#undef GALLERY_STANDING
+    for (const std::string& name : gallery::tableScreens()) {
+        if (const engine::Node* view = gallery::openScreen(name)) standing.push_back({name, view});
+    }
     return standing;
 }
 
@@ -257,17 +67,34 @@ bool isEmptyPanel(const engine::Node* view) {
     return descendants(view) <= bare;
 }
 
-// Closes what a page opened: the screen stack's pages and the dialogs on the
-// running scene.
-void closeEverything() {
+// Closes what an entry opened: the screen stack's pages, the dialogs (a dice
+// table, a battle report), alerts and menus on the running scene, and the chat;
+// the views in `keep` (the main screen's) stay.
+void closeEverything(const std::set<const engine::Node*>& keep) {
     TMView::getInstance()->dismiss();
+    if (ChatController* chat = ViewManager::getInstance()->cachedChatController()) {
+        if (isOpen(chat)) chat->hideView();
+    }
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
     std::vector<DialogView*> dialogs;
     for (DialogView* view : engine::each<DialogView>(scene->getChildren())) {
-        if (view->getZOrder() == DialogView::kDialogZOrder) dialogs.push_back(view);
+        if (!keep.count(view)) dialogs.push_back(view);
     }
-    for (DialogView* view : dialogs) closeDialog(view, false);
+    for (DialogView* view : dialogs) {
+        // As its close button does, so that its screen lets go of what it holds;
+        // whatever still stands then goes at once.
+        view->retain();
+        view->dispatchEvent(CEEvent::create(CEEvent::EVENT_CLOSE));
+        if (view->getParent()) closeDialog(view, false);
+        view->release();
+    }
+    ce::removeAlert();
+    std::vector<engine::Node*> menus;
+    for (engine::Node* child : engine::each<engine::Node>(scene->getChildren())) {
+        if (dynamic_cast<ce::CEOptionPrompt*>(child) || dynamic_cast<ce::CEAlertPrompt*>(child)) menus.push_back(child);
+    }
+    for (engine::Node* menu : menus) menu->removeFromParent();
 }
 
 void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
@@ -281,16 +108,21 @@ void collectTexts(const engine::Node* node, std::vector<std::string>& texts) {
     for (const engine::Node* child : engine::each<engine::Node>(node->getChildren())) collectTexts(child, texts);
 }
 
+// Each message or alert as one text, its lines joined.
 void collectMessages(const engine::Node* node, std::vector<std::string>& texts) {
-    if (dynamic_cast<const ce::CEMessagePrompt*>(node)) {
-        collectTexts(node, texts);
+    if (dynamic_cast<const ce::CEMessagePrompt*>(node) || dynamic_cast<const ce::CEAlertPrompt*>(node)) {
+        std::vector<std::string> lines;
+        collectTexts(node, lines);
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : " / ") + line;
+        if (!text.empty()) texts.push_back(text);
         return;
     }
     for (const engine::Node* child : engine::each<engine::Node>(node->getChildren())) collectMessages(child, texts);
 }
 
-// The texts of the messages standing on the running scene (a refusal's "the
-// market opens from ..." and the like).
+// The texts of the messages and alerts standing on the running scene (a
+// refusal's "the market opens from ...", "not enough gold" and the like).
 std::vector<std::string> messageTexts() {
     std::vector<std::string> texts;
     if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) collectMessages(scene, texts);
@@ -317,35 +149,58 @@ std::string joined(const std::vector<std::string>& parts) {
     return out;
 }
 
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", value);
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenGallery::pageNames() {
     std::vector<std::string> names;
-    for (const Page& page : kPages) names.push_back(page.name);
+    for (const Entry& entry : entries()) {
+        if (entry.screen.empty()) names.push_back(entry.name);
+    }
     return names;
 }
 
-std::vector<std::string> ScreenGallery::tableScreens() {
-    return {
-#define GALLERY_NAME(Name, View, Kind) #Name,
-        VIEW_MANAGER_SCREENS(GALLERY_NAME)
-#undef GALLERY_NAME
-    };
+std::vector<std::string> ScreenGallery::reachedNames() {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries()) {
+        if (!entry.screen.empty()) names.push_back(entry.name);
+    }
+    return names;
+}
+
+std::vector<std::string> ScreenGallery::tableScreens() { return gallery::tableScreens(); }
+
+std::vector<std::string> ScreenGallery::shownKeys(engine::Node* root) {
+    std::vector<std::string> keys;
+    if (!root) return keys;
+    root->walk([&](engine::Node* node) {
+        const auto* label = dynamic_cast<const engine::TtfLabel*>(node);
+        if (!label || !scene_taps::isShown(label)) return;
+        const std::string& text = label->getString();
+        if (!standin_resources::isKeyName(text)) return;
+        if (std::find(keys.begin(), keys.end(), text) == keys.end()) keys.push_back(text);
+    });
+    return keys;
 }
 
 ScreenGallery::ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report)
     : folder_(std::move(folder)), settleSeconds_(settleSeconds), report_(std::move(report)) {}
 
 bool ScreenGallery::select(const std::vector<std::string>& names, std::string* unknown) {
-    const size_t count = sizeof kPages / sizeof kPages[0];
+    const size_t count = entries().size();
     for (const std::string& name : names) {
         if (name == "all") {
-            everyPage_ = true;
+            everyEntry_ = true;
             for (size_t i = 0; i < count; ++i) queue_.push_back(i);
             continue;
         }
         size_t i = 0;
-        while (i < count && name != kPages[i].name) ++i;
+        while (i < count && name != entries()[i].name) ++i;
         if (i == count) {
             if (unknown) *unknown = name;
             return false;
@@ -355,15 +210,30 @@ bool ScreenGallery::select(const std::vector<std::string>& names, std::string* u
     return true;
 }
 
+int ScreenGallery::keyedCount() const {
+    return static_cast<int>(std::count_if(shots_.begin(), shots_.end(), [](const Shot& shot) { return !shot.keys.empty(); }));
+}
+
 void ScreenGallery::afterFrame(double elapsed) {
+    // A tap's finger goes up on the frame after it went down, whatever comes next.
+    if (fingerDown_) {
+        fingerDown_ = false;
+        scene_taps::touchUp(fingerAt_);
+        return;
+    }
+    if (dragFrame_ >= 0) {
+        continueDrag();
+        return;
+    }
     switch (phase_) {
         case Phase::kWaitingForMap:
             // The map has come once the main screen stands; it is given time to
             // load its pictures and the session's first replies.
-            if (!isOpen(mainScreen())) return;
+            if (!isOpen(ViewManager::getInstance()->cachedMainUIController())) return;
             if (phaseSince_ < 0) phaseSince_ = elapsed;
             if (elapsed - phaseSince_ < kMapSettleSeconds) return;
             phase_ = Phase::kIdle;
+            for (const Standing& screen : standingScreens()) kept_.insert(screen.view);
             if (queue_.empty()) return;
             openNext(elapsed);
             return;
@@ -372,84 +242,247 @@ void ScreenGallery::afterFrame(double elapsed) {
         case Phase::kNext:
             openNext(elapsed);
             return;
+        case Phase::kStepping:
+            step(elapsed);
+            return;
+        case Phase::kReaching: {
+            const Entry& entry = entries()[queue_[next_]];
+            if (gallery::openScreen(entry.screen)) {
+                phase_ = Phase::kSettling;
+                phaseSince_ = elapsed;
+            } else if (elapsed - phaseSince_ > gallery::kStepSeconds) {
+                fail(entry.screen + " did not open within " + seconds(gallery::kStepSeconds) + " of the last step");
+            }
+            return;
+        }
         case Phase::kSettling:
             if (elapsed - phaseSince_ < settleSeconds_) return;
-            finishPage();
+            finishEntry();
             if (next_ < queue_.size()) openNext(elapsed);
             return;
     }
 }
 
 void ScreenGallery::openNext(double elapsed) {
-    closeEverything();
+    closeEverything(kept_);
     standing_.clear();
     for (const Standing& screen : standingScreens()) standing_.insert(screen.name);
     logMark_ = engine::LogSink::lines().size();
-    const Page& page = kPages[queue_[next_]];
-    report_(std::string("gallery: opening ") + page.name);
-    const std::vector<std::string> messagesBefore = messageTexts();
-    const Opening refused = page.open();
-    // A refusal's message goes before the page would have settled.
+    messagesBefore_ = messageTexts();
     messages_.clear();
-    for (const std::string& text : messageTexts()) {
-        if (std::find(messagesBefore.begin(), messagesBefore.end(), text) == messagesBefore.end()) {
-            messages_.push_back(text);
-        }
-    }
+    const Entry& entry = entries()[queue_[next_]];
+    report_("gallery: opening " + entry.name);
+    const gallery::Opening refused = entry.open();
     if (!refused.empty()) {
-        std::string why = refused;
-        for (const std::string& text : messages_) why += "; the game said \"" + text + "\"";
-        failures_.push_back({page.name, why});
-        report_(std::string("gallery: ") + page.name + " not opened: " + why);
-        ++next_;
-        writeSheet();
-        // The next page on the next frame.
-        phase_ = next_ < queue_.size() ? Phase::kNext : Phase::kIdle;
+        fail(refused);
         return;
     }
-    phase_ = Phase::kSettling;
+    step_ = 0;
+    attempt_ = 0;
+    tapped_ = false;
+    goingBack_ = false;
+    stepSince_ = elapsed;
+    steadiness_.reset();
     phaseSince_ = elapsed;
+    phase_ = !entry.steps.empty() ? Phase::kStepping : entry.screen.empty() ? Phase::kSettling : Phase::kReaching;
 }
 
-void ScreenGallery::finishPage() {
-    const Page& page = kPages[queue_[next_]];
+void ScreenGallery::step(double elapsed) {
+    if (engine::Director::getInstance()->isInTransition()) {
+        // What waits for a node starts its wait again once the fade is over.
+        steadiness_.reset();
+        return;
+    }
+    const Entry& entry = entries()[queue_[next_]];
+    const gallery::Step& step = entry.steps[step_];
+    const auto advance = [&] {
+        ++step_;
+        attempt_ = 0;
+        tapped_ = false;
+        goingBack_ = false;
+        stepSince_ = elapsed;
+        steadiness_.reset();
+        if (step_ < entry.steps.size()) return;
+        phase_ = entry.screen.empty() ? Phase::kSettling : Phase::kReaching;
+        phaseSince_ = elapsed;
+    };
+    const std::string limit = seconds(gallery::kStepSeconds);
+    if (step.act) {
+        const gallery::Opening refused = step.act();
+        if (refused.empty()) {
+            advance();
+        } else {
+            fail(step.what + ": " + refused);
+        }
+        return;
+    }
+    if (!step.node) {
+        if (step.until()) {
+            advance();
+        } else if (elapsed - stepSince_ > gallery::kStepSeconds) {
+            fail(step.what + " did not come within " + limit);
+        }
+        return;
+    }
+    if (tapped_) {
+        if (step.until()) {
+            advance();
+        } else if (elapsed - stepSince_ > gallery::kAttemptSeconds) {
+            ++attempt_;
+            tapped_ = false;
+            goingBack_ = static_cast<bool>(step.back);
+            stepSince_ = elapsed;
+            steadiness_.reset();
+        }
+        return;
+    }
+    if (goingBack_) {
+        // What the last attempt opened is closed first, as a player closes it.
+        engine::Node* back = step.back();
+        const bool shown = back && scene_taps::isShown(back);
+        const engine::Point centre = shown ? scene_taps::centreOf(back) : engine::Point();
+        if (!shown || steadiness_.update(&centre, elapsed)) {
+            if (shown) press(centre, "the way back");
+            goingBack_ = false;
+            steadiness_.reset();
+        }
+        return;
+    }
+    engine::Node* node = step.node(attempt_);
+    if (!node && attempt_ > 0) {
+        fail(step.what + " was not found: the " + std::to_string(attempt_) + " tapped did not do it");
+        return;
+    }
+    const bool shown = node && scene_taps::isShown(node);
+    const engine::Point centre = shown ? scene_taps::centreOf(node) : engine::Point();
+    if (!shown && node && scene_taps::clippingScrollView(node)) {
+        // As a player scrolls a list or a page to what lies beyond its edge.
+        startDrag(node);
+        return;
+    }
+    if (!steadiness_.update(shown ? &centre : nullptr, elapsed)) {
+        if (elapsed - stepSince_ > gallery::kStepSeconds) fail(step.what + " did not stand on the screen within " + limit);
+        return;
+    }
+    press(centre, step.what);
+    if (step.until) {
+        tapped_ = true;
+        stepSince_ = elapsed;
+    } else {
+        advance();
+    }
+}
+
+void ScreenGallery::press(const engine::Point& centre, const std::string& what) {
+    char at[64];
+    std::snprintf(at, sizeof at, " at (%.2f, %.2f)", centre.x, centre.y);
+    report_("gallery: tap on " + what + at);
+    scene_taps::touchDown(centre);
+    fingerDown_ = true;
+    fingerAt_ = centre;
+}
+
+namespace {
+
+// The frames a drag takes, and how much of its view's size a drag moves at most,
+// so that the finger stays inside the view.
+constexpr int kDragFrames = 12;
+constexpr float kDragShare = 0.4f;
+
+float clamped(float value, float most) { return std::max(-most, std::min(most, value)); }
+
+}  // namespace
+
+void ScreenGallery::startDrag(const engine::Node* node) {
+    engine::ScrollView* scroll = scene_taps::clippingScrollView(node);
+    const engine::Rect view = scene_taps::rectOf(scroll);
+    const engine::Point target = scene_taps::centreOf(node);
+    // The content follows the finger: what lies below the view comes up with a
+    // drag upwards.
+    dragFrom_ = engine::Point(view.getMidX(), view.getMidY());
+    dragBy_ = engine::Point(clamped(dragFrom_.x - target.x, view.size.width * kDragShare),
+                            clamped(dragFrom_.y - target.y, view.size.height * kDragShare));
+    dragFrame_ = 0;
+    scene_taps::touchDown(dragFrom_);
+    steadiness_.reset();
+}
+
+void ScreenGallery::continueDrag() {
+    ++dragFrame_;
+    const float share = static_cast<float>(dragFrame_) / kDragFrames;
+    const engine::Point at(dragFrom_.x + dragBy_.x * share, dragFrom_.y + dragBy_.y * share);
+    if (dragFrame_ < kDragFrames) {
+        scene_taps::touchMove(at);
+        return;
+    }
+    scene_taps::touchUp(at);
+    dragFrame_ = -1;
+}
+
+std::string ScreenGallery::saidSince() const {
+    std::string said;
+    for (const std::string& text : messageTexts()) {
+        if (std::find(messagesBefore_.begin(), messagesBefore_.end(), text) == messagesBefore_.end()) {
+            said += "; the game said \"" + text + "\"";
+        }
+    }
+    return said;
+}
+
+void ScreenGallery::fail(const std::string& why) {
+    const Entry& entry = entries()[queue_[next_]];
+    std::string reason = why + saidSince();
+    for (const std::string& line : logSince(logMark_, engine::kLogError)) reason += "; " + line;
+    failures_.push_back({entry.name, reason});
+    report_("gallery: " + entry.name + " not reached: " + reason);
+    ++next_;
+    writeSheet();
+    // The next entry on the next frame.
+    phase_ = next_ < queue_.size() ? Phase::kNext : Phase::kIdle;
+}
+
+void ScreenGallery::finishEntry() {
+    const Entry& entry = entries()[queue_[next_]];
     ++next_;
     phase_ = Phase::kIdle;
 
-    std::vector<std::string> onPage;
+    std::vector<std::string> onPicture;
     std::vector<std::string> captions;  // with a note on an empty panel
     for (const Standing& screen : standingScreens()) {
-        if (!page.bare && standing_.count(screen.name)) continue;
-        onPage.push_back(screen.name);
+        if (!entry.bare && standing_.count(screen.name)) continue;
+        onPicture.push_back(screen.name);
         captions.push_back(isEmptyPanel(screen.view) ? screen.name + " (an empty panel: it shows nothing of its own)"
                                                      : screen.name);
     }
-    const bool opened = page.bare || !onPage.empty();
+    const bool opened = entry.bare || !onPicture.empty();
     // What the game said instead of opening: its message on the screen and its
     // warnings.
     const std::vector<std::string> errors = logSince(logMark_, opened ? engine::kLogError : engine::kLogWarn);
     if (!opened || !errors.empty()) {
         std::string why = opened ? "logged an error" : "nothing opened";
-        if (!opened) {
-            for (const std::string& text : messages_) why += "; the game said \"" + text + "\"";
-        }
+        if (!opened) why += saidSince();
         for (const std::string& line : errors) why += "; " + line;
-        failures_.push_back({page.name, why});
-        report_(std::string("gallery: ") + page.name + (opened ? " logged: " : " not opened: ") + why);
+        failures_.push_back({entry.name, why});
+        report_("gallery: " + entry.name + (opened ? " logged: " : " not opened: ") + why);
     }
-    if (opened) {
-        const std::string file = std::string(page.name) + ".png";
-        std::string error;
-        if (engine::Renderer::getInstance()->saveFrame(folder_ + "/" + file, &error)) {
-            shots_.push_back({page.name, file, captions});
-            shown_.insert(onPage.begin(), onPage.end());
-            ++saved_;
-            report_("gallery: " + file + " shows " + joined(captions));
-        } else {
-            failures_.push_back({page.name, "cannot save the picture: " + error});
-            report_(std::string("gallery: ") + page.name + " not saved: " + error);
-        }
+    if (!opened) {
+        writeSheet();
+        return;
     }
+    const std::string file = entry.name + ".png";
+    std::string error;
+    if (!engine::Renderer::getInstance()->saveFrame(folder_ + "/" + file, &error)) {
+        failures_.push_back({entry.name, "cannot save the picture: " + error});
+        report_("gallery: " + entry.name + " not saved: " + error);
+        writeSheet();
+        return;
+    }
+    const std::vector<std::string> keys = shownKeys(engine::Director::getInstance()->getRunningScene());
+    shots_.push_back({entry.name, file, captions, keys});
+    shown_.insert(onPicture.begin(), onPicture.end());
+    ++saved_;
+    report_("gallery: " + file + " shows " + joined(captions));
+    if (!keys.empty()) report_("gallery: " + file + " shows text keys: " + joined(keys));
     writeSheet();
 }
 
@@ -463,31 +496,56 @@ std::vector<std::string> ScreenGallery::logSince(size_t first, int level) {
 }
 
 void ScreenGallery::writeSheet() const {
+    const std::vector<std::string> table = tableScreens();
+    // The screens not pictured, with why: for a whole run every one, else those
+    // whose entries were asked for.
+    std::vector<std::pair<std::string, std::string>> unreached;
+    for (const std::string& name : table) {
+        if (shown_.count(name)) continue;
+        std::string why;
+        for (const Failure& failure : failures_) {
+            if (failure.entry == name) why = failure.why;
+        }
+        const bool asked = std::any_of(queue_.begin(), queue_.begin() + static_cast<long>(std::min(next_, queue_.size())),
+                                       [&](size_t i) { return entries()[i].name == name; });
+        if (asked && why.empty()) why = "its picture does not show it";
+        if (why.empty() && everyEntry_ && next_ >= queue_.size()) why = "no entry of the gallery reaches it";
+        if (!why.empty()) unreached.push_back({name, why});
+    }
+
     std::ofstream sheet(folder_ + "/index.html", std::ios::trunc);
     sheet << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screen gallery</title>\n"
              "<style>body{font-family:sans-serif;background:#222;color:#ddd}"
              "figure{display:inline-block;margin:8px;vertical-align:top;width:480px}"
              "img{width:480px;border:1px solid #555}figcaption{font-size:13px}"
-             "li{font-size:13px;margin:2px 0}</style></head><body>\n<h1>Screen gallery</h1>\n";
+             ".keys{color:#f88}li{font-size:13px;margin:2px 0}</style></head><body>\n<h1>Screen gallery</h1>\n";
+    sheet << "<p class=\"count\">" << shown_.size() << " of " << table.size() << " screens</p>\n";
+    if (!unreached.empty()) {
+        sheet << "<ul class=\"unreached\">\n";
+        for (const auto& [name, why] : unreached) {
+            sheet << "<li><b>" << escaped(name) << "</b> not reached: " << escaped(why) << "</li>\n";
+        }
+        sheet << "</ul>\n";
+    }
     for (const Shot& shot : shots_) {
         sheet << "<figure><a href=\"" << escaped(shot.file) << "\"><img src=\"" << escaped(shot.file) << "\" alt=\""
-              << escaped(shot.page) << "\"></a><figcaption><b>" << escaped(shot.page) << "</b>";
+              << escaped(shot.entry) << "\"></a><figcaption><b>" << escaped(shot.entry) << "</b>";
         if (!shot.screens.empty()) sheet << ": " << escaped(joined(shot.screens));
+        if (!shot.keys.empty()) sheet << "<br><span class=\"keys\">text keys shown: " << escaped(joined(shot.keys)) << "</span>";
         sheet << "</figcaption></figure>\n";
     }
-    std::vector<std::string> unshown;
-    if (everyPage_ && next_ >= queue_.size()) {
-        for (const std::string& name : tableScreens()) {
-            if (!shown_.count(name)) unshown.push_back(name);
-        }
-    }
-    if (!failures_.empty() || !unshown.empty()) {
-        sheet << "<h2>Not opened, or logged an error</h2>\n<ul>\n";
+    if (!failures_.empty()) {
+        sheet << "<h2>Not opened, not reached, or logged an error</h2>\n<ul>\n";
         for (const Failure& failure : failures_) {
-            sheet << "<li><b>" << escaped(failure.page) << "</b>: " << escaped(failure.why) << "</li>\n";
+            sheet << "<li><b>" << escaped(failure.entry) << "</b>: " << escaped(failure.why) << "</li>\n";
         }
-        for (const std::string& name : unshown) {
-            sheet << "<li><b>" << escaped(name) << "</b>: no page of the gallery showed it</li>\n";
+        sheet << "</ul>\n";
+    }
+    if (keyedCount() > 0) {
+        sheet << "<h2>Pictures showing a text key</h2>\n<ul>\n";
+        for (const Shot& shot : shots_) {
+            if (shot.keys.empty()) continue;
+            sheet << "<li><b>" << escaped(shot.file) << "</b>: " << escaped(joined(shot.keys)) << "</li>\n";
         }
         sheet << "</ul>\n";
     }

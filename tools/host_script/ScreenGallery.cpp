@@ -179,9 +179,11 @@ std::vector<std::string> ScreenGallery::shownKeys(engine::Node* root) {
     std::vector<std::string> keys;
     if (!root) return keys;
     root->walk([&](engine::Node* node) {
-        const auto* label = dynamic_cast<const engine::TtfLabel*>(node);
-        if (!label || !scene_taps::isShown(label)) return;
-        const std::string& text = label->getString();
+        // The game's outlined labels draw their text into a picture of their own.
+        const auto* plain = dynamic_cast<const engine::TtfLabel*>(node);
+        const auto* stroked = dynamic_cast<const ce::CELabelTTFStroke*>(node);
+        if ((!plain && !stroked) || !scene_taps::isShown(node)) return;
+        const std::string& text = plain ? plain->getString() : stroked->getString();
         if (!standin_resources::isKeyName(text)) return;
         if (std::find(keys.begin(), keys.end(), text) == keys.end()) keys.push_back(text);
     });

@@ -69,8 +69,10 @@ bool isEmptyPanel(const engine::Node* view) {
 
 // Closes what an entry opened: the screen stack's pages, the dialogs (a dice
 // table, a battle report), alerts and menus on the running scene, and the chat;
-// the views in `keep` (the main screen's) stay.
-void closeEverything(const std::set<const engine::Node*>& keep) {
+// the screens named in `keep` (the main screen) stay.
+void closeEverything(const std::set<std::string>& kept) {
+    std::set<const engine::Node*> keep;
+    for (const std::string& name : kept) keep.insert(gallery::openScreen(name));
     TMView::getInstance()->dismiss();
     if (ChatController* chat = ViewManager::getInstance()->cachedChatController()) {
         if (isOpen(chat)) chat->hideView();
@@ -235,7 +237,7 @@ void ScreenGallery::afterFrame(double elapsed) {
             if (phaseSince_ < 0) phaseSince_ = elapsed;
             if (elapsed - phaseSince_ < kMapSettleSeconds) return;
             phase_ = Phase::kIdle;
-            for (const Standing& screen : standingScreens()) kept_.insert(screen.view);
+            for (const Standing& screen : standingScreens()) kept_.insert(screen.name);
             if (queue_.empty()) return;
             openNext(elapsed);
             return;

@@ -113,7 +113,7 @@ private:
     engine::Point dragBy_;
     scene_taps::Steadiness steadiness_;
     size_t logMark_ = 0;
-    std::set<const engine::Node*> kept_;  // the views standing when the map came
+    std::set<std::string> kept_;  // the table screens standing when the map came
     std::set<std::string> standing_;  // table screens open before the entry
     std::vector<std::string> messagesBefore_;  // message texts standing before it
     std::vector<std::string> messages_;  // the texts of the messages it showed

@@ -176,10 +176,11 @@ constexpr auto mail = &tapMain<&M::onMailSmallButtonTouched>;
 
 // ---- the steps
 
-// The first shown node of the open screen `screen` for which `wanted` holds.
+// The first visible node of the open screen `screen` for which `wanted` holds;
+// the tap brings it into view when a scroll view cuts it away.
 engine::Node* inScreen(const std::string& screen, const std::function<bool(engine::Node*)>& wanted) {
     engine::Node* view = openScreen(screen);
-    return view ? scene_taps::firstShown(wanted, view) : nullptr;
+    return view ? scene_taps::firstVisible(wanted, view) : nullptr;
 }
 
 Step tapNode(std::string what, std::function<engine::Node*()> node) {
@@ -251,7 +252,7 @@ Step tapPart(const std::string& screen, std::string what, std::function<engine::
         inScreen(screen, [&](engine::Node* node) {
             T* holder = dynamic_cast<T*>(node);
             engine::Node* candidate = holder ? pick(holder) : nullptr;
-            if (!candidate || !scene_taps::isShown(candidate)) return false;
+            if (!candidate || !scene_taps::isVisible(candidate)) return false;
             part = candidate;
             return true;
         });
@@ -434,7 +435,7 @@ std::vector<Entry> makeEntries() {
                         [] {
                             MailReadView* view = viewOf(screens()->cachedMailReadController());
                             ce::CEButton* take = view && view->getParent() ? view->getExtractAttachmentBtn() : nullptr;
-                            return take && scene_taps::isShown(take) && take->isEnabled();
+                            return take && scene_taps::isVisible(take) && take->isEnabled();
                         },
                         "MailRead"),
            GALLERY_PART(MailRead, getExtractAttachmentBtn())});

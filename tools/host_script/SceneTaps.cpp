@@ -13,13 +13,6 @@ namespace scene_taps {
 
 namespace {
 
-bool visibleUpToTheScene(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
 bool onTheScreen(const engine::Point& point) {
     engine::Director* director = engine::Director::getInstance();
     const engine::Point origin = director->getVisibleOrigin();
@@ -47,8 +40,16 @@ bool shows(const engine::Node* node, const std::string& text) {
            line.find(" frame=\"" + text + "\"") != std::string::npos;
 }
 
+bool isVisible(const engine::Node* node) {
+    if (!node) return false;
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+    }
+    return true;
+}
+
 bool isShown(const engine::Node* node) {
-    return node && visibleUpToTheScene(node) && onTheScreen(centreOf(node)) && !clippingScrollView(node);
+    return isVisible(node) && onTheScreen(centreOf(node)) && !clippingScrollView(node);
 }
 
 engine::ScrollView* clippingScrollView(const engine::Node* node) {
@@ -74,14 +75,27 @@ engine::Point centreOf(const engine::Node* node) {
     return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
 
-engine::Node* firstShown(const std::function<bool(engine::Node*)>& wanted, engine::Node* root) {
+namespace {
+
+engine::Node* first(const std::function<bool(engine::Node*)>& wanted, engine::Node* root,
+                    bool (*standing)(const engine::Node*)) {
     if (!root) root = engine::Director::getInstance()->getRunningScene();
     if (!root) return nullptr;
     engine::Node* found = nullptr;
     root->walk([&](engine::Node* node) {
-        if (!found && wanted(node) && isShown(node)) found = node;
+        if (!found && wanted(node) && standing(node)) found = node;
     });
     return found;
+}
+
+}  // namespace
+
+engine::Node* firstShown(const std::function<bool(engine::Node*)>& wanted, engine::Node* root) {
+    return first(wanted, root, isShown);
+}
+
+engine::Node* firstVisible(const std::function<bool(engine::Node*)>& wanted, engine::Node* root) {
+    return first(wanted, root, isVisible);
 }
 
 void touchDown(const engine::Point& point) { sendTouch(&engine::GlView::pixelTouchesBegan, point); }

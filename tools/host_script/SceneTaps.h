@@ -25,8 +25,10 @@ constexpr double kSettleSeconds = 0.25;
 // The node's text or frame as the scene dump writes it is `text`: a label's
 // text="..." or a sprite's frame="...".
 bool shows(const engine::Node* node, const std::string& text);
-// The node and its parents are visible and its centre lies on the screen, inside
-// every scroll view that holds it.
+// The node and its parents are visible.
+bool isVisible(const engine::Node* node);
+// The node is visible and its centre lies on the screen, inside every scroll view
+// that holds it.
 bool isShown(const engine::Node* node);
 // The nearest scroll view holding the node whose rectangle its centre lies outside
 // of, so that it is cut away; none when none is.
@@ -38,6 +40,9 @@ engine::Point centreOf(const engine::Node* node);
 // The first node under `root` (the running scene when none), in walk order, that
 // is shown and for which `wanted` holds; none without one.
 engine::Node* firstShown(const std::function<bool(engine::Node*)>& wanted, engine::Node* root = nullptr);
+// The same for the first node that is visible, whether a scroll view cuts it away
+// or not.
+engine::Node* firstVisible(const std::function<bool(engine::Node*)>& wanted, engine::Node* root = nullptr);
 
 // A finger on the GL view at a design point: down, then up (or cancelled) where it
 // went down.

@@ -263,20 +263,48 @@ TEST_F(DiceScreenTest, EachRowFillsTheDetailWithItsGameFromTheDashboard) {
     }
 }
 
-TEST_F(DiceScreenTest, AGameMissingFromTheDashboardOrWithoutItsFirstRoundSelectsNothing) {
+// A row whose game the dashboard lacks, or holds without its first round, stays
+// lit with no game beside it: the panel empties (auto-dice too), the failure shows,
+// and start plays nothing, also after a game was shown.
+TEST_F(DiceScreenTest, ARowWhoseGameIsMissingOrLacksItsFirstRoundShowsNoGameAndStartsNone) {
     std::vector<Game> games = kGames;
-    games.erase(games.begin() + 1);  // no game 2
+    games.erase(games.begin() + 1);                  // no game 2
     games[2].rounds.erase(games[2].rounds.begin());  // game 4 without round 1
     openPage(dashboardJson(games, ""));
     ASSERT_EQ(detail()->getDGameConfig()->getId(), 1);
+    DiceDetailView* v = detail()->getView();
+    auto expectNoGame = [&](unsigned row) {
+        EXPECT_EQ(options()->getView()->getTableView()->getTouchedIdx(), row);
+        EXPECT_EQ(detail()->getDGameConfig(), nullptr);
+        EXPECT_FALSE(detail()->isAutoDiceSelected());
+        EXPECT_EQ(v->getRtLabel()->getString(), "<html></html>") << "no reward line";
+        EXPECT_FALSE(shown(v->getCostIL()));
+        EXPECT_FALSE(shown(v->getRemainInfoTL()));
+        EXPECT_TRUE(messageShows("No dashboard"));
+        tapButton(v->getStartBtn());
+        stepFrames(5);
+        EXPECT_FALSE(tableOpen());
+        EXPECT_TRUE(gameRequests("startDiceGame").empty());
+    };
     for (unsigned row : {1u, 3u, 4u}) {
         SCOPED_TRACE(row);
+        tapRow(0);
+        ASSERT_EQ(detail()->getDGameConfig()->getId(), 1) << "a game shown before";
         tapRow(row);
-        EXPECT_EQ(detail()->getDGameConfig()->getId(), 1) << "game 1 stays selected";
-        EXPECT_FALSE(detail()->isAutoDiceSelected());
+        expectNoGame(row);
+        if (engine::Node* message = resultMessage()) message->removeFromParent();
     }
     tapRow(2);
     EXPECT_EQ(detail()->getDGameConfig()->getCount(), 0) << "no counts map: none used";
+    // A new entry whose dashboard lacks game 1 shows nothing of the game before.
+    TMView::getInstance()->dismiss();
+    step();
+    games.erase(games.begin());
+    openPage(dashboardJson(games));
+    {
+        SCOPED_TRACE("the first game missing");
+        expectNoGame(0);
+    }
 }
 
 TEST_F(DiceScreenTest, ARefusedOrFailedDashboardShowsItsFailure) {

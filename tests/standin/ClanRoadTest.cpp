@@ -37,12 +37,18 @@
 #include "game/controller/ClanListController.h"
 #include "game/controller/ClanMemberController.h"
 #include "game/controller/CreateClanController.h"
+#include "game/controller/FansController.h"
+#include "game/controller/FollowersController.h"
+#include "game/controller/TaskController.h"
+#include "game/controller/TaskDetailController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
 #include "game/view/ClanListViewCell.h"
 #include "game/view/control/LabelCell.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/PlayerInfoCell.h"
+#include "game/view/control/ComplexView.h"
+#include "game/view/control/TabbarHandler.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
@@ -469,6 +475,85 @@ TEST_F(ClanRoadTest, AQuitReplyAfterLeavingThePageStillLeavesTheClanItWasSentFor
     EXPECT_TRUE(messageShows(LOC_FORMAT("VC_CLANDETAIL_006", "Lotus")));
     EXPECT_EQ(actor()->getClanMemberShip(), nullptr);
     EXPECT_EQ(clanAtServer(), 0);
+}
+
+// A quit or a founding whose reply comes while another page stands over the clan
+// page, or another tab of the social page took its place: that page stays as it
+// is, and so does the clan page beneath it; the membership, the clan channel and
+// the message follow the reply.
+TEST_F(ClanRoadTest, AClanReplyUnderAnotherPageOrTabLeavesThosePagesAlone) {
+    struct Case {
+        const char* what;
+        bool quits;      // else the player founds a clan
+        bool otherPage;  // else the social page turns to its followers tab
+    };
+    const Case cases[] = {
+        {"a quit under another page", true, true},
+        {"a quit under the followers tab", true, false},
+        {"a founding under another page", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.quits) {
+            joinAtServer(kLotus, 4);
+            screens()->getChatController()->updateClanMessageListen(0, kLotus);
+            ASSERT_TRUE(waitFor([this] { return polled("chat.clan.601"); }));
+        }
+        openClanTab();
+        engine::Node* send = nullptr;
+        if (c.quits) {
+            tapButton(detail()->getView()->getQuitClanBtn());
+            ce::CEAlertPrompt* confirm = alert();
+            ASSERT_NE(confirm, nullptr);
+            send = testing_support::findByClass<engine::Menu>(confirm)->getChildByTag(1);
+        } else {
+            tapButton(clanList()->getView()->getCreateClanBtn());
+            stepFrames(30);
+            creation()->getView()->getClanNameEditBox()->setText("Oaks");
+            creation()->getView()->getClanDescriptionEditBox()->setText("About");
+            send = creation()->getView()->getCreateClanBtn();
+        }
+        ASSERT_NE(send, nullptr);
+        ComplexView* clanPage = TMView::getInstance()->topComplexView();
+        DialogView* clanLeft = clanPage->currentLeftView();
+        // The request goes as the finger lifts; its reply comes in a later frame.
+        touchDown(worldCentre(send));
+        step();
+        touchUp(worldCentre(send));
+        ASSERT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "sent";
+        DialogView* left = nullptr;
+        DialogView* right = nullptr;
+        if (c.otherPage) {
+            left = viewOf(screens()->getTaskController());
+            right = viewOf(screens()->getTaskDetailController());
+            TMView::getInstance()->showView(screens()->createTabbar(kTabbarTask), left, right);
+        } else {
+            socialTabbarHandler(1004);
+            left = viewOf(screens()->getFollowersController());
+            right = viewOf(screens()->getFansController());
+        }
+        ASSERT_TRUE(waitFor([&] { return (actor()->getClanMemberShip() == nullptr) == c.quits; }));
+        waitForReplies();
+        ComplexView* top = TMView::getInstance()->topComplexView();
+        EXPECT_EQ(top->currentLeftView(), left);
+        EXPECT_EQ(top->currentRightView(), right);
+        if (c.otherPage) {
+            EXPECT_EQ(clanPage->currentLeftView(), clanLeft) << "the clan page beneath as it was";
+        }
+        if (c.quits) {
+            EXPECT_TRUE(messageShows(LOC_FORMAT("VC_CLANDETAIL_006", "Lotus")));
+            EXPECT_EQ(clanAtServer(), 0);
+            EXPECT_TRUE(waitFor([this] { return !polled("chat.clan.601"); }));
+        } else {
+            EXPECT_TRUE(messageShows(LOC_TEXT("VC_CREATECLAN_003")));
+            const int founded = actor()->getClanMemberShip()->getClanId();
+            EXPECT_EQ(clanAtServer(), founded);
+            EXPECT_TRUE(waitFor([&] { return polled("chat.clan." + std::to_string(founded)); }));
+        }
+        clearMessages();
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+    }
 }
 
 // ---- the members

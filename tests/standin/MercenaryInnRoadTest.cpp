@@ -331,6 +331,32 @@ TEST_F(MercenaryInnRoadTest, APaidDrawSpendsThePriceItWasSentAtWhateverTheOption
     EXPECT_EQ(serverGold, 0);
 }
 
+// Two paid draws in flight at once, two fingers lifted from two options before
+// either reply is in: each reply pays the price its own draw was sent at.
+TEST_F(MercenaryInnRoadTest, TwoPaidDrawsInFlightEachPayTheirOwnPrice) {
+    // The guild call's free draws of today are used up (100 a draw); the royal
+    // call counts down (300).
+    server->inspect([&](standin::State& state) { state.role(role)->innDraws["2"]["dailyFreeCount"] = 3; });
+    purse(1000, 0);
+    openInn();
+    MercenaryInnViewItem* guild = innView()->getExcellentDrawItem();
+    MercenaryInnViewItem* royal = innView()->getPerfectDrawItem();
+    ASSERT_EQ(guild->getRefreshInnType(), MercenaryInnViewItem::kPaidDraw);
+    ASSERT_EQ(royal->getRefreshInnType(), MercenaryInnViewItem::kPaidDraw);
+    const int before = serverMercenaryCount();
+    touchDown(worldCentre(guild->getDrawBtn()), 0);
+    touchDown(worldCentre(royal->getDrawBtn()), 1);
+    step();
+    touchUp(worldCentre(guild->getDrawBtn()), 0);
+    touchUp(worldCentre(royal->getDrawBtn()), 1);
+    wait();
+    EXPECT_EQ(serverMercenaryCount(), before + 2) << "both draws went";
+    long long serverGold = -1;
+    server->inspect([&](standin::State& state) { serverGold = state.role(role)->gold; });
+    EXPECT_EQ(serverGold, 600);
+    EXPECT_EQ(actor()->getGold(), 600);
+}
+
 TEST_F(MercenaryInnRoadTest, TheMultiDrawGoesAsDrawFourPaidWithTheCostOfTheTouchedButtonsRecord) {
     openInn();
     purse(900, 0);
@@ -393,7 +419,7 @@ TEST_F(MercenaryInnRoadTest, RepliesOfOtherDrawsRefusalsAndMissingMercenariesCha
     const std::string pup = definition(3101, "Grey Pup");
     const unsigned party = partyCount();
     // Draw 5: the party mercenaries join, no page opens.
-    inn()->getRefreshInnMercenaryResult(drawReply(R"({"record":)" + record(5, 0, 0, 0, 0, 0) + R"(,"mercenary":)" +
+    inn()->getRefreshInnMercenaryResult({}, drawReply(R"({"record":)" + record(5, 0, 0, 0, 0, 0) + R"(,"mercenary":)" +
                                                   owned(901, 1, pup) + R"(,"mercenaries":[)" + owned(902, 2, pup) +
                                                   "," + owned(903, 1, pup) + "]}"));
     EXPECT_EQ(partyCount(), party + 2);
@@ -416,7 +442,7 @@ TEST_F(MercenaryInnRoadTest, RepliesOfOtherDrawsRefusalsAndMissingMercenariesCha
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.reply->retain();
-        inn()->getRefreshInnMercenaryResult(c.reply);
+        inn()->getRefreshInnMercenaryResult({}, c.reply);
         c.reply->release();
         EXPECT_TRUE(contains(testing_support::shownMessage(), c.said)) << testing_support::shownMessage();
         EXPECT_EQ(partyCount(), party + 2);

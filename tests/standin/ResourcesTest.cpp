@@ -7,8 +7,10 @@
 #include <minizip/unzip.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/sprite/ImageSize.h"
 #include "engine/sprite/SpriteFrame.h"
 #include "engine/sprite/SpriteFrameCache.h"
+#include "generator/ResourceBuild.h"
 #include "generator/SourceScan.h"
 #include "platform/GameLocalize.h"
 #include "server/Form.h"
@@ -51,6 +54,11 @@ const ScanCase kScanCases[] = {
     {R"(LOC_TEXT("anything goes here"); "BTN_006"; "TABBAR_027"; "S_NOTENOUGH_MONEY"; "Btn_006")", {},
      {"BTN_006", "S_NOTENOUGH_MONEY", "TABBAR_027", "anything goes here"}},
     {R"(a = "U_ARTICLE+ADDITION_002"; b = "U_A+"; c = "U_+B"; d = "U_A++B";)", {}, {"U_ARTICLE+ADDITION_002"}},
+    // The families beside the upper-case words; look-alike names of settings and events are no keys.
+    {R"(t{"C_RICONTROL_005", "CODE_001", "GAMELAYER_BIN_007", "SELECTROLEITEM_BIN_001", "IOS_MM_002"};
+        u{"CHANNEL_SOURCE", "GAME_ID", "EVENT_CLOSE", "C_", "GAMELAYER_007", "CODE"};)",
+     {},
+     {"CODE_001", "C_RICONTROL_005", "GAMELAYER_BIN_007", "IOS_MM_002", "SELECTROLEITEM_BIN_001"}},
 };
 
 class SourceScanTest : public ::testing::TestWithParam<ScanCase> {};
@@ -73,14 +81,145 @@ TEST(SourceScan, CountsTheValuesAFormatKeyIsFilledWith) {
     EXPECT_EQ(2, standin_resources::conversionCount("%d%% of %s"));
 }
 
-TEST(SourceScan, ExpandsPatternsOverTheirRanges) {
+TEST(SourceScan, TheTabsOfABarAreTheTabTitlesOfOneStatement) {
+    standin_resources::ScanResult result;
+    standin_resources::scanSource(R"(
+        bar = create(TabTitleList{LOC_TEXT("TABBAR_013"), LOC_TEXT("TABBAR_014"),
+                                  LOC_TEXT("TABBAR_015")});
+        one = create(TabTitleList{LOC_TEXT("TABBAR_018")});
+        // "TABBAR_001", "TABBAR_002" in a comment
+        return tabsOf({{1001, "TABBAR_019"}, {1002, "BTN_006"}, {1005, "TABBAR_020", 5}}))",
+                                  result);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"TABBAR_013", "TABBAR_014", "TABBAR_015"},
+                                                     {"TABBAR_019", "TABBAR_020"}}),
+              result.tabBars);
+}
+
+TEST(SourceScan, ExpandsPatternsOverTheirNumbers) {
     using standin_resources::expand;
-    EXPECT_EQ((std::vector<std::string>{"a_08.png", "a_09.png", "a_10.png"}), expand("a_%02d.png", {{8, 10}}));
-    EXPECT_EQ((std::vector<std::string>{"r1c1", "r1c2", "r2c1", "r2c2"}), expand("r%dc%d", {{1, 2}}));
-    EXPECT_EQ((std::vector<std::string>{"r1c7", "r2c7"}), expand("r%dc%d", {{1, 2}, {7, 7}}));
-    EXPECT_EQ((std::vector<std::string>{"plain.png"}), expand("plain.png", {}));
-    EXPECT_EQ(std::vector<std::string>(), expand("%s.png", {{0, 3}}));
-    EXPECT_EQ(3u, expand("x%d%d", {{0, 99}}, 3).size());
+    using Numbers = standin_resources::Numbers;
+    const struct {
+        const char* pattern;
+        std::vector<Numbers> numbers;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"a_%02d.png", {Numbers{{8, 10}}}, {"a_08.png", "a_09.png", "a_10.png"}},
+        // One conversion over several ranges: the numbers a caller passes need not be one run.
+        {"U_%03d", {Numbers{{1, 2}, {5, 5}, {9, 8}}}, {"U_001", "U_002", "U_005"}},
+        // The last numbers serve the conversions after them.
+        {"r%dc%d", {Numbers{{1, 2}}}, {"r1c1", "r1c2", "r2c1", "r2c2"}},
+        {"r%dc%d", {Numbers{{1, 2}}, Numbers{{7, 7}}}, {"r1c7", "r2c7"}},
+        {"r%dc%d", {Numbers{{1, 1}}, Numbers{{2, 2}, {4, 4}}}, {"r1c2", "r1c4"}},
+        {"plain.png", {}, {"plain.png"}},
+        {"%s.png", {Numbers{{0, 3}}}, {}},
+        {"x%d", {}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.names, expand(c.pattern, c.numbers)) << c.pattern;
+    EXPECT_EQ(3u, expand("x%d%d", {Numbers{{0, 99}}}, 3).size());
+}
+
+// ---- the localization of a build
+
+Json::Value jsonOf(const std::string& text) {
+    Json::Value value;
+    EXPECT_TRUE(standin::parseJson(text, value)) << text;
+    return value;
+}
+
+struct LocalizationCase {
+    const char* name;
+    const char* source;
+    const char* texts;  // texts.json
+    std::vector<std::string> faults;  // each in the error; none: the table is made
+    std::vector<std::string> notNamed;  // in no error
+};
+
+const LocalizationCase kLocalizationCases[] = {
+    {"every key has its text", R"(LOC_TEXT("BTN_006"); k = "L_A_001";)",
+     R"({"texts": {"BTN_006": "OK", "L_A_001": "A"}})", {}, {}},
+    {"a key without a text is named", R"(LOC_TEXT("BTN_006"); k = "L_A_001"; j = "L_A_002";)",
+     R"({"texts": {"L_A_001": "A"}})", {"no text for 2 keys the sources name: BTN_006, L_A_002"}, {"L_A_001"}},
+    {"no text is made up from the key", R"(k = "U_GAMEDATA_012";)", R"({"texts": {"U_GAMEDATA_013": "x"}})",
+     {"U_GAMEDATA_012"}, {}},
+    {"a key holding + is one key", R"(k = "U_ARTICLE+ADDITION_002";)", R"({"texts": {"U_ARTICLE": "Item"}})",
+     {"no text for 1 key the sources name: U_ARTICLE+ADDITION_002"}, {}},
+    {"a key holding + finds its text", R"(k = "U_ARTICLE+ADDITION_002";)",
+     R"({"texts": {"U_ARTICLE+ADDITION_002": "Item"}})", {}, {}},
+    {"a pattern needs a text for each of its numbers", R"(LOC_TEXT(format("U_X_%03d", n));)",
+     R"({"ranges": {"U_X_%03d": [[[1, 2], [4, 4]]]}, "texts": {"U_X_001": "a", "U_X_004": "d"}})",
+     {"U_X_002 (of U_X_%03d)"}, {"U_X_003", "U_X_001", "U_X_004"}},
+    {"a pattern's numbers may leave gaps", R"(LOC_TEXT(format("U_X_%03d", n));)",
+     R"({"ranges": {"U_X_%03d": [[[1, 1], [4, 4]]]}, "texts": {"U_X_001": "a", "U_X_004": "d"}})", {}, {}},
+    {"a pattern takes the default numbers", R"(LOC_TEXT(format("U_X_%03d", n));)",
+     R"({"ranges": {"default": [[1, 1]]}, "texts": {"U_X_001": "a"}})", {}, {}},
+    {"a pattern without any numbers", R"(LOC_TEXT(format("U_X_%03d", n));)", R"({"texts": {"U_X_001": "a"}})",
+     {"the key pattern U_X_%03d has no numbers"}, {}},
+    {"a printf text fits its caller, %% being no conversion", R"(LOC_FORMAT("S_A", 1, 2);)",
+     R"({"texts": {"S_A": "%d of %d%%"}})", {}, {}},
+    {"a printf text missing a conversion", R"(LOC_FORMAT("S_A", 1, 2);)", R"({"texts": {"S_A": "%d of"}})",
+     {"S_A has 1 conversions, but the code fills it with 2 values"}, {}},
+    {"two tabs of one bar with one text", R"(tabs{"TABBAR_001", "TABBAR_002", "TABBAR_003"};)",
+     R"({"texts": {"TABBAR_001": "Info", "TABBAR_002": "Gear", "TABBAR_003": "Info"}})",
+     {"the tabs TABBAR_001 and TABBAR_003 of one bar share the text \"Info\""}, {"TABBAR_002"}},
+    {"tabs of two bars may share a text", R"(a{"TABBAR_001", "TABBAR_002"}; b{"TABBAR_003", "TABBAR_004"};)",
+     R"({"texts": {"TABBAR_001": "Info", "TABBAR_002": "Gear", "TABBAR_003": "Info", "TABBAR_004": "Bag"}})", {},
+     {}},
+};
+
+void PrintTo(const LocalizationCase& c, std::ostream* out) { *out << c.name; }
+
+class LocalizationTest : public ::testing::TestWithParam<LocalizationCase> {};
+
+TEST_P(LocalizationTest, EveryKeyTheSourcesNameHasATextOfItsOwn) {
+    const LocalizationCase& c = GetParam();
+    standin_resources::ScanResult scan;
+    standin_resources::scanSource(c.source, scan);
+    const Json::Value texts = jsonOf(c.texts);
+    Json::Value table;
+    std::string error;
+    const bool made = standin_resources::localizationTable(scan, texts, table, error);
+    EXPECT_EQ(c.faults.empty(), made) << error;
+    for (const std::string& fault : c.faults) EXPECT_NE(std::string::npos, error.find(fault)) << error;
+    for (const std::string& innocent : c.notNamed) EXPECT_EQ(std::string::npos, error.find(innocent)) << error;
+    // What is made is texts.json's texts, each as it stands.
+    if (made) {
+        EXPECT_EQ(texts["texts"], table);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LocalizationTest, ::testing::ValuesIn(kLocalizationCases),
+                         [](const ::testing::TestParamInfo<LocalizationCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c) {
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             }
+                             return name;
+                         });
+
+// A build over sources naming a key that texts.json lacks stops before it makes
+// anything, and says which key.
+TEST(ResourceBuild, FailsNamingAKeyWithoutAText) {
+    const fs::path dir = fs::temp_directory_path() / ("standin-build-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "src");
+    fs::create_directories(dir / "package");
+    std::ofstream(dir / "src" / "Screen.cpp")
+        << R"(const char* const kHint = "U_SCREEN+HINT_001"; label(LOC_TEXT("BTN_006")); hint(LOC_TEXT(kHint));)";
+    const fs::path package = fs::path(STANDIN_WORLD_DIR) / ".." / "package";
+    for (const char* file : {"pictures.json", "data.json"}) fs::copy_file(package / file, dir / "package" / file);
+    std::ofstream(dir / "package" / "texts.json") << R"({"texts": {"BTN_006": "OK", "U_SCREEN": "Hint"}})";
+
+    standin_resources::BuildInputs inputs;
+    inputs.sourceDir = (dir / "src").string();
+    inputs.worldDir = STANDIN_WORLD_DIR;
+    inputs.packageSourceDir = (dir / "package").string();
+    inputs.resourceDir = (dir / "resources").string();
+    inputs.outDir = (dir / "out").string();
+    std::vector<std::string> warnings;
+    std::string error;
+    EXPECT_FALSE(standin_resources::buildResources(inputs, warnings, error));
+    EXPECT_EQ("texts.json has no text for 1 key the sources name: U_SCREEN+HINT_001", error);
+    EXPECT_FALSE(fs::exists(dir / "out" / "root" / "data" / "LANGUAGE_sc"));
+    fs::remove_all(dir);
 }
 
 // ---- what the build made, read as the client reads it
@@ -96,7 +235,7 @@ TEST_F(GeneratedResourcesTest, EveryPictureTheSourcesNameIsAFrameOfTheSheetAndAF
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(frames->addSheet("hd/ui.plist"));
     for (const std::string& pattern : scan.pictures) {
-        for (const std::string& name : standin_resources::expand(pattern, {{1, 1}})) {
+        for (const std::string& name : standin_resources::expand(pattern, {{{1, 1}}})) {
             engine::SpriteFrame* frame = frames->spriteFrameByName(name);
             ASSERT_NE(nullptr, frame) << name;
             engine::ImageSize size;
@@ -134,15 +273,15 @@ TEST_F(GeneratedResourcesTest, WhatLiesOverOrBehindOtherPicturesIsAFlatBoxWithou
 
 TEST_F(GeneratedResourcesTest, TheLocalizationHasATextForEveryKeyAndPatternsFitTheirCalls) {
     const standin_resources::ScanResult scan = standin_resources::scanTree(GAME_SOURCE_DIR);
+    std::ifstream in(fs::path(STANDIN_WORLD_DIR) / ".." / "package" / "texts.json");
+    const Json::Value texts = jsonOf(std::string(std::istreambuf_iterator<char>(in), {}));
     for (const std::string& pattern : scan.keys) {
-        for (const std::string& key : standin_resources::expand(pattern, {{1, 1}})) {
-            EXPECT_NE(key, LOC_TEXT(key)) << "no text for " << key;
-        }
+        const auto keys = standin_resources::expand(pattern, standin_resources::numbersFor(texts["ranges"], pattern));
+        EXPECT_FALSE(keys.empty()) << pattern;
+        for (const std::string& key : keys) EXPECT_NE(key, LOC_TEXT(key)) << "no text for " << key;
     }
     EXPECT_EQ("2026-1-5", LOC_FORMAT("S_DATE_YMD", 2026, 1, 5));
     EXPECT_EQ("Needs Slash at level 3", LOC_FORMAT("U_SKILL_003", std::string("Slash"), 3));
-    // A key without a text of its own reads as its words.
-    EXPECT_EQ("Gamedata 12", LOC_TEXT("U_GAMEDATA_012"));
 }
 
 TEST_F(GeneratedResourcesTest, AMapsBackgroundPiecesMakeUpItsDescribedSize) {

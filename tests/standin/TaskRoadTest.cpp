@@ -38,6 +38,8 @@
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
+#include "game/view/MainUIGroup.h"
+#include "game/view/MainUIView.h"
 #include "game/view/TaskViewCell.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
@@ -218,6 +220,38 @@ TEST_F(TaskRoadTest, TheListSortsTheHeldTasksIntoTheirCategoriesAndTheOffersLast
         TMView::getInstance()->dismiss();
         stepFrames(5);
     }
+}
+
+// The held tasks lost on the way at the first opening: nothing to list of them and
+// no message, but the offers are asked for and shown all the same; the next
+// opening lists the held task again.
+TEST_F(TaskRoadTest, TheFirstOpeningShowsTheOffersWhenTheHeldTasksAreLost) {
+    holdTasks({{302, 1}});
+    const std::vector<std::string> offered = {"Daily Patrol", "Wolf Pelts", "The Golem's Shadow"};
+    server->loseNext("myTasks");
+    ce::CEButton* more = main()->getView()->getGroupView()->getTaskMoreBtn();
+    tapButton(more);
+    ASSERT_TRUE(waitFor([] { return viewOf(list())->isRunning(); }));
+    wait();
+    EXPECT_EQ(testing_support::shownMessage(), "");
+    for (unsigned i = 0; i < 4; ++i) EXPECT_EQ(category(i), std::vector<std::string>()) << "category " << i;
+    EXPECT_EQ(category(4), offered);
+    // The accordion shows them, and the main screen has its offered task.
+    ce::CETableView* offers = viewOf(list())->getTabScrollView()->getSectionTable(4);
+    ASSERT_EQ(offers->numberOfCells(), offered.size());
+    auto* last = dynamic_cast<TaskViewCell*>(offers->cellAtIndex(2));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getTaskNameTL()->getString(), "The Golem's Shadow");
+    ASSERT_NE(main()->getTask(), nullptr);
+    EXPECT_EQ(detail()->getTask(), nullptr) << "nothing held to show";
+
+    TMView::getInstance()->dismiss();
+    stepFrames(5);
+    tapButton(more);
+    ASSERT_TRUE(waitFor([] { return viewOf(list())->isRunning(); }));
+    wait();
+    EXPECT_EQ(category(0), std::vector<std::string>{"The Elder's Errand"});
+    EXPECT_EQ(category(4), offered);
 }
 
 TEST_F(TaskRoadTest, AnOfferedRowClosesTheStackAndWalksToItsNpc) {

@@ -186,7 +186,9 @@ void ClanDetailController::quitFromClanResult(ClanVO* clan, engine::Object* repl
         if (ChatController* chat = screens->getChatController()) chat->updateClanMessageListen(clan->getId(), 0);
     }
     if (LeadingActorVO* actor = GameData::getInstance()->getLeadingActor()) actor->setClanMemberShip(nullptr);
-    TMView::getInstance()->replaceViews(viewOf(screens->getClanListController()), viewOf(this));
+    // The clan page turns into the list only while it is the page shown.
+    TMView* stack = TMView::getInstance();
+    if (stack->showsOnTop(viewOf(this))) stack->replaceViews(viewOf(screens->getClanListController()), viewOf(this));
 }
 
 void ClanDetailController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }

@@ -5,7 +5,8 @@
 // his membership on entering) and may quit it and, when his role has the right,
 // handle the applications. Apply and quit replies act on the clan they were sent
 // for, whatever the page shows by then: a quit reply after leaving the page still
-// leaves that clan's chat channel and names that clan.
+// leaves that clan's chat channel and names that clan, but puts the clan list in
+// place only while this page is the one shown (not under another page or tab).
 //
 // GL thread only.
 

@@ -106,7 +106,11 @@ void CreateClanController::createClanResult(engine::Object* reply) {
     // which enters first, would take that clan for the one to list.
     ClanDetailController* detail = screens->getClanDetailController();
     if (detail) detail->setCurClanVO(nullptr);
-    TMView::getInstance()->replaceViews(viewOf(screens->getClanMemberController()), viewOf(detail));
+    // The clan page turns into the member list only while it is the page shown.
+    TMView* stack = TMView::getInstance();
+    if (stack->showsOnTop(viewOf(detail))) {
+        stack->replaceViews(viewOf(screens->getClanMemberController()), viewOf(detail));
+    }
 }
 
 void CreateClanController::invokeServerFalut(engine::Object* error) { ScreenCommand::showNetworkError(error); }

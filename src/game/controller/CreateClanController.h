@@ -3,8 +3,9 @@
 // name is trimmed of white space, both must be given, the name within 16 bytes and
 // the description within 255 (bytes of the text, not characters) before the
 // command goes out. On success the player's membership is the reply's record, the
-// chat joins the clan channel and the clan page shows the new clan's members and
-// detail. Refusals and faults leave the dialog open with what was typed.
+// chat joins the clan channel and the clan page, while it is the page shown,
+// shows the new clan's members and detail. Refusals and faults leave the dialog
+// open with what was typed.
 //
 // GL thread only.
 

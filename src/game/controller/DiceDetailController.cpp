@@ -93,6 +93,16 @@ void DiceDetailController::doSetAutoDice() {
     setVisible(view->getRemainInfoTL(), false);
 }
 
+void DiceDetailController::doClearDetail() {
+    setDGameConfig(nullptr);
+    autoDiceSelected_ = false;
+    DiceDetailView* view = getView();
+    if (!view) return;
+    view->getRtLabel()->setString("");
+    showPrice(false);
+    setVisible(view->getRemainInfoTL(), false);
+}
+
 void DiceDetailController::doStartDiceGame(engine::Object*) {
     DiceGameConfig* config = getDGameConfig();
     if (!config) {

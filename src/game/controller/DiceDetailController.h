@@ -37,6 +37,8 @@ public:
     void doSetFreeBoyi(int freeTimes, int count, int costCurrency);
     // The auto-dice row: its own line, no price.
     void doSetAutoDice();
+    // No game: no reward line, no price, no free plays, and start opens nothing.
+    void doClearDetail();
     // The start button: the checks, then the table.
     void doStartDiceGame(engine::Object* sender = nullptr);
 

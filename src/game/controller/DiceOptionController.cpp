@@ -119,14 +119,16 @@ bool DiceOptionController::getSelectDiceGame(const std::string& key) {
     ActorDiceGameDashboard* dashboard = getDiceGameDashboard();
     engine::Dictionary* games = dashboard ? dashboard->getDiceGame() : nullptr;
     auto* config = games ? dynamic_cast<DiceGameConfig*>(games->objectForKey(key)) : nullptr;
-    if (!config) {
-        engine::androidLog(engine::kLogWarn, kTag, "the dashboard holds no dice game \"%s\"", key.c_str());
-        return false;
-    }
-    engine::Dictionary* rounds = config->getRounds();
+    engine::Dictionary* rounds = config ? config->getRounds() : nullptr;
     auto* first = rounds ? dynamic_cast<DiceGameRound*>(rounds->objectForKey("1")) : nullptr;
+    DiceDetailController* detail = ViewManager::getInstance()->cachedDiceDetailController();
     if (!first) {
-        engine::androidLog(engine::kLogWarn, kTag, "dice game \"%s\" has no first round", key.c_str());
+        engine::androidLog(engine::kLogWarn, kTag,
+                           config ? "dice game \"%s\" has no first round" : "the dashboard holds no dice game \"%s\"",
+                           key.c_str());
+        // The row stays lit: the panel beside it shows no game, and start plays none.
+        if (detail) detail->doClearDetail();
+        ce::showFailMsg(LOC_TEXT("VC_DICEOPTION_001"), kMessageSeconds);
         return false;
     }
     int rewardSum = 0;
@@ -148,7 +150,6 @@ bool DiceOptionController::getSelectDiceGame(const std::string& key) {
     config->setCount(count ? MyUtilities::string2int(count->str()) : 0);
     games->setObject(config, key);
 
-    DiceDetailController* detail = ViewManager::getInstance()->cachedDiceDetailController();
     if (!detail) return false;
     detail->doSetFreeBoyi(config->getFreeTimes(), config->getCount(), config->getCostCurrency());
     detail->doSetDiceDetail(config->getCost(), rewardSum, config->getCostCurrency(), icon, config);

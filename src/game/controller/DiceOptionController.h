@@ -4,10 +4,12 @@
 // the player's purse. Every entry asks for the dashboard of the games and the
 // plays used; its reply selects game "1" and fills the detail panel beside it.
 //
-// - A row selects the game of its key from the dashboard; a key the dashboard does
-//   not hold, or a game without its first round, selects nothing (logged). The used count comes from the dashboard's
-//   counts and is 0 without an entry; the reward sum is the three rounds' rewards,
-//   0 when one of them is missing.
+// - A row selects the game of its key from the dashboard. A key the dashboard does
+//   not hold, or a game without its first round, is no game to play: the detail
+//   panel empties (so start plays nothing the row does not show) and the dashboard's
+//   failure message shows. The used count comes from the dashboard's counts and is
+//   0 without an entry; the reward sum is the three rounds' rewards, 0 when one of
+//   them is missing.
 // - The purse labels follow the leading actor whenever the page enters and when the
 //   dice table ends a game.
 //
@@ -55,8 +57,8 @@ public:
     void getActorDiceGameDashboardResult(engine::Object* reply);
     void getActorDiceGameDashboardFault(engine::Object* fault);
     // Fills the detail panel with the game of that key ("1" to "4"); false, with a
-    // log line and nothing selected, when the dashboard lacks the game or its first
-    // round.
+    // log line, the failure message and the panel emptied, when the dashboard lacks
+    // the game or its first round.
     bool getSelectDiceGame(const std::string& key);
 
 private:

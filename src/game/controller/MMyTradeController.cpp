@@ -42,12 +42,12 @@ void MMyTradeController::onViewExit(CEEvent* event) {
     TradeListController::onViewExit(event);
 }
 
-void MMyTradeController::getMyTradeItems() {
+void MMyTradeController::getMyTradeItems(int page) {
     ce::showLoadingMsg("");
     GameService* service = GameService::getInstance();
     service->addCurrentListener(this, SERVICE_FN(MMyTradeController::getMyTradeItemsResult),
                                 SERVICE_FN(TradeListController::onListFault));
-    service->myTradeItems(getCurrentPage(), getTotalCount());
+    service->myTradeItems(page, getTotalCount());
 }
 
 void MMyTradeController::getMyTradeItemsResult(engine::Object* reply) {

@@ -17,7 +17,9 @@ public:
     void onViewEnter(CEEvent* event) override;
     void onViewExit(CEEvent* event) override;
 
-    void getMyTradeItems();
+    // The current page (page 1 on entering), or the given one.
+    void getMyTradeItems() { getMyTradeItems(getCurrentPage()); }
+    void getMyTradeItems(int page);
     void getMyTradeItemsResult(engine::Object* reply);
     // After a withdrawal: the withdrawn offer's row goes.
     void doReLoadData(int offerId);
@@ -26,7 +28,7 @@ public:
 
 protected:
     ce::CETableView* tableView() const override;
-    void requestPage() override { getMyTradeItems(); }
+    void requestPage(int page) override { getMyTradeItems(page); }
     void offerTouched(TradeItemVO* offer) override;
 
 private:

@@ -76,12 +76,12 @@ void MTradeController::doSearchTradeItem(engine::Object*) {
     getTradeItems();
 }
 
-void MTradeController::getTradeItems() {
+void MTradeController::getTradeItems(int page) {
     ce::showLoadingMsg("");
     GameService* service = GameService::getInstance();
     service->addCurrentListener(this, SERVICE_FN(MTradeController::getTradeItemsResult),
                                 SERVICE_FN(TradeListController::onListFault));
-    service->tradeItemsBySearchCondition(condition_, getCurrentPage(), getTotalCount());
+    service->tradeItemsBySearchCondition(condition_, page, getTotalCount());
 }
 
 void MTradeController::getTradeItemsResult(engine::Object* reply) {

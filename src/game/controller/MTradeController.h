@@ -24,14 +24,16 @@ public:
     virtual void setSearchCondition(SearchTradeCondVO* condition) { engine::assignRetained(condition_, condition); }
 
     void doSearchTradeItem(engine::Object* sender);
-    void getTradeItems();
+    // The current page (page 1 on entering and after a search), or the given one.
+    void getTradeItems() { getTradeItems(getCurrentPage()); }
+    void getTradeItems(int page);
     void getTradeItemsResult(engine::Object* reply);
     // After a purchase: the bought offer's row goes, the others keep their places.
     void doReLoadData(int offerId);
 
 protected:
     ce::CETableView* tableView() const override;
-    void requestPage() override { getTradeItems(); }
+    void requestPage(int page) override { getTradeItems(page); }
     void offerTouched(TradeItemVO* offer) override;
 
 private:

@@ -302,26 +302,26 @@ void MercenaryInnController::onDrawButtonTouched(engine::Object* sender) {
     const int type = item->getRefreshInnType();
     const int64_t cost = drawCostOf(record);
     if (type == MercenaryInnViewItem::kPaidDraw && !canPay(cost)) return;
-    sent_ = {type, cost};
-    doRefreshInnMercenary(drawId, type);
+    doRefreshInnMercenary(drawId, {type, cost});
 }
 
 void MercenaryInnController::onMutilDrawButtonTouched(engine::Object* sender) {
     ActorInnMercenaryDrawRecordVO* record = recordOf(dynamic_cast<engine::Node*>(sender));
     if (!record || !canPay(drawCostOf(record))) return;
-    doRefreshInnMercenary(kMultiDraw, MercenaryInnViewItem::kPaidDraw);
+    // Paid at the price of the record its reply brings.
+    doRefreshInnMercenary(kMultiDraw, {MercenaryInnViewItem::kPaidDraw, 0});
 }
 
-void MercenaryInnController::doRefreshInnMercenary(int drawId, int type) {
+void MercenaryInnController::doRefreshInnMercenary(int drawId, const SentDraw& sent) {
     ce::showLoadingMsg("");
-    GameService* service = GameService::getInstance();
-    service->addCurrentListener(this, SERVICE_FN(MercenaryInnController::getRefreshInnMercenaryResult),
-                                SERVICE_FN(MercenaryInnController::getInnMercenaryFault));
-    service->refreshInnMercenary(drawId, type);
+    draws_.listen(
+        nullptr, [this, sent](engine::Object*, engine::Object* reply) { getRefreshInnMercenaryResult(sent, reply); },
+        [this](engine::Object*, engine::Object* fault) { getInnMercenaryFault(fault); });
+    GameService::getInstance()->refreshInnMercenary(drawId, sent.type);
     ZQAI::getAI()->maskCall_Hire(3);
 }
 
-void MercenaryInnController::getRefreshInnMercenaryResult(engine::Object* reply) {
+void MercenaryInnController::getRefreshInnMercenaryResult(const SentDraw& sent, engine::Object* reply) {
     ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
     const int status = statusOf(envelope);
@@ -347,14 +347,16 @@ void MercenaryInnController::getRefreshInnMercenaryResult(engine::Object* reply)
     if (drawId == kMultiDraw) {
         _afterMultiDraw(result);
     } else if (MercenaryInnViewItem* item = optionOfDraw(drawId)) {
-        _afterDraw(result, item);
+        _afterDraw(result, item, sent);
     }
 }
 
-void MercenaryInnController::_afterDraw(InnMercenaryDrawResult* result, MercenaryInnViewItem* item) {
-    // The price the draw was sent at: the option's state may have turned since.
-    if (sent_.type == MercenaryInnViewItem::kPaidDraw) {
-        LeadingActorUtil::consumeCurrency(sent_.cost, kCurrencyGoldAndToken);
+void MercenaryInnController::_afterDraw(InnMercenaryDrawResult* result, MercenaryInnViewItem* item,
+                                        const SentDraw& sent) {
+    // The price this draw was sent at: the option's state, and the record on its
+    // button, may have turned since.
+    if (sent.type == MercenaryInnViewItem::kPaidDraw) {
+        LeadingActorUtil::consumeCurrency(sent.cost, kCurrencyGoldAndToken);
     }
     ActorInnMercenaryDrawRecordVO* record = result->getRecord();
     item->getDrawBtn()->setUserObject(record);

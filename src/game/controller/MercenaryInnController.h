@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "Models/model/InnMercenaryDrawResult.h"
+#include "game/controller/KeptRequests.h"
 #include "game/controller/ScreenController.h"
 #include "game/view/MercenaryInnView.h"
 
@@ -33,6 +34,13 @@ public:
     static constexpr int kStatusDrawInfo = 8020;
     static constexpr int kStatusDrawAlert = 8016;
 
+    // What a draw was sent with, kept with its request: two draws in flight are
+    // each paid at their own price.
+    struct SentDraw {
+        int type = MercenaryInnViewItem::kPaidDraw;
+        int64_t cost = 0;
+    };
+
     using ScreenController::ScreenController;
 
     bool init() override;
@@ -48,8 +56,9 @@ public:
     void onDrawButtonTouched(engine::Object* sender);
     // The multi-draw, from the inn's button or the multi-draw result's continue.
     void onMutilDrawButtonTouched(engine::Object* sender);
-    void doRefreshInnMercenary(int drawId, int type);
-    void getRefreshInnMercenaryResult(engine::Object* reply);
+    // Sends a draw; its reply is handled with `sent`, whatever draws follow it.
+    void doRefreshInnMercenary(int drawId, const SentDraw& sent);
+    void getRefreshInnMercenaryResult(const SentDraw& sent, engine::Object* reply);
 
     // The one-second tick of the game timer: the options' count-downs while the
     // page is shown.
@@ -63,20 +72,14 @@ public:
     static int drawIdOf(const ActorInnMercenaryDrawRecordVO* record);
 
 private:
-    // What a draw was sent with, for its reply.
-    struct SentDraw {
-        int type = MercenaryInnViewItem::kPaidDraw;
-        int64_t cost = 0;
-    };
-
     void _refreshInnViewWithData(ActorInnMercenaryDrawRecordVO* record);
     void _setDraw(ActorInnMercenaryDrawRecordVO* record, MercenaryInnViewItem* item);
     void _setMutilDraw(ActorInnMercenaryDrawRecordVO* record, MercenaryInnView* view);
     void _updateInnViewItem(MercenaryInnViewItem* item);
-    void _afterDraw(InnMercenaryDrawResult* result, MercenaryInnViewItem* item);
+    void _afterDraw(InnMercenaryDrawResult* result, MercenaryInnViewItem* item, const SentDraw& sent);
     void _afterMultiDraw(InnMercenaryDrawResult* result);
     // The single-draw option of a draw id; none for another id or without a view.
     MercenaryInnViewItem* optionOfDraw(int drawId) const;
 
-    SentDraw sent_;
+    KeptRequests draws_;
 };

@@ -115,7 +115,13 @@ void TaskController::getAcceptableTasksResult(engine::Object* reply) {
         });
     });
     engine::Array* list = getAllTaskList();
-    if (offers->count() > 0 && list->count() > 0) list->replaceObjectAtIndex(list->count() - 1, offers);
+    if (offers->count() > 0) {
+        // A held-task list that never came (a lost "myTasks" on the first opening)
+        // left no categories: the offers still go into the last one.
+        constexpr unsigned kOffersCategory = TaskView::kCategories - 1;
+        while (list->count() <= kOffersCategory) list->addObject(engine::Array::create());
+        list->replaceObjectAtIndex(kOffersCategory, offers);
+    }
     TaskView* view = getView();
     if (!view) return;
     view->setTaskInfoArrays(list);

@@ -94,8 +94,7 @@ void TradeListController::tableCellTouched(engine::TableView*, engine::TableView
     if (!cell || !offers_) return;
     const unsigned idx = cell->getIdx();
     if (idx == offerCount() && showsMoreRow()) {
-        ++currentPage_;
-        requestPage();
+        requestPage(currentPage_ + 1);
         return;
     }
     if (auto* offer = dynamic_cast<TradeItemVO*>(offers_->objectAtIndex(idx))) offerTouched(offer);

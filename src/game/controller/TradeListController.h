@@ -45,8 +45,9 @@ public:
 
 protected:
     virtual ce::CETableView* tableView() const = 0;
-    // Asks the server for the current page.
-    virtual void requestPage() = 0;
+    // Asks the server for that page. The current page is the one the last reply
+    // gave: a "more" page refused or lost on the way is asked for again.
+    virtual void requestPage(int page) = 0;
     // A touch on an offer row.
     virtual void offerTouched(TradeItemVO* offer) = 0;
 

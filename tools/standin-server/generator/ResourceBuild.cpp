@@ -52,15 +52,17 @@ bool globMatch(const char* pattern, const char* text) {
     return *text == *pattern && globMatch(pattern + 1, text + 1);
 }
 
-std::vector<Range> rangesFor(const Json::Value& ranges, const std::string& pattern) {
-    const Json::Value& chosen = ranges.isMember(pattern) ? ranges[pattern] : ranges["default"];
-    std::vector<Range> out;
-    for (const Json::Value& range : chosen) {
-        if (range.isArray() && range.size() == 2 && range[0].isInt() && range[1].isInt()) {
-            out.emplace_back(range[0].asInt(), range[1].asInt());
-        }
-    }
-    return out;
+// A range [first, last] of a "ranges" entry.
+bool readRange(const Json::Value& range, Range& out) {
+    if (!range.isArray() || range.size() != 2 || !range[0].isInt() || !range[1].isInt()) return false;
+    out = Range(range[0].asInt(), range[1].asInt());
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : separator) + part;
+    return text;
 }
 
 // The size of the first rule whose pattern matches the frame's name, and its flat
@@ -124,31 +126,6 @@ void repositoryFrames(const std::string& dir, std::map<std::string, std::pair<un
     }
 }
 
-// "L_LOGINTILE_018" -> "Logintile 18": the key's words without its family letter,
-// the number plain; "BTN_006" -> "Button 6".
-std::string textFromKey(const std::string& key) {
-    static const std::map<std::string, std::string> kFamilies = {
-        {"V", ""}, {"VC", ""}, {"U", ""}, {"M", ""}, {"L", ""}, {"B", ""}, {"S", ""}, {"BTN", "button"}, {"TABBAR", "tab"}};
-    std::vector<std::string> words;
-    std::stringstream parts(key);
-    for (std::string part; std::getline(parts, part, '_');) words.push_back(part);
-    std::string text;
-    for (size_t i = 0; i < words.size(); ++i) {
-        std::string word = words[i];
-        auto family = i == 0 ? kFamilies.find(word) : kFamilies.end();
-        if (family != kFamilies.end()) {
-            word = family->second;
-        } else if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
-            word = std::to_string(std::stoi(word));
-        } else {
-            for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        }
-        if (!word.empty()) text += (text.empty() ? "" : " ") + word;
-    }
-    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    return text.empty() ? key : text;
-}
-
 class Builder {
 public:
     Builder(const BuildInputs& inputs, std::vector<std::string>& warnings, std::string& error)
@@ -168,6 +145,9 @@ public:
             return false;
         }
         scan_ = scanTree(in_.sourceDir);
+        // The texts are checked before anything is made: a key without a text
+        // fails the build rather than reach a screen.
+        if (!localizationTable(scan_, texts_, table_, error_)) return false;
         const fs::path out(in_.outDir);
         std::error_code ignored;
         fs::remove_all(out / "root", ignored);
@@ -184,7 +164,7 @@ private:
         repositoryFrames(in_.resourceDir, sized);
         std::set<std::string> names;
         for (const std::string& pattern : scan_.pictures) {
-            for (const std::string& name : expand(pattern, rangesFor(pictures_["ranges"], pattern))) names.insert(name);
+            for (const std::string& name : expand(pattern, numbersFor(pictures_["ranges"], pattern))) names.insert(name);
         }
         // Names the sources put together from pieces (a button family and its look).
         for (const Json::Value& name : pictures_["built"]) {
@@ -270,31 +250,7 @@ private:
     }
 
     bool localization(const fs::path& root) {
-        const Json::Value& given = texts_["texts"];
-        Json::Value table(Json::objectValue);
-        for (const std::string& pattern : scan_.keys) {
-            for (const std::string& key : expand(pattern, rangesFor(texts_["ranges"], pattern))) {
-                table[key] = given[key].isString() ? given[key].asString() : textFromKey(key);
-            }
-        }
-        for (const std::string& key : given.getMemberNames()) {
-            if (given[key].isString()) table[key] = given[key];
-        }
-        // A text used as a printf pattern must read exactly what its caller passes.
-        for (const auto& format : scan_.formats) {
-            const std::string& key = format.first;
-            if (!given[key].isString()) {
-                warnings_.push_back(key + " is filled with " + std::to_string(format.second) +
-                                    " values: give it a text in texts.json with as many conversions");
-                continue;
-            }
-            if (conversionCount(given[key].asString()) != format.second) {
-                error_ = "texts.json: " + key + " has " + std::to_string(conversionCount(given[key].asString())) +
-                         " conversions, but the code fills it with " + std::to_string(format.second) + " values";
-                return false;
-            }
-        }
-        return writeText((root / "data" / (std::string("LANGUAGE") + kLanguage)).string(), table.toStyledString(),
+        return writeText((root / "data" / (std::string("LANGUAGE") + kLanguage)).string(), table_.toStyledString(),
                          error_);
     }
 
@@ -474,11 +430,78 @@ private:
     std::string& error_;
     TextPainter painter_;
     Json::Value pictures_, texts_, data_;
+    Json::Value table_;  // the localization: key -> text
     standin::World world_;
     ScanResult scan_;
 };
 
 }  // namespace
+
+std::vector<Numbers> numbersFor(const Json::Value& ranges, const std::string& pattern) {
+    const Json::Value& chosen = ranges.isMember(pattern) ? ranges[pattern] : ranges["default"];
+    std::vector<Numbers> out;
+    for (const Json::Value& conversion : chosen) {
+        Numbers numbers;
+        Range range;
+        if (readRange(conversion, range)) {
+            numbers.push_back(range);
+        } else if (conversion.isArray()) {
+            for (const Json::Value& part : conversion) {
+                if (readRange(part, range)) numbers.push_back(range);
+            }
+        }
+        if (!numbers.empty()) out.push_back(numbers);
+    }
+    return out;
+}
+
+bool localizationTable(const ScanResult& scan, const Json::Value& texts, Json::Value& table, std::string& error) {
+    const Json::Value& given = texts["texts"];
+    table = Json::Value(Json::objectValue);
+    std::vector<std::string> problems;
+    std::vector<std::string> missing;
+    for (const std::string& pattern : scan.keys) {
+        const std::vector<std::string> keys = expand(pattern, numbersFor(texts["ranges"], pattern));
+        if (keys.empty()) {
+            problems.push_back("the key pattern " + pattern + " has no numbers: give it \"ranges\" in texts.json");
+        }
+        for (const std::string& key : keys) {
+            if (!given[key].isString()) missing.push_back(key == pattern ? key : key + " (of " + pattern + ")");
+        }
+    }
+    if (!missing.empty()) {
+        problems.insert(problems.begin(), "texts.json has no text for " + std::to_string(missing.size()) +
+                                              (missing.size() == 1 ? " key" : " keys") +
+                                              " the sources name: " + joined(missing, ", "));
+    }
+    // A text used as a printf pattern must read exactly what its caller passes.
+    for (const auto& format : scan.formats) {
+        const Json::Value& text = given[format.first];
+        if (!text.isString() || conversionCount(text.asString()) == format.second) continue;
+        problems.push_back("texts.json: " + format.first + " has " + std::to_string(conversionCount(text.asString())) +
+                           " conversions, but the code fills it with " + std::to_string(format.second) + " values");
+    }
+    // The tabs of one bar are told apart by their titles alone.
+    for (const std::vector<std::string>& bar : scan.tabBars) {
+        std::map<std::string, std::string> byText;
+        for (const std::string& key : bar) {
+            if (!given[key].isString()) continue;
+            auto known = byText.emplace(given[key].asString(), key);
+            if (!known.second && known.first->second != key) {
+                problems.push_back("texts.json: the tabs " + known.first->second + " and " + key +
+                                   " of one bar share the text \"" + known.first->first + "\"");
+            }
+        }
+    }
+    if (!problems.empty()) {
+        error = joined(problems, "\n");
+        return false;
+    }
+    for (const std::string& key : given.getMemberNames()) {
+        if (given[key].isString()) table[key] = given[key];
+    }
+    return true;
+}
 
 bool buildResources(const BuildInputs& inputs, std::vector<std::string>& warnings, std::string& error) {
     return Builder(inputs, warnings, error).run();

@@ -6,7 +6,7 @@
 //
 //   <out>/root/       laid over the host's resource root: what the client reads
 //                     before any package is installed
-//     data/LANGUAGE_sc        a short English text for every key the sources use
+//     data/LANGUAGE_sc        the texts of texts.json: one for every key the sources use
 //     hd/ui.plist, ui.png     one sheet with a placeholder frame for every picture name
 //     sd/ui.plist, ui.png     the same for small screens
 //     hd/<sheet>.plist, ...   the sheets pictures.json names besides "ui" (the map
@@ -22,8 +22,12 @@
 //   <out>/pictures/   the online events' pictures the resource server serves, each
 //                     also under its "_hd" name at twice the size
 
+#include <json/value.h>
+
 #include <string>
 #include <vector>
+
+#include "generator/SourceScan.h"
 
 namespace standin_resources {
 
@@ -36,9 +40,24 @@ struct BuildInputs {
     std::string outDir;
 };
 
+// The numbers each conversion of `pattern` runs over, from a "ranges" object
+// (pictures.json's, texts.json's): the pattern's own entry, else "default", else
+// none. An entry gives, conversion by conversion, a range [first, last] or a list
+// of them ([[1, 17], [19, 22]]).
+std::vector<Numbers> numbersFor(const Json::Value& ranges, const std::string& pattern);
+
+// The localization of a run from texts.json (`texts`: "texts", key -> text, and
+// "ranges", the numbers of each key pattern, as pictures.json gives them for
+// pictures). Every key the scan names, each key of a pattern over the pattern's
+// numbers, must have a text of its own; a text the code fills as a printf pattern
+// must have as many conversions as the code passes values; the tabs of one bar
+// must have texts of their own. False otherwise, with `error` naming every key at
+// fault: no text is made up from a key.
+bool localizationTable(const ScanResult& scan, const Json::Value& texts, Json::Value& table, std::string& error);
+
 // Builds everything under `outDir`, replacing what an earlier build left. False,
-// with `error`, when an input is broken; `warnings` name what is made but wants
-// attention (a key used as a pattern without a text of its own).
+// with `error`, when an input is broken (a key without a text among them: nothing
+// is made then); `warnings` name what is made but wants attention.
 bool buildResources(const BuildInputs& inputs, std::vector<std::string>& warnings, std::string& error);
 
 }  // namespace standin_resources

@@ -150,23 +150,33 @@ std::vector<std::string> stringLiterals(const std::string& source) {
 }
 
 bool isKeyName(const std::string& text) {
-    // A family, then upper-case words or numbers (a word may join two with "+",
-    // as "U_ARTICLE+ADDITION_002"); a number may be a printf conversion when the
-    // key is built in code.
+    // A family, then upper-case words or numbers; a number may be a printf
+    // conversion when the key is built in code. The "+" inside a word belongs to
+    // the key: cutting the key there would ask for a text no code reads.
     static const std::regex key(
-        "^(V|VC|U|M|L|B|S|BTN|TABBAR|OPTION_BTN|SELECTIMAGE)(_([A-Z0-9]+(\\+[A-Z0-9]+)*|%0?[0-9]*d))+$");
+        "^(V|VC|U|M|L|B|S|C|CODE|BTN|TABBAR|OPTION_BTN|SELECTIMAGE|GAMELAYER_BIN|SELECTROLEITEM_BIN|IOS_MM)"
+        "(_([A-Z0-9]+(\\+[A-Z0-9]+)*|%0?[0-9]*d))+$");
     return text.size() <= 64 && std::regex_match(text, key);
 }
 
 void scanSource(const std::string& source, ScanResult& result) {
     const std::vector<Token> list = tokens(source);
+    std::vector<std::string> tabs;  // the tab titles of the statement read
+    const auto endStatement = [&] {
+        if (tabs.size() >= 2) result.tabBars.push_back(tabs);
+        tabs.clear();
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const Token& token = list[i];
         if (token.kind == Token::kString) {
             if (isPictureName(token.text)) result.pictures.insert(token.text);
-            if (isKeyName(token.text)) result.keys.insert(token.text);
+            if (isKeyName(token.text)) {
+                result.keys.insert(token.text);
+                if (token.text.compare(0, 7, "TABBAR_") == 0) tabs.push_back(token.text);
+            }
             continue;
         }
+        if (token.kind == Token::kPunctuation && token.text == ";") endStatement();
         const bool text = token.text == "LOC_TEXT";
         const bool format = token.text == "LOC_FORMAT";
         if (token.kind != Token::kIdentifier || !(text || format) || i + 2 >= list.size()) continue;
@@ -175,6 +185,7 @@ void scanSource(const std::string& source, ScanResult& result) {
         result.keys.insert(key);
         if (format) result.formats[key] = argumentsAfterFirst(list, i + 1);
     }
+    endStatement();
 }
 
 ScanResult scanTree(const std::string& dir) {
@@ -204,7 +215,7 @@ int conversionCount(const std::string& text) {
     return count;
 }
 
-std::vector<std::string> expand(const std::string& pattern, const std::vector<Range>& ranges, size_t limit) {
+std::vector<std::string> expand(const std::string& pattern, const std::vector<Numbers>& numbers, size_t limit) {
     // The pieces between conversions, and the width of each integer conversion.
     std::vector<std::string> pieces(1);
     std::vector<int> widths;
@@ -221,20 +232,22 @@ std::vector<std::string> expand(const std::string& pattern, const std::vector<Ra
         size_t j = i + 1;
         int width = 0;
         while (j < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[j]))) width = width * 10 + (pattern[j++] - '0');
-        if (j >= pattern.size() || pattern[j] != 'd' || ranges.empty()) return {};
+        if (j >= pattern.size() || pattern[j] != 'd' || numbers.empty()) return {};
         widths.push_back(width);
         pieces.emplace_back();
         i = j;
     }
     std::vector<std::string> names{pieces[0]};
     for (size_t k = 0; k < widths.size(); ++k) {
-        const Range& range = ranges[std::min(k, ranges.size() - 1)];
+        const Numbers& ranges = numbers[std::min(k, numbers.size() - 1)];
         std::vector<std::string> next;
         for (const std::string& head : names) {
-            for (int n = range.first; n <= range.second && next.size() < limit; ++n) {
-                std::string number = std::to_string(n);
-                if (static_cast<int>(number.size()) < widths[k]) number.insert(0, widths[k] - number.size(), '0');
-                next.push_back(head + number + pieces[k + 1]);
+            for (const Range& range : ranges) {
+                for (int n = range.first; n <= range.second && next.size() < limit; ++n) {
+                    std::string number = std::to_string(n);
+                    if (static_cast<int>(number.size()) < widths[k]) number.insert(0, widths[k] - number.size(), '0');
+                    next.push_back(head + number + pieces[k + 1]);
+                }
             }
         }
         names.swap(next);

@@ -4,6 +4,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -45,6 +47,9 @@ struct StandinServer::Impl {
     std::atomic<bool> stopping{false};
     std::atomic<bool> listenEnded{false};
     int port = -1;
+    // Game commands whose next requests are lost, and how many of them.
+    std::mutex lostMutex;
+    std::map<std::string, int> lost;
 
     explicit Impl(ServerOptions given)
         : options(std::move(given)),
@@ -81,8 +86,25 @@ struct StandinServer::Impl {
         }
     }
 
+    // Whether this game request is one to lose (it is counted off then).
+    bool loses(const httplib::Request& request) {
+        std::lock_guard<std::mutex> lock(lostMutex);
+        if (lost.empty()) return false;
+        FormFields fields;
+        std::string error;
+        const std::string* cmd = FormFields::parse(request.body, fields, error) ? fields.find("cmd") : nullptr;
+        auto found = cmd ? lost.find(*cmd) : lost.end();
+        if (found == lost.end()) return false;
+        if (--found->second <= 0) lost.erase(found);
+        return true;
+    }
+
     void route() {
         server.Post(kGamePath, [this](const httplib::Request& request, httplib::Response& response) {
+            if (loses(request)) {
+                response.status = 503;
+                return;
+            }
             answerForm(request, response, [this](std::unique_lock<std::mutex>&, const FormFields& fields) {
                 return answerGame(state, fields, url(""));
             });
@@ -198,6 +220,12 @@ const World& StandinServer::world() const {
 void StandinServer::inspect(const std::function<void(State&)>& look) {
     std::lock_guard<std::mutex> lock(impl_->state.mutex());
     look(impl_->state);
+}
+
+void StandinServer::loseNext(const std::string& cmd, int times) {
+    if (times < 1) return;
+    std::lock_guard<std::mutex> lock(impl_->lostMutex);
+    impl_->lost[cmd] += times;
 }
 
 std::string StandinServer::clientConfiguration() const {

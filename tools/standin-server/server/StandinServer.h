@@ -67,6 +67,11 @@ public:
     // check what the world holds.
     void inspect(const std::function<void(State&)>& look);
 
+    // For tests of what the client makes of a connection that fails: the next
+    // `times` requests of the game command `cmd` are lost on the way, answered
+    // with HTTP status 503 and no envelope before the world sees them.
+    void loseNext(const std::string& cmd, int times = 1);
+
     const World& world() const;
 
 private:

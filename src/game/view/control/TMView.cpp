@@ -118,6 +118,12 @@ void TMView::showView(MyTabbar* tabbar, DialogView* left, DialogView* right) {
 
 ComplexView* TMView::topComplexView() const { return static_cast<ComplexView*>(stack_->lastObject()); }
 
+bool TMView::showsOnTop(const DialogView* view) const {
+    const ComplexView* top = topComplexView();
+    return view && top &&
+           (top->currentLeftView() == view || top->currentRightView() == view || top->currentCenterView() == view);
+}
+
 void TMView::pushComplexView(ComplexView* page) {
     if (!page) return;
     if (ComplexView* top = topComplexView()) top->setVisible(false);

@@ -55,6 +55,10 @@ public:
     void popToRootView(int side, bool animated);
 
     ComplexView* topComplexView() const;
+    // Whether `view` is the current view of a side of the top page: a reply may
+    // change that page for its screen only then, not a page opened over it or a
+    // tab that took its place.
+    bool showsOnTop(const DialogView* view) const;
     // The open pages, oldest first.
     engine::Array* getStack() const { return stack_; }
     // Hides the top page and appends `page`.

@@ -233,7 +233,7 @@ void ScreenGallery::afterFrame(double elapsed) {
         case Phase::kWaitingForMap:
             // The map has come once the main screen stands; it is given time to
             // load its pictures and the session's first replies.
-            if (!isOpen(ViewManager::getInstance()->cachedMainUIController())) return;
+            if (!mapStands()) return;
             if (phaseSince_ < 0) phaseSince_ = elapsed;
             if (elapsed - phaseSince_ < kMapSettleSeconds) return;
             phase_ = Phase::kIdle;
@@ -245,6 +245,16 @@ void ScreenGallery::afterFrame(double elapsed) {
             return;
         case Phase::kNext:
             openNext(elapsed);
+            return;
+        case Phase::kReturning:
+            // Each entry starts on the map: a closed battle report's way home, a
+            // map change, may still be under way.
+            if (mapStands()) {
+                beginEntry(elapsed);
+            } else if (elapsed - phaseSince_ > gallery::kStepSeconds) {
+                fail("the map with the main screen did not stand within " + seconds(gallery::kStepSeconds) +
+                     " (the entry before left it)");
+            }
             return;
         case Phase::kStepping:
             step(elapsed);
@@ -269,13 +279,22 @@ void ScreenGallery::afterFrame(double elapsed) {
 
 void ScreenGallery::openNext(double elapsed) {
     closeEverything(kept_);
-    standing_.clear();
-    for (const Standing& screen : standingScreens()) standing_.insert(screen.name);
     logMark_ = engine::LogSink::lines().size();
     messagesBefore_ = messageTexts();
-    messages_.clear();
+    report_("gallery: opening " + entries()[queue_[next_]].name);
+    phase_ = Phase::kReturning;
+    phaseSince_ = elapsed;
+}
+
+bool ScreenGallery::mapStands() {
+    return isOpen(ViewManager::getInstance()->cachedMainUIController()) &&
+           !engine::Director::getInstance()->isInTransition();
+}
+
+void ScreenGallery::beginEntry(double elapsed) {
+    standing_.clear();
+    for (const Standing& screen : standingScreens()) standing_.insert(screen.name);
     const Entry& entry = entries()[queue_[next_]];
-    report_("gallery: opening " + entry.name);
     const gallery::Opening refused = entry.open();
     if (!refused.empty()) {
         fail(refused);
@@ -299,8 +318,8 @@ void ScreenGallery::step(double elapsed) {
     }
     const Entry& entry = entries()[queue_[next_]];
     const gallery::Step& step = entry.steps[step_];
-    const auto advance = [&] {
-        ++step_;
+    const auto advance = [&](size_t steps = 1) {
+        step_ += steps;
         attempt_ = 0;
         tapped_ = false;
         goingBack_ = false;
@@ -311,6 +330,14 @@ void ScreenGallery::step(double elapsed) {
         phaseSince_ = elapsed;
     };
     const std::string limit = seconds(gallery::kStepSeconds);
+    if (step.skip && !tapped_ && !goingBack_ && step.skip()) {
+        advance(std::min(step.skipped, entry.steps.size() - step_));
+        return;
+    }
+    if (step.pause > 0) {
+        if (elapsed - stepSince_ >= step.pause) advance();
+        return;
+    }
     if (step.act) {
         const gallery::Opening refused = step.act();
         if (refused.empty()) {
@@ -438,7 +465,7 @@ void ScreenGallery::fail(const std::string& why) {
     std::string reason = why + saidSince();
     for (const std::string& line : logSince(logMark_, engine::kLogError)) reason += "; " + line;
     failures_.push_back({entry.name, reason});
-    report_("gallery: " + entry.name + " not reached: " + reason);
+    report_("gallery: " + entry.name + (entry.screen.empty() ? " not opened: " : " not reached: ") + reason);
     ++next_;
     writeSheet();
     // The next entry on the next frame.

@@ -62,7 +62,7 @@ public:
     int keyedCount() const;
 
 private:
-    enum class Phase { kWaitingForMap, kIdle, kNext, kStepping, kReaching, kSettling };
+    enum class Phase { kWaitingForMap, kIdle, kNext, kReturning, kStepping, kReaching, kSettling };
     struct Shot {
         std::string entry;
         std::string file;
@@ -74,7 +74,11 @@ private:
         std::string why;
     };
 
+    // Closes what the last entry opened and waits for the map to stand again.
     void openNext(double elapsed);
+    void beginEntry(double elapsed);
+    // The main screen stands on the map, no fade under way.
+    static bool mapStands();
     // One frame of the current entry's steps; the next phase once they are made.
     void step(double elapsed);
     // A finger down at `centre` (up on the next frame), and a line saying so.
@@ -116,7 +120,6 @@ private:
     std::set<std::string> kept_;  // the table screens standing when the map came
     std::set<std::string> standing_;  // table screens open before the entry
     std::vector<std::string> messagesBefore_;  // message texts standing before it
-    std::vector<std::string> messages_;  // the texts of the messages it showed
     std::vector<Shot> shots_;
     std::vector<Failure> failures_;
     std::set<std::string> shown_;

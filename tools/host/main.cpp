@@ -87,6 +87,7 @@ struct Options {
     std::vector<Tap> taps;  // in the order given
     std::vector<std::string> pages;  // for the gallery, in the order given
     std::string pagesFolder = ".";
+    bool resumeGallery = false;
     double settle = ScreenGallery::kDefaultSettleSeconds;
 };
 
@@ -98,7 +99,8 @@ void usage(const char* program) {
         "          [--resources DIR] [--writable DIR] [--network TYPE] [--mac TEXT]\n"
         "          [--screenshot FILE.png] [--screenshot-at S]... [--window]\n"
         "          [--tap-at S X Y]... [--tap-text S TEXT]...\n"
-        "          [--open PAGE]... [--open-into DIR] [--settle S] [--list-pages]\n"
+        "          [--open PAGE]... [--open-into DIR] [--open-resume] [--settle S]\n"
+        "          [--list-pages]\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
@@ -134,9 +136,12 @@ void usage(const char* program) {
         "                   are given up; the host stops after the last\n"
         "  --open-into DIR  the folder of the pictures and the sheet (default: the current\n"
         "                   folder; it must exist)\n"
+        "  --open-resume    go on from the gallery DIR holds: the new pictures join its\n"
+        "                   sheet, which counts the screens of both (another device's)\n"
         "  --settle S       seconds each page is given before its picture (default %g)\n"
-        "  --list-pages     print the pages and reached screens --open knows and the\n"
-        "                   screen cache's screens\n"
+        "  --list-pages     print the pages and reached screens --open knows, those only\n"
+        "                   a young role outside a clan sees, and the screen cache's\n"
+        "                   screens\n"
         "Without a network, going to the background ends the process, as on a device.\n",
         program, kDefaultScreenshot,
 #if HOST_HAS_WINDOW
@@ -255,6 +260,8 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             const char* v = value(arg);
             if (!v || !*v) return fail("--open-into wants a folder");
             options.pagesFolder = v;
+        } else if (!std::strcmp(arg, "--open-resume")) {
+            options.resumeGallery = true;
         } else if (!std::strcmp(arg, "--settle")) {
             if (!parseSeconds(value(arg), options.settle)) return fail("--settle wants a non-negative number");
         } else if (!std::strcmp(arg, "--list-pages")) {
@@ -262,6 +269,8 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             for (const std::string& page : ScreenGallery::pageNames()) std::printf(" %s", page.c_str());
             std::printf("\nreached:");
             for (const std::string& screen : ScreenGallery::reachedNames()) std::printf(" %s", screen.c_str());
+            std::printf("\nyoung:");
+            for (const std::string& name : ScreenGallery::youngNames()) std::printf(" %s", name.c_str());
             std::printf("\nscreens:");
             for (const std::string& screen : ScreenGallery::tableScreens()) std::printf(" %s", screen.c_str());
             std::printf("\n");
@@ -390,10 +399,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    ScreenGallery gallery(options.pagesFolder, options.settle, [](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    });
+    ScreenGallery gallery(
+        options.pagesFolder, options.settle,
+        [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        },
+        options.resumeGallery);
     gallery.select(options.pages, nullptr);
 
     engine::Director* director = engine::Director::getInstance();

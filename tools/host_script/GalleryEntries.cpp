@@ -6,7 +6,6 @@
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorTaskVO.h"
-#include "Models/model/LeadingActorVO.h"
 #include "Models/model/ArticleVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/NPCVO.h"
@@ -20,7 +19,6 @@
 #include "game/util/ViewManagerScreenClasses.h"
 #include "game/view/ChallengeViewItem.h"
 #include "game/controller/TaskInfoObj.h"
-#include "game/util/GameData.h"
 #include "game/view/MainUIBtn.h"
 #include "game/view/MainUICells.h"
 #include "game/view/MercenaryInnView.h"
@@ -35,8 +33,6 @@
 #include "game/view/control/TMView.h"
 #include "host_script/SceneTaps.h"
 #include "platform/GameLocalize.h"
-#include "scenes/login/SelectRoleItem.h"
-#include "scenes/login/ZQSelectRoleLayer.h"
 #include "session/ZQPublicCtrl.h"
 
 namespace gallery {
@@ -271,13 +267,6 @@ Step waitFor(std::string what, std::function<bool()> until) {
     return step;
 }
 
-Step pause(double seconds) {
-    Step step;
-    step.what = "a pause";
-    step.pause = seconds;
-    return step;
-}
-
 Step call(std::string what, std::function<Opening()> act) {
     Step step;
     step.what = std::move(what);
@@ -347,46 +336,6 @@ Step tapTaskRow(std::string what, std::function<bool(ActorTaskVO*)> wanted) {
 
 bool readyToHandIn(ActorTaskVO* task) { return task->getStatus() >= kReadyToHandIn; }
 
-// The second role of the seasoned role's account: young, in no clan, of a realm
-// that may found one.
-constexpr const char* kYoungRole = "Wren";
-
-// The game time the map is given after a change of role, as before the first entry.
-constexpr double kMapSeconds = 3;
-
-bool playing(const std::string& name) {
-    const LeadingActorVO* actor = GameData::getInstance()->getLeadingActor();
-    return actor && actor->getName() == name && isOpen(mainScreen());
-}
-
-// The role `name` of the device's account played, by the game's change of role:
-// the settings' change-role button, the role on the role list, its join button,
-// then its map. Each step is passed over while the role is played already.
-std::vector<Step> playAs(const std::string& name) {
-    std::vector<Step> steps = {
-        call("the settings", menu<kMainMenuSettings>),
-        GALLERY_PART(Config, getChangeRoleBtn()),
-        tapNode("the role " + name + " on the role list",
-                [name]() -> engine::Node* {
-                    return scene_taps::firstVisible([&](engine::Node* node) {
-                        auto* item = dynamic_cast<SelectRoleItem*>(node);
-                        return item && item->getNameLabel() && item->getNameLabel()->getString() == name;
-                    });
-                }),
-        tapNode("the role list's join button",
-                []() -> engine::Node* {
-                    engine::Node* list = scene_taps::firstVisible(
-                        [](engine::Node* node) { return dynamic_cast<ZQSelectRoleLayer*>(node) != nullptr; });
-                    return list ? static_cast<ZQSelectRoleLayer*>(list)->getJoinButton() : nullptr;
-                }),
-        waitFor("the map with " + name, [name] { return playing(name); }),
-        pause(kMapSeconds),
-    };
-    steps.front().skip = [name] { return playing(name); };
-    steps.front().skipped = steps.size();
-    return steps;
-}
-
 // ---- the entries
 
 std::vector<Entry> makeEntries() {
@@ -426,7 +375,8 @@ std::vector<Entry> makeEntries() {
     page("Task", tapMain<&M::onShowTaskView>);
     page("FightGroup", onTab<social, 1001>);
     // For a role in a clan the clan tab leads with its members, for one past the
-    // apprentice level the mentor tab with its apprentices.
+    // apprentice level the mentor tab with its apprentices; a young role outside a
+    // clan sees the clans to join and its own masters there.
     page("ClanMember", onTab<social, 1002>);
     page("Master", onTab<social, 1003>);
     page("Followers", onTab<social, 1004>);
@@ -446,11 +396,13 @@ std::vector<Entry> makeEntries() {
     page("Arena", arena);
     page("DragonArena", onTab<arena, 1002>);
     page("OfflineGroup", offlineGroup);
-    auto reach = [&list](const char* screen, std::function<Opening()> open, std::vector<Step> steps) {
+    auto reach = [&list](const char* screen, std::function<Opening()> open, std::vector<Step> steps,
+                         bool young = false) {
         Entry entry;
         entry.name = entry.screen = screen;
         entry.open = std::move(open);
         entry.steps = std::move(steps);
+        entry.young = young;
         list.push_back(std::move(entry));
     };
 
@@ -542,17 +494,11 @@ std::vector<Entry> makeEntries() {
                return map && map->getType() == 2 && isOpen(mainScreen());
            }),
            call("the main menu's meditation", menu<kMainMenuMeditation>)});
-    // Last, what only a young role outside a clan sees, with the device's second
-    // role: its mentors, the clans to join and the founding of one.
-    auto asYoungRole = [](std::vector<Step> steps) {
-        std::vector<Step> all = playAs(kYoungRole);
-        all.insert(all.end(), steps.begin(), steps.end());
-        return all;
-    };
-    reach("Apprentice", nothing, asYoungRole({call("the social menu's mentor tab", onTab<social, 1003>)}));
-    reach("ClanList", nothing, asYoungRole({call("the social menu's clan tab", onTab<social, 1002>)}));
-    reach("CreateClan", nothing,
-          asYoungRole({call("the social menu's clan tab", onTab<social, 1002>), GALLERY_PART(ClanList, getCreateClanBtn())}));
+    // What only a young role outside a clan sees.
+    constexpr bool kYoung = true;
+    reach("Apprentice", onTab<social, 1003>, {}, kYoung);
+    reach("ClanList", onTab<social, 1002>, {}, kYoung);
+    reach("CreateClan", onTab<social, 1002>, {GALLERY_PART(ClanList, getCreateClanBtn())}, kYoung);
     return list;
 }
 

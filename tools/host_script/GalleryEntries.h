@@ -37,13 +37,6 @@ constexpr double kAttemptSeconds = 2;
 struct Step {
     // What the step waits for, for a reason: "the first row of MailList".
     std::string what;
-    // When this holds as its turn comes, the step and the `skipped` - 1 after it
-    // are passed over: what they lead to is there already (the role to play is
-    // played).
-    std::function<bool()> skip;
-    size_t skipped = 1;
-    // A pause (without a node, a wait or a call): the game time it lasts.
-    double pause = 0;
     // A tap: the node of each attempt (the first is 0), none while it is not
     // there. After a tap with `until`, the next attempt's node is tapped when
     // `until` does not hold within kAttemptSeconds; one attempt without a node
@@ -67,6 +60,9 @@ struct Entry {
     std::string screen;
     // The page is the map with the main screen itself: nothing opens on it.
     bool bare = false;
+    // Only a young role outside a clan sees it (a player's own masters, the list
+    // of clans to join): a seasoned role takes it on a device of such a role.
+    bool young = false;
 };
 
 // Every entry, pages first, each name once.

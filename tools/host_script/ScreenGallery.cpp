@@ -175,6 +175,14 @@ std::vector<std::string> ScreenGallery::reachedNames() {
     return names;
 }
 
+std::vector<std::string> ScreenGallery::youngNames() {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries()) {
+        if (entry.young) names.push_back(entry.name);
+    }
+    return names;
+}
+
 std::vector<std::string> ScreenGallery::tableScreens() { return gallery::tableScreens(); }
 
 std::vector<std::string> ScreenGallery::shownKeys(engine::Node* root) {
@@ -192,14 +200,16 @@ std::vector<std::string> ScreenGallery::shownKeys(engine::Node* root) {
     return keys;
 }
 
-ScreenGallery::ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report)
-    : folder_(std::move(folder)), settleSeconds_(settleSeconds), report_(std::move(report)) {}
+ScreenGallery::ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report,
+                             bool resume)
+    : folder_(std::move(folder)), settleSeconds_(settleSeconds), report_(std::move(report)) {
+    if (resume) readState();
+}
 
 bool ScreenGallery::select(const std::vector<std::string>& names, std::string* unknown) {
     const size_t count = entries().size();
     for (const std::string& name : names) {
         if (name == "all") {
-            everyEntry_ = true;
             for (size_t i = 0; i < count; ++i) queue_.push_back(i);
             continue;
         }
@@ -282,6 +292,7 @@ void ScreenGallery::openNext(double elapsed) {
     logMark_ = engine::LogSink::lines().size();
     messagesBefore_ = messageTexts();
     report_("gallery: opening " + entries()[queue_[next_]].name);
+    asked_.insert(entries()[queue_[next_]].name);
     phase_ = Phase::kReturning;
     phaseSince_ = elapsed;
 }
@@ -318,8 +329,8 @@ void ScreenGallery::step(double elapsed) {
     }
     const Entry& entry = entries()[queue_[next_]];
     const gallery::Step& step = entry.steps[step_];
-    const auto advance = [&](size_t steps = 1) {
-        step_ += steps;
+    const auto advance = [&] {
+        ++step_;
         attempt_ = 0;
         tapped_ = false;
         goingBack_ = false;
@@ -330,14 +341,6 @@ void ScreenGallery::step(double elapsed) {
         phaseSince_ = elapsed;
     };
     const std::string limit = seconds(gallery::kStepSeconds);
-    if (step.skip && !tapped_ && !goingBack_ && step.skip()) {
-        advance(std::min(step.skipped, entry.steps.size() - step_));
-        return;
-    }
-    if (step.pause > 0) {
-        if (elapsed - stepSince_ >= step.pause) advance();
-        return;
-    }
     if (step.act) {
         const gallery::Opening refused = step.act();
         if (refused.empty()) {
@@ -511,7 +514,6 @@ void ScreenGallery::finishEntry() {
     const std::vector<std::string> keys = shownKeys(engine::Director::getInstance()->getRunningScene());
     shots_.push_back({entry.name, file, captions, keys});
     shown_.insert(onPicture.begin(), onPicture.end());
-    ++saved_;
     report_("gallery: " + file + " shows " + joined(captions));
     if (!keys.empty()) report_("gallery: " + file + " shows text keys: " + joined(keys));
     writeSheet();
@@ -527,7 +529,10 @@ std::vector<std::string> ScreenGallery::logSince(size_t first, int level) {
 }
 
 void ScreenGallery::writeSheet() const {
+    writeState();
     const std::vector<std::string> table = tableScreens();
+    const bool everyEntry = std::all_of(entries().begin(), entries().end(),
+                                        [&](const Entry& entry) { return asked_.count(entry.name) > 0; });
     // The screens not pictured, with why: for a whole run every one, else those
     // whose entries were asked for.
     std::vector<std::pair<std::string, std::string>> unreached;
@@ -537,10 +542,8 @@ void ScreenGallery::writeSheet() const {
         for (const Failure& failure : failures_) {
             if (failure.entry == name) why = failure.why;
         }
-        const bool asked = std::any_of(queue_.begin(), queue_.begin() + static_cast<long>(std::min(next_, queue_.size())),
-                                       [&](size_t i) { return entries()[i].name == name; });
-        if (asked && why.empty()) why = "its picture does not show it";
-        if (why.empty() && everyEntry_ && next_ >= queue_.size()) why = "no entry of the gallery reaches it";
+        if (asked_.count(name) && why.empty()) why = "its picture does not show it";
+        if (why.empty() && everyEntry && next_ >= queue_.size()) why = "no entry of the gallery reaches it";
         if (!why.empty()) unreached.push_back({name, why});
     }
 
@@ -581,4 +584,78 @@ void ScreenGallery::writeSheet() const {
         sheet << "</ul>\n";
     }
     sheet << "</body></html>\n";
+}
+
+// The state file: a line for each thing kept, its fields apart by tabs, the items
+// of a list by the unit separator.
+namespace {
+
+constexpr char kField = '\t';
+constexpr char kItem = '\x1f';
+
+// A field holds no separator and no line break.
+std::string cleaned(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        if (c == kField || c == kItem || c == '\n' || c == '\r') c = ' ';
+    }
+    return out;
+}
+
+std::string items(const std::vector<std::string>& list) {
+    std::string out;
+    for (const std::string& item : list) out += (out.empty() ? "" : std::string(1, kItem)) + cleaned(item);
+    return out;
+}
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = text.find(separator, from)) != std::string::npos; from = at + 1) {
+        parts.push_back(text.substr(from, at - from));
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::vector<std::string> listOf(const std::string& text) {
+    return text.empty() ? std::vector<std::string>() : split(text, kItem);
+}
+
+}  // namespace
+
+void ScreenGallery::writeState() const {
+    std::ofstream state(folder_ + "/" + kStateFile, std::ios::trunc);
+    for (const std::string& name : asked_) state << "asked" << kField << cleaned(name) << '\n';
+    for (const Shot& shot : shots_) {
+        state << "shot" << kField << cleaned(shot.entry) << kField << cleaned(shot.file) << kField << items(shot.screens)
+              << kField << items(shot.keys) << '\n';
+    }
+    for (const Failure& failure : failures_) {
+        state << "failure" << kField << cleaned(failure.entry) << kField << cleaned(failure.why) << '\n';
+    }
+    for (const std::string& screen : shown_) state << "shown" << kField << cleaned(screen) << '\n';
+}
+
+void ScreenGallery::readState() {
+    std::ifstream state(folder_ + "/" + kStateFile);
+    if (!state) {
+        report_("gallery: no earlier gallery in " + folder_ + " to go on from: it starts afresh");
+        return;
+    }
+    for (std::string line; std::getline(state, line);) {
+        const std::vector<std::string> fields = split(line, kField);
+        const std::string& kind = fields[0];
+        if (kind == "asked" && fields.size() == 2) {
+            asked_.insert(fields[1]);
+        } else if (kind == "shot" && fields.size() == 5) {
+            shots_.push_back({fields[1], fields[2], listOf(fields[3]), listOf(fields[4])});
+        } else if (kind == "failure" && fields.size() == 3) {
+            failures_.push_back({fields[1], fields[2]});
+        } else if (kind == "shown" && fields.size() == 2) {
+            shown_.insert(fields[1]);
+        } else {
+            report_("gallery: a line of " + std::string(kStateFile) + " it does not read: " + line);
+        }
+    }
 }

@@ -34,14 +34,21 @@ public:
     // Every page, then every reached screen, in the order the gallery takes them.
     static std::vector<std::string> pageNames();
     static std::vector<std::string> reachedNames();
+    // The entries only a young role outside a clan sees.
+    static std::vector<std::string> youngNames();
     // The screens of the screen cache's table, in its order.
     static std::vector<std::string> tableScreens();
     // The texts that labels shown under `root` show which are text keys themselves,
     // each once, in the order met.
     static std::vector<std::string> shownKeys(engine::Node* root);
 
-    // `report` gets a line for each entry; `folder` must exist.
-    ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report);
+    // `report` gets a line for each entry; `folder` must exist. With `resume` the
+    // gallery goes on from the one the folder holds (its state file, written with
+    // every sheet): the pictures, reasons and screens of that run count on.
+    ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report,
+                  bool resume = false);
+    // The file beside the sheet that a resumed gallery reads.
+    static constexpr const char* kStateFile = "gallery.state";
 
     // Adds the entries named ("all": every one); false with the unknown name in
     // `unknown` when one is no entry.
@@ -56,7 +63,7 @@ public:
     void afterFrame(double elapsed);
     // Pictures saved, entries that did not get through or logged an error, the
     // table's screens pictured, and pictures showing a text key.
-    int savedCount() const { return saved_; }
+    int savedCount() const { return static_cast<int>(shots_.size()); }
     int failedCount() const { return static_cast<int>(failures_.size()); }
     int shownScreenCount() const { return static_cast<int>(shown_.size()); }
     int keyedCount() const;
@@ -89,7 +96,10 @@ private:
     // The current entry did not get through: why, with what the game said.
     void fail(const std::string& why);
     void finishEntry();
+    // The sheet, and the state a resumed gallery reads.
     void writeSheet() const;
+    void writeState() const;
+    void readState();
     // The texts of the messages the game showed since the entry began.
     std::string saidSince() const;
     // The lines logged from `first` on at `level` or above, as the log writes them.
@@ -99,7 +109,6 @@ private:
     double settleSeconds_;
     std::function<void(const std::string&)> report_;
     std::vector<size_t> queue_;  // indexes of the entry table
-    bool everyEntry_ = false;
     size_t next_ = 0;
     Phase phase_ = Phase::kWaitingForMap;
     double phaseSince_ = -1;
@@ -123,5 +132,5 @@ private:
     std::vector<Shot> shots_;
     std::vector<Failure> failures_;
     std::set<std::string> shown_;
-    int saved_ = 0;
+    std::set<std::string> asked_;  // every entry taken, in this run or the resumed one
 };

@@ -300,6 +300,8 @@ bool gear(engine::Object* data) {
 constexpr int kFormulaType = 9;
 constexpr int kReadyToHandIn = 3;
 constexpr int kHighGradeEvolution = 2;
+// A walk to another map, to the monsters and the battle played out.
+constexpr double kBattleSeconds = 60;
 
 bool stack(engine::Object* data) {
     auto* property = dynamic_cast<ActorPropertyVO*>(data);
@@ -325,16 +327,43 @@ Step tapEvolveButton(int kind) {
 }
 
 // The row of the main screen's task panel for the first own task `wanted` accepts.
-Step tapTaskRow(std::string what, std::function<bool(ActorTaskVO*)> wanted) {
-    return tapPart<TaskInfoCell>("MainUI", std::move(what), [wanted = std::move(wanted)](TaskInfoCell* cell) -> engine::Node* {
-        TaskInfoObj* row = cell->getTaskInfo();
+engine::Node* taskRow(const std::function<bool(ActorTaskVO*)>& wanted) {
+    return inScreen("MainUI", [&](engine::Node* node) {
+        auto* cell = dynamic_cast<TaskInfoCell*>(node);
+        TaskInfoObj* row = cell ? cell->getTaskInfo() : nullptr;
         auto* own = row && row->getTaskType() == TaskInfoObj::kOwnTask ? dynamic_cast<ActorTaskVO*>(row->getTaskObject())
                                                                        : nullptr;
-        return own && own->getTask() && wanted(own) ? cell : nullptr;
+        return own && own->getTask() && wanted(own);
     });
 }
 
+Step tapTaskRow(std::string what, std::function<bool(ActorTaskVO*)> wanted) {
+    return tapNode("the task panel's " + std::move(what), [wanted = std::move(wanted)] { return taskRow(wanted); });
+}
+
 bool readyToHandIn(ActorTaskVO* task) { return task->getStatus() >= kReadyToHandIn; }
+
+// An own task under way whose way (the auto-play's steps) holds `step`.
+std::function<bool(ActorTaskVO*)> underWayBy(std::string step) {
+    return [step = std::move(step)](ActorTaskVO* task) {
+        return task->getStatus() < kReadyToHandIn && task->getTask()->getPath().find(step) != std::string::npos;
+    };
+}
+
+// The tasks ready to hand in, handed in one after another from the task panel
+// (the row, then the award dialog's button) until `done` holds: which one's award
+// raises the realm only the server's answer tells.
+Step handInUntil(std::string what, std::function<bool()> done) {
+    Step step;
+    step.what = "a task ready to hand in " + std::move(what);
+    step.node = [](int) -> engine::Node* {
+        AcceptTaskView* dialog = viewOf(screens()->cachedAcceptTaskController());
+        if (dialog && dialog->getParent()) return dialog->getReceiveAwardBtn();
+        return taskRow(readyToHandIn);
+    };
+    step.until = std::move(done);
+    return step;
+}
 
 // ---- the entries
 
@@ -468,7 +497,10 @@ std::vector<Entry> makeEntries() {
     reach("MForSaleDetail", onTab<market, 1002>, {tapItem("MForSale", "the first article for sale", anyArticle)});
     reach("MMyTradeDetail", onTab<market, 1003>, {tapRow("MMyTrade")});
     reach("ClanApprove", onTab<social, 1002>, {GALLERY_PART(ClanDetail, getPendingApplyBtn())});
-    reach("AcceptTask", nothing, {tapTaskRow("the task panel's first task ready to hand in", readyToHandIn)});
+    reach("AcceptTask", nothing, {tapTaskRow("first task ready to hand in", readyToHandIn)});
+    // A task whose way is to choose a country: its row starts the auto-play,
+    // whose step opens the choice.
+    reach("ChooseCountry", nothing, {tapTaskRow("first task under way to choose a country", underWayBy("joincountry"))});
     reach("SingleSelect", onTab<strengthen, 1003>, {GALLERY_PART(Refine, getSpiritItem())});
     reach("PresentFlower", onTab<social, 1004>, {tapRow("Followers"), tapOption("OPTION_BTN_013")});
     reach("Chat", nothing, {tapNode("the mini chat's chat button", []() -> engine::Node* {
@@ -484,8 +516,11 @@ std::vector<Entry> makeEntries() {
           })});
     // What changes the role comes last: a task handed in that raises the realm.
     reach("RealmUpgrade", nothing,
-          {tapTaskRow("the task panel's first task ready to hand in", readyToHandIn),
-           GALLERY_PART(AcceptTask, getReceiveAwardBtn())});
+          {handInUntil("whose award raises the realm", [] { return openScreen("RealmUpgrade") != nullptr; })});
+    // A battle lost: a task's way to a monster group too strong for the role; its
+    // report's close sends the role home.
+    reach("BattleReport", nothing, {tapTaskRow("first task under way against a monster", underWayBy("monster:"))});
+    list.back().patience = kBattleSeconds;
     // Its grounds first: the hunt's goto button takes the player there.
     reach("Meditation", onTab<activities, 1004>,
           {GALLERY_PART(BaiYaoDetail, getButton()),

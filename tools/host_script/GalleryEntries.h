@@ -58,6 +58,9 @@ struct Entry {
     // A reached screen's name: it must stand once the steps are made. Empty for a
     // page.
     std::string screen;
+    // The game time the screen may take to come after the last step (a walk and a
+    // battle take longer than a reply).
+    double patience = kStepSeconds;
     // The page is the map with the main screen itself: nothing opens on it.
     bool bare = false;
     // Only a young role outside a clan sees it (a player's own masters, the list

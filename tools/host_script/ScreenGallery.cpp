@@ -274,8 +274,8 @@ void ScreenGallery::afterFrame(double elapsed) {
             if (gallery::openScreen(entry.screen)) {
                 phase_ = Phase::kSettling;
                 phaseSince_ = elapsed;
-            } else if (elapsed - phaseSince_ > gallery::kStepSeconds) {
-                fail(entry.screen + " did not open within " + seconds(gallery::kStepSeconds) + " of the last step");
+            } else if (elapsed - phaseSince_ > entry.patience) {
+                fail(entry.screen + " did not open within " + seconds(entry.patience) + " of the last step");
             }
             return;
         }

@@ -382,6 +382,10 @@ void ScreenGallery::step(double elapsed) {
         }
         return;
     }
+    if (elapsed - stepSince_ > gallery::kStepSeconds) {
+        fail(step.what + " did not stand on the screen within " + limit);
+        return;
+    }
     engine::Node* node = step.node(attempt_);
     if (!node && attempt_ > 0) {
         fail(step.what + " was not found: the " + std::to_string(attempt_) + " tapped did not do it");
@@ -394,10 +398,7 @@ void ScreenGallery::step(double elapsed) {
         startDrag(node);
         return;
     }
-    if (!steadiness_.update(shown ? &centre : nullptr, elapsed)) {
-        if (elapsed - stepSince_ > gallery::kStepSeconds) fail(step.what + " did not stand on the screen within " + limit);
-        return;
-    }
+    if (!steadiness_.update(shown ? &centre : nullptr, elapsed)) return;
     press(centre, step.what);
     if (step.until) {
         tapped_ = true;
@@ -437,6 +438,10 @@ void ScreenGallery::startDrag(const engine::Node* node) {
     dragBy_ = engine::Point(clamped(dragFrom_.x - target.x, view.size.width * kDragShare),
                             clamped(dragFrom_.y - target.y, view.size.height * kDragShare));
     dragFrame_ = 0;
+    char line[128];
+    std::snprintf(line, sizeof line, "gallery: drag from (%.2f, %.2f) by (%.2f, %.2f) towards (%.2f, %.2f)",
+                  dragFrom_.x, dragFrom_.y, dragBy_.x, dragBy_.y, target.x, target.y);
+    report_(line);
     scene_taps::touchDown(dragFrom_);
     steadiness_.reset();
 }

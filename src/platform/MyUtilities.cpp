@@ -90,12 +90,20 @@ int MyUtilities::string2int(const std::string& text) {
 int64_t MyUtilities::string2int64(const std::string& text) { return leadingInteger(text); }
 
 bool MyUtilities::readInt(const std::string& text, int& value) {
-    if (text.empty()) return false;
+    int64_t read = 0;
+    if (!readInt64(text, read) || read < INT_MIN || read > INT_MAX) return false;
+    value = static_cast<int>(read);
+    return true;
+}
+
+bool MyUtilities::readInt64(const std::string& text, int64_t& value) {
+    // strtoll would skip leading white space; the whole text is the number.
+    if (text.empty() || isWhiteSpace(text[0])) return false;
     char* end = nullptr;
     errno = 0;
-    const long read = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || end != text.c_str() + text.size() || read < INT_MIN || read > INT_MAX) return false;
-    value = static_cast<int>(read);
+    const long long read = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size()) return false;
+    value = read;
     return true;
 }
 

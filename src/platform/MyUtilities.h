@@ -34,9 +34,11 @@ public:
     // sign first); 0 when there is none. Beyond the type's range it saturates.
     static int string2int(const std::string& text);
     static int64_t string2int64(const std::string& text);
-    // A whole decimal number (a sign allowed) that fits an int, the whole text;
-    // false, and `value` untouched, for anything else.
+    // A whole decimal number (a sign allowed) that fits the type, the whole text
+    // without white space; false, and `value` untouched, for anything else ("12abc",
+    // " 12", "").
     static bool readInt(const std::string& text, int& value);
+    static bool readInt64(const std::string& text, int64_t& value);
     // Below 10000 the digits; below 100000000 the ten-thousands and their word; above,
     // the hundred-millions and their word.
     static std::string toCNString(int64_t value);

@@ -97,6 +97,12 @@ void TPSDK::paymentResultScheduler(float) {
     for (const Payment91& payment : payments) {
         engine::log("\n\n----------------->\npaymentResultBy91: %s orderId: %s UID: %s", payment.payCode.c_str(),
                     kRedacted, kRedacted);
-        controller->doNdComPaymentResult(MyUtilities::string2int64(payment.orderId), payment.uid);
+        // Read whole: "123abc" is no order 123, whose confirmation would be another's.
+        int64_t orderId = 0;
+        if (!MyUtilities::readInt64(payment.orderId, orderId)) {
+            engine::androidLog(engine::kLogError, "TPSDK", "a payment result whose order id is no number: not confirmed");
+            continue;
+        }
+        controller->doNdComPaymentResult(orderId, payment.uid);
     }
 }

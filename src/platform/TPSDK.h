@@ -12,7 +12,8 @@
 //   code says that the payment succeeded.
 // - Every 91 payment result is kept, in arrival order, until its step hands it to
 //   the top-up screen's controller, which confirms it with the master server; a
-//   later result never replaces an earlier one that is still waiting.
+//   later result never replaces an earlier one that is still waiting. An order id
+//   that is not wholly a decimal number is not handed on.
 //
 // Order ids and store user ids are never logged in the clear.
 //

@@ -171,6 +171,20 @@ std::string withPlayerName(std::string text) {
 
 bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
+// Pages of the window's own, each spoken by the role: its content and whether it
+// is a control page.
+engine::Array* pagesOf(std::initializer_list<std::pair<std::string, bool>> contents) {
+    engine::Array* pages = engine::Array::create();
+    for (const auto& [content, control] : contents) {
+        DialogDetailVO* detail = JsonObject::createEmpty<DialogDetailVO>();
+        detail->setSpeakerId(kRoleSpeaker);
+        detail->setContent(content);
+        detail->setControl(control);
+        pages->addObject(detail);
+    }
+    return pages;
+}
+
 std::string partAt(engine::Array* parts, unsigned index) {
     auto* part = dynamic_cast<engine::String*>(parts->objectAtIndex(index));
     return part ? part->str() : std::string();
@@ -355,28 +369,25 @@ void ZQDialogView::doSetDialogData() {
     case kModeTask: {
         engine::Array* lines = getDialogArray();
         if (lines && lines->count() > 0) playCopyOf(dynamic_cast<DialogLineVO*>(lines->objectAtIndex(0)));
+        engine::Array* pages = getDialogDetil();
+        if (objType_ == kModeTask && (!pages || pages->count() == 0)) {
+            // A task may come without lines of its own (its record allows it). Its
+            // offer is then all there is to play, or the window would close before
+            // the task could be taken: the accept page alone opens its dialog.
+            setDialogDetil(pagesOf({{"accept", true}}));
+        }
         break;
     }
     case kModeMonster:
         if (auto* group = dynamic_cast<MapMonsterVO*>(getDialogObject())) playCopyOf(group->getDialogBegin());
         break;
-    case kModeNovice: {
-        engine::Array* pages = engine::Array::create();
-        const std::pair<std::string, bool> story[] = {
+    case kModeNovice:
+        setDialogDetil(pagesOf({
             {LOC_TEXT("M_ZQDIALOGVIEW_012"), false},
             {LOC_TEXT("M_ZQDIALOGVIEW_013"), false},
             {"AutoNoviceTask", true},
-        };
-        for (const auto& page : story) {
-            DialogDetailVO* detail = JsonObject::createEmpty<DialogDetailVO>();
-            detail->setSpeakerId(kRoleSpeaker);
-            detail->setContent(page.first);
-            detail->setControl(page.second);
-            pages->addObject(detail);
-        }
-        setDialogDetil(pages);
+        }));
         break;
-    }
     case kModeLine:
         playCopyOf(dynamic_cast<DialogLineVO*>(getDialogObject()));
         break;

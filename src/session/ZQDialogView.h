@@ -15,7 +15,8 @@
 // (MapMonsterVO), 3 a task an NPC offers (NPCTaskVO), 4 the novice's story (none),
 // 5 one dialog line (DialogLineVO), 99 no pages; -1 once the NPC greeting shows.
 // The window plays a copy of the line's pages, so the records it is given keep
-// theirs and can open it again.
+// theirs and can open it again. A task without pages of its own plays its accept
+// page alone, so that it can always be taken.
 //
 // The map scene owns the window (tag 999, z 3) and closes it; the window never
 // removes itself (MultiLayerScene::doRemoveDialogsView, or ...ByFunction when it

@@ -98,6 +98,7 @@ TEST_F(CEOverlayTest, EachOverlaySitsAtItsDepthAndTag) {
          },
          63, 22},
         {"loading", [](AlertRecorder*) { ce::showLoadingMsg("Loading"); }, 62, 23},
+        {"own loading", [](AlertRecorder*) { ce::showOwnLoading(); }, 66, 23},
         {"success", [](AlertRecorder*) { ce::showSucMsg("Saved", 1); }, 61, 24},
         {"failure", [](AlertRecorder*) { ce::showFailMsg("Failed", 1); }, 61, 24},
         {"information", [](AlertRecorder*) { ce::showInfoMsg("Note", 1); }, 61, 24},
@@ -140,6 +141,36 @@ TEST_F(CEOverlayTest, ResultMessageWithoutTimeIsReportedAndShownAsGiven) {
     EXPECT_EQ(childrenTagged(ce::kResultMsgTag).size(), 1u);
 }
 
+// A screen that titles its buttons later makes them with an empty title: every
+// Disable form takes it without an assertion, as a button titled "" in both states.
+TEST_F(CEOverlayTest, DisableFactoriesTakeAnEmptyTitleWithoutAnAssertion) {
+    using Make = ce::CEButton* (*)(const std::string&, const std::string&);
+    const std::pair<const char*, Make> factories[] = {
+        {"disable", ce::createDisableBtnWithString},
+        {"optimize disable", ce::createOptimizeDisableBtnWithString},
+        {"short disable", ce::createDisableShortBtnWithString},
+        {"short disable badge", ce::createDisableAndBadgeShortBtnWithString},
+        {"short optimize disable", ce::createOptimizeDisableShortBtnWithString},
+        {"short optimize disable badge", ce::createOptimizeDisableAndBadgeShortBtnWithString},
+        {"long disable", ce::createDisableLongBtnWithString},
+        {"long disable badge", ce::createDisableAndBadgeLongBtnWithString},
+        {"long optimize disable", ce::createOptimizeDisableLongBtnWithString},
+        {"long optimize disable badge", ce::createOptimizeDisableAndBadgeLongBtnWithString},
+    };
+    LogSink::clear();
+    for (const auto& [name, make] : factories) {
+        SCOPED_TRACE(name);
+        ce::CEButton* button = make("", "");
+        ASSERT_NE(button, nullptr);
+        ce::CEMenuItem* item = button->getMenuItem();
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateNormal)->getString(), "");
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getString(), "");
+        EXPECT_EQ(item->getTitleByState(ce::kCEItemStateDisabled)->getColor(), Rgb(200, 200, 200));
+    }
+    EXPECT_EQ(AssertState::count(), 0);
+    EXPECT_FALSE(LogSink::contains("Assert failed"));
+}
+
 TEST_F(CEOverlayTest, OneLoadingMessageAtATimeUntilRemoved) {
     ce::removeMsg();  // nothing shown: nothing happens
     ce::showLoadingMsg("one");
@@ -150,6 +181,22 @@ TEST_F(CEOverlayTest, OneLoadingMessageAtATimeUntilRemoved) {
     EXPECT_EQ(childrenTagged(ce::kLoadingTag).size(), 1u);
     ce::removeLoading();
     EXPECT_TRUE(childrenTagged(ce::kLoadingTag).empty());
+}
+
+// The own loading message is its owner's alone: the shared one's removal, which
+// every reply runs, leaves it, and its own removal leaves the shared one.
+TEST_F(CEOverlayTest, TheOwnLoadingMessageStaysUntilItsOwnerRemovesIt) {
+    ce::showOwnLoading();
+    ce::showOwnLoading();
+    ce::showLoading();
+    ASSERT_EQ(childrenTagged(ce::kOwnLoadingTag).size(), 1u);
+    ce::removeLoading();
+    ce::removeMsg();
+    EXPECT_EQ(childrenTagged(ce::kOwnLoadingTag).size(), 1u);
+    ce::showLoading();
+    ce::removeOwnLoading();
+    EXPECT_TRUE(childrenTagged(ce::kOwnLoadingTag).empty());
+    EXPECT_EQ(childrenTagged(ce::kLoadingTag).size(), 1u);
 }
 
 TEST_F(CEOverlayTest, AlertsStackWithTheNewestOnTop) {

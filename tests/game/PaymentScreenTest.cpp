@@ -27,6 +27,7 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Layer.h"
 #include "game/controller/PaymentController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/ViewManager.h"
 #include "game/view/LongPaymentViewCell.h"
 #include "game/view/PaymentViewCell.h"
@@ -442,7 +443,7 @@ TEST_F(PaymentScreenTest, EachStoreResultIsConfirmedThreeSecondsAfterItArrived) 
         store.join();
         stepFrames(8);  // handed to the screen 0.1 s later
         ASSERT_EQ(screen() ? screen()->getPendingStoreOrders().size() : 0u, 1u);
-        EXPECT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "under the overlay";
+        EXPECT_NE(runningScene()->getChildByTag(ce::kOwnLoadingTag), nullptr) << "under the overlay";
         stepFrames(3 * kFramesPerSecond - 2);
         EXPECT_FALSE(screen()->isConfirmationOut()) << "not before 3 s";
         stepFrames(2);
@@ -455,7 +456,7 @@ TEST_F(PaymentScreenTest, EachStoreResultIsConfirmedThreeSecondsAfterItArrived) 
         EXPECT_EQ(sent.field("uin"), "9&x=1");
         EXPECT_EQ(sent.field("sourceId"), "8");
         EXPECT_TRUE(messageShows(c.message));
-        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the overlay ended";
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kOwnLoadingTag), nullptr) << "the overlay ended";
         if (c.syncsGold) {
             ASSERT_TRUE(untilGameRequests("syncGold", syncs + 1));
         }
@@ -482,7 +483,7 @@ TEST_F(PaymentScreenTest, TwoResultsASecondApartGetTwoConfirmationsInOrderAndInv
     stepFrames(2 * kFramesPerSecond);
     ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return requestsOn(kRecallPath).size() >= 1; },
                                                      flow_test::kMaxFrames));
-    EXPECT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the second still waits";
+    EXPECT_NE(runningScene()->getChildByTag(ce::kOwnLoadingTag), nullptr) << "the second still waits";
     stepFrames(kFramesPerSecond + 8);
     ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return requestsOn(kRecallPath).size() >= 2; },
                                                      flow_test::kMaxFrames));
@@ -493,7 +494,47 @@ TEST_F(PaymentScreenTest, TwoResultsASecondApartGetTwoConfirmationsInOrderAndInv
     EXPECT_EQ(recalls[0].field("uin"), "a");
     EXPECT_EQ(recalls[1].field("orderId"), "12");
     EXPECT_EQ(recalls[1].field("uin"), "c");
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kOwnLoadingTag), nullptr);
+}
+
+// The store may hand a result over again: an order queued or being confirmed is
+// confirmed once, a distinct one still gets its own confirmation, and the
+// confirmation's overlay stays through another screen's reply, which ends the
+// shared loading message.
+TEST_F(PaymentScreenTest, AnOrderHandedOverTwiceIsConfirmedOnceUnderItsOwnOverlay) {
+    server_.reply(kRecallPath, StandInReply::ok(R"({"ok":false,"error":{"errorCode":8071,"errorMessage":"used"}})"));
+    replyGame("syncGold", StandInReply::ok(gameReply(0, R"("40")")));
+    native_entry::paymentResultBy91("0", "21", "a");
+    native_entry::paymentResultBy91("0", "21", "a");  // in the same hand-over
+    stepFrames(8);
+    native_entry::paymentResultBy91("0", "21", "a");  // while it is queued
+    native_entry::paymentResultBy91("0", "22", "b");
+    stepFrames(8);
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_EQ(screen()->getPendingStoreOrders().size(), 2u);
+    EXPECT_EQ(screen()->getPendingStoreOrders()[0].orderId, 21);
+    EXPECT_EQ(screen()->getPendingStoreOrders()[1].orderId, 22);
+
+    // Another screen's request and reply end the shared loading message only.
+    ScreenCommand::send([] { GameService::getInstance()->syncGold(); });
+    ASSERT_TRUE(untilAnswered());
     EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+    EXPECT_NE(runningScene()->getChildByTag(ce::kOwnLoadingTag), nullptr) << "the confirmations still wait";
+
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return screen()->isConfirmationOut(); },
+                                                     flow_test::kMaxFrames));
+    native_entry::paymentResultBy91("0", "21", "a");  // while it is being confirmed
+    stepFrames(8);
+    EXPECT_EQ(screen()->getPendingStoreOrders().size(), 1u) << "only 22 waits";
+    ASSERT_TRUE(testing_support::runFramesUntilReply([&] { return requestsOn(kRecallPath).size() >= 2; },
+                                                     flow_test::kMaxFrames));
+    ASSERT_TRUE(untilAnswered());
+    stepFrames(4 * kFramesPerSecond);
+    const std::vector<ReceivedRequest> recalls = requestsOn(kRecallPath);
+    ASSERT_EQ(recalls.size(), 2u);
+    EXPECT_EQ(recalls[0].field("orderId"), "21");
+    EXPECT_EQ(recalls[1].field("orderId"), "22");
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kOwnLoadingTag), nullptr) << "gone with the last outcome";
 }
 
 struct GoldCase {

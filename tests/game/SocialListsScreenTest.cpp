@@ -170,6 +170,16 @@ protected:
         ASSERT_TRUE(untilGameRequests("myFanses", fans + 1));
         stepFrames(2);
     }
+    // The follow page of a player of level 40 without follows, the first of two
+    // pages of fans shown: six fans of seven and the "more" row.
+    void openFirstOfTwoFansPages() {
+        player(40);
+        replyGame("myFollows", StandInReply::ok(gameReply(0, "[]")));
+        std::vector<std::string> first;
+        for (int i = 0; i < 6; ++i) first.push_back(buddy(20 + i, "F" + std::to_string(i), 5, 2));
+        replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage(first, 1, 2, 7))));
+        openFollowPage();
+    }
     // Opens the mentor page as tab 1003 does for the player's level.
     void openMentorPage(int level, const char* command) {
         player(level);
@@ -248,12 +258,7 @@ TEST_F(SocialListsScreenTest, TheFollowPageShowsBothListsWithTheirLines) {
 }
 
 TEST_F(SocialListsScreenTest, MoreAppendsTheNextFansPageInPlaceAndAFailureAsksAgain) {
-    player(40);
-    replyGame("myFollows", StandInReply::ok(gameReply(0, "[]")));
-    std::vector<std::string> first;
-    for (int i = 0; i < 6; ++i) first.push_back(buddy(20 + i, "F" + std::to_string(i), 5, 2));
-    replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage(first, 1, 2, 7))));
-    openFollowPage();
+    openFirstOfTwoFansPages();
     FansController* fans = screens()->getFansController();
     ce::CETableView* table = viewOf(fans)->getTableView();
     ASSERT_EQ(shownRows(fans).size(), 7u);
@@ -465,6 +470,28 @@ TEST_F(SocialListsScreenTest, ARefusedMentorListStaysEmpty) {
     openMentorPage(20, "myMaster");
     step();
     EXPECT_TRUE(messageShows("8002\nFailed"));
+    EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
+}
+
+// A success that holds no list is the operation's failure, shown without its
+// status; the rows shown stay.
+TEST_F(SocialListsScreenTest, ASuccessWithoutItsListIsAFailureAndTheRowsStay) {
+    openFirstOfTwoFansPages();
+    FansController* fans = screens()->getFansController();
+    ASSERT_EQ(shownRows(fans).size(), 7u);
+    replyGame("myFanses", StandInReply::ok(gameReply(0)));
+    tapRow(fans, 6);
+    ASSERT_TRUE(untilGameRequests("myFanses", 2));
+    step();
+    EXPECT_TRUE(messageShows("Failed")) << "the fans' page";
+    EXPECT_FALSE(fans->isLoadingMore());
+    EXPECT_EQ(shownRows(fans).size(), 7u);
+    leave();
+
+    replyGame("myMaster", StandInReply::ok(gameReply(0)));
+    openMentorPage(20, "myMaster");
+    step();
+    EXPECT_TRUE(messageShows("Failed")) << "the mentor lists";
     EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
 }
 

@@ -138,6 +138,43 @@ TEST_F(MyUtilitiesTest, NumbersFromAndToText) {
     EXPECT_EQ(MyUtilities::int2string(42), "42");
 }
 
+// The strict readings take the whole text as one number or nothing.
+TEST_F(MyUtilitiesTest, StrictNumbersAreTheWholeTextOrNothing) {
+    struct Case {
+        const char* text;
+        bool isInt;  // read by readInt
+        bool isInt64;
+        int64_t value;
+    };
+    const Case cases[] = {
+        {"123", true, true, 123},
+        {"-7", true, true, -7},
+        {"+3", true, true, 3},
+        {"2147483647", true, true, INT_MAX},
+        {"2147483648", false, true, 2147483648LL},
+        {"-2147483648", true, true, INT_MIN},
+        {"4294967297", false, true, 4294967297LL},
+        {"9223372036854775807", false, true, INT64_MAX},
+        {"-9223372036854775808", false, true, INT64_MIN},
+        {"9223372036854775808", false, false, 0},
+        {"123abc", false, false, 0},
+        {" 12", false, false, 0},
+        {"12 ", false, false, 0},
+        {"", false, false, 0},
+        {"-", false, false, 0},
+        {"1e3", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int narrow = 99;
+        int64_t wide = 99;
+        EXPECT_EQ(MyUtilities::readInt(c.text, narrow), c.isInt);
+        EXPECT_EQ(narrow, c.isInt ? c.value : 99) << "untouched when refused";
+        EXPECT_EQ(MyUtilities::readInt64(c.text, wide), c.isInt64);
+        EXPECT_EQ(wide, c.isInt64 ? c.value : 99);
+    }
+}
+
 TEST_F(MyUtilitiesTest, SplittingKeepsEmptyPiecesAndTheLastOne) {
     struct Case {
         const char* text;

@@ -251,14 +251,16 @@ TEST_F(TPSDKTest, EveryNdComPaymentIsHandedOverInOrderNoneReplacedByALaterOne) {
     EXPECT_EQ(sdk->getPayOrderId(), "4294967297");
     EXPECT_EQ(sdk->getPayUId(), "uin-2");
     EXPECT_EQ(sdk->pendingPaymentCount(), 2u);
-    // A third result while the first two wait joins their step.
+    // Results while the first two wait join their step; an order id is the whole text.
     stepFrames(3);
-    native_entry::paymentResultBy91("0", "not a number", "uin-3");
+    for (const char* notAnOrder : {"not a number", "124abc", " 125", "", "9223372036854775808"}) {
+        native_entry::paymentResultBy91("0", notAnOrder, "uin-3");
+    }
     stepFrames(3);
     EXPECT_TRUE(ordersFrom(before).empty()) << "handed on before 0.1 s";
     step();
 
-    // The result without an order id is not queued for a confirmation.
+    // The results without an order id are not queued for a confirmation.
     const std::vector<Order> orders = ordersFrom(before);
     ASSERT_EQ(orders.size(), 2u);
     const Order expected[] = {{123, "uin-1"}, {4294967297LL, "uin-2"}};

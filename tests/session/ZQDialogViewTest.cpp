@@ -284,6 +284,31 @@ TEST_F(ZQDialogViewTest, AnAcceptPageOfATaskOpensTheTaskDialog) {
     EXPECT_EQ(ZQAI::getAI()->hookCalls("maskCall_TaskAccept"), accepts + 1);
 }
 
+// A task may come without pages of its own; it can still be taken: the window
+// opens and hands over to its accept dialog.
+TEST_F(ZQDialogViewTest, ATaskWithoutPagesOfItsOwnOpensItsTaskDialog) {
+    NPCTaskVO* offer = keep(NPCTaskVO::createWithJsonValue(game_test::parsed(R"({"task":{"id":56}})")));
+    const struct {
+        const char* what;
+        engine::Array* lines;
+    } cases[] = {
+        {"no lines", nullptr},
+        {"an empty list of lines", lines("[]")},
+        {"a line without pages", lines(R"([{"id":9}])")},
+    };
+    AcceptTaskController* accept = ViewManager::getInstance()->getAcceptTaskController();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        accept->setTask(nullptr);
+        ASSERT_NE(open(c.lines, offer, 3), nullptr);
+        EXPECT_EQ(window(), nullptr) << "the window gave way";
+        ASSERT_NE(accept->getTask(), nullptr);
+        EXPECT_EQ(accept->getTask()->getId(), 56);
+        EXPECT_NE(accept->getView()->getParent(), nullptr) << "the task dialog shows";
+        accept->getView()->removeFromParent();
+    }
+}
+
 TEST_F(ZQDialogViewTest, TheNoviceStoryStartsAutoPlayOnTheTrackedTask) {
     MainUIController* main = ViewManager::getInstance()->getMainUIController();
     for (bool tracked : {true, false}) {

@@ -31,6 +31,7 @@
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/TMView.h"
+#include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
@@ -247,21 +248,18 @@ TEST_F(AchievementRoadTest, RepliesTheScreenCannotShow) {
     struct Case {
         const char* what;
         const char* envelope;
-        const char* message;  // "" for the operation's failure
+        std::string message;
     };
     const Case cases[] = {
-        {"an accepted reply without its tree", R"({"name":"achievements","status":0})", ""},
-        {"a refused status", R"({"name":"achievements","status":8002})", ""},
+        // The operation's failure, without the status of a success.
+        {"an accepted reply without its tree", R"({"name":"achievements","status":0})", LOC_TEXT("U_GAME_OPERATE_FAIL")},
+        {"a refused status", R"({"name":"achievements","status":8002})", "8002\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
         {"a player not there", R"({"name":"achievements","status":8032})", "No such player"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         screen()->getAchievementsResult(GameServiceVO::createWithJsonValue(game_test::parsed(c.envelope)));
-        if (*c.message) {
-            EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
-        } else {
-            EXPECT_NE(testing_support::shownMessage(), "");
-        }
+        EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
         EXPECT_EQ(screen()->getDashboardData(), nullptr);
         clearMessages();
     }

@@ -105,7 +105,7 @@ TEST_F(ArenaRoadTest, TheWorldsBoardsReachTheRankingPage) {
     stepFrames(60);
     auto* first = dynamic_cast<RankViewCell*>(viewOf(rows)->getTableView()->cellAtIndex(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getNameTL()->getString(), "Aldric") << "the highest level first";
+    EXPECT_EQ(first->getNameTL()->getString(), "Fenna") << "the highest level first: the seasoned role's 45";
 
     rows->setItems(nullptr);
     engine::TableViewCell* arena = viewOf(screens->getRankOptionController())->getTableView()->cellAtIndex(1);

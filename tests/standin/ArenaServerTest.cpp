@@ -94,7 +94,7 @@ TEST_F(ArenaServerTest, TheBoardsArePagedWithTheSendersPlace) {
     const Json::Value players = ok("actorRankingList", "pageNum=1&totalCount=0");
     ASSERT_TRUE(players["rankingList"]["items"].isArray());
     const Json::Value& first = players["rankingList"]["items"][0];
-    EXPECT_EQ(first["name"].asString(), "Aldric") << "the highest level first";
+    EXPECT_EQ(first["name"].asString(), "Fenna") << "the highest level first: the seasoned role's 45";
     EXPECT_TRUE(first["profession"]["name"].isString());
     EXPECT_EQ(players["rankingList"]["currentPage"].asInt(), 1);
     EXPECT_GE(players["ranking"].asInt(), 1);

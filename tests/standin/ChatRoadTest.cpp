@@ -343,6 +343,54 @@ TEST_F(ChatRoadTest, PushedLinesShowButTheEchoAndOtherTypesAndTheHundredAndFirst
     EXPECT_EQ(static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(0))->getMessage()->getMessage(), "line 2");
 }
 
+// A server may push a line of any length; the client shows it no longer than a
+// player may send one (300 bytes), cut at a character's start before an ellipsis,
+// so that its row is no taller than that of the longest line a player can type.
+TEST_F(ChatRoadTest, PushedLinesLongerThanASentOneAreShortenedAtACharacterWithAnEllipsis) {
+    const std::string ellipsis = ChatController::kEllipsis;
+    const struct Case {
+        const char* what;
+        std::string pushed;
+        std::string shown;
+    } cases[] = {
+        // First: the row of the longest line a player may type, the measure of the others.
+        {"300 bytes: whole", std::string(300, 'x'), std::string(300, 'x')},
+        {"301 bytes: 297 and the ellipsis", std::string(301, 'x'), std::string(297, 'x') + ellipsis},
+        {"30 kB", std::string(30 * 1024, 'x'), std::string(297, 'x') + ellipsis},
+        {"300 kB", std::string(300 * 1024, 'x'), std::string(297, 'x') + ellipsis},
+        {"101 three-byte characters: 99 of them", repeated(kHan, 101), repeated(kHan, 99) + ellipsis},
+        {"a cut inside a character ends before it", "a" + repeated(kHan, 101), "a" + repeated(kHan, 98) + ellipsis},
+    };
+    openPanel();
+    float typedRow = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json::Value line;
+        line["channelType"] = "world";
+        line["channelId"] = "world";
+        line["messageType"] = 1;
+        line["senderId"] = standin_testing::kWorldGuestRole;
+        line["senderName"] = "Cato";
+        line["message"] = c.pushed;
+        const unsigned before = lineCount();
+        server->inspect([&](standin::State& state) { state.publish("chat.world.world", line, {}); });
+        ASSERT_TRUE(waitFor([this, before] { return lineCount() == before + 1; }));
+        EXPECT_EQ(lastLine()->getMessage(), c.shown);
+        EXPECT_EQ(noticeText(mini()->getNotices()->count() - 1), "[" + LOC_TEXT("V_MINICHAT_001") + "][Cato]:" + c.shown)
+            << "the newest notice";
+        stepFrames(4);
+        auto* item = static_cast<ChatItem*>(chat()->getChatItems()->lastObject());
+        ASSERT_NE(item->getLabel(), nullptr) << "the row was laid out";
+        EXPECT_EQ(item->getLabel()->getString(), "[" + LOC_TEXT("VC_CHAT_WORLD") + "][Cato]:" + c.shown);
+        const float height = item->getLabel()->getContentSize().height;
+        if (typedRow == 0) typedRow = height;
+        if (c.pushed[0] == 'x') {
+            EXPECT_LE(height, typedRow);
+        }
+        EXPECT_GT(height, 0);
+    }
+}
+
 TEST_F(ChatRoadTest, AClearedBoxHidesItsChannelFromTheTableAndTheMiniChatUntilSelectedAgain) {
     ASSERT_NO_FATAL_FAILURE(catoEnters());
     openPanel();

@@ -35,6 +35,7 @@
 #include "game/view/CheckInViewItem.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/TMView.h"
+#include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
@@ -316,15 +317,18 @@ TEST_F(CheckInRoadTest, AReplyWithoutItsCalendarIsAFailureThatStoresNoDate) {
     struct Case {
         const char* what;
         const char* envelope;
+        std::string message;
     };
     const Case cases[] = {
-        {"accepted without its dashboard", R"({"name":"signinRewardDashboard","status":0})"},
-        {"refused", R"({"name":"signinRewardDashboard","status":8002})"},
+        // The operation's failure, without the status of a success.
+        {"accepted without its dashboard", R"({"name":"signinRewardDashboard","status":0})",
+         LOC_TEXT("U_GAME_OPERATE_FAIL")},
+        {"refused", R"({"name":"signinRewardDashboard","status":8002})", "8002\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         calendar()->signinRewardResult(GameServiceVO::createWithJsonValue(game_test::parsed(c.envelope)));
-        EXPECT_NE(testing_support::shownMessage(), "");
+        EXPECT_NE(testing_support::findByText(runningScene(), c.message), nullptr) << testing_support::shownMessage();
         EXPECT_EQ(storedFor(role), 0);
         EXPECT_EQ(calendar()->getAcquisitionVOs(), nullptr);
         clearMessages();

@@ -2,7 +2,7 @@
 // game server: the clan list's pages and its create button, the clan detail's
 // apply, watch and quit, the member list with its option menu by clan role, the
 // applications and the create-clan dialog. The world's clans come three a page
-// (clans.json): seven clans, Lotus with seven members and four applications.
+// (clans.json): eight clans, Lotus with seven members and four applications.
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -16,6 +16,7 @@
 #include "Models/model/ClanVO.h"
 #include "Models/model/ClanWaitingListVO.h"
 #include "Models/model/Country.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "Models/model/Realm.h"
 #include "ces/CEButton/CEButton.h"
@@ -56,6 +57,7 @@
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
+#include "support/ScreenMessages.h"
 #include "support/StandInServer.h"
 
 using standin_testing::ClientRoadFixture;
@@ -66,7 +68,7 @@ namespace {
 const char* const kClientMac = "02:00:00:00:00:63";
 constexpr int kLotus = 601;
 constexpr int kFullHouse = 607;
-constexpr int kClans = 7;
+constexpr int kClans = 8;
 constexpr int kLotusMembers = 7;
 constexpr int kLotusApplications = 4;
 constexpr int kSocialClanTab = 1002;
@@ -759,6 +761,30 @@ TEST_F(ClanRoadTest, TheServerRefusesANameItCannotTake) {
     waitForReplies();
     EXPECT_TRUE(messageShows(LOC_TEXT("VC_CREATECLAN_005")));
     EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
+}
+
+// Successes the server gives without their record change nothing here: the
+// failure shows; a list page keeps its rows; a founding keeps the dialog and the
+// player in no clan.
+TEST_F(ClanRoadTest, SuccessesWithoutTheirRecordAreFailures) {
+    openClanTab();
+    ce::CETableView* table = clanList()->getView()->getTableView();
+    const unsigned rows = table->numberOfCells();
+    ASSERT_GT(rows, 0u);
+    clanList()->getClansResult(GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_TRUE(messageShows(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+    EXPECT_EQ(table->numberOfCells(), rows) << "the page shown stays";
+    clearMessages();
+
+    tapButton(clanList()->getView()->getCreateClanBtn());
+    stepFrames(30);
+    creation()->createClanResult(GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    stepFrames(5);
+    EXPECT_TRUE(messageShows(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+    EXPECT_FALSE(messageShows(LOC_TEXT("VC_CREATECLAN_003")));
+    EXPECT_EQ(actor()->getClanMemberShip(), nullptr);
+    EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
+    EXPECT_EQ(members()->getView()->getParent(), nullptr);
 }
 
 // ---- pictures

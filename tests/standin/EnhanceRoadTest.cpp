@@ -18,6 +18,7 @@
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -32,6 +33,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
+#include "game/JsonText.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/EquipmentCompoundController.h"
 #include "game/controller/EquipmentController.h"
@@ -336,6 +338,21 @@ TEST_F(EnhanceRoadTest, AnEnhancementRedrawsThePageForTheReturnedPiece) {
     }
 }
 
+// An enhancement the server accepts without its result takes nothing here: the
+// failure shows and the money and the piece stay as they were.
+TEST_F(EnhanceRoadTest, AnEnhancementWithoutItsResultIsAFailure) {
+    openEnhance(1, 4, 100, 2);
+    ActorEquipmentVO* worn = wornAt(actor(), 1);
+    clearMessages();
+    compound()->getEnhanceEquipmentResult(actor(), GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getMoney(), 100);
+    EXPECT_EQ(wornAt(actor(), 1), worn);
+    EXPECT_EQ(worn->getEnhancementStep(), 4);
+    EXPECT_EQ(compound()->getActorEquipmentVO(), worn);
+}
+
 TEST_F(EnhanceRoadTest, TheReplyGoesToTheFigureItWasSentForWhenTheRoleBarMovedOn) {
     serverRole([](standin::Role& r) { r.money = 1000; });
     reload();
@@ -516,6 +533,22 @@ TEST_F(RefineRoadTest, TheSpiritIsChosenMergedAndUsedUpByOne) {
     tapNode(view()->getEnchantBtn());
     EXPECT_EQ(refine()->getPendingCount(), 0u);
     EXPECT_TRUE(shows(LOC_TEXT("VC_REFINE_001"))) << testing_support::shownMessage();
+}
+
+// A refining the server accepts without its result takes nothing here: the
+// failure shows, the gold, the spirit and the chosen stack stay.
+TEST_F(RefineRoadTest, ARefiningWithoutItsResultIsAFailure) {
+    openRefine(10, 0, {{3, false}});
+    chooseSpirit();
+    clearMessages();
+    refine()->enchantEquipmentResult(actor(), refine()->getMaterial()->getArticleId(),
+                                     GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getGold(), 10);
+    EXPECT_EQ(oreStacks(), std::vector<int>{3});
+    ASSERT_NE(refine()->getMaterial(), nullptr);
+    EXPECT_EQ(refine()->getMaterial()->getCount(), 3);
 }
 
 TEST_F(RefineRoadTest, TheChangedLineBlinksAndTheSlotFlashesWithIt) {

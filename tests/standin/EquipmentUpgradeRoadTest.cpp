@@ -17,6 +17,7 @@
 #include "Models/model/ActorInfoVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/JsonText.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/EquipmentController.h"
 #include "game/controller/EquipmentUpgradeController.h"
@@ -330,6 +332,20 @@ TEST_F(EquipmentUpgradeRoadTest, TheServersRefusalsChangeNothing) {
         TMView::getInstance()->dismiss();
         stepFrames(5);
     }
+}
+
+// An upgrade the server accepts without the new piece changes nothing here: the
+// operation's failure shows, without the success's status.
+TEST_F(EquipmentUpgradeRoadTest, AnUpgradeWithoutItsPieceIsAFailure) {
+    prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
+    openStrengthening();
+    ActorEquipmentVO* sword = upgrade()->getActorEquipmentVO();
+    upgrade()->getUpgradeEquipmentResult(actor(), GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(upgrade()->getActorEquipmentVO(), sword);
+    EXPECT_EQ(wornAt(actor(), kSwordSlot)->getArticleId(), kIronSword);
+    EXPECT_EQ(actor()->getMoney(), kUpgradeMoney);
 }
 
 TEST_F(EquipmentUpgradeRoadTest, OnTheCharacterScreenASlotOpensTheDetailWhichAFigureChangeCloses) {

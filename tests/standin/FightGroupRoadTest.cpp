@@ -14,6 +14,7 @@
 
 #include "Models/model/ActorBean.h"
 #include "Models/model/FightGroupVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CEMenuItem.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/TtfLabel.h"
+#include "game/JsonText.h"
 #include "game/controller/BattleReportController.h"
 #include "game/controller/FightGroupController.h"
 #include "game/controller/MainUIController.h"
@@ -576,6 +578,18 @@ TEST_F(OfflineGroupRoadTest, RefusalsOfTheListAndTheInviteShowTheirTexts) {
         TMView::getInstance()->dismiss();
         step();
     }
+}
+
+// An invite the server accepts without the group changes nothing here, and says
+// so: the operation's failure, without the success's status.
+TEST_F(OfflineGroupRoadTest, AnInviteWithoutItsGroupIsAFailure) {
+    openPage();
+    detail()->inviteToOfflineGroupResult(detail()->getOfflineGroupActor(),
+                                         GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+    EXPECT_NE(testing_support::findByText(runningScene(), LOC_TEXT("U_GAME_OPERATE_FAIL")), nullptr)
+        << testing_support::shownMessage();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Oren", "Pella", "Quill"})) << "the candidate stays";
+    EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
 }
 
 TEST_F(OfflineGroupRoadTest, WithNoCandidateSelectedDetailAndInviteAskForOne) {

@@ -11,6 +11,7 @@
 
 #include "Models/model/EmailInboxVO.h"
 #include "Models/model/EmailVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/InitialBean.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
@@ -24,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/JsonText.h"
 #include "game/controller/AwardController.h"
 #include "game/controller/MailListController.h"
 #include "game/controller/MailReadController.h"
@@ -421,6 +423,36 @@ TEST_F(MailRoadTest, RefusedTakingsLeaveTheButtonEnabled) {
         clearMessages();
         closeDialogs();
     }
+}
+
+// A server may answer a success without what the screen goes on with: each such
+// reply is the operation's failure, without the success's status, and leaves
+// everything as it was.
+TEST_F(MailRoadTest, SuccessesWithoutTheirRecordAreFailuresThatChangeNothing) {
+    const auto bare = [] { return GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")); };
+    // The failure text alone, with no status before it.
+    const auto failed = [this] { return showing(LOC_TEXT("U_GAME_OPERATE_FAIL")); };
+    openInbox();
+    const unsigned lines = inbox()->getEmailInboxLineVOs()->count();
+    inbox()->getMailListResult(bare());
+    EXPECT_TRUE(failed()) << testing_support::shownMessage();
+    EXPECT_EQ(inbox()->getEmailInboxLineVOs()->count(), lines) << "the page shown stays";
+    clearMessages();
+
+    inbox()->readEmailResult(kAttachmentMail, bare());
+    EXPECT_TRUE(failed()) << testing_support::shownMessage();
+    EXPECT_FALSE(onScreen(viewOf(reader())));
+    clearMessages();
+
+    MailReadView* view = openMail(kAttachmentMail);
+    ASSERT_NE(view, nullptr);
+    const long long gold = actor()->getGold();
+    reader()->extractResult(reader()->getEmailInboxVO(), bare());
+    EXPECT_TRUE(failed()) << testing_support::shownMessage();
+    EXPECT_FALSE(showing(LOC_TEXT("VC_MAILREAD_004")));
+    EXPECT_TRUE(view->getExtractAttachmentBtn()->isEnabled()) << "the attachments can be taken again";
+    EXPECT_FALSE(onScreen(viewOf(screens()->getAwardController()))) << "no empty award dialog";
+    EXPECT_EQ(actor()->getGold(), gold);
 }
 
 TEST_F(MailRoadTest, AnAnswerGoesToTheSenderWithThePrefixedTitle) {

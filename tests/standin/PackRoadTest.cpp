@@ -616,9 +616,10 @@ TEST_F(PackRoadTest, ABankWithoutCellsOpensOnEntryAtNoCostAndAsksItsPriceOtherwi
         const char* refusal;
         int sizeAfter;  // at the server, after the entry
     } cases[] = {
+        // First, so that no page of an earlier case stands behind it.
+        {"cost 50 with 49: refused", 50, 49, false, "VC_WAREHOUSE_001", 0},
         {"cost 0: opened at once", 0, 0, false, "", 4},
         {"cost 50 with 50: asked first", 50, 50, true, "", 0},
-        {"cost 50 with 49: refused", 50, 49, false, "VC_WAREHOUSE_001", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -626,9 +627,26 @@ TEST_F(PackRoadTest, ABankWithoutCellsOpensOnEntryAtNoCostAndAsksItsPriceOtherwi
         setMeans(0, c.means);
         openBank();
         EXPECT_EQ(alert() != nullptr, c.asked) << testing_support::shownMessage();
-        if (c.asked) EXPECT_TRUE(showing(LOC_FORMAT("VC_WAREHOUSE_002", static_cast<long long>(c.cost))));
-        if (*c.refusal) EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        if (c.asked) {
+            EXPECT_TRUE(showing(LOC_FORMAT("VC_WAREHOUSE_002", static_cast<long long>(c.cost))));
+        }
+        if (*c.refusal) {
+            EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        }
         EXPECT_EQ(serverPack(5)["pack"]["size"].asInt(), c.sizeAfter);
+        if (c.cost > 0) {
+            // The page stands, no cells and its lock row, whatever the answer: it can be
+            // tried again.
+            EXPECT_EQ(bankGrid(), nullptr);
+            EXPECT_TRUE(warehouse()->getUnlockGT()->isRunning());
+        }
+        if (*c.refusal) {
+            // With the price at hand, the lock row asks it.
+            clearMessages();
+            setMeans(0, c.cost);
+            tapTile(warehouse()->getUnlockGT(), 1);
+            EXPECT_NE(alert(), nullptr) << testing_support::shownMessage();
+        }
         if (c.asked) {
             warehouse()->unlockActorPackConfirmHandler(alert(), 1);
             waitForReplies();

@@ -301,6 +301,57 @@ TEST_F(RoleActionsRoadTest, SalesAddTheReturnValuesToTheMoney) {
     EXPECT_EQ(countOf(kIronSword), 0u) << "the bag's and the kit's sold";
 }
 
+// Pieces of a stack thrown away leave it on both sides, for nothing; the server
+// refuses more than the stack holds, and the stack stays.
+TEST_F(RoleActionsRoadTest, AbandonedPiecesLeaveTheStackOnBothSidesForNothing) {
+    const auto serverCount = [this](int id) {
+        int count = 0;
+        serverRole([&](standin::Role& r) {
+            for (const std::string& pack : r.packs.getMemberNames()) {
+                const Json::Value& stack = r.packs[pack]["properties"][std::to_string(id)];
+                if (stack.isObject()) count = stack["count"].asInt();
+            }
+        });
+        return count;
+    };
+    ActorPropertyVO* stack = packedProperty(kIronOre, 5);
+    ASSERT_NE(stack, nullptr);
+    const int id = stack->getId();
+    const long long money = actor()->getMoney();
+    struct Case {
+        const char* what;
+        int amount;
+        int left;          // on both sides; 0: the stack is gone
+        bool refused;
+    };
+    const Case cases[] = {
+        {"more than the stack holds", 6, 5, true},
+        {"2 of 5", 2, 3, false},
+        {"all that is left", 3, 0, false},
+    };
+    const auto held = [id] {
+        return dynamic_cast<ActorPropertyVO*>(backpack()->getProperties()->objectForKey(std::to_string(id)));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(held(), nullptr);
+        roleInfo()->abandonProperty(held(), c.amount);
+        EXPECT_TRUE(sent());
+        waitForReplies();
+        EXPECT_EQ(serverCount(id), c.left);
+        EXPECT_EQ(held() ? held()->getCount() : 0, c.left);
+        EXPECT_EQ(shows("U_GAME_OPERATE_FAIL"), c.refused) << testing_support::shownMessage();
+        ce::removeMsg();
+        stepFrames(120);
+    }
+    EXPECT_EQ(countOf(kIronOre), 1u) << "the other stack stays";
+    EXPECT_EQ(actor()->getMoney(), money) << "nothing is paid for them";
+    // Nothing to throw away sends nothing.
+    roleInfo()->abandonProperty(nullptr, 1);
+    roleInfo()->abandonProperty(packedProperty(kIronOre, 3), 0);
+    EXPECT_FALSE(sent());
+}
+
 TEST_F(RoleActionsRoadTest, UsingARefillAndMergingChangeThePacksAndSayHowItWent) {
     serverRole([](standin::Role& r) { r.hp = 1; });
     actor()->setHP(1);

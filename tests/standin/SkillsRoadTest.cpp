@@ -24,6 +24,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
@@ -187,6 +188,7 @@ protected:
 
 TEST_F(SkillsRoadTest, ThePlayersSkillsSplitIntoTheFightSetAndTheStandbyList) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    engine::LogSink::clear();
     openSkillsTab();
     ASSERT_TRUE(viewOf(skills())->isRunning());
     EXPECT_EQ(ids(skills()->getActorSkillVOs()).size() > 0, true);
@@ -210,6 +212,7 @@ TEST_F(SkillsRoadTest, ThePlayersSkillsSplitIntoTheFightSetAndTheStandbyList) {
     EXPECT_EQ(leftPage(), viewOf(detail()));
     EXPECT_EQ(titleOf(viewOf(detail())->getLeftButton()), LOC_TEXT("BTN_125"));
     EXPECT_EQ(titleOf(viewOf(detail())->getRightButton()), LOC_TEXT("BTN_079"));
+    EXPECT_FALSE(engine::LogSink::contains("Assert failed")) << "the detail's buttons are made untitled";
     testing_support::keepFrame("skills-detail.png");
 
     // Leaving empties both pages.

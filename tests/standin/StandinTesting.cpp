@@ -265,22 +265,38 @@ void ClientRoadFixture::watchTheTownFromASecondDevice(ScriptedPlayer& other, std
     });
 }
 
-int ClientRoadFixture::enterAsNewGuest(const std::string& mac, const std::string& name) {
+ClientRoadFixture::GuestAccount ClientRoadFixture::logInAsGuest(const std::string& mac) {
     GameData* data = GameData::getInstance();
     const GuestLogin guest = guestFor(mac);
     auto* token = dynamic_cast<engine::String*>(exchangeOk(
         UserService::getInstance(), [&] { UserService::getInstance()->loginWithGuest(guest.name, guest.password, mac); }));
-    if (!token || token->str().empty()) return 0;
+    if (!token || token->str().empty()) return {};
     data->setLoginToken(token->str());
 
     MasterService* master = MasterService::getInstance();
     auto* account = dynamic_cast<MSGameUserInitDataVO*>(exchangeOk(master, [&] {
         master->initGameData(data->getLoginToken(), 1, data->getGameId(), data->getChannelSource(), mac, "desktop");
     }));
-    if (!account || !account->getGameUser()) return 0;
-    const std::string msid = account->getGameUser()->getSessionId();
-    const int src = account->getGameUser()->getSourceId();
-    const int game = account->getGameId();
+    if (!account || !account->getGameUser()) return {};
+    // What a reply holds goes with the next exchange: its values are kept, not the record.
+    GuestAccount kept{account->getGameUser()->getSessionId(), account->getGameUser()->getSourceId(),
+                      account->getGameId(), account->getLastPlayerId(), std::string()};
+    for (MSPlayerVO* player : engine::each<MSPlayerVO>(account->getPlayers())) {
+        if (player->getId() == kept.lastPlayed && player->getServer()) {
+            kept.lastServerUrl = player->getServer()->getUrl();
+        }
+    }
+    return kept;
+}
+
+int ClientRoadFixture::enterAsNewGuest(const std::string& mac, const std::string& name) {
+    GameData* data = GameData::getInstance();
+    const GuestAccount account = logInAsGuest(mac);
+    if (account.msid.empty()) return 0;
+    const std::string& msid = account.msid;
+    const int src = account.source;
+    const int game = account.game;
+    MasterService* master = MasterService::getInstance();
 
     auto* servers = dynamic_cast<MSServerListVO*>(exchangeOk(
         master, [&] { master->getServerList("zh_CN", msid, src, game, data->getChannelSource()); }));
@@ -303,7 +319,18 @@ int ClientRoadFixture::enterAsNewGuest(const std::string& mac, const std::string
     data->setGameServerUrl(created->getServer() ? created->getServer()->getUrl() : std::string());
     created->release();
     if (!switchedToRole) return 0;
+    return enterWithRole(roleId, msid);
+}
 
+int ClientRoadFixture::enterAsKnownGuest(const std::string& mac) {
+    const GuestAccount account = logInAsGuest(mac);
+    if (account.msid.empty() || account.lastPlayed == 0 || account.lastServerUrl.empty()) return 0;
+    GameData::getInstance()->setGameServerUrl(account.lastServerUrl);
+    return enterWithRole(account.lastPlayed, account.msid);
+}
+
+int ClientRoadFixture::enterWithRole(int roleId, const std::string& msid) {
+    GameData* data = GameData::getInstance();
     GameService* game_ = GameService::getInstance();
     auto* bean = dynamic_cast<InitialBean*>(exchangeGame([&] { game_->initialCallByActorId(roleId, msid); }));
     if (!bean || !bean->getActor()) return 0;
@@ -360,7 +387,16 @@ int ClientRoadFixture::enterTheTownAsNewGuest(const std::string& mac, const std:
                                               const std::function<void()>& withResources) {
     engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
     VisibleRect::reset();
-    const int role = enterAsNewGuest(mac, name);
+    return intoTheTown(enterAsNewGuest(mac, name), name, withResources);
+}
+
+int ClientRoadFixture::enterTheTownAsKnownGuest(const std::string& mac) {
+    engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+    VisibleRect::reset();
+    return intoTheTown(enterAsKnownGuest(mac), "the guest of " + mac, nullptr);
+}
+
+int ClientRoadFixture::intoTheTown(int role, const std::string& name, const std::function<void()>& withResources) {
     if (role == 0) {
         ADD_FAILURE() << name << " did not reach the game";
         return 0;

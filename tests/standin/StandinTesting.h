@@ -59,6 +59,10 @@ constexpr int kWorldBystanderRole = 104;
 // The device of the world's novice, Edda, who is guided through her first session.
 constexpr const char* kNoviceMac = "02:00:00:00:00:07";
 constexpr int kNoviceRole = 105;
+// The device of the world's seasoned role, Fenna (seasoned.json), who is past every
+// gate of the screens and holds something for each of them.
+constexpr const char* kSeasonedMac = "02:00:00:00:00:90";
+constexpr int kSeasonedRole = 106;
 
 // A player on another device: plain HTTP requests, one at a time.
 class ScriptedPlayer {
@@ -173,6 +177,10 @@ protected:
     // server, switching to it, the initial call, entering the map and its
     // description. The created role's id, 0 after a failure.
     int enterAsNewGuest(const std::string& mac, const std::string& name);
+    // The road of a device whose guest account the world knows: guest login,
+    // initData, the initial call of the role the account played last, entering the
+    // map and its description. The role's id, 0 after a failure.
+    int enterAsKnownGuest(const std::string& mac);
     // The players that the last map entry of `enterAsNewGuest` listed as there already.
     std::vector<int> othersOnEntry;
     // The client, in the game, enters the map `mapId` and hands its description to
@@ -184,6 +192,8 @@ protected:
     // entry answered. The role's id, 0 after a failure (with a test failure).
     int enterTheTownAsNewGuest(const std::string& mac, const std::string& name,
                                const std::function<void()>& withResources = nullptr);
+    // The same road into the town for a device the world knows (`enterAsKnownGuest`).
+    int enterTheTownAsKnownGuest(const std::string& mac);
     // The client reads the resources of a run from here on: the generated root
     // (its "hd" folder at content scale 2), its picture sheet "ui" and its texts.
     // False when the texts cannot be read.
@@ -191,6 +201,23 @@ protected:
 
     std::unique_ptr<standin::StandinServer> server;
     account_server_testing::ReplyListener* listener = nullptr;
+
+private:
+    // What the user and master servers' logins of a guest device give: the master
+    // session, the account's source and game, and the role it played last with the
+    // address of that role's game server. An empty session after a failure.
+    struct GuestAccount {
+        std::string msid;
+        int source = 0;
+        int game = 0;
+        int lastPlayed = 0;
+        std::string lastServerUrl;
+    };
+    GuestAccount logInAsGuest(const std::string& mac);
+    // The initial call of `roleId`, then its map entered and described.
+    int enterWithRole(int roleId, const std::string& msid);
+    // The rest of the town road for `role` (0: the road failed, reported as `name`'s).
+    int intoTheTown(int role, const std::string& name, const std::function<void()>& withResources);
 };
 
 }  // namespace standin_testing

@@ -400,13 +400,22 @@ TEST_F(TimeTaskRoadTest, EveryReplyStatusOfEveryPathAndARefusedOrEmptyReply) {
         if (c.message) {
             EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
         } else {
-            EXPECT_NE(testing_support::shownMessage(), "") << "an accepted reply without its result is a failure";
+            EXPECT_TRUE(showing(LOC_TEXT("U_GAME_OPERATE_FAIL")))
+                << "an accepted reply without its result is a failure, shown without its status: "
+                << testing_support::shownMessage();
         }
         clearMessages();
         EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), 50);
         EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr);
     }
     EXPECT_EQ(TimeTaskDetailController::bracketOf(29), 20);
+
+    // The schedule's own reply without its dashboard keeps the rows shown.
+    const std::vector<std::string> rows = shownRows();
+    list()->getActorEventDashboardResult(
+        GameServiceVO::createWithJsonValue(game_test::parsed(R"({"name":"eventDashboard","status":0})")));
+    EXPECT_TRUE(showing(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+    EXPECT_EQ(shownRows(), rows);
 }
 
 }  // namespace

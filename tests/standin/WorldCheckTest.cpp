@@ -178,16 +178,57 @@ const BrokenWorld kBrokenWorlds[] = {
      "gamedb.json: sys_article[0].colour: is no column of sys_article"},
     {"a column of the wrong kind", [](WorldCopy& w) { w.set("battledb.json", "bd_role_action[0].normal", "2"); },
      "battledb.json: bd_role_action[0].normal: must be an integer"},
-    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[2].level", 1); },
-     "gamedb.json: sys_equipment_enhancement[2].level: is used twice"},
+    // The last level's row, which no worn piece stands on.
+    {"a row given twice", [](WorldCopy& w) { w.set("gamedb.json", "sys_equipment_enhancement[5].level", 4); },
+     "gamedb.json: sys_equipment_enhancement[5].level: is used twice"},
     {"a meditation seat beyond its place's", [](WorldCopy& w) { w.set("meditation.json", "seats[0].position", 7); },
      "meditation.json: seats[0].position: lies beyond the place's seats"},
     {"a meditation seat of no role", [](WorldCopy& w) { w.set("meditation.json", "seats[0].role", 999); },
      "meditation.json: seats[0].role: names no role of roles.json"},
+    // What the seasoned role names, in its kit and beside it.
+    {"a seasoned role the world lacks", [](WorldCopy& w) { w.set("seasoned.json", "role", 999); },
+     "seasoned.json: role: names no role of roles.json"},
+    {"a worn piece without its row", [](WorldCopy& w) { w.set("seasoned.json", "worn[3].articleId", 1999); },
+     "seasoned.json: worn[3].articleId: 1999 has no sys_article row in gamedb.json"},
+    {"a worn piece in a slot it does not fit", [](WorldCopy& w) { w.set("seasoned.json", "worn[3].articleId", 1101); },
+     "seasoned.json: worn[3].position: slot 4 takes no piece of position 2 (article 1101)"},
+    {"an enhancement level the table lacks", [](WorldCopy& w) { w.set("seasoned.json", "worn[4].enhancementLevel", 9); },
+     "seasoned.json: worn[4].enhancementLevel: 9 has no sys_equipment_enhancement row in gamedb.json"},
+    {"an enchant line enhance.json lacks",
+     [](WorldCopy& w) { w.set("seasoned.json", "worn[0].enchantAttributes[1].label", "Defence +99"); },
+     "seasoned.json: worn[0].enchantAttributes[1].label: \"Defence +99\" is no enchant line of enhance.json"},
+    {"a packed material that is no property",
+     [](WorldCopy& w) { w.set("seasoned.json", "packs[1].properties[2].articleId", 9701); },
+     "seasoned.json: packs[1].properties[2].articleId: 9701 is no property of gamedb.json (article_type 2 and a "
+     "sys_property row)"},
+    {"a mercenary's sixth slot below grade 5", [](WorldCopy& w) { w.set("seasoned.json", "party[0].grade", 4); },
+     "seasoned.json: party[0].worn[4].position: is locked below grade 5"},
+    {"a task the world lacks", [](WorldCopy& w) { w.set("seasoned.json", "tasks[1].task", 399); },
+     "seasoned.json: tasks[1].task: names no task of tasks.json"},
+    {"a fight-group member who is no role", [](WorldCopy& w) { w.set("seasoned.json", "fightGroup.members[1]", 9001); },
+     "seasoned.json: fightGroup.members: 9001 names no other role of the role's server"},
+    {"a country the world lacks", [](WorldCopy& w) { w.set("roles.json", "roles[5].country", 7); },
+     "roles.json: roles[5].country: names no country of countries.json"},
+    {"a VIP record of no role", [](WorldCopy& w) { w.set("rewards.json", "vip.records[2].actorId", 999); },
+     "rewards.json: vip.records[2].actorId: names no role of roles.json"},
+    {"a role's own fields that name its level", [](WorldCopy& w) { w.set("roles.json", "roles[5].actor.level", 3); },
+     "roles.json: roles[5].actor.level: is the role's own: it must not be given here"},
 };
 
 INSTANTIATE_TEST_SUITE_P(BrokenWorlds, WorldCheckTest, ::testing::ValuesIn(kBrokenWorlds),
                          standin_testing::caseNameOf<BrokenWorld>);
+
+// A piece the game database lacks is named wherever the seasoned kit wears it: on
+// the role and on its mercenary.
+TEST(WorldCheck, APieceTheGameDatabaseLacksIsNamedWhereTheSeasonedKitWearsIt) {
+    WorldCopy world;
+    world.replace("gamedb.json", R"({"id": 1105, "name": "Jade Pendant")", R"({"id": 1199, "name": "Jade Pendant")");
+    EXPECT_EQ(world.faults(),
+              (std::vector<std::string>{
+                  "seasoned.json: worn[5].articleId: 1105 has no sys_article row in gamedb.json",
+                  "seasoned.json: party[0].worn[4].articleId: 1105 has no sys_article row in gamedb.json",
+              }));
+}
 
 TEST(WorldCheck, ReportsEveryFaultAtOnce) {
     WorldCopy world;

@@ -63,6 +63,13 @@ void showResultMsg(const std::string& text, float seconds, const char* iconFrame
     });
 }
 
+// The modal loading message at `tag`, in place of the one shown there.
+void showLoadingMsgAt(int tag, const std::string& text) {
+    replaceOverlay(tag, kLoadingZ, [&] {
+        return CEMessagePrompt::createWithMsg(text, kMessageFrame, "hud_loading.png", true, 0, true);
+    });
+}
+
 void addAlert(CEAlertPrompt* alert) {
     engine::Scene* scene = runningScene();
     if (scene && alert) scene->addChild(alert, kAlertZ, kAlertTag);
@@ -83,7 +90,8 @@ CEButton* createButton(const ButtonLook& look, const std::string& text, const st
     if (!button) return nullptr;
     if (look.optimize) button->setTitleSizeForState(kOptimizeTitleSize, kCEItemStateAll);
     if (look.withDisabled) {
-        ENGINE_ASSERT(!text.empty(), "createDisableBtnWithString");
+        // An empty title is a plain button that screens title later (the skill
+        // detail's buttons take theirs from the skill shown).
         button->setTitleForState(text, kCEItemStateNormal);
         button->setTitleForState(disabledText.empty() ? text : disabledText, kDisabledTitleColor, kCEItemStateDisabled);
     } else {
@@ -203,17 +211,17 @@ void forgetOverlayTarget(engine::Object* target) {
     }
 }
 
-void showLoadingMsg(const std::string& text) {
-    replaceOverlay(kLoadingTag, kLoadingZ, [&] {
-        return CEMessagePrompt::createWithMsg(text, kMessageFrame, "hud_loading.png", true, 0, true);
-    });
-}
+void showLoadingMsg(const std::string& text) { showLoadingMsgAt(kLoadingTag, text); }
 
 void showLoading() { showLoadingMsg(""); }
 
 void removeLoading() { removeOverlay(kLoadingTag); }
 
 void removeMsg() { removeLoading(); }
+
+void showOwnLoading() { showLoadingMsgAt(kOwnLoadingTag, ""); }
+
+void removeOwnLoading() { removeOverlay(kOwnLoadingTag); }
 
 void showSucMsg(const std::string& text, float seconds) { showResultMsg(text, seconds, "hud_suc.png", "showSucMsg"); }
 

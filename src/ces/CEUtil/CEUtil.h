@@ -41,6 +41,9 @@ enum CEOverlayTag : int {
     kAlertTag = 63,
     kOptionTag = 64,
     kToolTipTag = 65,
+    // The loading message of a wait that one owner ends alone (the store payment's
+    // confirmation): removeLoading and removeMsg, which every reply calls, leave it.
+    kOwnLoadingTag = 66,
 };
 enum CEOverlayZ : int {
     kToolTipZ = 20,
@@ -77,6 +80,9 @@ void showLoadingMsg(const std::string& text);
 void showLoading();
 void removeLoading();
 void removeMsg();
+// The same modal message without a text at kOwnLoadingTag, for its owner to remove.
+void showOwnLoading();
+void removeOwnLoading();
 // Result messages for `seconds` (asserted above 0), replacing the one shown.
 void showSucMsg(const std::string& text, float seconds);
 void showFailMsg(const std::string& text, float seconds);
@@ -88,8 +94,8 @@ void showArticleDetailMsg(const std::string& text1, const engine::Rgb& color1, c
 // ---- button factories: scale buttons without a target (the caller sets it with
 // setTarget). Plain width "button_002", short "button_001", long "button_000";
 // Optimize forms use the "s" frames and title size 13. Disable forms show
-// `disabledText` ("" for the same text) in grey when disabled; Badge forms carry a
-// badge of "icon_cm.png".
+// `disabledText` ("" for the same text) in grey when disabled, and take an empty
+// `text` for a button titled later; Badge forms carry a badge of "icon_cm.png".
 CEButton* createBtnWithString(const std::string& text);
 CEButton* createBadgeBtnWithString(const std::string& text);
 CEButton* createDisableBtnWithString(const std::string& text, const std::string& disabledText = "");

@@ -13,7 +13,6 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
 #include "engine/base/StringFormat.h"
 #include "game/controller/ScreenCommand.h"
 #include "game/model_addition/RecordAddition.h"
@@ -126,14 +125,8 @@ void AchievementController::getAchievementsResult(engine::Object* reply) {
         ce::showFailMsg(LOC_TEXT("VC_ACHIEVEMENT_004"), kNoSuchPlayerSeconds);
         return;
     }
-    envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* tree = dynamic_cast<engine::Array*>(envelope->getResultData());
-    if (!tree) {
-        engine::warn("AchievementController: the achievements reply holds no tree");
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* tree = ScreenCommand::acceptedResult<engine::Array>(reply, "AchievementController", "its tree");
+    if (!tree) return;
     setDashboardData(tree);
     refreshView();
 }

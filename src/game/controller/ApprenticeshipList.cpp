@@ -7,7 +7,6 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
-#include "engine/base/Log.h"
 #include "game/controller/ScreenCommand.h"
 #include "game/util/ActorOptionUtil.h"
 #include "game/util/GameUtil.h"
@@ -41,7 +40,7 @@ void ApprenticeshipList::listResult(engine::Object* reply) {
     if (!envelope || !shownTable()) return;
     auto* lists = dynamic_cast<ActorApprenticesVO*>(envelope->getResultData());
     if (!lists) {
-        engine::warn("ApprenticeshipList: the reply holds no apprenticeship lists");
+        ScreenCommand::showMissingResult("ApprenticeshipList", "its lists");
         return;
     }
     setActorApprenticeshipVOs(lists->getApprentices());

@@ -49,6 +49,14 @@ constexpr int kStatusTooOften = 8051;
 constexpr float kLabelFontSize = 10;
 constexpr float kCellHeight = 14;
 
+// The text cut at a character's start so that it and the ellipsis fit the length
+// a player may send.
+std::string shortened(const std::string& text) {
+    size_t cut = ChatController::kMaxMessageBytes - std::char_traits<char>::length(ChatController::kEllipsis);
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut) + ChatController::kEllipsis;
+}
+
 struct ChannelRow {
     int code;
     const char* type;
@@ -218,8 +226,17 @@ void ChatController::receivedChatMessage(engine::Object* body) {
     if (message->getMessageType() != 1) return;
     // The echo of an own line: it was shown when it was sent.
     if (message->getSenderId() == leadingActorId()) return;
+    // A line of any length would make a row no table can hold (30 kB: thousands
+    // of points high); it is kept as long as a player may send one.
+    const std::string& text = message->getMessage();
+    if (text.size() > kMaxMessageBytes) {
+        engine::androidLog(engine::kLogWarn, kTag, "a pushed line of %zu bytes is shown shortened to %zu", text.size(),
+                           kMaxMessageBytes);
+        message->setMessage(shortened(text));
+    }
     appendChatMessage(message);
 }
+
 
 // ---- lines
 

@@ -15,7 +15,8 @@
 // - At most 100 lines are kept, and at most 100 rows of those that pass the
 //   filter; the mini chat hears of the lines that pass it.
 // - Other players' words are shown as they are, never read as a pattern; an own
-//   private line keeps the partner it went to.
+//   private line keeps the partner it went to. A pushed line longer than a player
+//   may send is shortened to that length, ending in an ellipsis, before it is kept.
 //
 // GL thread only.
 
@@ -50,8 +51,11 @@ public:
     };
     // The lines kept, and the rows.
     static constexpr unsigned kLineLimit = 100;
-    // The longest line sent, in bytes of its UTF-8 text.
+    // The longest line sent, in bytes of its UTF-8 text; pushed lines are shown no
+    // longer.
     static constexpr size_t kMaxMessageBytes = 300;
+    // What ends a pushed line that was shortened.
+    static constexpr const char* kEllipsis = "\xE2\x80\xA6";
     // How far back (points) the player may scroll before new lines stop pulling the
     // table to the newest.
     static constexpr int kFollowSlack = 20;

@@ -9,7 +9,6 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
 #include "engine/sprite/Sprite.h"
 #include "game/controller/CheckInDetailController.h"
 #include "game/controller/ScreenCommand.h"
@@ -70,15 +69,10 @@ void CheckInController::signinRewardDashboard() {
 }
 
 void CheckInController::signinRewardResult(engine::Object* reply) {
-    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* dashboard = dynamic_cast<ActorSignInRewardDashboard*>(envelope->getResultData());
-    if (!dashboard) {
-        // Without its calendar the load cannot say whether it signed the player in.
-        engine::warn("CheckInController: the sign-in reply holds no dashboard");
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    // Without its calendar the load cannot say whether it signed the player in.
+    auto* dashboard =
+        ScreenCommand::acceptedResult<ActorSignInRewardDashboard>(reply, "CheckInController", "its calendar");
+    if (!dashboard) return;
     setAcquisitionVOs(dashboard->getRewardMatrix());
     rewardDay_ = dashboard->getRewardDay();
     month_ = dashboard->getMonth();

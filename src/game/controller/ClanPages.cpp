@@ -10,7 +10,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
-#include "engine/base/Log.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/view/control/GridTileItem.h"
@@ -96,7 +96,7 @@ void PagedRows::clear() {
 bool PagedRows::accept(GameServiceVO* envelope, const char* screen) {
     auto* page = envelope ? dynamic_cast<PaginationSupport*>(envelope->getResultData()) : nullptr;
     if (!page) {
-        engine::warn("%s: the reply holds no page record; ignored", screen);
+        ScreenCommand::showMissingResult(screen, "its page of rows");
         return false;
     }
     totalCount = page->getTotalCount();

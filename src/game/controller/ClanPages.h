@@ -69,8 +69,8 @@ public:
 
     void clear();
     // Takes the page of a successful reply: its items appended while `loadingMore`
-    // is set, in place of the rows otherwise. False (and logged, rows kept) when the
-    // result is no page record.
+    // is set, in place of the rows otherwise. False when the result is no page
+    // record: the failure is shown and the rows are kept.
     bool accept(GameServiceVO* envelope, const char* screen);
 
     bool loadingMore = false;

@@ -5,13 +5,11 @@
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEUtil/CEUtil.h"
-#include "engine/base/Log.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/ClanDetailController.h"
 #include "game/controller/ClanMemberController.h"
 #include "game/controller/ScreenCommand.h"
 #include "game/util/GameData.h"
-#include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
@@ -21,13 +19,18 @@
 namespace {
 
 constexpr float kMessageSeconds = 1.5f;
-constexpr int kStatusSuccess = 0;
 constexpr int kStatusNameTaken = 8093;
 constexpr int kStatusNameUsed = 8063;
 constexpr int kStatusBadName = 1406;
-constexpr int kStatusLoginLost = 8001;
 
 std::string textOf(engine::EditBox* box) { return box ? box->getText() : std::string(); }
+
+// The text of a refused clan name; none for any other status.
+const char* nameRefusal(int status) {
+    if (status == kStatusNameTaken || status == kStatusNameUsed) return "VC_CREATECLAN_004";
+    if (status == kStatusBadName) return "VC_CREATECLAN_005";
+    return nullptr;
+}
 
 }  // namespace
 
@@ -72,31 +75,15 @@ void CreateClanController::createClanWithClanName(const std::string& name, const
 }
 
 void CreateClanController::createClanResult(engine::Object* reply) {
-    ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    const int status = envelope ? envelope->getStatus() : -1;
-    switch (status) {
-        case kStatusSuccess:
-            break;
-        case kStatusNameTaken:
-        case kStatusNameUsed:
-            ce::showInfoMsg(LOC_TEXT("VC_CREATECLAN_004"), kMessageSeconds);
-            return;
-        case kStatusBadName:
-            ce::showInfoMsg(LOC_TEXT("VC_CREATECLAN_005"), kMessageSeconds);
-            return;
-        case kStatusLoginLost:
-            GameUtil::getInstance()->checkStatus(envelope);
-            return;
-        default:
-            GameUtil::getInstance()->alertViewForOperateFail(status);
-            return;
-    }
-    auto* membership = dynamic_cast<ClanMemberVO*>(envelope->getResultData());
-    if (!membership) {
-        engine::warn("CreateClanController: the reply holds no membership; ignored");
+    if (const char* nameRefused = nameRefusal(envelope ? envelope->getStatus() : -1)) {
+        ce::removeMsg();
+        ce::showInfoMsg(LOC_TEXT(nameRefused), kMessageSeconds);
         return;
     }
+    // Without the membership nothing says the player leads a clan: a failure.
+    auto* membership = ScreenCommand::acceptedResult<ClanMemberVO>(reply, "CreateClanController", "its membership");
+    if (!membership) return;
     ce::showSucMsg(LOC_TEXT("VC_CREATECLAN_003"), kMessageSeconds);
     closeDialog(getView(), true);
     if (LeadingActorVO* actor = GameData::getInstance()->getLeadingActor()) actor->setClanMemberShip(membership);

@@ -217,7 +217,7 @@ void CultivationDetailController::finishCultivationCDResult(engine::Object* repl
     int64_t spent = 0;
     if (!envelope) return;
     if (!wholeNumber(envelope->getResultData(), spent)) {
-        ScreenCommand::showMissingResult(envelope, "CultivationDetailController", "the gold spent");
+        ScreenCommand::showMissingResult("CultivationDetailController", "the gold spent");
         return;
     }
     LeadingActorUtil::consumeCurrency(spent, LeadingActorUtil::kCurrencyGoldAndToken);

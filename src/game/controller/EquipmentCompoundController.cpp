@@ -197,21 +197,13 @@ void EquipmentCompoundController::send(int aeid, void (GameService::*command)(in
 }
 
 void EquipmentCompoundController::getEnhanceEquipmentResult(FigureVO* figure, engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        const int status = envelope ? envelope->getStatus() : -1;
-        if (status == kMoneyShort) {
-            ce::showInfoMsg(LOC_TEXT("VC_EQUIPMENTCOMPOUND_002"), kMessageSeconds);
-        } else {
-            util->alertViewForOperateFail(status);
-        }
-        return;
-    }
+    GameServiceVO* envelope = ScreenCommand::acceptedReply(
+        reply, kMoneyShort, [] { ce::showInfoMsg(LOC_TEXT("VC_EQUIPMENTCOMPOUND_002"), kMessageSeconds); });
+    if (!envelope) return;
     auto* result = dynamic_cast<EquipmentEnhancementResultVO*>(envelope->getResultData());
     if (!result) {
-        engine::warn("EquipmentCompoundController: an enhancement reply without its result");
+        // Nothing of it is taken: not the money, not the piece.
+        ScreenCommand::showMissingResult("EquipmentCompoundController", "its enhancement");
         return;
     }
     if (LeadingActorVO* actor = GameData::getInstance()->getLeadingActor()) actor->setMoney(result->getMoney());

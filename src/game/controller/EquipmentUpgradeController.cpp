@@ -23,6 +23,7 @@
 #include "engine/sprite/Sprite.h"
 #include "game/controller/ArticleDetailController.h"
 #include "game/controller/EquipmentController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/model_addition/ArticleAddition.h"
 #include "game/util/GameUtil.h"
@@ -313,8 +314,7 @@ void EquipmentUpgradeController::getUpgradeEquipmentResult(engine::Object* weare
     auto* result = dynamic_cast<EquipmentUpgradeResultVO*>(envelope->getResultData());
     ActorEquipmentVO* upgraded = result ? result->getEquipment() : nullptr;
     if (!upgraded) {
-        engine::androidLog(engine::kLogWarn, kTag, "upgradeEquipment: the reply holds no piece");
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
+        ScreenCommand::showMissingResult("EquipmentUpgradeController", "the upgraded piece");
         return;
     }
     auto* figure = dynamic_cast<FigureVO*>(wearer);

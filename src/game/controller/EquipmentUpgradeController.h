@@ -37,6 +37,8 @@ public:
     void onItemTouched(CEEvent* event);
     void upgradeEquipment(int aeid);
     void oneClickUpgradeEquipment(int aeid);
+    // The reply of either upgrade, for the figure wearing the piece when it was sent.
+    void getUpgradeEquipmentResult(engine::Object* wearer, engine::Object* reply);
 
 private:
     void _refreshViewWithUpgradeVO(EquipmentUpgradeVO* record);
@@ -44,7 +46,6 @@ private:
     // Loading message, the request kept with the figure wearing the piece, then the
     // command.
     void send(void (*command)(int aeid), int aeid);
-    void getUpgradeEquipmentResult(engine::Object* wearer, engine::Object* reply);
     void _palyChangeEffect();
 
     KeptRecord<ActorEquipmentVO> actorEquipment_;

@@ -6,7 +6,6 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
-#include "engine/base/Log.h"
 #include "game/controller/FollowersController.h"
 #include "game/controller/ScreenCommand.h"
 #include "game/util/ActorOptionUtil.h"
@@ -60,7 +59,7 @@ void FansController::getFansResult(engine::Object* reply) {
     if (!shownTable()) return;
     auto* page = dynamic_cast<PaginationSupport*>(envelope->getResultData());
     if (!page) {
-        engine::warn("FansController: the fans reply holds no page");
+        ScreenCommand::showMissingResult("FansController", "its page of fans");
         loadingMore_ = false;
         return;
     }

@@ -93,14 +93,8 @@ void MailListController::getMailList(int pageNum, int totalCount) {
 }
 
 void MailListController::getMailListResult(engine::Object* reply) {
-    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* page = dynamic_cast<PaginationSupport*>(envelope->getResultData());
-    if (!page) {
-        engine::warn("MailListController: the inbox reply holds no page");
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* page = ScreenCommand::acceptedResult<PaginationSupport>(reply, "MailListController", "its page of mail");
+    if (!page) return;
     currentPage_ = page->getCurrentPage();
     totalCount_ = page->getTotalCount();
     engine::Array* items = page->getItems();
@@ -182,14 +176,8 @@ void MailListController::tableCellTouched(engine::TableView*, engine::TableViewC
 }
 
 void MailListController::readEmailResult(int inboxId, engine::Object* reply) {
-    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* mail = dynamic_cast<EmailInboxVO*>(envelope->getResultData());
-    if (!mail) {
-        engine::warn("MailListController: the reply to opening mail %d holds no mail", inboxId);
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* mail = ScreenCommand::acceptedResult<EmailInboxVO>(reply, "MailListController", "the mail opened");
+    if (!mail) return;
     if (MailReadController* reader = ViewManager::getInstance()->getMailReadController()) {
         reader->setEmailInboxVO(mail);
         showDialog(reader->getView(), true);

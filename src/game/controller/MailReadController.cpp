@@ -16,7 +16,6 @@
 #include "game/controller/MailListController.h"
 #include "game/controller/MailWriteController.h"
 #include "game/controller/ScreenCommand.h"
-#include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/control/ItemLabel.h"
@@ -155,23 +154,18 @@ void MailReadController::onExtractAttachmentButtonTouched(engine::Object*) {
 }
 
 void MailReadController::extractResult(EmailInboxVO* mail, engine::Object* reply) {
-    ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        const int status = envelope ? envelope->getStatus() : -1;
-        if (status == kStatusPicked) {
-            ce::showFailMsg(LOC_TEXT("VC_MAILREAD_006"), kMessageSeconds);
-        } else if (status == kStatusPackFull) {
-            ce::showFailMsg(LOC_TEXT("S_NOSPACE_PACK"), kMessageSeconds);
-        } else {
-            util->alertViewForOperateFail(status);
-        }
+    const int status = envelope ? envelope->getStatus() : -1;
+    if (status == kStatusPicked || status == kStatusPackFull) {
+        ce::removeMsg();
+        ce::showFailMsg(LOC_TEXT(status == kStatusPicked ? "VC_MAILREAD_006" : "S_NOSPACE_PACK"), kMessageSeconds);
         return;
     }
-    auto* gain = dynamic_cast<ActorAcquisitionVO*>(envelope->getResultData());
+    // Without what was taken nothing can be added or shown: the mail keeps its button.
+    auto* gain = ScreenCommand::acceptedResult<ActorAcquisitionVO>(reply, "MailReadController", "the attachments taken");
+    if (!gain) return;
     ce::showSucMsg(LOC_TEXT("VC_MAILREAD_004"), kMessageSeconds);
-    if (gain) LeadingActorUtil::updateByActorAcquisition(gain);
+    LeadingActorUtil::updateByActorAcquisition(gain);
     // The button stands for the mail it was pressed for: another mail shown
     // meanwhile keeps its own.
     MailReadView* view = getView();
@@ -180,7 +174,7 @@ void MailReadController::extractResult(EmailInboxVO* mail, engine::Object* reply
     AwardView* awardView = award ? award->getView() : nullptr;
     if (!awardView) return;
     if (awardView->getAwardTL()) awardView->getAwardTL()->setString(LOC_TEXT("VC_MAILREAD_005"));
-    if (gain) award->addAcquisitions(gain->getAcquisitions());
+    award->addAcquisitions(gain->getAcquisitions());
     showDialog(awardView, true);
 }
 

@@ -6,10 +6,10 @@
 #include "Models/model/GameServiceVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEUtil/CEUtil.h"
-#include "engine/base/Log.h"
 #include "engine/text/TtfLabel.h"
 #include "game/controller/OfflineGroupController.h"
 #include "game/controller/RoleInfoController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr const char* kLogTag = "OfflineGroupDetailController";
 constexpr float kMessageSeconds = 1.0f;
 constexpr float kNoReplySeconds = 1.5f;
 constexpr int kNotTaken = 8020;
@@ -100,7 +99,8 @@ void OfflineGroupDetailController::inviteToOfflineGroupResult(OfflineGroupActorB
     }
     auto* group = dynamic_cast<FightGroupVO*>(envelope->getResultData());
     if (!group) {
-        engine::androidLog(engine::kLogInfo, kLogTag, "a taken candidate without the group: nothing changes");
+        // Nothing says the candidate joined: nothing changes, and the player is told.
+        ScreenCommand::showMissingResult("OfflineGroupDetailController", "the group");
         return;
     }
     GameData::getInstance()->setFightGroup(group);

@@ -490,7 +490,15 @@ void PaymentController::doNdComPaymentResult(int64_t orderId, const std::string&
         engine::androidLog(engine::kLogError, kTag, "a store payment result without a valid order id: not confirmed");
         return;
     }
-    ce::showLoading();
+    // The store may hand the same result over again: one confirmation stands for it.
+    const auto same = [orderId](const StoreOrder& order) { return order.orderId == orderId; };
+    if ((confirmationOut_ && same(confirming_)) ||
+        std::any_of(pendingStoreOrders_.begin(), pendingStoreOrders_.end(), same)) {
+        engine::androidLog(engine::kLogWarn, kTag, "a store payment result already waits for its confirmation: skipped");
+        return;
+    }
+    // Its own overlay: the shared loading message goes with any screen's reply.
+    ce::showOwnLoading();
     pendingStoreOrders_.push_back(StoreOrder{orderId, userId, 0.0f});
     engine::Scheduler* clock = scheduler();
     if (!clock->isScheduled(SCHEDULE_FN(PaymentController::doPaymentSchedule), this)) {
@@ -517,7 +525,7 @@ void PaymentController::doPaymentSchedule(float dt) {
 
 void PaymentController::endConfirmation() {
     confirmationOut_ = false;
-    if (pendingStoreOrders_.empty()) ce::removeLoading();
+    if (pendingStoreOrders_.empty()) ce::removeOwnLoading();
 }
 
 std::string PaymentController::redacted(const std::string& text) const {

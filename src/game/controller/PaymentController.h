@@ -13,9 +13,11 @@
 // - Orders: a buy button stays disabled, and no other order goes out, until the
 //   order is answered. An order's page opens only as an http or https address.
 // - Store results: each is queued in arrival order and confirmed 3 s after it
-//   arrived, one confirmation at a time, under the loading overlay, which goes with
-//   the last outcome. An order id that is no positive number is not sent. Order
-//   ids and store user ids never reach the log.
+//   arrived, one confirmation at a time, under a loading overlay of their own
+//   (ce::showOwnLoading, which other screens' replies leave), which goes with the
+//   last outcome. A result whose order is already queued or being confirmed is
+//   skipped; an order id that is no positive number is not sent. Order ids and
+//   store user ids never reach the log.
 // - The screen is kept through the screen purges (a core slot of the view
 //   manager), so queued results and a pending gold sync are not lost.
 //
@@ -110,7 +112,7 @@ public:
 
     // ---- store results and the gold
     // A 91 payment result: the order (all 64 bits) and the store user id, queued
-    // behind the ones still waiting.
+    // behind the ones still waiting, unless that order waits already.
     void doNdComPaymentResult(int64_t orderId, const std::string& userId);
     void doPaymentSchedule(float dt);
     void reCallBy91OrderResult(engine::Object* reply);

@@ -294,18 +294,9 @@ void RefineController::enchantEquipment(int aeid, int spiritId, const std::vecto
 }
 
 void RefineController::enchantEquipmentResult(FigureVO* figure, int spiritId, engine::Object* reply) {
-    ce::removeMsg();
-    auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    GameUtil* util = GameUtil::getInstance();
-    if (!util->checkStatus(envelope)) {
-        util->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
-        return;
-    }
-    auto* result = dynamic_cast<EquipmentEnchantResultVO*>(envelope->getResultData());
-    if (!result) {
-        engine::warn("RefineController: a refine reply without its result");
-        return;
-    }
+    // Without its result nothing of the refining is taken: not the gold, not the spirit.
+    auto* result = ScreenCommand::acceptedResult<EquipmentEnchantResultVO>(reply, "RefineController", "its result");
+    if (!result) return;
     if (LeadingActorVO* actor = GameData::getInstance()->getLeadingActor()) {
         actor->setGold(result->getGold());
         actor->setToken(result->getToken());

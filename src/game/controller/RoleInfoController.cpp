@@ -42,6 +42,7 @@
 #include "game/controller/MercenaryFeatureController.h"
 #include "game/controller/RoleExtInfoController.h"
 #include "game/controller/RolePackController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/controller/TrumpController.h"
 #include "game/controller/WarehouseController.h"
 #include "game/model_addition/FigureAddition.h"
@@ -121,8 +122,7 @@ void showFailure(int status, std::initializer_list<FailText> texts, bool generic
 
 // A reply that counts as a success but lacks what the next step needs.
 void unusableReply(const char* command) {
-    engine::androidLog(engine::kLogWarn, kTag, "%s: the reply lacks its record", command);
-    ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), kShort);
+    ScreenCommand::showMissingResult(kTag, (std::string("the record of ") + command).c_str());
 }
 
 // The slot the figure wears the piece in (the first key holding it); -1 when it
@@ -217,6 +217,8 @@ public:
     std::string name;
     int mercenaryId = 0;
     int packId = 0;
+    // The pieces of the stack in `first` that are thrown away.
+    int amount = 0;
 };
 
 RoleInfoController::RoleInfoController(RoleInfoView* view) : ScreenController(view) {}
@@ -616,6 +618,28 @@ void RoleInfoController::sellActorArticlesResult(Sent& sent, GameServiceVO* acce
         if (heldNow(article)) LeadingActorUtil::removeActorArticle(article);
     }
     LeadingActorUtil::addCurrency(sum, LeadingActorUtil::kCurrencyMoney);
+    reloadInventory();
+}
+
+// ---- abandoning
+
+void RoleInfoController::abandonProperty(ActorPropertyVO* property, int amount) {
+    if (!property || amount < 1) return;
+    Sent* sent = Sent::create();
+    sent->first.set(property);
+    sent->amount = amount;
+    const int id = property->getId();
+    send(sent, &RoleInfoController::abandonPropertyResult, [id, amount] { game()->abandonProperty(id, amount); });
+}
+
+void RoleInfoController::abandonPropertyResult(Sent& sent, GameServiceVO* accepted, int status) {
+    if (!accepted) {
+        showFailure(status, {});
+        return;
+    }
+    if (auto* stack = heldNow(static_cast<ActorPropertyVO*>(sent.first.get()))) {
+        LeadingActorUtil::removeActorProperty(stack, sent.amount);
+    }
     reloadInventory();
 }
 

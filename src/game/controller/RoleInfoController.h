@@ -85,6 +85,9 @@ public:
     void sellActorArticle(ActorArticleVO* article);
     // Sells the articles (ActorArticleVO) in one request; the array is not kept.
     void sellActorArticles(engine::Array* articles);
+    // Throws `amount` pieces of the stack away (at least 1); the reply takes them out
+    // of the pack.
+    void abandonProperty(ActorPropertyVO* property, int amount);
     // Uses the stack on the figure `targetId` (0: the player's own character).
     void useProperty(ActorPropertyVO* property, int targetId);
     // Refills the hit and magic points of the player, its mercenaries and its
@@ -127,6 +130,7 @@ private:
     void extractEquipmentResult(Sent& sent, GameServiceVO* accepted, int status);
     void sellActorArticleResult(Sent& sent, GameServiceVO* accepted, int status);
     void sellActorArticlesResult(Sent& sent, GameServiceVO* accepted, int status);
+    void abandonPropertyResult(Sent& sent, GameServiceVO* accepted, int status);
     void usePropertyResult(Sent& sent, GameServiceVO* accepted, int status);
     void refillResult(Sent& sent, GameServiceVO* accepted, int status);
     void openMysteryChestResult(Sent& sent, GameServiceVO* accepted, int status);

@@ -6,9 +6,12 @@
 #include "engine/base/Object.h"
 #include "engine/base/Values.h"
 #include "game/util/GameUtil.h"
+#include "platform/GameLocalize.h"
 #include "services/GameService.h"
 
 namespace {
+
+constexpr float kFailureSeconds = 1.5f;
 
 class ReplyJudge : public engine::Object {
 public:
@@ -42,9 +45,9 @@ GameServiceVO* ScreenCommand::acceptedReply(engine::Object* reply, int status,
     return nullptr;
 }
 
-void ScreenCommand::showMissingResult(GameServiceVO* envelope, const char* screen, const char* what) {
+void ScreenCommand::showMissingResult(const char* screen, const char* what) {
     engine::warn("%s: a reply without %s", screen, what);
-    GameUtil::getInstance()->alertViewForOperateFail(envelope ? envelope->getStatus() : -1);
+    ce::showFailMsg(LOC_TEXT("U_GAME_OPERATE_FAIL"), kFailureSeconds);
 }
 
 void ScreenCommand::showNetworkError(engine::Object* error) {

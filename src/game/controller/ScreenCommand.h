@@ -26,9 +26,11 @@ GameServiceVO* acceptedReply(engine::Object* reply);
 // operation's failure.
 GameServiceVO* acceptedReply(engine::Object* reply, int status, const std::function<void()>& showRefusal);
 
-// Shows the failure of an accepted reply that lacks the result its screen goes on
-// with, and logs `what` of `screen` was missing.
-void showMissingResult(GameServiceVO* envelope, const char* screen, const char* what);
+// The failure of an accepted reply that lacks the result its screen goes on with:
+// the operation's failure text ("U_GAME_OPERATE_FAIL", without the success's
+// status) for 1.5 s, and the log says `what` of `screen` was missing. The screen
+// then stores nothing of the step.
+void showMissingResult(const char* screen, const char* what);
 
 // The accepted reply's result when it is a T; otherwise none, after the failure
 // was shown (a success without what the screen goes on with counts as failed).
@@ -37,7 +39,7 @@ T* acceptedResult(engine::Object* reply, const char* screen, const char* what) {
     GameServiceVO* envelope = acceptedReply(reply);
     if (!envelope) return nullptr;
     auto* result = dynamic_cast<T*>(envelope->getResultData());
-    if (!result) showMissingResult(envelope, screen, what);
+    if (!result) showMissingResult(screen, what);
     return result;
 }
 

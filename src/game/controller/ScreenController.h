@@ -92,37 +92,3 @@ public:
 private:
     int viewState_ = 0;
 };
-
-// The one-second ticks of the game timer, counted until the screen's count-downs
-// join it; the screen names its own tick operation and calls countTick.
-class ScreenTicks {
-public:
-    unsigned getTickCount() const { return ticks_; }
-
-protected:
-    void countTick() { ++ticks_; }
-
-private:
-    unsigned ticks_ = 0;
-};
-
-// Repaints of the screen from its data, counted until the screen's content joins it.
-class ScreenRefreshes {
-public:
-    void refreshView() { ++refreshCount_; }
-    unsigned getRefreshCount() const { return refreshCount_; }
-
-private:
-    unsigned refreshCount_ = 0;
-};
-
-// The row of a list screen that the player touched last (-1 for none), until the
-// screen's table joins it; read and cleared as on the table.
-class ScreenTouchedRow {
-public:
-    int getTouchedIdx() const { return touchedIdx_; }
-    void setTouchedIdx(int index, bool /*notify*/) { touchedIdx_ = index; }
-
-private:
-    int touchedIdx_ = -1;
-};

@@ -121,14 +121,8 @@ void TimeTaskController::getActorEventDashboard() {
 }
 
 void TimeTaskController::getActorEventDashboardResult(engine::Object* reply) {
-    GameServiceVO* envelope = ScreenCommand::acceptedReply(reply);
-    if (!envelope) return;
-    auto* dashboard = dynamic_cast<ActorEventDashboard*>(envelope->getResultData());
-    if (!dashboard) {
-        engine::warn("TimeTaskController: the dashboard reply holds no dashboard");
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
-        return;
-    }
+    auto* dashboard = ScreenCommand::acceptedResult<ActorEventDashboard>(reply, "TimeTaskController", "its dashboard");
+    if (!dashboard) return;
     setEventDashboard(dashboard);
     refreshView();
 }

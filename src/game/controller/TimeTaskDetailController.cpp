@@ -183,8 +183,7 @@ void TimeTaskDetailController::joinEventResult(TTSchedule* schedule, engine::Obj
     auto* json = dynamic_cast<JsonValue*>(envelope->getResultData());
     const Json::Value result = json ? json->value : Json::Value();
     if (!result.isObject()) {
-        engine::warn("TimeTaskDetailController: the reply to entering %s holds no result", schedule->getCode().c_str());
-        GameUtil::getInstance()->alertViewForOperateFail(envelope->getStatus());
+        ScreenCommand::showMissingResult("TimeTaskDetailController", "the entered event's result");
         return;
     }
     if (schedule->getCode() == kBattleRoyale) {

@@ -51,7 +51,9 @@ void WarehouseController::onViewEnter(CEEvent* event) {
     if (pack->getPack()->getSize() != 0) {
         refreshView();
     } else if (pack->getPack()->getCost() > 0) {
-        // A bank that costs something to open asks first, as its locked row does.
+        // A bank that costs something to open shows its locked row, so that a
+        // player who cannot pay yet, or says no, can try again, and asks first.
+        refreshView();
         askToUnlock(pack);
     } else {
         actions()->unlockActorPack(pack);

@@ -65,6 +65,8 @@ extern const CommandTable kRoleActionsCommands;
 // Gives `role` the kit of roleactions.json: worn and packed items, the bank when it
 // has none, a mercenary and titles (server/game/RoleActions.cpp).
 void giveRoleActionsKit(State& state, Role& role);
+// Gives `role` a title (an ActorTitle's "title" record), granted now.
+void giveTitle(State& state, Role& role, const Json::Value& title);
 extern const CommandTable kMailCommands;
 
 // The unread mails of the role's inbox, for the initial call (server/game/Mail.cpp).
@@ -85,6 +87,9 @@ extern const CommandTable kEvolutionCommands;
 
 // Gives `role` the stock of mercenaries.json (server/game/Mercenaries.cpp).
 void giveStockedMercenaries(State& state, Role& role);
+// A mercenary of `role` (ActorMercenaryVO) made from a seed of the stock's form, in
+// the party (status 1) or in stock (status 2), with the pieces the seed wears.
+Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& seed, int status);
 extern const CommandTable kMercenaryDetailCommands;
 extern const CommandTable kChallengesCommands;
 extern const CommandTable kMercenaryInnCommands;
@@ -106,9 +111,10 @@ extern const CommandTable kTrumpsCommands;
 void giveGrowthKit(State& state, Role& role);
 extern const CommandTable kCultivationCommands;
 
-// Gives `role` and its mercenaries their cultivation at the first row
+// Gives `role` and its mercenaries their cultivation at the first row, the role's
+// own attributes at the rows `levels` names by type ({"ATTACK": 2, ...})
 // (server/game/Cultivation.cpp).
-void giveCultivation(State& state, Role& role);
+void giveCultivation(State& state, Role& role, const Json::Value& levels = Json::Value());
 extern const CommandTable kForgeCommands;
 extern const CommandTable kDiceCommands;
 extern const CommandTable kAchievementsCommands;
@@ -116,8 +122,13 @@ extern const CommandTable kCheckInCommands;
 extern const CommandTable kOnlineEventsCommands;
 extern const CommandTable kFightGroupsCommands;
 
+// Gives the world's seasoned role the kit of seasoned.json (server/game/Seasoned.cpp).
+void giveSeasonedKit(State& state, Role& role);
+
 // The fight group `roleId` leads or is a member of; none (server/game/FightGroups.cpp).
 FightGroup* fightGroupOfRole(State& state, int roleId);
+// A group of players that `leader` leads with `members` (roles) in their order.
+void formFightGroup(State& state, const Role& leader, const std::vector<int>& members);
 // The role's group as a FightGroupVO, null without one.
 Json::Value fightGroupRecord(State& state, const Role& role);
 // The session's role joins `leader`'s group (formed when he has none), which is

@@ -54,6 +54,14 @@ struct LocalDatabase {
 constexpr int kEquipmentArticle = 1;
 constexpr int kPropertyArticle = 2;
 
+// The "position" of a talisman in "sys_equipment", and the slots talismans are
+// worn in; a mercenary's sixth slot, open at its highest grade only.
+constexpr int kTalismanPosition = 10;
+constexpr int kFirstTalismanSlot = 11;
+constexpr int kLastTalismanSlot = 14;
+constexpr int kLockedMercenarySlot = 6;
+constexpr int kHighestMercenaryGrade = 5;
+
 // The model under which a player character of a profession is found in
 // "battle.db" (its actions and skill sounds): the profession's element code.
 // Empty for a profession without one.

@@ -75,11 +75,12 @@ Json::Value actor(const World& world, const Role& role) {
     record["gender"] = role.sex;
     record["online"] = true;
     if (const Profession* p = world.profession(role.profession)) {
+        const Json::Value start = world.actorOf(role);
         record["profession"] = profession(*p);
-        record["hp"] = p->actor["hp"];
-        record["hpMax"] = p->actor["hp"];
-        record["mp"] = p->actor["mp"];
-        record["mpMax"] = p->actor["mp"];
+        record["hp"] = start["hp"];
+        record["hpMax"] = start["hp"];
+        record["mp"] = start["mp"];
+        record["mpMax"] = start["mp"];
     }
     if (role.clanMemberShip.isObject()) record["clanName"] = role.clanMemberShip["clanName"];
     return record;
@@ -94,7 +95,7 @@ Json::Value treasureMap(const World& world, const Role& role) {
 
 Json::Value leadingActor(const World& world, const Role& role) {
     const Profession* p = world.profession(role.profession);
-    Json::Value record = p ? p->actor : Json::Value(Json::objectValue);
+    Json::Value record = world.actorOf(role);
     record["id"] = role.id;
     record["name"] = role.name;
     record["gender"] = role.sex;
@@ -456,29 +457,32 @@ Json::Value startingPacks(const World& world, int roleId, State& state) {
         pack["actorId"] = roleId;
         pack["type"] = seed["type"];
         pack["pack"] = seed["pack"];
-        Json::Value& equipments = pack["equipments"];
-        equipments = Json::Value(Json::objectValue);
-        for (const Json::Value& item : seed["equipments"]) {
-            const int id = state.nextId();
-            Json::Value e = item;
-            e["id"] = id;
-            e["actorId"] = roleId;
-            e["actorPackId"] = packId;
-            equipments[std::to_string(id)] = e;
-        }
-        Json::Value& properties = pack["properties"];
-        properties = Json::Value(Json::objectValue);
-        for (const Json::Value& item : seed["properties"]) {
-            const int id = state.nextId();
-            Json::Value p = item;
-            p["id"] = id;
-            p["actorId"] = roleId;
-            p["actorPackId"] = packId;
-            properties[std::to_string(id)] = p;
+        for (const char* kind : {"equipments", "properties"}) {
+            Json::Value& items = pack[kind];
+            items = Json::Value(Json::objectValue);
+            for (const Json::Value& item : seed[kind]) {
+                const Json::Value owned = ownedItem(state, roleId, packId, item);
+                items[std::to_string(owned["id"].asInt())] = owned;
+            }
         }
         packs[std::to_string(packId)] = pack;
     }
     return packs;
+}
+
+Json::Value ownedItem(State& state, int roleId, int packId, const Json::Value& seed) {
+    Json::Value item = seed;
+    item["id"] = state.nextId();
+    item["actorId"] = roleId;
+    item["actorPackId"] = packId;
+    return item;
+}
+
+std::string packKeyOfType(const Role& role, int type) {
+    for (const std::string& key : role.packs.getMemberNames()) {
+        if (role.packs[key]["type"].asInt() == type) return key;
+    }
+    return std::string();
 }
 
 }  // namespace records

@@ -77,6 +77,11 @@ Json::Value pageOf(const Json::Value& items, int pageNum, int pageSize);
 
 // The packs of a new role: the world's bag with ids of this role's own.
 Json::Value startingPacks(const World& world, int roleId, State& state);
+// An item of the role's pack `packId` (ActorEquipmentVO or ActorPropertyVO): the
+// fields of `seed` with an id of its own.
+Json::Value ownedItem(State& state, int roleId, int packId, const Json::Value& seed);
+// The key of the role's pack of `type` in Role::packs; empty when it has none.
+std::string packKeyOfType(const Role& role, int type);
 
 }  // namespace records
 

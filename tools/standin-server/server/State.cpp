@@ -37,11 +37,9 @@ Json::Value topicRecord(const std::string& topic) {
     return record;
 }
 
-// A role's figure and purse as its profession starts them.
+// A role's figure and purse as its profession (and its own starting fields) start them.
 void startFigure(const World& world, Role& role) {
-    const Profession* profession = world.profession(role.profession);
-    if (!profession) return;
-    const Json::Value& actor = profession->actor;
+    const Json::Value actor = world.actorOf(role);
     role.hp = actor.get("hp", 0).asInt();
     role.mp = actor.get("mp", 0).asInt();
     role.fitness = actor.get("fitness", 0).asInt();
@@ -95,6 +93,7 @@ State::State(const World& world, std::function<Clock::time_point()> now, Clock::
         if (kept != roles_.end()) giveStockedMercenaries(*this, kept->second);
     }
     seedMeditation(*this);
+    if (Role* seasoned = role(world.seasoned["role"].asInt())) giveSeasonedKit(*this, *seasoned);
     // Bystanders stand where the world puts them, for players to meet.
     for (int id : world.bystanders) roles_[id].onMap = true;
     for (int id : world.novices) roles_[id].novice = true;

@@ -63,12 +63,11 @@ struct Role : RoleSeed {
     int treasureDigs = 0;
     bool treasureFound = false;
     // What a role met in play: the map articles it gathered, the check codes it
-    // used, the instance entries it bought (by serial code), its country (0: none),
-    // and whether the treasure map was given.
+    // used, the instance entries it bought (by serial code), and whether the
+    // treasure map was given. (Its country, which joining one changes, is the seed's.)
     std::set<int> gathered;
     std::set<int> usedCheckCodes;
     std::map<std::string, int> instanceEntries;
-    int country = 0;
     bool hasTreasureMap = false;
     // Tasks: the wins against each monster group while a task asks for them, and
     // the tasks handed in.

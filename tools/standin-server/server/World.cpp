@@ -48,6 +48,16 @@ bool isPlainPicture(const std::string& name) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
 }
 
+// The leading actor's fields that a role has of its own and that no starting
+// fields (a profession's, a role's own "actor") may give.
+constexpr const char* kRoleOwnFields[] = {"id", "name", "gender", "image", "profession", "level", "position", "packs"};
+
+void checkActorFields(const Node& actor) {
+    for (const char* reserved : kRoleOwnFields) {
+        if (actor.has(reserved)) actor.fault(reserved, "is the role's own: it must not be given here");
+    }
+}
+
 class Loader {
 public:
     explicit Loader(const std::string& dir) : dir_(dir) {}
@@ -92,6 +102,7 @@ public:
         readDice();
         readActivityBoards();
         readFightGroups();
+        readSeasoned();
         checkReferences();
         checkLocalReferences();
         faults_.throwIfAny();
@@ -208,9 +219,7 @@ private:
             const Node actor = p.object("actor");
             actor.integer("hp", 1);
             actor.integer("mp", 0);
-            for (const char* reserved : {"id", "name", "gender", "image", "profession", "level", "position", "packs"}) {
-                if (actor.has(reserved)) actor.fault(reserved, "is the role's own: it must not be given here");
-            }
+            checkActorFields(actor);
             profession.actor = actor.value();
             world_.professions.push_back(profession);
         }
@@ -375,6 +384,18 @@ private:
                 realm.text("name");
                 role.realm = realm.value();
             }
+            role.country = r.integerOr("country", 0, 0);
+            if (r.has("actor")) {
+                const Node actor = r.object("actor");
+                checkActorFields(actor);
+                if (actor.has("realm")) actor.fault("realm", "is the role's \"realm\": it must not be given here");
+                // The counts a role's purse and figure start from.
+                for (const char* count :
+                     {"hp", "mp", "fitness", "exp", "money", "gold", "token", "honor", "brew", "nectar"}) {
+                    if (actor.has(count)) actor.integer(count, 0);
+                }
+                role.actor = actor.value();
+            }
             world_.roles.push_back(role);
             roleNodes_.push_back(r);
             roleSound_.push_back(sound(before));
@@ -394,10 +415,9 @@ private:
     }
 
     void readBag() {
-        std::set<int> types;
         world_.packs = Json::Value(Json::arrayValue);
-        readPacks(root("bag.json", bag_), bag_, types);
-        readPacks(root("warehouse.json", warehouse_), warehouse_, types);
+        readPacks(root("bag.json", bag_), bag_, packTypes_);
+        readPacks(root("warehouse.json", warehouse_), warehouse_, packTypes_);
     }
 
     // The packs of one file, joined to the world's; a pack type names one pack of
@@ -892,6 +912,18 @@ private:
                                                  " and a " + table + " row)");
             }
         }
+        for (const SlotUse& use : slotUses_) {
+            const Json::Value* row = game.row("sys_equipment", use.articleId);
+            if (row && !world_.fitsSlot(use.articleId, use.position)) {
+                use.where.fault("position", "slot " + std::to_string(use.position) + " takes no piece of position " +
+                                                std::to_string((*row)["position"].asInt()) + " (article " +
+                                                std::to_string(use.articleId) + ")");
+            }
+            if (use.enhancementLevel > 0 && !game.row("sys_equipment_enhancement", use.enhancementLevel)) {
+                use.where.fault("enhancementLevel", std::to_string(use.enhancementLevel) +
+                                                        " has no sys_equipment_enhancement row in gamedb.json");
+            }
+        }
         const Node battleFile(faults_, "battledb.json", battleDb_, "");
         if (!battle.row("bd_skill", kStrikeSkill)) {
             battleFile.fault("bd_skill", std::string("has no row of the battles' skill \"") + kStrikeSkill + "\"");
@@ -1021,6 +1053,9 @@ private:
             if (!account) roleNodes_[i].fault("account", "names no account");
             if (!world_.server(role.server)) roleNodes_[i].fault("server", "names no server");
             if (!world_.profession(role.profession)) roleNodes_[i].fault("profession", "names no profession");
+            if (role.country != 0 && !findBy(world_.countries, role.country)) {
+                roleNodes_[i].fault("country", "names no country of countries.json");
+            }
         }
     }
 
@@ -1122,6 +1157,7 @@ private:
         world_.vips = levels.value();
         for (const Node& r : vip.array("records")) {
             const int actor = r.integer("actorId", 1);
+            if (!findBy(world_.roles, actor)) r.fault("actorId", "names no role of roles.json");
             const auto level = byLevel.find(r.integer("level", 0));
             if (level == byLevel.end()) {
                 r.fault("level", "names no VIP level");
@@ -1433,8 +1469,9 @@ private:
         };
         std::set<int> slots;
         for (const Node& w : file.array("worn")) {
-            if (!slots.insert(w.integer("position", 1, 14)).second) w.fault("position", "is worn twice");
-            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+            const int position = w.integer("position", 1, kLastTalismanSlot);
+            if (!slots.insert(position).second) w.fault("position", "is worn twice");
+            wornPiece(w, position);
         }
         items(file, "equipments", kEquipmentArticle);
         items(file, "properties", kPropertyArticle);
@@ -1446,10 +1483,7 @@ private:
         const Node mercenary = file.object("mercenary");
         mercenary.text("name");
         mercenary.integer("level", 1);
-        for (const Node& w : mercenary.array("worn")) {
-            w.integer("position", 1, 14);
-            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
-        }
+        for (const Node& w : mercenary.array("worn")) wornPiece(w, w.integer("position", 1, kLastTalismanSlot));
         std::set<int> titleIds;
         for (const Node& t : file.array("titles")) {
             unique(titleIds, t.integer("id", 1), t);
@@ -1487,8 +1521,7 @@ private:
         const Node file = root("growth.json", growth_);
         const Node kit = file.object("kit");
         for (const Node& w : kit.array("worn")) {
-            w.integer("position", 11, 14);
-            articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
+            wornPiece(w, w.integer("position", kFirstTalismanSlot, kLastTalismanSlot));
         }
         for (const Node& e : kit.array("equipments")) articleUses_.push_back({e, e.integer("articleId", 1), kEquipmentArticle});
         kit.object("materialPack").integer("size", 1);
@@ -1551,23 +1584,39 @@ private:
         for (int id : file.integers("roles", 1)) {
             if (!findBy(world_.roles, id)) file.fault("roles", "names no role of roles.json");
         }
-        for (const Node& m : file.array("stock")) {
-            m.text("name");
-            m.integer("level", 1);
-            m.integer("grade", 1, 5);
-            m.text("feCode");
-            m.integer("neidan", 0);
-            m.integer("upNeidan", -1);
-            m.object("race").integer("id", 1);
-            m.textOrEmpty("description");
-            std::set<int> slots;
-            for (const Node& w : m.array("worn")) {
-                if (!slots.insert(w.integer("position", 1, 14)).second) w.fault("position", "is worn twice");
-                articleUses_.push_back({w, w.integer("articleId", 1), kEquipmentArticle});
-                w.integerOr("enhancementLevel", 0, 0);
-            }
-        }
+        for (const Node& m : file.array("stock")) readMercenarySeed(m);
         world_.mercenaries = mercenaries_;
+    }
+
+    // A mercenary as the roles are given it (an ActorMercenaryVO's fields, its
+    // monster's among them) with the pieces it wears.
+    void readMercenarySeed(const Node& m) {
+        m.text("name");
+        m.integer("level", 1);
+        const int grade = m.integer("grade", 1, 5);
+        m.text("feCode");
+        m.integer("neidan", 0);
+        m.integer("upNeidan", -1);
+        m.object("race").integer("id", 1);
+        m.textOrEmpty("description");
+        std::set<int> slots;
+        for (const Node& w : m.array("worn")) {
+            const int position = w.integer("position", 1, kLastTalismanSlot);
+            if (!slots.insert(position).second) w.fault("position", "is worn twice");
+            // The sixth slot opens for a mercenary of the highest grade only.
+            if (position == kLockedMercenarySlot && grade != kHighestMercenaryGrade) {
+                w.fault("position", "is locked below grade 5");
+            }
+            wornPiece(w, position);
+        }
+    }
+
+    // A worn piece: an equipment that fits its slot, enhanced (optionally) to a
+    // level the enhancement table has.
+    void wornPiece(const Node& piece, int position) {
+        const int articleId = piece.integer("articleId", 1);
+        articleUses_.push_back({piece, articleId, kEquipmentArticle});
+        slotUses_.push_back({piece, articleId, position, piece.integerOr("enhancementLevel", 0, 0)});
     }
 
     void readInn() {
@@ -1649,6 +1698,109 @@ private:
             if (!world_.profession(c.integer("profession", 1))) c.fault("profession", "names no profession");
         }
         world_.fightGroups = fightGroups_;
+    }
+
+    // ---- seasoned.json: the seasoned role's kit
+
+    void readSeasoned() {
+        const Node file = root("seasoned.json", seasoned_);
+        const int roleId = file.integer("role", 1);
+        const RoleSeed* role = findBy(world_.roles, roleId);
+        if (!role && file.has("role")) file.fault("role", "names no role of roles.json");
+        std::set<int> slots;
+        for (const Node& w : file.array("worn")) {
+            const int position = w.integer("position", 1, kLastTalismanSlot);
+            if (!slots.insert(position).second) w.fault("position", "is worn twice");
+            wornPiece(w, position);
+            if (w.has("enchantAttributes")) readEnchantLines(w);
+        }
+        std::set<int> types;
+        for (const Node& p : file.array("packs")) {
+            const int type = p.integer("type", 1, 5);
+            if (!types.insert(type).second) p.fault("type", "is listed twice");
+            if (!packTypes_.count(type)) p.fault("type", "names no pack of bag.json or warehouse.json");
+            for (const auto& [kind, articleType] : {std::pair<const char*, int>{"equipments", kEquipmentArticle},
+                                                    std::pair<const char*, int>{"properties", kPropertyArticle}}) {
+                if (!p.has(kind)) continue;
+                for (const Node& item : p.array(kind)) {
+                    articleUses_.push_back({item, item.integer("articleId", 1), articleType});
+                    if (articleType == kPropertyArticle) item.integer("count", 1);
+                }
+            }
+        }
+        const std::vector<Node> party = file.array("party");
+        int followers = 0;
+        for (const Node& m : party) {
+            readMercenarySeed(m);
+            if (m.has("follows") && m.flag("follows")) ++followers;
+        }
+        const Json::Value& partySize = mercenaries_["partySize"];
+        if (partySize.isInt() && static_cast<int>(party.size()) > partySize.asInt()) {
+            file.fault("party", "holds more mercenaries than mercenaries.json's partySize " +
+                                    std::to_string(partySize.asInt()));
+        }
+        if (followers > 1) file.fault("party", "has more than one mercenary that follows");
+        std::set<int> held;
+        for (const Node& t : file.array("tasks")) {
+            const int task = t.integer("task", 1);
+            if (!findBy(world_.tasks, task)) t.fault("task", "names no task of tasks.json");
+            if (!held.insert(task).second) t.fault("task", "is listed twice");
+            // 1 under way, 3 its goals reached (to be handed in).
+            const int status = t.integer("status", 1, 3);
+            if (status == 2) t.fault("status", "is an NPC's offer, no task the role holds");
+        }
+        for (int task : file.integers("completedTasks", 1)) {
+            const std::string id = std::to_string(task);
+            if (!findBy(world_.tasks, task)) file.fault("completedTasks", id + " names no task of tasks.json");
+            if (held.count(task)) file.fault("completedTasks", id + " is held too");
+        }
+        if (file.has("fightGroup")) {
+            const std::vector<int> members = file.object("fightGroup").integers("members", 1);
+            std::set<int> distinct;
+            for (int member : members) {
+                const std::string id = std::to_string(member);
+                const RoleSeed* other = findBy(world_.roles, member);
+                if (!other || member == roleId || (role && other->server != role->server)) {
+                    file.fault("fightGroup.members", id + " names no other role of the role's server");
+                }
+                if (!distinct.insert(member).second) file.fault("fightGroup.members", id + " is listed twice");
+            }
+            const Json::Value& most = fightGroups_["maxMembers"];
+            if (most.isInt() && static_cast<int>(members.size()) > most.asInt()) {
+                file.fault("fightGroup.members",
+                           "are more than fightgroups.json's maxMembers " + std::to_string(most.asInt()));
+            }
+        }
+        std::set<int> titles;
+        for (const Node& t : file.array("titles")) {
+            unique(titles, t.integer("id", 1), t);
+            t.text("name");
+        }
+        if (file.has("shownTitle") && !titles.count(file.integer("shownTitle", 1))) {
+            file.fault("shownTitle", "names none of the titles");
+        }
+        if (file.has("cultivation")) {
+            const Node cultivation = file.object("cultivation");
+            const int last = static_cast<int>(growth_["cultivation"]["rows"].size()) - 1;
+            for (const std::string& type : cultivation.value().getMemberNames()) {
+                if (type != "ATTACK" && type != "DEFENCE" && type != "HP" && type != "MP") {
+                    cultivation.fault(type, "is no attribute (ATTACK, DEFENCE, HP or MP)");
+                } else {
+                    cultivation.integer(type.c_str(), 0, std::max(last, 0));
+                }
+            }
+        }
+        world_.seasoned = seasoned_;
+    }
+
+    // A worn piece's enchant lines: each one of enhance.json's, by its label.
+    void readEnchantLines(const Node& piece) {
+        for (const Node& line : piece.array("enchantAttributes")) {
+            const std::string label = line.text("label");
+            bool known = false;
+            for (const Json::Value& offered : enhance_["enchantLines"]) known = known || offered["label"] == label;
+            if (!known && !label.empty()) line.fault("label", "\"" + label + "\" is no enchant line of enhance.json");
+        }
     }
 
     void readMentors() {
@@ -1772,6 +1924,17 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
+    // A piece worn in a slot, checked against its definition's position and the
+    // enhancement table.
+    struct SlotUse {
+        Node where;
+        int articleId;
+        int position;
+        int enhancementLevel;
+    };
+    std::vector<SlotUse> slotUses_;
+    std::set<int> packTypes_;  // the pack types of bag.json and warehouse.json
+    Json::Value seasoned_;
     Json::Value daily_, meditation_, fightGroups_;
     Json::Value gameDb_, battleDb_, gathering_, instances_, events_, countries_, players_, taskAwards_, arena_;
 };
@@ -1788,6 +1951,22 @@ const GameMap* World::map(const std::string& id) const { return findBy(maps, id)
 const Npc* World::npc(int id) const { return findBy(npcs, id); }
 const Task* World::task(int id) const { return findBy(tasks, id); }
 const MonsterGroup* World::monsterGroup(int id) const { return findBy(monsterGroups, id); }
+
+bool World::fitsSlot(int articleId, int position) const {
+    const Json::Value* row = gameDb.row("sys_equipment", articleId);
+    const int slot = row ? (*row)["position"].asInt() : 0;
+    return slot == kTalismanPosition ? position >= kFirstTalismanSlot && position <= kLastTalismanSlot
+                                     : slot >= 1 && slot == position;
+}
+
+Json::Value World::actorOf(const RoleSeed& role) const {
+    const Profession* p = profession(role.profession);
+    Json::Value actor = p ? p->actor : Json::Value(Json::objectValue);
+    if (role.actor.isObject()) {
+        for (const std::string& field : role.actor.getMemberNames()) actor[field] = role.actor[field];
+    }
+    return actor;
+}
 
 int World::propertyType(int articleId) const {
     const Json::Value* property = gameDb.row("sys_property", articleId);

@@ -13,7 +13,8 @@
 //   accounts.json     own accounts (email, password) and guest accounts (guest name, password)
 //   servers.json      the game servers of the master server's list
 //   professions.json  the professions a role may have, each with the leading actor it starts as
-//   roles.json        the roles that exist at start, and the role each account played last
+//   roles.json        the roles that exist at start (a role's realm, country and own
+//                     starting fields optional), and the role each account played last
 //   maps.json         maps: name, kind, description file, NPCs, exits, monster groups
 //   npcs.json         NPCs with their dialogs and the tasks they give
 //   tasks.json        tasks: who gives them, who takes them back, what they ask
@@ -80,6 +81,9 @@
 //                     (those the resource server serves, and one it does not)
 //   fightgroups.json  the most members of a fight group, the offline candidates,
 //                     how many a list shows, and the price and fitness of a refresh
+//   seasoned.json     the kit of the world's seasoned role: worn equipment and
+//                     talismans in every slot, its packs' items, its party of
+//                     mercenaries, its tasks, fight group, titles and cultivation
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.
@@ -150,6 +154,11 @@ struct RoleSeed {
     int y = 0;
     // The realm the role has risen to (a Realm record); null: its profession's.
     Json::Value realm;
+    // The country it belongs to (0: none).
+    int country = 0;
+    // The leading actor's fields the role has of its own (its purse, hit points,
+    // rank, exploit, ...), over those its profession starts it with; null: none.
+    Json::Value actor;
 };
 
 struct MapNpc {
@@ -567,6 +576,8 @@ public:
     // fightgroups.json: the most members of a fight group besides its leader and the offline candidates with
     // the price of a refresh of their list (server/game/FightGroups.cpp).
     Json::Value fightGroups;
+    // seasoned.json: the seasoned role ("role") and its kit (server/game/Seasoned.cpp).
+    Json::Value seasoned;
     int mailPageSize = 10;
     std::string gameMaster;  // the receiver name of mail to the game master
     std::vector<FlowerOffer> flowerOffers;
@@ -584,6 +595,12 @@ public:
     const Clan* clanOf(int roleId) const;
     // The property type of an article ("sys_property"), 0 when it is no property.
     int propertyType(int articleId) const;
+    // Whether the equipment `articleId` goes into slot `position`: a piece of its
+    // own position (1 to 6), a talisman (position 10) into one of the slots 11 to 14.
+    bool fitsSlot(int articleId, int position) const;
+    // The leading actor's fields a role starts with: its profession's, with the
+    // role's own over them.
+    Json::Value actorOf(const RoleSeed& role) const;
     // The "sys_article" row of an article; none when the world has none.
     const Json::Value* article(int id) const { return gameDb.row("sys_article", id); }
     const StoreOrder* storeOrder(int64_t orderId) const;

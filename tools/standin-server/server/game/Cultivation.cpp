@@ -46,10 +46,14 @@ Json::Value row(const World& world, const char* type, int level) {
     return record;
 }
 
-Json::Value firstRows(const World& world, int figureId) {
+// The figure's rows: each attribute at the row `levels` names by its type (the
+// first row when it names none).
+Json::Value rowsOf(const World& world, int figureId, const Json::Value& levels = Json::Value()) {
     Json::Value record;
     record["figureId"] = figureId;
-    for (const Attribute& a : kAttributes) record[a.key] = row(world, a.type, 0);
+    for (const Attribute& a : kAttributes) {
+        record[a.key] = row(world, a.type, levels.isObject() ? levels.get(a.type, 0).asInt() : 0);
+    }
     return record;
 }
 
@@ -81,7 +85,7 @@ GameReply upgradeCultivation(Context& c) {
             if (mercenary["id"].asInt() == amid) figure = &mercenary["cultivation"];
         }
         if (!figure) return refused("amid: no mercenary the role takes along");
-        if (!figure->isObject()) *figure = firstRows(c.world(), amid);
+        if (!figure->isObject()) *figure = rowsOf(c.world(), amid);
     }
     if (cooldown(c) > 0) return GameReply::refused(code::kCoolingDown, "the cooldown still runs");
     const Json::Value current = (*figure)[attribute->key];
@@ -124,13 +128,13 @@ GameReply finishCultivationCD(Context& c) {
 
 }  // namespace
 
-void giveCultivation(State& state, Role& role) {
+void giveCultivation(State& state, Role& role, const Json::Value& levels) {
     const World& world = state.world();
-    role.cultivation = firstRows(world, role.id);
+    role.cultivation = rowsOf(world, role.id, levels);
     role.cultivation["cooldown"] = 0;
     role.cultivation["cooldownAt"] = Json::Int64(state.epochMillis());
     for (Json::Value& mercenary : role.mercenaries) {
-        mercenary["cultivation"] = firstRows(world, mercenary["id"].asInt());
+        mercenary["cultivation"] = rowsOf(world, mercenary["id"].asInt());
     }
 }
 

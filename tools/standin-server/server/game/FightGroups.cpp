@@ -90,6 +90,16 @@ void markRoles(State& state, const FightGroup& group) {
     if (Role* leader = state.role(group.leader)) leader->fightGroupLeader = leader->id == group.id ? 0 : group.id;
 }
 
+// A new group that `leader` leads, named after him, without members yet.
+FightGroup& form(State& state, const Role& leader, bool offline) {
+    FightGroup formed;
+    formed.id = leader.id;
+    formed.name = leader.name;
+    formed.leader = leader.id;
+    formed.offline = offline;
+    return state.fightGroups()[formed.id] = formed;
+}
+
 void release(State& state, int id) {
     if (Role* role = state.role(id)) role->fightGroupLeader = 0;
 }
@@ -247,14 +257,7 @@ GameReply addActorIntoOfflineGroup(GameContext& c) {
     Role& role = *c.role;
     FightGroup* group = fightGroupOfRole(c.state, role.id);
     if (group && (!group->offline || group->leader != role.id)) return refused("the role is in a group of players");
-    if (!group) {
-        FightGroup formed;
-        formed.id = role.id;
-        formed.name = role.name;
-        formed.leader = role.id;
-        formed.offline = true;
-        group = &(c.state.fightGroups()[formed.id] = formed);
-    }
+    if (!group) group = &form(c.state, role, true);
     if (group->members.size() >= settings(c.world())["maxMembers"].asUInt()) {
         return GameReply::refused(kGroupFull, "the group is full");
     }
@@ -275,6 +278,12 @@ FightGroup* fightGroupOfRole(State& state, int roleId) {
     return nullptr;
 }
 
+void formFightGroup(State& state, const Role& leader, const std::vector<int>& members) {
+    FightGroup& group = form(state, leader, false);
+    group.members = members;
+    markRoles(state, group);
+}
+
 Json::Value fightGroupRecord(State& state, const Role& role) {
     const FightGroup* group = fightGroupOfRole(state, role.id);
     return group ? record(state, *group, 0) : Json::Value();
@@ -282,13 +291,7 @@ Json::Value fightGroupRecord(State& state, const Role& role) {
 
 Json::Value joinFightGroup(GameContext& c, const Role& leader) {
     FightGroup* group = fightGroupOfRole(c.state, leader.id);
-    if (!group) {
-        FightGroup formed;
-        formed.id = leader.id;
-        formed.name = leader.name;
-        formed.leader = leader.id;
-        group = &(c.state.fightGroups()[formed.id] = formed);
-    }
+    if (!group) group = &form(c.state, leader, false);
     group->members.push_back(c.role->id);
     markRoles(c.state, *group);
     const Json::Value vo = record(c.state, *group, 0);

@@ -40,11 +40,13 @@ Json::Value takenOut(Json::Value& list, int index) {
     return removed;
 }
 
-Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& seed) {
+}  // namespace
+
+Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& seed, int status) {
     Json::Value mercenary;
     mercenary["id"] = state.nextId();
     mercenary["actorId"] = role.id;
-    mercenary["status"] = kStocked;
+    mercenary["status"] = status;
     mercenary["neidan"] = seed["neidan"];
     for (const char* field : {"hp", "mp"}) {
         mercenary[field] = seed[field];
@@ -70,6 +72,8 @@ Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& s
     }
     return mercenary;
 }
+
+namespace {
 
 GameReply stockedMercenaries(Context& c) { return GameReply::ok(c.role->stockedMercenaries); }
 
@@ -118,7 +122,7 @@ GameReply showMercenary(Context& c) {
 
 void giveStockedMercenaries(State& state, Role& role) {
     for (const Json::Value& seed : state.world().mercenaries["stock"]) {
-        role.stockedMercenaries.append(mercenaryOfSeed(state, role, seed));
+        role.stockedMercenaries.append(mercenaryOfSeed(state, role, seed, kStocked));
     }
 }
 

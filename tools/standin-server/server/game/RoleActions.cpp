@@ -1,5 +1,6 @@
 // The article and character actions: putting equipment on and taking it off (the
-// role's own or a mercenary's), extracting, selling to the shop, using a property,
+// role's own or a mercenary's), extracting, selling to the shop, throwing pieces of
+// a stack away, using a property,
 // the refill from the pack's potions, opening a mystery chest, merging stacks, the
 // shown title and the rename (unlocking packs, the bank and mixed sales are the
 // warehouse's, server/game/Warehouse.cpp). Every command answers from the role's packs, worn equipment, mercenaries
@@ -51,13 +52,7 @@ const Json::Value& kit(const Context& c) { return c.world().roleActions; }
 
 std::string key(int id) { return std::to_string(id); }
 
-// The key of the role's pack of `type`; empty when it has none.
-std::string packKeyOfType(const Role& role, int type) {
-    for (const std::string& k : role.packs.getMemberNames()) {
-        if (role.packs[k]["type"].asInt() == type) return k;
-    }
-    return std::string();
-}
+using records::packKeyOfType;
 
 // The item `id` of the role's packs in `kind` ("equipments" or "properties"), and the
 // key of its pack; null when none holds it.
@@ -71,29 +66,13 @@ Json::Value* packItem(Role& role, const char* kind, int id, std::string* packKey
     return nullptr;
 }
 
-int slotOf(const Context& c, int articleId) {
-    const Json::Value* row = c.world().gameDb.row("sys_equipment", articleId);
-    return row ? (*row)["position"].asInt() : 0;
-}
-
-// Whether a piece of that definition goes into slot `position`: its own position,
-// or for a talisman (10) one of the slots 11 to 14.
-bool fits(const Context& c, int articleId, int position) {
-    const int slot = slotOf(c, articleId);
-    return slot == 10 ? position >= 11 && position <= 14 : slot >= 1 && slot == position;
-}
-
 int64_t returnValue(const Context& c, int articleId) {
     const Json::Value* row = c.world().article(articleId);
     return row ? (*row)["return_value"].asInt64() : 0;
 }
 
 Json::Value newItem(State& state, const Role& role, const std::string& packKey, const Json::Value& seed) {
-    Json::Value item = seed;
-    item["id"] = state.nextId();
-    item["actorId"] = role.id;
-    item["actorPackId"] = packKey.empty() ? 0 : std::stoi(packKey);
-    return item;
+    return records::ownedItem(state, role.id, packKey.empty() ? 0 : std::stoi(packKey), seed);
 }
 
 Json::Value* mercenaryOf(Role& role, int id) {
@@ -135,7 +114,9 @@ GameReply wear(Context& c, Json::Value& worn, int id, int position) {
     std::string packKey;
     Json::Value* held = packItem(role, "equipments", id, &packKey);
     if (!held) return refused("actorEquipmentId: no equipment of the role's packs");
-    if (!fits(c, (*held)["articleId"].asInt(), position)) return refused("position: the piece does not go there");
+    if (!c.world().fitsSlot((*held)["articleId"].asInt(), position)) {
+        return refused("position: the piece does not go there");
+    }
     Json::Value piece = *held;
     Json::Value& items = role.packs[packKey]["equipments"];
     items.removeMember(key(id));
@@ -228,6 +209,17 @@ GameReply sellEquipmentToShop(Context& c) {
     return GameReply::ok(true);
 }
 
+// Pieces taken from the stack `id` of the pack: its count falls, the stack goes at 0.
+void takeFromStack(Role& role, const std::string& packKey, int id, int pieces) {
+    Json::Value& stack = role.packs[packKey]["properties"][key(id)];
+    const int count = stack["count"].asInt() - pieces;
+    if (count <= 0) {
+        role.packs[packKey]["properties"].removeMember(key(id));
+    } else {
+        stack["count"] = count;
+    }
+}
+
 GameReply sellPropertyToShop(Context& c) {
     const int id = c.in.integer("actorPropertyId");
     const int quantity = c.in.integer("quantity");
@@ -239,26 +231,28 @@ GameReply sellPropertyToShop(Context& c) {
     if (quantity < 1 || quantity > count) return refused("quantity: not between 1 and the stack's count");
     if (stack->get("frozen", false).asBool()) return GameReply::refused(status::kNotTradeable, "a frozen item");
     c.role->money += returnValue(c, (*stack)["articleId"].asInt()) * quantity;
-    if (quantity == count) {
-        c.role->packs[packKey]["properties"].removeMember(key(id));
-    } else {
-        (*stack)["count"] = count - quantity;
-    }
+    takeFromStack(*c.role, packKey, id, quantity);
+    return GameReply::ok(true);
+}
+
+// Pieces of a stack thrown away: nothing is paid for them.
+GameReply abandonProperty(Context& c) {
+    const int id = c.in.integer("actorPropertyId");
+    const int amount = c.in.integer("amount");
+    if (!c.in.ok()) return badFields(c);
+    std::string packKey;
+    Json::Value* stack = packItem(*c.role, "properties", id, &packKey);
+    if (!stack) return refused("actorPropertyId: no property of the role's packs");
+    const int count = (*stack)["count"].asInt();
+    if (amount < 1 || amount > count) return refused("amount: not between 1 and the stack's count");
+    takeFromStack(*c.role, packKey, id, amount);
     return GameReply::ok(true);
 }
 
 // ---- using, refilling, chests and merging
 
-// One of the stack used: its count falls, the stack goes at 0.
-void useOne(Role& role, const std::string& packKey, int id) {
-    Json::Value& stack = role.packs[packKey]["properties"][key(id)];
-    const int count = stack["count"].asInt() - 1;
-    if (count <= 0) {
-        role.packs[packKey]["properties"].removeMember(key(id));
-    } else {
-        stack["count"] = count;
-    }
-}
+// One of the stack used.
+void useOne(Role& role, const std::string& packKey, int id) { takeFromStack(role, packKey, id, 1); }
 
 int profession(const Context& c, const char* field) {
     const Profession* p = c.world().profession(c.role->profession);
@@ -537,13 +531,15 @@ void giveRoleActionsKit(State& state, Role& role) {
         }
         role.mercenaries.append(mercenary);
     }
-    for (const Json::Value& title : kit["titles"]) {
-        Json::Value held;
-        held["id"] = title["id"];
-        held["title"] = title;
-        held["grantTime"] = Json::Int64(state.epochMillis());
-        role.titles.append(held);
-    }
+    for (const Json::Value& title : kit["titles"]) giveTitle(state, role, title);
+}
+
+void giveTitle(State& state, Role& role, const Json::Value& title) {
+    Json::Value held;
+    held["id"] = title["id"];
+    held["title"] = title;
+    held["grantTime"] = Json::Int64(state.epochMillis());
+    role.titles.append(held);
 }
 
 const CommandTable kRoleActionsCommands = {
@@ -552,6 +548,7 @@ const CommandTable kRoleActionsCommands = {
     {"extractEquipment", extractEquipment},
     {"sellEquipmentToShop", sellEquipmentToShop},
     {"sellPropertyToShop", sellPropertyToShop},
+    {"abandonProperty", abandonProperty},
     {"consumeProperty", consumeProperty},
     {"refill", refill},
     {"openMysteryChest", openMysteryChest},

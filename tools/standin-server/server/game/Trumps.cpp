@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "server/GameCommand.h"
+#include "server/Records.h"
 
 namespace standin {
 
@@ -149,9 +150,8 @@ GameReply injectTalisman(Context& c) {
 
 // The role's pack of that type, made from `definition` (a PackVO) when it has none.
 Json::Value& packOf(State& state, Role& role, int type, const Json::Value& definition) {
-    for (const std::string& k : role.packs.getMemberNames()) {
-        if (role.packs[k]["type"].asInt() == type) return role.packs[k];
-    }
+    const std::string held = records::packKeyOfType(role, type);
+    if (!held.empty()) return role.packs[held];
     const int id = state.nextId();
     Json::Value& pack = role.packs[key(id)];
     pack["id"] = id;
@@ -164,10 +164,7 @@ Json::Value& packOf(State& state, Role& role, int type, const Json::Value& defin
 }
 
 Json::Value& put(State& state, Role& role, Json::Value& pack, const char* kind, const Json::Value& seed) {
-    Json::Value item = seed;
-    item["id"] = state.nextId();
-    item["actorId"] = role.id;
-    item["actorPackId"] = pack["id"];
+    const Json::Value item = records::ownedItem(state, role.id, pack["id"].asInt(), seed);
     return pack[kind][key(item["id"].asInt())] = item;
 }
 
@@ -177,12 +174,9 @@ void giveGrowthKit(State& state, Role& role) {
     const Json::Value& kit = state.world().growth["kit"];
     Json::Value& bag = packOf(state, role, kEquipmentPackType, Json::Value(Json::objectValue));
     for (const Json::Value& w : kit["worn"]) {
-        Json::Value piece = w;
-        piece.removeMember("position");
-        piece["id"] = state.nextId();
-        piece["actorId"] = role.id;
-        piece["actorPackId"] = bag["id"];
-        role.worn[key(w["position"].asInt())] = piece;
+        Json::Value seed = w;
+        seed.removeMember("position");
+        role.worn[key(w["position"].asInt())] = records::ownedItem(state, role.id, bag["id"].asInt(), seed);
     }
     for (const Json::Value& seed : kit["equipments"]) put(state, role, bag, "equipments", seed);
     Json::Value& food = packOf(state, role, kFoodPackType, kit["materialPack"]);

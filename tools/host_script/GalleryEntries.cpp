@@ -5,12 +5,14 @@
 
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
+#include "Models/model/ActorSkillVO.h"
 #include "Models/model/ActorTaskVO.h"
 #include "Models/model/ArticleVO.h"
 #include "Models/model/MapInfoVO.h"
 #include "Models/model/NPCVO.h"
 #include "ces/CEButton/CETabBar.h"
 #include "engine/base/Array.h"
+#include "engine/scroll/ScrollView.h"
 #include "engine/scroll/TableView.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/util/EquipmentUtil.h"
@@ -31,6 +33,7 @@
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/RoleBar.h"
 #include "game/view/control/TMView.h"
+#include "game/view/control/TabbarHandler.h"
 #include "host_script/SceneTaps.h"
 #include "platform/GameLocalize.h"
 #include "session/ZQPublicCtrl.h"
@@ -281,11 +284,23 @@ Step call(std::string what, std::function<Opening()> act) {
         return view && view->getParent() ? static_cast<engine::Node*>(view->part) : nullptr; \
     })
 
+// The first place of a grid of an open screen's view, as its view class gives
+// the grid.
+#define GALLERY_TILE(Screen, grid)                                                           \
+    tapNode("the first place of " #Screen "'s " #grid, []() -> engine::Node* {               \
+        auto* view = viewOf(screens()->cached##Screen##Controller());                        \
+        GridTile* tiles = view && view->getParent() ? view->grid : nullptr;                  \
+        engine::Array* places = tiles ? tiles->getTiles() : nullptr;                         \
+        return places && places->count() > 0 ? dynamic_cast<engine::Node*>(places->objectAtIndex(0)) : nullptr; \
+    })
+
 // ---- what the steps look for
 
 bool anyArticle(engine::Object* data) { return dynamic_cast<ActorArticleVO*>(data) != nullptr; }
 
 bool mercenary(engine::Object* data) { return dynamic_cast<ActorMercenaryVO*>(data) != nullptr; }
+
+bool skill(engine::Object* data) { return dynamic_cast<ActorSkillVO*>(data) != nullptr; }
 
 bool talisman(engine::Object* data) {
     auto* piece = dynamic_cast<ActorEquipmentVO*>(data);
@@ -337,8 +352,19 @@ engine::Node* taskRow(const std::function<bool(ActorTaskVO*)>& wanted) {
     });
 }
 
+// The main screen's task panel, the list that holds its rows.
+engine::ScrollView* taskPanel() {
+    engine::Node* row = inScreen("MainUI", [](engine::Node* node) { return dynamic_cast<TaskInfoCell*>(node) != nullptr; });
+    for (engine::Node* above = row; above; above = above->getParent()) {
+        if (auto* list = dynamic_cast<engine::ScrollView*>(above)) return list;
+    }
+    return nullptr;
+}
+
 Step tapTaskRow(std::string what, std::function<bool(ActorTaskVO*)> wanted) {
-    return tapNode("the task panel's " + std::move(what), [wanted = std::move(wanted)] { return taskRow(wanted); });
+    Step step = tapNode("the task panel's " + std::move(what), [wanted = std::move(wanted)] { return taskRow(wanted); });
+    step.seek = taskPanel;
+    return step;
 }
 
 bool readyToHandIn(ActorTaskVO* task) { return task->getStatus() >= kReadyToHandIn; }
@@ -361,6 +387,7 @@ Step handInUntil(std::string what, std::function<bool()> done) {
         if (dialog && dialog->getParent()) return dialog->getReceiveAwardBtn();
         return taskRow(readyToHandIn);
     };
+    step.seek = taskPanel;
     step.until = std::move(done);
     return step;
 }
@@ -423,7 +450,6 @@ std::vector<Entry> makeEntries() {
     page("Warehouse", warehouse);
     page("DiceOption", dice);
     page("Arena", arena);
-    page("DragonArena", onTab<arena, 1002>);
     page("OfflineGroup", offlineGroup);
     auto reach = [&list](const char* screen, std::function<Opening()> open, std::vector<Step> steps,
                          bool young = false) {
@@ -453,14 +479,14 @@ std::vector<Entry> makeEntries() {
           {tapItem("Trump", "the first talisman", talisman), tapText("ArticleDetail", "BTN_087")});
     reach("MultiSelect", onTab<header, 1002>,
           {tapItem("Trump", "the first talisman", talisman), tapText("ArticleDetail", "BTN_087"),
-           GALLERY_PART(TrumpInject, getSpGridTiles())});
+           GALLERY_TILE(TrumpInject, getSpGridTiles())});
     reach("SplitArticle", equipment,
           {tapText("RolePack", "TABBAR_007"), tapItem("RolePack", "the first stack of two or more", stack),
            tapText("ArticleDetail", "BTN_096")});
     reach("MaterialForge", equipment,
-          {tapText("RolePack", "TABBAR_007"), tapItem("RolePack", "the first formula", formula),
+          {tapText("RolePack", "TABBAR_012"), tapItem("RolePack", "the first formula", formula),
            tapText("ArticleDetail", "BTN_093")});
-    reach("SkillDetail", studySkills, {tapRow("StandbySkills")});
+    reach("SkillDetail", onTab<header, 1004>, {tapItem("OnFightSkills", "the first skill", skill)});
     reach("MercenaryFeature", onTab<header, 1003>, {tapItem("RoleInfo", "the first mercenary of the role bar", mercenary)});
     reach("MailRead", mail, {tapRow("MailList")});
     reach("MailWrite", mail, {GALLERY_PART(MailList, getWriteMailBtn())});
@@ -485,12 +511,7 @@ std::vector<Entry> makeEntries() {
     reach("MercenaryMultiDraw", onTab<mercenaries, 1001>, {GALLERY_PART(MercenaryInn, getMultiDrawBtn())});
     reach("Evolve", onTab<mercenaries, 1002>, {tapEvolveButton(1)});
     reach("EvolveSelect", onTab<mercenaries, 1002>,
-          {tapEvolveButton(1), tapNode("the first place of Evolve's grid", []() -> engine::Node* {
-               EvolveView* view = viewOf(screens()->cachedEvolveController());
-               GridTile* grid = view && view->getParent() ? view->getMercenaryGridTiles() : nullptr;
-               engine::Array* tiles = grid ? grid->getTiles() : nullptr;
-               return tiles && tiles->count() > 0 ? dynamic_cast<engine::Node*>(tiles->objectAtIndex(0)) : nullptr;
-           })});
+          {tapEvolveButton(1), GALLERY_TILE(Evolve, getMercenaryGridTiles())});
     reach("EvolveHighGrade", onTab<mercenaries, 1002>, {tapEvolveButton(kHighGradeEvolution)});
     reach("DiceGame", dice, {GALLERY_PART(DiceDetail, getStartBtn())});
     reach("MTradeDetail", onTab<market, 1001>, {tapRow("MTrade")});
@@ -506,6 +527,12 @@ std::vector<Entry> makeEntries() {
     reach("Chat", nothing, {tapNode("the mini chat's chat button", []() -> engine::Node* {
               MiniChatView* chat = screens()->cachedMiniChatView();
               return chat ? chat->getToggleButton() : nullptr;
+          })});
+    // The arena's tab bar offers no tab of the dragon arena; its handler knows the
+    // tab and is the page's one entry.
+    reach("DragonArena", arena, {call("the arena tab bar's handler for tab 1002, which no tab offers", [] {
+              arenaTabbarHander(1002);
+              return Opening();
           })});
     // No screen of the game opens it: its getter is its one entry.
     reach("FirstTopup", nothing, {call("the first top-up dialog, which no screen opens", [] {

@@ -21,7 +21,8 @@
 
 namespace engine {
 class Node;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace gallery {
 
@@ -42,6 +43,9 @@ struct Step {
     // `until` does not hold within kAttemptSeconds; one attempt without a node
     // ends the step.
     std::function<engine::Node*(int attempt)> node;
+    // With a node: the list to scroll on through while the node is not there (a
+    // list makes the rows it shows only).
+    std::function<engine::ScrollView*()> seek;
     // A wait (without a node): holds once it is over.
     std::function<bool()> until;
     // With attempts: the node that goes back before the next attempt (the close

@@ -1,6 +1,7 @@
 #include "host_script/ScreenGallery.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <utility>
@@ -315,6 +316,7 @@ void ScreenGallery::beginEntry(double elapsed) {
     attempt_ = 0;
     tapped_ = false;
     goingBack_ = false;
+    calls_.clear();
     stepSince_ = elapsed;
     steadiness_.reset();
     phaseSince_ = elapsed;
@@ -342,6 +344,8 @@ void ScreenGallery::step(double elapsed) {
     };
     const std::string limit = seconds(gallery::kStepSeconds);
     if (step.act) {
+        report_("gallery: call: " + step.what);
+        calls_.push_back(step.what);
         const gallery::Opening refused = step.act();
         if (refused.empty()) {
             advance();
@@ -387,15 +391,23 @@ void ScreenGallery::step(double elapsed) {
         return;
     }
     engine::Node* node = step.node(attempt_);
-    if (!node && attempt_ > 0) {
+    if (!node && attempt_ > 0 && !step.seek) {
         fail(step.what + " was not found: the " + std::to_string(attempt_) + " tapped did not do it");
         return;
     }
     const bool shown = node && scene_taps::isShown(node);
     const engine::Point centre = shown ? scene_taps::centreOf(node) : engine::Point();
-    if (!shown && node && scene_taps::clippingScrollView(node)) {
-        // As a player scrolls a list or a page to what lies beyond its edge.
-        startDrag(node);
+    // As a player scrolls a list or a page to what lies beyond its edge, once the
+    // list stands still on the screen: to the node, or on through the list when
+    // it has not made the row yet.
+    engine::ScrollView* scroll = !shown && node ? scene_taps::clippingScrollView(node) : nullptr;
+    if (!node && step.seek) scroll = step.seek();
+    if (scroll) {
+        const engine::Point middle = scene_taps::centreOf(scroll);
+        if (!scene_taps::isShown(scroll) || !steadiness_.update(&middle, elapsed)) return;
+        const engine::Rect view = scene_taps::rectOf(scroll);
+        startDrag(scroll, node ? scene_taps::centreOf(node)
+                               : engine::Point(view.getMidX(), view.getMinY() - view.size.height));
         return;
     }
     if (!steadiness_.update(shown ? &centre : nullptr, elapsed)) return;
@@ -423,20 +435,25 @@ namespace {
 // so that the finger stays inside the view.
 constexpr int kDragFrames = 12;
 constexpr float kDragShare = 0.4f;
+// Where along its edge, as a share of the view's size, the finger goes down.
+constexpr float kEdgeShare = 0.04f;
 
 float clamped(float value, float most) { return std::max(-most, std::min(most, value)); }
 
 }  // namespace
 
-void ScreenGallery::startDrag(const engine::Node* node) {
-    engine::ScrollView* scroll = scene_taps::clippingScrollView(node);
+void ScreenGallery::startDrag(engine::ScrollView* scroll, const engine::Point& target) {
     const engine::Rect view = scene_taps::rectOf(scroll);
-    const engine::Point target = scene_taps::centreOf(node);
     // The content follows the finger: what lies below the view comes up with a
-    // drag upwards.
-    dragFrom_ = engine::Point(view.getMidX(), view.getMidY());
-    dragBy_ = engine::Point(clamped(dragFrom_.x - target.x, view.size.width * kDragShare),
-                            clamped(dragFrom_.y - target.y, view.size.height * kDragShare));
+    // drag upwards. The finger goes down by the view's edge, where a row holds no
+    // button that would take the touch from the list.
+    const engine::Point middle(view.getMidX(), view.getMidY());
+    dragBy_ = engine::Point(clamped(middle.x - target.x, view.size.width * kDragShare),
+                            clamped(middle.y - target.y, view.size.height * kDragShare));
+    dragFrom_ = std::abs(dragBy_.y) >= std::abs(dragBy_.x)
+                    ? engine::Point(view.getMinX() + view.size.width * kEdgeShare, middle.y - dragBy_.y / 2)
+                    : engine::Point(middle.x - dragBy_.x / 2, view.getMinY() + view.size.height * kEdgeShare);
+    if (std::abs(dragBy_.y) >= std::abs(dragBy_.x)) dragBy_.x = 0; else dragBy_.y = 0;
     dragFrame_ = 0;
     char line[128];
     std::snprintf(line, sizeof line, "gallery: drag from (%.2f, %.2f) by (%.2f, %.2f) towards (%.2f, %.2f)",
@@ -517,7 +534,7 @@ void ScreenGallery::finishEntry() {
         return;
     }
     const std::vector<std::string> keys = shownKeys(engine::Director::getInstance()->getRunningScene());
-    shots_.push_back({entry.name, file, captions, keys});
+    shots_.push_back({entry.name, file, captions, keys, calls_});
     shown_.insert(onPicture.begin(), onPicture.end());
     report_("gallery: " + file + " shows " + joined(captions));
     if (!keys.empty()) report_("gallery: " + file + " shows text keys: " + joined(keys));
@@ -570,6 +587,7 @@ void ScreenGallery::writeSheet() const {
         sheet << "<figure><a href=\"" << escaped(shot.file) << "\"><img src=\"" << escaped(shot.file) << "\" alt=\""
               << escaped(shot.entry) << "\"></a><figcaption><b>" << escaped(shot.entry) << "</b>";
         if (!shot.screens.empty()) sheet << ": " << escaped(joined(shot.screens));
+        if (!shot.calls.empty()) sheet << "<br><i>reached by a call: " << escaped(joined(shot.calls)) << "</i>";
         if (!shot.keys.empty()) sheet << "<br><span class=\"keys\">text keys shown: " << escaped(joined(shot.keys)) << "</span>";
         sheet << "</figcaption></figure>\n";
     }
@@ -634,7 +652,7 @@ void ScreenGallery::writeState() const {
     for (const std::string& name : asked_) state << "asked" << kField << cleaned(name) << '\n';
     for (const Shot& shot : shots_) {
         state << "shot" << kField << cleaned(shot.entry) << kField << cleaned(shot.file) << kField << items(shot.screens)
-              << kField << items(shot.keys) << '\n';
+              << kField << items(shot.keys) << kField << items(shot.calls) << '\n';
     }
     for (const Failure& failure : failures_) {
         state << "failure" << kField << cleaned(failure.entry) << kField << cleaned(failure.why) << '\n';
@@ -653,8 +671,8 @@ void ScreenGallery::readState() {
         const std::string& kind = fields[0];
         if (kind == "asked" && fields.size() == 2) {
             asked_.insert(fields[1]);
-        } else if (kind == "shot" && fields.size() == 5) {
-            shots_.push_back({fields[1], fields[2], listOf(fields[3]), listOf(fields[4])});
+        } else if (kind == "shot" && fields.size() == 6) {
+            shots_.push_back({fields[1], fields[2], listOf(fields[3]), listOf(fields[4]), listOf(fields[5])});
         } else if (kind == "failure" && fields.size() == 3) {
             failures_.push_back({fields[1], fields[2]});
         } else if (kind == "shown" && fields.size() == 2) {

@@ -75,6 +75,8 @@ private:
         std::string file;
         std::vector<std::string> screens;
         std::vector<std::string> keys;  // text keys shown
+        // The calls that stood in for taps where no button of the game leads on.
+        std::vector<std::string> calls;
     };
     struct Failure {
         std::string entry;
@@ -90,8 +92,9 @@ private:
     void step(double elapsed);
     // A finger down at `centre` (up on the next frame), and a line saying so.
     void press(const engine::Point& centre, const std::string& what);
-    // Drags the scroll view that cuts `node` away so as to bring it into view.
-    void startDrag(const engine::Node* node);
+    // Drags the scroll view so as to bring `target` (a point in design space) into
+    // its view.
+    void startDrag(engine::ScrollView* scroll, const engine::Point& target);
     void continueDrag();
     // The current entry did not get through: why, with what the game said.
     void fail(const std::string& why);
@@ -125,6 +128,7 @@ private:
     engine::Point dragFrom_;
     engine::Point dragBy_;
     scene_taps::Steadiness steadiness_;
+    std::vector<std::string> calls_;  // the current entry's calls
     size_t logMark_ = 0;
     std::set<std::string> kept_;  // the table screens standing when the map came
     std::set<std::string> standing_;  // table screens open before the entry

@@ -217,9 +217,40 @@ engine::Node* row(const std::string& screen, int index) {
     });
 }
 
+// The point beyond a list's view in the way to scroll it: below for the rows
+// after those shown, above for the rows before.
+Step::Seek towardsRow(engine::ScrollView* list, bool before) {
+    Step::Seek seek;
+    if (!list) return seek;
+    const engine::Rect view = scene_taps::rectOf(list);
+    seek.list = list;
+    seek.towards = engine::Point(view.getMidX(), before ? view.getMaxY() + view.size.height : view.getMinY() - view.size.height);
+    return seek;
+}
+
+// The first list of `screen`, scrolled towards row `index` while it has not made
+// it: up while its rows start after it.
+Step::Seek towardsRowOf(const std::string& screen, int index) {
+    auto* list = dynamic_cast<engine::TableView*>(
+        inScreen(screen, [](engine::Node* node) { return dynamic_cast<engine::TableView*>(node) != nullptr; }));
+    int first = -1;
+    if (list) {
+        scene_taps::firstVisible(
+            [&](engine::Node* node) {
+                auto* cell = dynamic_cast<engine::TableViewCell*>(node);
+                if (cell && (first < 0 || static_cast<int>(cell->getIdx()) < first)) first = static_cast<int>(cell->getIdx());
+                return false;
+            },
+            list);
+    }
+    return towardsRow(list, first > index);
+}
+
 // Row `index` of the first list of `screen` that shows it.
 Step tapRow(const std::string& screen, int index = 0) {
-    return tapNode("row " + std::to_string(index + 1) + " of " + screen, [screen, index] { return row(screen, index); });
+    Step step = tapNode("row " + std::to_string(index + 1) + " of " + screen, [screen, index] { return row(screen, index); });
+    step.seek = [screen, index] { return towardsRowOf(screen, index); };
+    return step;
 }
 
 // The rows of `screen` one after the other, from the first, until `done` holds
@@ -352,13 +383,14 @@ engine::Node* taskRow(const std::function<bool(ActorTaskVO*)>& wanted) {
     });
 }
 
-// The main screen's task panel, the list that holds its rows.
-engine::ScrollView* taskPanel() {
+// The main screen's task panel, the list that holds its rows, scrolled on to
+// the rows after those shown.
+Step::Seek taskPanel() {
     engine::Node* row = inScreen("MainUI", [](engine::Node* node) { return dynamic_cast<TaskInfoCell*>(node) != nullptr; });
     for (engine::Node* above = row; above; above = above->getParent()) {
-        if (auto* list = dynamic_cast<engine::ScrollView*>(above)) return list;
+        if (auto* list = dynamic_cast<engine::ScrollView*>(above)) return towardsRow(list, false);
     }
-    return nullptr;
+    return {};
 }
 
 Step tapTaskRow(std::string what, std::function<bool(ActorTaskVO*)> wanted) {

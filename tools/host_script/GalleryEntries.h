@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 class Node;
 class ScrollView;
@@ -44,8 +46,13 @@ struct Step {
     // ends the step.
     std::function<engine::Node*(int attempt)> node;
     // With a node: the list to scroll on through while the node is not there (a
-    // list makes the rows it shows only).
-    std::function<engine::ScrollView*()> seek;
+    // list makes the rows it shows only), and a point beyond its view in the way
+    // to scroll (below it for the rows after those shown).
+    struct Seek {
+        engine::ScrollView* list = nullptr;
+        engine::Point towards;
+    };
+    std::function<Seek()> seek;
     // A wait (without a node): holds once it is over.
     std::function<bool()> until;
     // With attempts: the node that goes back before the next attempt (the close

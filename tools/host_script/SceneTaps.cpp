@@ -54,11 +54,22 @@ bool isShown(const engine::Node* node) {
 
 engine::ScrollView* clippingScrollView(const engine::Node* node) {
     const engine::Point centre = centreOf(node);
+    engine::ScrollView* nearest = nullptr;
     for (engine::Node* above = node->getParent(); above; above = above->getParent()) {
         auto* scroll = dynamic_cast<engine::ScrollView*>(above);
-        if (scroll && scroll->isClippingToBounds() && !rectOf(scroll).containsPoint(centre)) return scroll;
+        if (!scroll || !scroll->isClippingToBounds()) continue;
+        const engine::Rect view = rectOf(scroll);
+        if (view.containsPoint(centre)) continue;
+        if (!nearest) nearest = scroll;
+        const bool beyondY = centre.y < view.getMinY() || centre.y > view.getMaxY();
+        const bool beyondX = centre.x < view.getMinX() || centre.x > view.getMaxX();
+        const int direction = scroll->getDirection();
+        if ((beyondY && direction != engine::ScrollView::kDirectionHorizontal) ||
+            (beyondX && direction != engine::ScrollView::kDirectionVertical)) {
+            return scroll;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 engine::Rect rectOf(const engine::Node* node) {

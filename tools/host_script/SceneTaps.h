@@ -31,7 +31,10 @@ bool isVisible(const engine::Node* node);
 // that holds it.
 bool isShown(const engine::Node* node);
 // The nearest scroll view holding the node whose rectangle its centre lies outside
-// of, so that it is cut away; none when none is.
+// of, so that it is cut away; none when none is. Of those, the nearest that
+// scrolls along the way the centre lies outside (a page's column, not a row of
+// prizes within it) is the one that brings it into view; the nearest when none
+// does.
 engine::ScrollView* clippingScrollView(const engine::Node* node);
 // A node's rectangle in design space: a scroll view's is its view's.
 engine::Rect rectOf(const engine::Node* node);

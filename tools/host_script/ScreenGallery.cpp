@@ -400,14 +400,16 @@ void ScreenGallery::step(double elapsed) {
     // As a player scrolls a list or a page to what lies beyond its edge, once the
     // list stands still on the screen: to the node, or on through the list when
     // it has not made the row yet.
-    engine::ScrollView* scroll = !shown && node ? scene_taps::clippingScrollView(node) : nullptr;
-    if (!node && step.seek) scroll = step.seek();
-    if (scroll) {
-        const engine::Point middle = scene_taps::centreOf(scroll);
-        if (!scene_taps::isShown(scroll) || !steadiness_.update(&middle, elapsed)) return;
-        const engine::Rect view = scene_taps::rectOf(scroll);
-        startDrag(scroll, node ? scene_taps::centreOf(node)
-                               : engine::Point(view.getMidX(), view.getMinY() - view.size.height));
+    gallery::Step::Seek seek;
+    if (!shown && node) {
+        seek.list = scene_taps::clippingScrollView(node);
+        seek.towards = scene_taps::centreOf(node);
+    } else if (!node && step.seek) {
+        seek = step.seek();
+    }
+    if (seek.list) {
+        const engine::Point middle = scene_taps::centreOf(seek.list);
+        if (scene_taps::isShown(seek.list) && steadiness_.update(&middle, elapsed)) startDrag(seek.list, seek.towards);
         return;
     }
     if (!steadiness_.update(shown ? &centre : nullptr, elapsed)) return;
@@ -450,10 +452,13 @@ void ScreenGallery::startDrag(engine::ScrollView* scroll, const engine::Point& t
     const engine::Point middle(view.getMidX(), view.getMidY());
     dragBy_ = engine::Point(clamped(middle.x - target.x, view.size.width * kDragShare),
                             clamped(middle.y - target.y, view.size.height * kDragShare));
-    dragFrom_ = std::abs(dragBy_.y) >= std::abs(dragBy_.x)
-                    ? engine::Point(view.getMinX() + view.size.width * kEdgeShare, middle.y - dragBy_.y / 2)
-                    : engine::Point(middle.x - dragBy_.x / 2, view.getMinY() + view.size.height * kEdgeShare);
-    if (std::abs(dragBy_.y) >= std::abs(dragBy_.x)) dragBy_.x = 0; else dragBy_.y = 0;
+    // Along the list's own way.
+    const bool vertical = scroll->getDirection() == engine::ScrollView::kDirectionVertical ||
+                          (scroll->getDirection() == engine::ScrollView::kDirectionBoth &&
+                           std::abs(dragBy_.y) >= std::abs(dragBy_.x));
+    if (vertical) dragBy_.x = 0; else dragBy_.y = 0;
+    dragFrom_ = vertical ? engine::Point(view.getMinX() + view.size.width * kEdgeShare, middle.y - dragBy_.y / 2)
+                         : engine::Point(middle.x - dragBy_.x / 2, view.getMinY() + view.size.height * kEdgeShare);
     dragFrame_ = 0;
     char line[128];
     std::snprintf(line, sizeof line, "gallery: drag from (%.2f, %.2f) by (%.2f, %.2f) towards (%.2f, %.2f)",

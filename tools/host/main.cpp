@@ -250,6 +250,7 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             if (!v || !*v) return fail("--open wants a page name (see --list-pages)");
             std::vector<std::string> known = ScreenGallery::pageNames();
             for (const std::string& name : ScreenGallery::reachedNames()) known.push_back(name);
+            for (const std::string& name : ScreenGallery::youngNames()) known.push_back(name);
             if (std::strcmp(v, "all") && std::find(known.begin(), known.end(), v) == known.end()) {
                 std::fprintf(stderr, "host: --open %s: no such page (see --list-pages)\n", v);
                 exitCode = 2;

@@ -23,6 +23,8 @@
 #include "game/controller/TaskInfoObj.h"
 #include "game/view/MainUIBtn.h"
 #include "game/view/MainUICells.h"
+#include "game/view/MainUIGroup.h"
+#include "game/view/MainUIView.h"
 #include "game/view/MercenaryInnView.h"
 #include "game/view/MiniChatView.h"
 #include "game/view/MyMercenaryViewCell.h"
@@ -393,6 +395,24 @@ Step::Seek taskPanel() {
     return {};
 }
 
+MainUIGroup* taskPanelGroup() {
+    MainUIView* view = viewOf(mainScreen());
+    return view && view->getParent() ? view->getGroupView() : nullptr;
+}
+
+// The main screen's task panel unfolded (the chat folds it away), by its toggle.
+Step unfoldTaskPanel() {
+    Step step = tapNode("the task panel's toggle", []() -> engine::Node* {
+        MainUIGroup* group = taskPanelGroup();
+        return group ? group->getTogButton3() : nullptr;
+    });
+    step.until = [] {
+        MainUIGroup* group = taskPanelGroup();
+        return group && scene_taps::isVisible(group->getTableView());
+    };
+    return step;
+}
+
 Step tapTaskRow(std::string what, std::function<bool(ActorTaskVO*)> wanted) {
     Step step = tapNode("the task panel's " + std::move(what), [wanted = std::move(wanted)] { return taskRow(wanted); });
     step.seek = taskPanel;
@@ -550,10 +570,11 @@ std::vector<Entry> makeEntries() {
     reach("MForSaleDetail", onTab<market, 1002>, {tapItem("MForSale", "the first article for sale", anyArticle)});
     reach("MMyTradeDetail", onTab<market, 1003>, {tapRow("MMyTrade")});
     reach("ClanApprove", onTab<social, 1002>, {GALLERY_PART(ClanDetail, getPendingApplyBtn())});
-    reach("AcceptTask", nothing, {tapTaskRow("first task ready to hand in", readyToHandIn)});
+    reach("AcceptTask", nothing, {unfoldTaskPanel(), tapTaskRow("first task ready to hand in", readyToHandIn)});
     // A task whose way is to choose a country: its row starts the auto-play,
     // whose step opens the choice.
-    reach("ChooseCountry", nothing, {tapTaskRow("first task under way to choose a country", underWayBy("joincountry"))});
+    reach("ChooseCountry", nothing,
+          {unfoldTaskPanel(), tapTaskRow("first task under way to choose a country", underWayBy("joincountry"))});
     reach("SingleSelect", onTab<strengthen, 1003>, {GALLERY_PART(Refine, getSpiritItem())});
     reach("PresentFlower", onTab<social, 1004>, {tapRow("Followers"), tapOption("OPTION_BTN_013")});
     reach("Chat", nothing, {tapNode("the mini chat's chat button", []() -> engine::Node* {
@@ -575,10 +596,11 @@ std::vector<Entry> makeEntries() {
           })});
     // What changes the role comes last: a task handed in that raises the realm.
     reach("RealmUpgrade", nothing,
-          {handInUntil("whose award raises the realm", [] { return openScreen("RealmUpgrade") != nullptr; })});
+          {unfoldTaskPanel(),
+           handInUntil("whose award raises the realm", [] { return openScreen("RealmUpgrade") != nullptr; })});
     // A battle lost: a task's way to a monster group too strong for the role; its
     // report's close sends the role home.
-    reach("BattleReport", nothing, {tapTaskRow("first task under way against a monster", underWayBy("monster:"))});
+    reach("BattleReport", nothing, {unfoldTaskPanel(), tapTaskRow("first task under way against a monster", underWayBy("monster:"))});
     list.back().patience = kBattleSeconds;
     // Its grounds first: the hunt's goto button takes the player there.
     reach("Meditation", onTab<activities, 1004>,

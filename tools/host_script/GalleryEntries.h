@@ -41,9 +41,9 @@ struct Step {
     // What the step waits for, for a reason: "the first row of MailList".
     std::string what;
     // A tap: the node of each attempt (the first is 0), none while it is not
-    // there. After a tap with `until`, the next attempt's node is tapped when
-    // `until` does not hold within kAttemptSeconds; one attempt without a node
-    // ends the step.
+    // there. With `until` no tap is made while it holds already; after a tap the
+    // next attempt's node is tapped when `until` does not hold within
+    // kAttemptSeconds; one attempt without a node ends the step.
     std::function<engine::Node*(int attempt)> node;
     // With a node: the list to scroll on through while the node is not there (a
     // list makes the rows it shows only), and a point beyond its view in the way

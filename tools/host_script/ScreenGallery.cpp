@@ -171,7 +171,7 @@ std::vector<std::string> ScreenGallery::pageNames() {
 std::vector<std::string> ScreenGallery::reachedNames() {
     std::vector<std::string> names;
     for (const Entry& entry : entries()) {
-        if (!entry.screen.empty()) names.push_back(entry.name);
+        if (!entry.screen.empty() && !entry.young) names.push_back(entry.name);
     }
     return names;
 }
@@ -360,6 +360,11 @@ void ScreenGallery::step(double elapsed) {
         } else if (elapsed - stepSince_ > gallery::kStepSeconds) {
             fail(step.what + " did not come within " + limit);
         }
+        return;
+    }
+    // What a tap is for may hold already: no tap then.
+    if (!tapped_ && !goingBack_ && attempt_ == 0 && step.until && step.until()) {
+        advance();
         return;
     }
     if (tapped_) {

@@ -31,10 +31,10 @@ public:
     static constexpr double kDefaultSettleSeconds = 1.5;
     static constexpr double kMapSettleSeconds = 3;
 
-    // Every page, then every reached screen, in the order the gallery takes them.
+    // Every page, every reached screen, and the entries only a young role outside
+    // a clan sees, each in the order the gallery takes them.
     static std::vector<std::string> pageNames();
     static std::vector<std::string> reachedNames();
-    // The entries only a young role outside a clan sees.
     static std::vector<std::string> youngNames();
     // The screens of the screen cache's table, in its order.
     static std::vector<std::string> tableScreens();

@@ -426,7 +426,7 @@ TEST_F(GalleryTest, PicturesPagesAndReachedScreensAndNamesWhatItCouldNotReach) {
 
     const std::string sheet = readText(out + "/index.html");
     for (const char* said :
-         {"<p class=\"count\">4 of 105 screens</p>",
+         {"<p class=\"count\">4 of 105 screens, 1 of 1 pages opened</p>",
           "<li><b>MTradeDetail</b> not reached: no page with a tab bar opened; the game said "
           "&quot;The market opens at the fourth realm.&quot;</li>",
           "<img src=\"Equipment.png\"", "<b>Equipment</b>: Equipment, RolePack<br><span class=\"keys\">text keys "
@@ -436,6 +436,31 @@ TEST_F(GalleryTest, PicturesPagesAndReachedScreensAndNamesWhatItCouldNotReach) {
         EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
     }
     EXPECT_EQ(sheet.find("<script"), std::string::npos);
+}
+
+// By default the seasoned role plays, and what only a young role outside a clan
+// sees (the clans to join) is taken after her on her apprentice's device: both
+// runs' pictures on one sheet, which counts the screens of both.
+TEST_F(GalleryTest, TakesWhatOnlyAYoungRoleSeesOnTheApprenticesDeviceOntoTheSameSheet) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the gallery runs in the plain build";
+#endif
+    const std::string out = writablePath() + "gallery";
+    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build '" + out +
+                                   "' ClanList MailRead");
+    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
+    EXPECT_NE(run.output.find("2 pictures, 4 of 105 screens, 0 not opened"), std::string::npos) << run.output;
+    const std::string log = readText(out + "/host.log");
+    for (const char* said : {"== gallery on 02:00:00:00:00:90: MailRead\n", "== gallery on 02:00:00:00:00:91: ClanList\n"}) {
+        EXPECT_NE(log.find(said), std::string::npos) << said;
+    }
+    const std::string sheet = readText(out + "/index.html");
+    for (const char* said : {"<p class=\"count\">4 of 105 screens, 0 of 0 pages opened</p>",
+                             "<b>MailRead</b>: MailList, MailRead</figcaption>",
+                             "<b>ClanList</b>: ClanDetail, ClanList</figcaption>"}) {
+        EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
+    }
+    EXPECT_EQ(sheet.find("not reached"), std::string::npos) << sheet;
 }
 
 TEST_F(GalleryTest, TheHostRefusesAPageItDoesNotKnow) {

@@ -448,14 +448,16 @@ Step handInUntil(std::string what, std::function<bool()> done) {
 
 std::vector<Entry> makeEntries() {
     std::vector<Entry> list;
-    auto page = [&list](const char* name, std::function<Opening()> open, bool bare = false) {
+    auto page = [&list](const char* name, std::function<Opening()> open, std::vector<Step> steps = {},
+                        bool bare = false) {
         Entry entry;
         entry.name = name;
         entry.open = std::move(open);
+        entry.steps = std::move(steps);
         entry.bare = bare;
         list.push_back(std::move(entry));
     };
-    page("MainUI", nothing, true);
+    page("MainUI", nothing, {}, true);
     page("Equipment", equipment);
     page("Trump", onTab<header, 1002>);
     page("RoleInfo", onTab<header, 1003>);
@@ -502,6 +504,12 @@ std::vector<Entry> makeEntries() {
     page("Warehouse", warehouse);
     page("DiceOption", dice);
     page("Arena", arena);
+    // The arena's tab bar offers no tab of the dragon arena; its handler knows the
+    // tab and is the page's one entry.
+    page("DragonArena", arena, {call("the arena tab bar's handler for tab 1002, which no tab offers", [] {
+             arenaTabbarHander(1002);
+             return Opening();
+         })});
     page("OfflineGroup", offlineGroup);
     auto reach = [&list](const char* screen, std::function<Opening()> open, std::vector<Step> steps,
                          bool young = false) {
@@ -581,12 +589,6 @@ std::vector<Entry> makeEntries() {
               MiniChatView* chat = screens()->cachedMiniChatView();
               return chat ? chat->getToggleButton() : nullptr;
           })});
-    // The arena's tab bar offers no tab of the dragon arena; its handler knows the
-    // tab and is the page's one entry.
-    reach("DragonArena", arena, {call("the arena tab bar's handler for tab 1002, which no tab offers", [] {
-              arenaTabbarHander(1002);
-              return Opening();
-          })});
     // No screen of the game opens it: its getter is its one entry.
     reach("FirstTopup", nothing, {call("the first top-up dialog, which no screen opens", [] {
               FirstTopupController* topUp = screens()->getFirstTopupController();
@@ -603,7 +605,7 @@ std::vector<Entry> makeEntries() {
     reach("BattleReport", nothing, {unfoldTaskPanel(), tapTaskRow("first task under way against a monster", underWayBy("monster:"))});
     list.back().patience = kBattleSeconds;
     // Its grounds first: the hunt's goto button takes the player there.
-    reach("Meditation", onTab<activities, 1004>,
+    page("Meditation", onTab<activities, 1004>,
           {GALLERY_PART(BaiYaoDetail, getButton()),
            waitFor("the map of the meditation grounds", [] {
                MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();

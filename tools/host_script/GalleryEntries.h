@@ -79,7 +79,9 @@ struct Entry {
     bool young = false;
 };
 
-// Every entry, pages first, each name once.
+// Every entry, each name once, in the order the gallery takes them: the pages
+// and the screens reached from them, last what changes the role (a task handed
+// in, a battle lost) or takes it off the town.
 const std::vector<Entry>& entries();
 // The screens of the screen cache's table, in its order.
 std::vector<std::string> tableScreens();

@@ -585,7 +585,17 @@ void ScreenGallery::writeSheet() const {
              "figure{display:inline-block;margin:8px;vertical-align:top;width:480px}"
              "img{width:480px;border:1px solid #555}figcaption{font-size:13px}"
              ".keys{color:#f88}li{font-size:13px;margin:2px 0}</style></head><body>\n<h1>Screen gallery</h1>\n";
-    sheet << "<p class=\"count\">" << shown_.size() << " of " << table.size() << " screens</p>\n";
+    size_t pagesAsked = 0;
+    size_t pagesOpened = 0;
+    for (const Entry& entry : entries()) {
+        if (!entry.screen.empty() || !asked_.count(entry.name)) continue;
+        ++pagesAsked;
+        if (std::any_of(shots_.begin(), shots_.end(), [&](const Shot& shot) { return shot.entry == entry.name; })) {
+            ++pagesOpened;
+        }
+    }
+    sheet << "<p class=\"count\">" << shown_.size() << " of " << table.size() << " screens, " << pagesOpened << " of "
+          << pagesAsked << " pages opened</p>\n";
     if (!unreached.empty()) {
         sheet << "<ul class=\"unreached\">\n";
         for (const auto& [name, why] : unreached) {

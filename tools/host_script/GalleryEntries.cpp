@@ -303,10 +303,18 @@ Step waitFor(std::string what, std::function<bool()> until) {
     return step;
 }
 
-Step call(std::string what, std::function<Opening()> act) {
+// A page opened as the game opens it, after the steps before.
+Step openPage(std::string what, std::function<Opening()> act) {
     Step step;
     step.what = std::move(what);
     step.act = std::move(act);
+    return step;
+}
+
+// Where no button of the game leads on: the call its own entry makes.
+Step call(std::string what, std::function<Opening()> act) {
+    Step step = openPage(std::move(what), std::move(act));
+    step.bypass = true;
     return step;
 }
 
@@ -596,14 +604,14 @@ std::vector<Entry> makeEntries() {
               showDialog(topUp->getView(), true);
               return Opening();
           })});
-    // What changes the role comes last: a task handed in that raises the realm.
+    // What changes the role comes last. A battle lost: a task's way to a monster
+    // group too strong for the role; its report's close sends the role home.
+    reach("BattleReport", nothing, {unfoldTaskPanel(), tapTaskRow("first task under way against a monster", underWayBy("monster:"))});
+    list.back().patience = kBattleSeconds;
+    // A task handed in that raises the realm.
     reach("RealmUpgrade", nothing,
           {unfoldTaskPanel(),
            handInUntil("whose award raises the realm", [] { return openScreen("RealmUpgrade") != nullptr; })});
-    // A battle lost: a task's way to a monster group too strong for the role; its
-    // report's close sends the role home.
-    reach("BattleReport", nothing, {unfoldTaskPanel(), tapTaskRow("first task under way against a monster", underWayBy("monster:"))});
-    list.back().patience = kBattleSeconds;
     // Its grounds first: the hunt's goto button takes the player there.
     page("Meditation", onTab<activities, 1004>,
           {GALLERY_PART(BaiYaoDetail, getButton()),
@@ -611,7 +619,7 @@ std::vector<Entry> makeEntries() {
                MapInfoVO* map = ZQPublicCtrl::getInstance()->getMapInfo();
                return map && map->getType() == 2 && isOpen(mainScreen());
            }),
-           call("the main menu's meditation", menu<kMainMenuMeditation>)});
+           openPage("the main menu's meditation", menu<kMainMenuMeditation>)});
     // What only a young role outside a clan sees.
     constexpr bool kYoung = true;
     reach("Apprentice", onTab<social, 1003>, {}, kYoung);

@@ -58,8 +58,11 @@ struct Step {
     // With attempts: the node that goes back before the next attempt (the close
     // button of what the last one opened); none to go on at once.
     std::function<engine::Node*()> back;
-    // A call, made once.
+    // A call, made once: a page's opening after the steps before it, or, where
+    // no button of the game leads on, the call the game's own entry makes (then
+    // `bypass`, and the sheet says so).
     std::function<Opening()> act;
+    bool bypass = false;
 };
 
 struct Entry {

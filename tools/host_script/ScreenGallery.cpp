@@ -344,8 +344,8 @@ void ScreenGallery::step(double elapsed) {
     };
     const std::string limit = seconds(gallery::kStepSeconds);
     if (step.act) {
-        report_("gallery: call: " + step.what);
-        calls_.push_back(step.what);
+        report_(std::string("gallery: ") + (step.bypass ? "call: " : "open: ") + step.what);
+        if (step.bypass) calls_.push_back(step.what);
         const gallery::Opening refused = step.act();
         if (refused.empty()) {
             advance();

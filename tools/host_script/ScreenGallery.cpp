@@ -158,6 +158,13 @@ std::string seconds(double value) {
     return text;
 }
 
+// The game time of a line, as the host's own lines give it.
+std::string gameTime(double elapsed) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", elapsed);
+    return text;
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenGallery::pageNames() {
@@ -282,7 +289,7 @@ void ScreenGallery::afterFrame(double elapsed) {
         }
         case Phase::kSettling:
             if (elapsed - phaseSince_ < settleSeconds_) return;
-            finishEntry();
+            finishEntry(elapsed);
             if (next_ < queue_.size()) openNext(elapsed);
             return;
     }
@@ -292,10 +299,15 @@ void ScreenGallery::openNext(double elapsed) {
     closeEverything(kept_);
     logMark_ = engine::LogSink::lines().size();
     messagesBefore_ = messageTexts();
-    report_("gallery: opening " + entries()[queue_[next_]].name);
+    report_("gallery: opening " + entries()[queue_[next_]].name + " at " + gameTime(elapsed));
     asked_.insert(entries()[queue_[next_]].name);
     phase_ = Phase::kReturning;
     phaseSince_ = elapsed;
+}
+
+bool ScreenGallery::waitingForReply() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    return scene && (scene->getChildByTag(ce::kLoadingTag) || scene->getChildByTag(ce::kOwnLoadingTag));
 }
 
 bool ScreenGallery::mapStands() {
@@ -398,6 +410,11 @@ void ScreenGallery::step(double elapsed) {
     engine::Node* node = step.node(attempt_);
     if (!node && attempt_ > 0 && !step.seek) {
         fail(step.what + " was not found: the " + std::to_string(attempt_) + " tapped did not do it");
+        return;
+    }
+    if (waitingForReply()) {
+        // A player waits for the loading message to go, which takes every touch.
+        steadiness_.reset();
         return;
     }
     const bool shown = node && scene_taps::isShown(node);
@@ -507,7 +524,7 @@ void ScreenGallery::fail(const std::string& why) {
     phase_ = next_ < queue_.size() ? Phase::kNext : Phase::kIdle;
 }
 
-void ScreenGallery::finishEntry() {
+void ScreenGallery::finishEntry(double elapsed) {
     const Entry& entry = entries()[queue_[next_]];
     ++next_;
     phase_ = Phase::kIdle;
@@ -546,7 +563,7 @@ void ScreenGallery::finishEntry() {
     const std::vector<std::string> keys = shownKeys(engine::Director::getInstance()->getRunningScene());
     shots_.push_back({entry.name, file, captions, keys, calls_});
     shown_.insert(onPicture.begin(), onPicture.end());
-    report_("gallery: " + file + " shows " + joined(captions));
+    report_("gallery: " + file + " shows " + joined(captions) + " at " + gameTime(elapsed));
     if (!keys.empty()) report_("gallery: " + file + " shows text keys: " + joined(keys));
     writeSheet();
 }

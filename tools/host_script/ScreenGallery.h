@@ -88,6 +88,8 @@ private:
     void beginEntry(double elapsed);
     // The main screen stands on the map, no fade under way.
     static bool mapStands();
+    // The loading message of a request stands on the running scene.
+    static bool waitingForReply();
     // One frame of the current entry's steps; the next phase once they are made.
     void step(double elapsed);
     // A finger down at `centre` (up on the next frame), and a line saying so.
@@ -98,7 +100,7 @@ private:
     void continueDrag();
     // The current entry did not get through: why, with what the game said.
     void fail(const std::string& why);
-    void finishEntry();
+    void finishEntry(double elapsed);
     // The sheet, and the state a resumed gallery reads.
     void writeSheet() const;
     void writeState() const;

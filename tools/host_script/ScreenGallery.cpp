@@ -26,6 +26,7 @@
 #include "game/view/control/TMView.h"
 #include "generator/SourceScan.h"
 #include "host_script/GalleryEntries.h"
+#include "services/GameService.h"
 
 namespace {
 
@@ -307,7 +308,10 @@ void ScreenGallery::openNext(double elapsed) {
 
 bool ScreenGallery::waitingForReply() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    return scene && (scene->getChildByTag(ce::kLoadingTag) || scene->getChildByTag(ce::kOwnLoadingTag));
+    if (scene && (scene->getChildByTag(ce::kLoadingTag) || scene->getChildByTag(ce::kOwnLoadingTag))) return true;
+    // A screen that asked the game server is not through with its opening: a tap
+    // now would race its reply.
+    return GameService::getInstance()->getParkedCount() > 0;
 }
 
 bool ScreenGallery::mapStands() {

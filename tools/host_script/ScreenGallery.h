@@ -88,7 +88,8 @@ private:
     void beginEntry(double elapsed);
     // The main screen stands on the map, no fade under way.
     static bool mapStands();
-    // The loading message of a request stands on the running scene.
+    // The loading message of a request stands on the running scene, or a request
+    // of the game server is not answered yet.
     static bool waitingForReply();
     // One frame of the current entry's steps; the next phase once they are made.
     void step(double elapsed);

@@ -52,7 +52,7 @@ host="$build_dir/tools/host"
 listed="$("$host" --list-pages)"
 listed_names() { sed -n "s/^$1: //p" <<<"$listed"; }
 if [ ${#names[@]} -eq 0 ]; then
-  read -r -a names <<<"$(listed_names pages) $(listed_names reached) $(listed_names young)"
+  read -r -a names <<<"$(listed_names entries)"
 fi
 
 # The devices and what each takes, in order.

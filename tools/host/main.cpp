@@ -139,9 +139,9 @@ void usage(const char* program) {
         "  --open-resume    go on from the gallery DIR holds: the new pictures join its\n"
         "                   sheet, which counts the screens of both (another device's)\n"
         "  --settle S       seconds each page is given before its picture (default %g)\n"
-        "  --list-pages     print the pages and reached screens --open knows, those only\n"
-        "                   a young role outside a clan sees, and the screen cache's\n"
-        "                   screens\n"
+        "  --list-pages     print the pages and reached screens --open knows, all of them\n"
+        "                   in the order \"all\" takes them, those only a young role\n"
+        "                   outside a clan sees, and the screen cache's screens\n"
         "Without a network, going to the background ends the process, as on a device.\n",
         program, kDefaultScreenshot,
 #if HOST_HAS_WINDOW
@@ -270,6 +270,8 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             for (const std::string& page : ScreenGallery::pageNames()) std::printf(" %s", page.c_str());
             std::printf("\nreached:");
             for (const std::string& screen : ScreenGallery::reachedNames()) std::printf(" %s", screen.c_str());
+            std::printf("\nentries:");
+            for (const std::string& name : ScreenGallery::entryNames()) std::printf(" %s", name.c_str());
             std::printf("\nyoung:");
             for (const std::string& name : ScreenGallery::youngNames()) std::printf(" %s", name.c_str());
             std::printf("\nscreens:");

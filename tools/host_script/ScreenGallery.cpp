@@ -184,6 +184,12 @@ std::vector<std::string> ScreenGallery::reachedNames() {
     return names;
 }
 
+std::vector<std::string> ScreenGallery::entryNames() {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries()) names.push_back(entry.name);
+    return names;
+}
+
 std::vector<std::string> ScreenGallery::youngNames() {
     std::vector<std::string> names;
     for (const Entry& entry : entries()) {

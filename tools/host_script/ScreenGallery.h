@@ -36,6 +36,8 @@ public:
     static std::vector<std::string> pageNames();
     static std::vector<std::string> reachedNames();
     static std::vector<std::string> youngNames();
+    // Every entry, in the order "all" takes them.
+    static std::vector<std::string> entryNames();
     // The screens of the screen cache's table, in its order.
     static std::vector<std::string> tableScreens();
     // The texts that labels shown under `root` show which are text keys themselves,

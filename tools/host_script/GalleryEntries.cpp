@@ -582,6 +582,10 @@ std::vector<Entry> makeEntries() {
           {tapEvolveButton(1), GALLERY_TILE(Evolve, getMercenaryGridTiles())});
     reach("EvolveHighGrade", onTab<mercenaries, 1002>, {tapEvolveButton(kHighGradeEvolution)});
     reach("DiceGame", dice, {GALLERY_PART(DiceDetail, getStartBtn())});
+    // The details beside a list, of its first row tapped (a page opens some empty).
+    reach("MercenaryDetail", onTab<mercenaries, 1002>, {tapRow("MyMercenary")});
+    reach("TimeTaskDetail", onTab<activities, 1002>, {tapRow("TimeTask")});
+    reach("VIPDetail", tapMain<&M::onVipBtnTouched>, {tapRow("VIP")});
     reach("MTradeDetail", onTab<market, 1001>, {tapRow("MTrade")});
     reach("MForSaleDetail", onTab<market, 1002>, {tapItem("MForSale", "the first article for sale", anyArticle)});
     reach("MMyTradeDetail", onTab<market, 1003>, {tapRow("MMyTrade")});
@@ -624,6 +628,7 @@ std::vector<Entry> makeEntries() {
     constexpr bool kYoung = true;
     reach("Apprentice", onTab<social, 1003>, {}, kYoung);
     reach("ClanList", onTab<social, 1002>, {}, kYoung);
+    reach("ClanDetail", onTab<social, 1002>, {tapRow("ClanList")}, kYoung);
     reach("CreateClan", onTab<social, 1002>, {GALLERY_PART(ClanList, getCreateClanBtn())}, kYoung);
     return list;
 }

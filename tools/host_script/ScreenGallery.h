@@ -8,14 +8,16 @@
 // a page); a reached screen after itself.
 //
 // Beside the pictures it keeps a contact sheet, index.html: in its header how many
-// of the table's screens the pictures show ("105 of 105 screens") and each one
-// they do not show with why; every picture with its entry's name and the screens
-// on it; a line for each entry that did not open, did not get through or logged an
-// error, and why (the step that did not come, the game's message, what it logged
-// at error level; the gallery goes on with the next entry); and every picture on
-// which a label shows a text key itself (the key naming of the localization, a
-// text the texts file lacks). The sheet is written again after every entry, so a
-// run cut short still leaves one. GL thread only.
+// of the table's screens the pictures show ("105 of 105 screens"), how many of the
+// pages asked for opened, and each screen they do not show with why; every
+// picture with its entry's name and the screens on it; a line for each entry that
+// did not open, did not get through or logged an error, and why (the step that
+// did not come, the game's message, what it logged at error level; the gallery
+// goes on with the next entry); and every picture on which a label shows a text
+// key itself (the key naming of the localization, a text the texts file lacks).
+// The sheet is written again after every entry, so a run cut short still leaves
+// one; a state file beside it lets a gallery on another device go on with it.
+// GL thread only.
 
 #include <functional>
 #include <set>

@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the fuzz targets that read files: one private temporary folder per
-// process, serving as the engine's resource root and writable folder, the input
-// written into it under the name a reader expects, and an engine log that keeps
-// nothing from one input to the next (and writes nothing: bad input logs a lot).
+// process, in memory (/dev/shm) where the system has one so that no disk sets the
+// rate, serving as the engine's resource root and writable folder; the input
+// written into it under the name a reader expects (for the readers that take a
+// file, not a buffer); and an engine log that keeps nothing from one input to the
+// next (and writes nothing: bad input logs a lot).
 
 #include <cstddef>
 #include <cstdint>
@@ -16,14 +18,19 @@
 
 namespace fuzz_support {
 
-// A temporary folder of its own, removed with its contents when the process ends.
+// A temporary folder of its own, in memory where the system has a memory file
+// system, removed with its contents when the process ends.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
-        char pattern[] = "/tmp/zelk-fuzz-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) std::abort();
-        path_ = std::string(made) + "/";
+    explicit TemporaryFolder(const char* prefix = "zelk-fuzz") {
+        for (const char* parent : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(parent) + "/" + prefix + "-XXXXXX";
+            if (::mkdtemp(pattern.data())) {
+                path_ = pattern + "/";
+                return;
+            }
+        }
+        std::abort();
     }
     ~TemporaryFolder() {
         std::error_code ignored;

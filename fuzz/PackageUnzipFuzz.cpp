@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 
+#include "FuzzSupport.h"
 #include "engine/base/Log.h"
 #include "scenes/login/PackageUnpacker.h"
 
@@ -50,19 +51,10 @@ void fail(const char* what, const std::string& path) {
     std::abort();
 }
 
-// The scratch folders, made once: `outside` beside the destination, reached from
-// inside it only through the planted link.
+// The scratch folders, made once in memory: `outside` beside the destination,
+// reached from inside it only through the planted link.
 struct Scratch {
-    Scratch() {
-        char pattern[] = "/tmp/zelk-fuzz-unzip-XXXXXX";
-        if (!::mkdtemp(pattern)) std::abort();
-        root = pattern;
-        engine::LogSink::setEcho(false);
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
+    Scratch() : root(folder.path()) { engine::LogSink::setEcho(false); }
 
     void reset() {
         std::error_code ignored;
@@ -79,6 +71,7 @@ struct Scratch {
     fs::path outside() const { return root / "outside"; }
     fs::path zip() const { return root / "package.zip"; }
 
+    fuzz_support::TemporaryFolder folder{"zelk-fuzz-unzip"};
     fs::path root;
 };
 
@@ -92,35 +85,35 @@ std::map<std::string, std::string> folders(std::map<std::string, std::string> tr
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Scratch scratch;
-    // Made again only after an input that changed them.
+    // Made again only after an input that changed them; until then the folders
+    // stand as they were made, so that one walk after the unpacking tells what an
+    // input changed.
     static bool changed = true;
     static std::map<std::string, std::string> made;
     if (changed) {
         scratch.reset();
-        made.clear();
+        made = folders(snapshot(scratch.root));
     }
     {
         std::ofstream out(scratch.zip(), std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const std::map<std::string, std::string> before = snapshot(scratch.root);
-    if (made.empty()) made = folders(before);
 
     UnpackOptions options;
     options.maxBytes = 1 << 20;
     const bool unpacked = unpackPackage(scratch.zip().string(), scratch.destination().string(), options);
 
-    const std::map<std::string, std::string> after = snapshot(scratch.root);
-    if (!unpacked && after != before) fail("a refused package changed the folder", scratch.root.string());
+    const std::map<std::string, std::string> after = folders(snapshot(scratch.root));
+    changed = after != made;
+    if (!unpacked && changed) fail("a refused package changed the folder", scratch.root.string());
     for (const auto& entry : after) {
         const std::string& name = entry.first;
-        if (name == "package.zip" || name == "vadazu" || name == "outside") continue;
+        if (name == "vadazu" || name == "outside") continue;
         // What is written through the planted link shows under "outside" too.
         if (name.rfind("vadazu/", 0) != 0) fail("a file landed outside the folder", name);
         if (entry.second == "link" && name != "vadazu/out") fail("the package made a link", name);
         if (name.find(".unpack-") != std::string::npos) fail("the staging folder was left", name);
     }
-    changed = folders(after) != made;
     engine::LogSink::clear();
     return 0;
 }

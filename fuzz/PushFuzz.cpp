@@ -5,13 +5,17 @@
 // groups and articles. Bodies come from the server: nothing may crash, leak, read
 // out of bounds or hit undefined behaviour, whatever cells, ids, statuses, keys
 // and counts they carry. The first byte picks the topic; the rest is the body.
-// The scene is built once and built again only after an input that left it other
-// than it was built; the hub's records are fresh copies for every input.
+// The scene is built once. After an input that left it other than it was built,
+// what pushes change most, the map's contents, is built again on the layer that
+// stands; only when that does not bring the scene back is the whole scene built
+// again. The hub's records are fresh copies for every input.
 
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "Models/JsonAdapter.h"
@@ -23,13 +27,17 @@
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "game/util/GameData.h"
+#include "scenes/map/GameLayer.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "session/ZQPublicCtrl.h"
+#include "session/ZQTipsView.h"
 
 namespace {
 
@@ -78,6 +86,16 @@ void resetRecords() {
     GameData::getInstance()->setInitialBean(InitialBean::createWithJsonValue(town().bean));
 }
 
+// Steps frames until nothing is in flight, at most a second's worth: what the
+// scene asked on its way in (the main screen's tasks) is answered first.
+void settle() {
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop(0);
+    for (int i = 0; i < 60 && engine::HttpClient::getInstance()->getPendingCount() > 0; ++i) {
+        director->mainLoop(1.0f / 60);
+    }
+}
+
 // The game scene built on the town afresh.
 void enterTown() {
     resetRecords();
@@ -88,26 +106,76 @@ void enterTown() {
     } else {
         director->runWithScene(scene);
     }
-    director->mainLoop(0);
+    settle();
 }
 
-// What the scene shows and runs, node by node: an input that leaves it as the town
-// was built leaves nothing for the next input to meet, and the scene is kept.
+// The map's contents (exits, players, NPCs, monster groups, articles) built again
+// from fresh records on the map layer that stands, its grids and background kept.
+void rebuildContents() {
+    resetRecords();
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (!scene || !scene->getGameLayer()) return;
+    GameLayer* layer = scene->getGameLayer();
+    layer->doReLoadMapInfo();
+    layer->doCreateMapItemByMapInfo();
+    engine::Director::getInstance()->mainLoop(0);
+}
+
+// The announcements a notice put over the scene (a level up, a task done), which
+// stay there until one of their type replaces them.
+void removeAnnouncements() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    std::vector<engine::Node*> announcements;
+    for (engine::Node* child : engine::each<engine::Node>(scene->getChildren())) {
+        if (dynamic_cast<ZQTipsView*>(child)) announcements.push_back(child);
+    }
+    for (engine::Node* announcement : announcements) announcement->removeFromParent();
+}
+
+// What an input may leave for the next one to meet: the map layer's whole tree,
+// node by node with what it runs, and what stands over it (a battle layer, a
+// dialog, a tip: the children of the scene and of the game scene's layer, by
+// class, tag and visibility; their texts follow the hub's records, which every
+// input gets afresh). The main screen is left out: its own timers move it,
+// whatever the input.
 void describeInto(engine::Node* node, const engine::ActionManager* actions, std::string& out) {
     out += node->description();
     out += " actions=" + std::to_string(actions->numberOfRunningActionsInTarget(node)) + "\n";
     for (unsigned i = 0; i < node->getChildrenCount(); ++i) describeInto(node->getChildAtIndex(i), actions, out);
 }
 
-std::string sceneState() {
-    engine::Director* director = engine::Director::getInstance();
+void listChildren(engine::Node* node, std::string& out) {
+    for (unsigned i = 0; i < node->getChildrenCount(); ++i) {
+        engine::Node* child = node->getChildAtIndex(i);
+        out += std::string(typeid(*child).name()) + " tag=" + std::to_string(child->getTag()) +
+               (child->isVisible() ? " shown\n" : " hidden\n");
+    }
+}
+
+std::string mapState() {
     std::string state;
-    if (engine::Scene* scene = director->getRunningScene()) describeInto(scene, director->getActionManager(), state);
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    if (scene && scene->getGameLayer()) {
+        describeInto(scene->getGameLayer(), engine::Director::getInstance()->getActionManager(), state);
+    }
     return state;
 }
 
-const std::string& builtState() {
-    static const std::string state = sceneState();
+std::string overState() {
+    std::string state;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) listChildren(scene, state);
+    if (MultiLayerScene* layer = MultiLayerScene::instance()) listChildren(layer, state);
+    return state;
+}
+
+struct SceneState {
+    std::string map;
+    std::string over;
+};
+
+const SceneState& builtState() {
+    static const SceneState state{mapState(), overState()};
     return state;
 }
 
@@ -119,6 +187,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     view->setFrameSize(960, 640);
     engine::Director::getInstance()->setOpenGLView(view);
     engine::LogSink::setEcho(false);
+    // What the scene and the pushes' handlers ask a server (the main screen's
+    // tasks, a map change, a battle) is refused at once, one a frame: no transfer
+    // or clock sets the pace, and every input meets the same replies.
+    engine::HttpClient::getInstance()->setLocalServer(
+        [](const engine::HttpRequest&) { return engine::HttpClient::LocalReply{503, ""}; });
     engine::PoolScope pool;
     enterTown();
     builtState();
@@ -145,7 +218,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 4; ++i) engine::Director::getInstance()->mainLoop(1.0f / 60);
     hub->doRemoveBattleLayer();
     hub->doEndBattleWithSession();
-    if (sceneState() != builtState()) enterTown();
+    // Only what the input changed is built again.
+    if (overState() != builtState().over) {
+        removeAnnouncements();
+        if (overState() != builtState().over) enterTown();
+    }
+    if (mapState() != builtState().map) {
+        rebuildContents();
+        if (mapState() != builtState().map) enterTown();
+    }
     fuzz_support::forgetLog();
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "engine/base/Log.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -36,6 +37,7 @@ void addFrame(const char* name) {
 void prepare() {
     static const bool prepared = [] {
         fuzz_support::folder();
+        engine::LogSink::setEcho(false);
         addFrame("icon_gold.png");
         addFrame("tile_unknown.png");
         return true;
@@ -48,7 +50,6 @@ void prepare() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::PoolScope pool;
     prepare();
-    fuzz_support::writeInput("input.txt", data, size);  // only to let the last input's log go
     const std::string markup(reinterpret_cast<const char*>(data), size);
 
     RTLabel* label = RTLabel::create(markup);

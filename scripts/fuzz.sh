@@ -14,8 +14,13 @@ source "$(dirname "$0")/common.sh"
 build_dir="${BUILD_DIR:-$repo_root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-20}"
 
-# Each target with the name of its seed corpus (fuzz/corpus/<name>, fuzz/<name>.dict),
-# one a line.
+# Each target with the name of its seed corpus (fuzz/corpus/<name>, fuzz/<name>.dict)
+# and its own libFuzzer options, one a line. The targets that keep a game standing
+# from one input to the next (its caches, its kept screens) allocate more than they
+# free on nearly every input; libFuzzer would run each such input again and scan the
+# whole heap for a leak, a thousand times over, which costs more than the fuzzing
+# itself. They leave that per-input check out (-detect_leaks=0); LeakSanitizer
+# still checks the whole process when it ends, and a leak then fails the run.
 all_targets=(
   "RecordFuzz records"
   "PlistFuzz plists"
@@ -28,7 +33,9 @@ all_targets=(
   "StandinRequestFuzz standin"
   "RichTextFuzz richtext"
   "MapFileFuzz maps"
-  "PushFuzz pushes"
+  "PushFuzz pushes -detect_leaks=0"
+  "ScreenReplyFuzz screens -detect_leaks=0"
+  "MapReplyFuzz mapreplies -detect_leaks=0"
 )
 
 targets=()
@@ -62,8 +69,7 @@ final_stat() {
 }
 
 for entry in "${targets[@]}"; do
-  name="${entry%% *}"
-  corpus="${entry##* }"
+  read -r name corpus extra <<<"$entry"
   binary="$build_dir/fuzz/$name"
   seeds="$repo_root/fuzz/corpus/$corpus"
   work="$build_dir/corpus/$corpus"
@@ -74,6 +80,8 @@ for entry in "${targets[@]}"; do
   # bookkeeping of them costs more than the inputs themselves.
   options=(-close_fd_mask=1 -timeout=10 -rss_limit_mb=2048 -entropic=0 -artifact_prefix="$findings/$name-")
   if [ -f "$repo_root/fuzz/$corpus.dict" ]; then options+=(-dict="$repo_root/fuzz/$corpus.dict"); fi
+  # shellcheck disable=SC2206  # the target's own options, one word each
+  [ -n "${extra:-}" ] && options+=($extra)
 
   echo "fuzz: $name replays $(find "$seeds" -type f | wc -l) seeds"
   find "$seeds" -type f -print0 | xargs -0 "$binary" "${options[@]}"

@@ -46,12 +46,13 @@ void TouchDispatcher::add(List& list, TouchDelegate* delegate, int priority, boo
     Object* object = dynamic_cast<Object*>(delegate);
     if (object) object->retain();
     Handler* handler = new Handler{delegate, object, priority, ++arrivals_, swallows, false, false, {}};
-    list.push_back(handler);
     if (dispatching_) {
+        list.push_back(handler);
         handler->pending = true;  // joins from the next phase
         needsSort_ = true;
     } else {
-        sortList(list);
+        // The list stands sorted between phases: the newcomer goes to its place.
+        list.insert(std::upper_bound(list.begin(), list.end(), handler, comesBefore), handler);
     }
 }
 
@@ -118,12 +119,12 @@ void TouchDispatcher::setPriority(int priority, TouchDelegate* delegate) {
     else sortList(*list);
 }
 
-void TouchDispatcher::sortList(List& list) {
-    std::sort(list.begin(), list.end(), [](const Handler* a, const Handler* b) {
-        if (a->priority != b->priority) return a->priority < b->priority;
-        return a->arrival > b->arrival;
-    });
+bool TouchDispatcher::comesBefore(const Handler* a, const Handler* b) {
+    if (a->priority != b->priority) return a->priority < b->priority;
+    return a->arrival > b->arrival;
 }
+
+void TouchDispatcher::sortList(List& list) { std::sort(list.begin(), list.end(), comesBefore); }
 
 bool TouchDispatcher::isTargetedDelegate(const TouchDelegate* delegate) const {
     return findLive(targeted_, delegate) != nullptr;

@@ -91,6 +91,8 @@ private:
     Handler* findLive(const List& list, const TouchDelegate* delegate) const;
     void remove(List& list, TouchDelegate* delegate);
     void retire(Handler* handler);
+    // Lower priority first; of equal priority, the later registration first.
+    static bool comesBefore(const Handler* a, const Handler* b);
     static void sortList(List& list);
     // After a phase: lets additions in, re-sorts, frees what was removed.
     void settle();

@@ -59,12 +59,17 @@ bool ResponseBody::take(const char* bytes, size_t length) {
 }
 
 std::string failureText(CURLcode code, long status, const char* curlMessage, const ReplyBody& body) {
-    if (body.exceeded() || code == CURLE_FILESIZE_EXCEEDED) {
-        return "the reply is larger than the limit of " + std::to_string(body.limit()) + " bytes";
-    }
+    if (body.exceeded() || code == CURLE_FILESIZE_EXCEEDED) return overLimitText(body.limit());
     if (code != CURLE_OK) return curlMessage && *curlMessage ? curlMessage : curl_easy_strerror(code);
-    if (status != 200) return "the server answered with HTTP status " + std::to_string(status);
-    return std::string();
+    return statusText(status);
+}
+
+std::string overLimitText(size_t limit) {
+    return "the reply is larger than the limit of " + std::to_string(limit) + " bytes";
+}
+
+std::string statusText(long status) {
+    return status == 200 ? std::string() : "the server answered with HTTP status " + std::to_string(status);
 }
 
 }  // namespace curl

@@ -86,6 +86,10 @@ private:
 // not (completed with status 200). An HTTP status other than 200 is named, a
 // reply over its limit says so, anything else is libcurl's message.
 std::string failureText(CURLcode code, long status, const char* curlMessage, const ReplyBody& body);
+// Its two parts that are not libcurl's: a reply over `limit` bytes, and a status
+// other than 200 ("" for 200).
+std::string overLimitText(size_t limit);
+std::string statusText(long status);
 
 }  // namespace curl
 }  // namespace engine

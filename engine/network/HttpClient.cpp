@@ -240,14 +240,40 @@ void HttpClient::send(HttpRequest* request) {
         warn("HttpClient::send after shut-down; request \"%s\" dropped", request->getTag());
         return;
     }
-    if (!worker_.joinable()) worker_ = std::thread(&HttpClient::runWorker, this);
     attachToScheduler();
     ++pending_;
+    if (localServer_) {
+        HttpResponse* response = new HttpResponse(request);
+        answerLocally(response);
+        std::lock_guard<std::mutex> lock(finishedMutex_);
+        finished_.push_back(response);
+        return;
+    }
+    if (!worker_.joinable()) worker_ = std::thread(&HttpClient::runWorker, this);
     {
         std::lock_guard<std::mutex> lock(waitingMutex_);
         waiting_.push_back(new HttpResponse(request));
     }
     waitingChanged_.notify_one();
+}
+
+void HttpClient::answerLocally(HttpResponse* response) {
+    const LocalReply reply = localServer_(*response->getHttpRequest());
+    if (reply.status < 0) {
+        response->setUnanswered("the local server gave no answer");
+        return;
+    }
+    response->setResponseCode(reply.status);
+    const size_t limit = maxResponseSize_.load();
+    std::string failure;
+    if (reply.body.size() > limit) {
+        failure = curl::overLimitText(limit);
+    } else {
+        response->appendResponseData(reply.body.data(), reply.body.size());
+        failure = curl::statusText(reply.status);
+    }
+    response->setSuccess(failure.empty());
+    response->setErrorBuffer(failure.c_str());
 }
 
 void HttpClient::attachToScheduler() {

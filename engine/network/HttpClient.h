@@ -22,7 +22,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "engine/base/Object.h"
@@ -62,6 +64,21 @@ public:
     // Requests sent and not yet delivered.
     unsigned getPendingCount() const { return pending_; }
 
+    // A server in the client's own process, for harnesses that serve a world
+    // without sockets (the fuzz targets of the screens): while one is set, `send`
+    // hands each request to it at once, on the GL thread, and no transfer is made.
+    // Its reply is delivered as a transfer's would be: by the timer, one a frame, in
+    // send order. Status 200 with a body within the reply limit is a success;
+    // another status fails with that status and the error text a transfer gives;
+    // a status below 0 is a request the server never answered (no status, no body).
+    // An empty function makes the client transfer again.
+    struct LocalReply {
+        long status = 200;
+        std::string body;
+    };
+    using LocalServer = std::function<LocalReply(const HttpRequest& request)>;
+    void setLocalServer(LocalServer server) { localServer_ = std::move(server); }
+
 private:
     HttpClient();
     ~HttpClient() override;
@@ -71,6 +88,8 @@ private:
     void deliverNext(float dt);
     HttpResponse* takeFinished();
     void shutdown();
+    // Fills `response` from the local server.
+    void answerLocally(HttpResponse* response);
 
     // Worker thread.
     void runWorker();
@@ -80,6 +99,7 @@ private:
 
     // GL thread only.
     Scheduler* scheduler_ = nullptr;  // retained while the timer is on it
+    LocalServer localServer_;
     unsigned pending_ = 0;
     std::thread worker_;              // started by the first send
 

@@ -63,12 +63,14 @@ void GlView::setDesignResolutionSize(float width, float height, int policy) {
 }
 
 void GlView::updateScale() {
-    if (!designSet_) designSize_ = frameSize_;
-    // No surface (or a broken size): the view shows nothing, the scale stays.
+    // No surface (or a broken size): the view shows nothing, the scale and the
+    // design size stay. Each side is tested on its own: two negative sides make a
+    // positive area, and no design size may come of them.
     if (!showsSomething()) {
         viewport_ = Rect();
         return;
     }
+    if (!designSet_) designSize_ = frameSize_;
     if (designSize_.width <= 0 || designSize_.height <= 0) {
         scaleX_ = scaleY_ = 1;
         viewport_ = Rect(Point(), frameSize_);

@@ -6,7 +6,7 @@
 // s = max(frame w / design w, frame h / design h) and cuts off what sticks out
 // (visible size = frame / s, visible origin = (design − visible) / 2); show all
 // scales by the smaller ratio and letterboxes. Until a design size is set it equals
-// the frame size.
+// the last frame size positive in both sides (0 x 0 before one).
 //
 // Touches arrive in frame pixels, origin top left, y down; a view point is
 // ((x − viewport x) / scale x, (y − viewport y) / scale y) in design points and the

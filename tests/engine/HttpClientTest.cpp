@@ -477,4 +477,64 @@ TEST_F(HttpClientTest, MisuseIsRefusedWithAWarning) {
     EXPECT_TRUE(LogSink::contains("without a request"));
 }
 
+TEST_F(HttpClientTest, ALocalServerAnswersWithoutATransferOneAFrameInSendOrder) {
+    HttpClient* client = HttpClient::getInstance();
+    client->setMaxResponseSize(8);
+    std::vector<std::string> asked;
+    client->setLocalServer([&](const HttpRequest& request) {
+        asked.push_back(std::string(request.getUrl()) + " " +
+                        std::string(request.getRequestData(), request.getRequestDataSize()));
+        const std::string url = request.getUrl();
+        HttpClient::LocalReply reply;
+        if (url == "local:/ok") reply.body = "fine";
+        if (url == "local:/limit") reply.body = std::string(8, 'x');
+        if (url == "local:/large") reply.body = std::string(9, 'x');
+        if (url == "local:/gone") reply = {404, "gone"};
+        if (url == "local:/silent") reply.status = -1;
+        return reply;
+    });
+    const char* const urls[] = {"local:/ok", "local:/limit", "local:/large", "local:/gone", "local:/silent"};
+    for (const char* url : urls) send(url, url, HttpRequest::kPost, "cmd=x");
+    // Asked at once, on this thread; nothing is delivered before the next frame.
+    ASSERT_EQ(asked.size(), 5u);
+    EXPECT_EQ(asked[0], "local:/ok cmd=x");
+    EXPECT_TRUE(listener_->deliveries.empty());
+    EXPECT_EQ(client->getPendingCount(), 5u);
+
+    struct Expected {
+        bool success;
+        long code;
+        const char* body;
+        const char* error;
+    } const expected[] = {
+        {true, 200, "fine", ""},
+        {true, 200, "xxxxxxxx", ""},  // exactly the limit
+        {false, 200, "", "the reply is larger than the limit of 8 bytes"},
+        {false, 404, "gone", "the server answered with HTTP status 404"},
+        {false, -1, "", "the local server gave no answer"},
+    };
+    for (size_t i = 0; i < 5; ++i) {
+        Director::getInstance()->mainLoop(1.0f / 60);
+        ASSERT_EQ(listener_->deliveries.size(), i + 1);
+        const Delivery& d = listener_->deliveries[i];
+        SCOPED_TRACE(d.tag);
+        EXPECT_EQ(d.tag, urls[i]);
+        EXPECT_EQ(d.success, expected[i].success);
+        EXPECT_EQ(d.code, expected[i].code);
+        EXPECT_EQ(d.body, expected[i].body);
+        EXPECT_EQ(d.error, expected[i].error);
+        EXPECT_TRUE(d.onGlThread);
+    }
+    EXPECT_EQ(client->getPendingCount(), 0u);
+    EXPECT_EQ(server_.requestCount(), 0u);
+
+    // Without it, requests travel again.
+    client->setLocalServer(nullptr);
+    server_.reply("/hello", StandInReply::ok("hi"));
+    send(server_.url("/hello"), "travelled");
+    ASSERT_TRUE(runUntilDelivered(6));
+    EXPECT_EQ(listener_->deliveries[5].body, "hi");
+    EXPECT_EQ(asked.size(), 5u);
+}
+
 }  // namespace

@@ -256,6 +256,8 @@ struct ChallengeCase {
     bool matched;           // the animation runs and the battle starts
     int64_t goldAndTokenAfter;
     const char* message;    // the failure message, or none
+    const char* real;       // the adversary shown last, when matched
+    const char* shuffled;   // the only name the ten random ticks may show; none: any
 };
 
 TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonBack) {
@@ -267,8 +269,10 @@ TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonB
         {"no candidates", 5, 4, gameReply(0, matching("[]", 0)), false, false, 10, "Failed"},
         {"an index past the candidates", 5, 4, gameReply(0, matching(kCandidates, 3)), false, false, 10, "Failed"},
         {"no report", 4, 4, gameReply(0, matching(kCandidates, 0, "")), false, false, 10, "Failed"},
-        {"free", 4, 4, gameReply(0, matching(kCandidates, 1)), false, true, 10, nullptr},
-        {"paid with exactly the price", 5, 4, gameReply(0, matching(kCandidates, 2)), false, true, 0, nullptr},
+        {"free", 4, 4, gameReply(0, matching(kCandidates, 1)), false, true, 10, nullptr, "Brina"},
+        {"paid with exactly the price", 5, 4, gameReply(0, matching(kCandidates, 2)), false, true, 0, nullptr, "Cato"},
+        {"exactly one candidate", 4, 4, gameReply(0, matching("[" + adversary(204, "Edda", 9, 700) + "]", 0)), false,
+         true, 10, nullptr, "Edda", "Edda"},
     };
     for (const ChallengeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -325,6 +329,10 @@ TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonB
             }
             EXPECT_NEAR(frames, tick * 12.8, 1.5) << tick;
             EXPECT_NE(text(view()->getPlayerNameTL()), "") << tick;
+            if (c.shuffled) {
+                EXPECT_EQ(text(view()->getPlayerNameTL()), c.shuffled) << tick;
+                EXPECT_EQ(text(view()->getPlayerRankTL()), "9") << tick;
+            }
         }
         // The real one at 2.2 s.
         while (ArenaController::getMatchTick() != 0 && frames < 3 * kFramesPerSecond) {
@@ -332,8 +340,7 @@ TEST_F(ArenaScreenTest, TheChallengeMatchesPaysOnSuccessAndAlwaysGivesTheButtonB
             ++frames;
         }
         EXPECT_NEAR(frames, 2.2 * kFramesPerSecond, 1.5);
-        const char* real = c.what[0] == 'f' ? "Brina" : "Cato";
-        EXPECT_EQ(text(view()->getPlayerNameTL()), real);
+        EXPECT_EQ(text(view()->getPlayerNameTL()), c.real);
         EXPECT_NE(view()->getParent(), nullptr) << "still on screen";
         // The battle 0.3 s later, with the report of the matching.
         while (view()->getParent() && frames < 4 * kFramesPerSecond) {
@@ -384,6 +391,35 @@ TEST_F(ArenaScreenTest, AnAwardWithHonourIsCollectedAndTheDashboardComesAgain) {
     EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(LeadingActorUtil::kCurrencyHonor), 7);
 }
 
+TEST_F(ArenaScreenTest, ATransportFaultOfTheDashboardOrAnAwardShowsTheNetworkErrorAndChangesNothing) {
+    // The dashboard met by a fault on entry: nothing is held or shown.
+    replyGame("getArenaDashboard", StandInReply::dropped());
+    TMView::getInstance()->showView(ViewManager::getInstance()->createTabbar(kTabbarArena), view());
+    ASSERT_TRUE(untilGameRequests("getArenaDashboard", 1));
+    step();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown()) << "the wait ended";
+    EXPECT_EQ(screen()->getDashboardData(), nullptr);
+    EXPECT_EQ(text(view()->getTodayChallengeInfoTL()), "");
+    TMView::getInstance()->dismiss();
+    step();
+
+    // An award taken: the honour stays, the dashboard is not asked again.
+    Dashboard d;
+    d.awards = {{"DAILY_RANKING", 2, 5, 1240, 6}};
+    openArena(d);
+    replyGame("receiveArenaAward", StandInReply::dropped());
+    const size_t dashboards = gameRequests("getArenaDashboard").size();
+    tapButton(view()->getDrawCrediteBtn());
+    ASSERT_TRUE(untilGameRequests("receiveArenaAward", 1));
+    step();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(LeadingActorUtil::kCurrencyHonor), 2);
+    EXPECT_EQ(gameRequests("getArenaDashboard").size(), dashboards);
+    EXPECT_EQ(text(view()->getTodayChallengeInfoTL()), "2/5") << "the dashboard still shown";
+}
+
 // ---- the page drawn ----------------------------------------------------------------
 
 using engine::Rgba;
@@ -415,6 +451,22 @@ TEST_F(ArenaPictureTest, TheArenaPageDrawsItsCardsNewsAndAwardBlock) {
     const engine::Point table = testing_support::worldCentre(view()->getTableView());
     EXPECT_GT(button.x, table.x + 100);
     EXPECT_EQ(picture_test::at(shot, button + engine::Point(-26, 0)), Rgba(30, 110, 60, 255));
+    // Each news line in its result's colour: the win green, the loss red.
+    const struct {
+        unsigned row;
+        Rgba colour, other;
+    } lines[] = {{0, Rgba(0, 0xC9, 0x55, 255), Rgba(0xFF, 0x66, 0x68, 255)},
+                 {1, Rgba(0xFF, 0x66, 0x68, 255), Rgba(0, 0xC9, 0x55, 255)}};
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.row);
+        auto* cell = dynamic_cast<ArenaViewCell*>(view()->getTableView()->cellAtIndex(l.row));
+        ASSERT_NE(cell, nullptr);
+        // Small letters at one pixel a point: most of their pixels blend with the edge.
+        const int own = picture_test::pixelsLike(shot, picture_test::worldBox(cell), l.colour, 40);
+        const int other = picture_test::pixelsLike(shot, picture_test::worldBox(cell), l.other, 40);
+        EXPECT_GE(own, 5);
+        EXPECT_GT(own, 3 * other) << own << " of its colour, " << other << " of the other";
+    }
 }
 
 }  // namespace

@@ -272,6 +272,19 @@ TEST_F(ChallengeScreenTest, ADetailButtonOpensOnlyAnEventHeldAndARefusalKeepsThe
     EXPECT_TRUE(onStage(view));
 }
 
+TEST_F(ChallengeScreenTest, AFaultOfTheEventsOnEntryShowsTheNetworkErrorAndNoEvent) {
+    replyGame("creditEvents", StandInReply::dropped());
+    TMView::getInstance()->showView(screens()->createTabbar(kTabbarChallenge), viewOf(challenge()));
+    ASSERT_TRUE(untilGameRequests("creditEvents", 1));
+    step();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown()) << "the wait ended";
+    EXPECT_EQ(held("ACTOR"), nullptr);
+    EXPECT_EQ(held("CLAN"), nullptr);
+    tapButton(viewOf(challenge())->getSoloItem()->getViewDetailBtn());
+    EXPECT_FALSE(detailView()->getParent()) << "no event to show";
+}
+
 // ---- the detail
 
 const std::string kPrizes =
@@ -599,6 +612,32 @@ TEST_F(ChallengeDialogsTest, TheHistoryShowsPeriodsPageByPageFromPageOne) {
     EXPECT_EQ(historyTable()->numberOfCells(), 1u);
 }
 
+TEST_F(ChallengeDialogsTest, AFailedHistoryPageKeepsTheRowsAndTheMoreRowLoadsItAgain) {
+    openSoloDetail();
+    openHistory(historyPage(10, 1, 3, 25));
+    const flow_test::FailedReply cases[] = {
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+        {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyGame("creditEventRankingHistory", c.reply);
+        const size_t before = gameRequests("creditEventRankingHistory").size();
+        const unsigned last = historyTable()->numberOfCells() - 1;
+        historyTable()->scrollCellToTop(last, false);
+        tap(worldCentre(historyTable()->cellAtIndex(last)));
+        ASSERT_TRUE(untilGameRequests("creditEventRankingHistory", before + 1));
+        step();
+        EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_EQ(historyTable()->numberOfCells(), 11u) << "the rows and the more row stay";
+        ce::removeMsg();
+    }
+    tapMore(historyPage(10, 2, 3, 25));
+    EXPECT_EQ(gameRequests("creditEventRankingHistory").back().field("pageNum"), "2");
+    EXPECT_EQ(historyTable()->numberOfCells(), 21u) << "page 2 appended";
+}
+
 TEST_F(ChallengeDialogsTest, APeriodShowsItsDatesAndFivePlaces) {
     openSoloDetail();
     openHistory(R"({"items":[)" + period(1766016000000LL, {"Ann", "Bo", "Cy"}) +
@@ -680,11 +719,13 @@ TEST_F(ChallengeDialogsTest, TheContributorsComeInNameOrderAndAFailureKeepsThem)
         const char* what;
         StandInReply reply;
         std::vector<std::string> rows;
+        const char* message;  // none after a success
     } cases[] = {
-        {"b 10 and a 25", StandInReply::ok(gameReply(0, R"({"b":10,"a":25})")), {"a 25", "b 10"}},
-        {"a refusal keeps the rows", StandInReply::ok(gameReply(8002)), {"a 25", "b 10"}},
-        {"a fault keeps the rows", StandInReply::withStatus(500), {"a 25", "b 10"}},
-        {"an empty reply", StandInReply::ok(gameReply(0, "{}")), {}},
+        {"b 10 and a 25", StandInReply::ok(gameReply(0, R"({"b":10,"a":25})")), {"a 25", "b 10"}, nullptr},
+        {"a refusal keeps the rows", StandInReply::ok(gameReply(8002)), {"a 25", "b 10"}, "8002\nFailed"},
+        {"a failed answer keeps the rows", StandInReply::withStatus(500), {"a 25", "b 10"}, "No connection"},
+        {"a dropped connection keeps the rows", StandInReply::dropped(), {"a 25", "b 10"}, "No connection"},
+        {"an empty reply", StandInReply::ok(gameReply(0, "{}")), {}, nullptr},
     };
     size_t sent = 0;
     for (const auto& c : cases) {
@@ -695,8 +736,12 @@ TEST_F(ChallengeDialogsTest, TheContributorsComeInNameOrderAndAFailureKeepsThem)
         step();
         EXPECT_EQ(gameRequests("creditEventContributors").back().field("eventId"), "1");
         EXPECT_EQ(shown(), c.rows);
+        EXPECT_EQ(resultMessage() != nullptr, c.message != nullptr);
+        if (c.message) EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
         closeDialog(viewOf(contributors), false);
         ce::removeMsg();
+        if (resultMessage()) resultMessage()->removeFromParent();
         while (alert()) ce::removeAlert();
         step();
     }

@@ -308,11 +308,7 @@ TEST_F(DiceScreenTest, ARowWhoseGameIsMissingOrLacksItsFirstRoundShowsNoGameAndS
 }
 
 TEST_F(DiceScreenTest, ARefusedOrFailedDashboardShowsItsFailure) {
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "No dashboard"},
         {"no dashboard", StandInReply::ok(gameReply(0)), "No dashboard"},
         {"a transport fault", StandInReply::withStatus(500), "Connection lost"},
@@ -371,7 +367,7 @@ TEST_F(DiceScreenTest, TheStartChecksTheCostCurrencysAmountAndTheVipLevelOfAutoD
             EXPECT_EQ(gameRequests("startDiceGame").back().field("diceGameId"),
                       std::to_string(c.row == 4 ? 4 : c.row + 1));
             EXPECT_EQ(table()->getAutoDice(), c.row == 4);
-            table()->onCloseView();
+            tapButton(table()->getView()->getReturnButton());
         }
         TMView::getInstance()->dismiss();
         step();
@@ -394,7 +390,7 @@ TEST_F(DiceScreenTest, MoneyPricesAreCheckedOnTheDetailAndAgainOnTheTable) {
             ASSERT_TRUE(tableOpen());
             ASSERT_TRUE(untilGameRequests("startDiceGame", before + 1));
             step();
-            table()->onCloseView();
+            tapButton(table()->getView()->getReturnButton());
         }
         TMView::getInstance()->dismiss();
         step();
@@ -548,7 +544,7 @@ TEST_F(DiceRoundsTest, ALossInRoundOneCreditsItsCurrencyAndEndsTheGame) {
         advance(DiceGameController::kOutcomeSeconds);
         EXPECT_TRUE(table()->canClose());
         EXPECT_EQ(result(), "<html><font size='16'>Game over</font></html>");
-        table()->onCloseView();
+        tapButton(table()->getView()->getReturnButton());
         TMView::getInstance()->dismiss();
         step();
     }
@@ -563,18 +559,14 @@ TEST_F(DiceRoundsTest, TenIsSmallAndElevenIsBig) {
         bet(true, played(false, 1, 0, faces[0], faces[1], faces[2]));
         EXPECT_NE(result().find(text), std::string::npos) << result();
         advance(DiceGameController::kRevealSeconds + DiceGameController::kOutcomeSeconds);
-        table()->onCloseView();
+        tapButton(table()->getView()->getReturnButton());
         TMView::getInstance()->dismiss();
         step();
     }
 }
 
 TEST_F(DiceRoundsTest, AFailedPlayEndsClosable) {
-    const struct {
-        const char* what;
-        StandInReply reply;
-        const char* message;
-    } cases[] = {
+    const flow_test::FailedReply cases[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
         {"no result", StandInReply::ok(gameReply(0)), "Start failed"},
         {"a transport fault", StandInReply::withStatus(500), "Connection lost"},
@@ -655,7 +647,7 @@ TEST_F(DiceRoundsTest, AutoDicePlaysFiveGamesOrStopsAtTheFirstItCannotPay) {
         EXPECT_EQ(actor()->getMoney(), money - 100 * static_cast<long long>(games));
         EXPECT_EQ(result(), "<html><font size='16'>Game over</font></html>");
         EXPECT_EQ(detail()->getDGameConfig()->getCount(), static_cast<int>(games));
-        table()->onCloseView();
+        tapButton(table()->getView()->getReturnButton());
         TMView::getInstance()->dismiss();
         step();
     }
@@ -668,6 +660,11 @@ using picture_test::picture;
 
 class DicePictureTest : public picture_test::Drawing<DiceRoundsTest> {
 protected:
+    // Each face and each cup of its own colour, so that a sample tells them apart.
+    static constexpr Rgba kClosedCup = Rgba(120, 60, 30, 255);
+    static constexpr Rgba kOpenCup = Rgba(40, 120, 170, 255);
+    static Rgba face(int n) { return Rgba(240, static_cast<uint8_t>(20 + 40 * n), static_cast<uint8_t>(250 - 40 * n), 255); }
+
     // The frame is twice the design size.
     static Rgba at(const testing_support::PngPixels& pixels, const engine::Point& design) {
         return picture_test::at(pixels, design * 2);
@@ -694,8 +691,8 @@ protected:
             frame(icon, picture(14, 14, icons[i++], Rgba(0, 0, 0, 255), 1));
         }
         frame("diceGameBG.jpg", picture(480, 320, Rgba(20, 60, 40, 255), Rgba(60, 30, 20, 255), 6));
-        frame("diceGame.bundle/close_shaizhong.png", picture(70, 80, Rgba(120, 60, 30, 255), Rgba(60, 30, 10, 255), 3));
-        frame("diceGame.bundle/open_shaizhong.png", picture(90, 40, Rgba(120, 60, 30, 255), Rgba(60, 30, 10, 255), 3));
+        frame("diceGame.bundle/close_shaizhong.png", picture(70, 80, kClosedCup, Rgba(60, 30, 10, 255), 3));
+        frame("diceGame.bundle/open_shaizhong.png", picture(90, 40, kOpenCup, Rgba(60, 30, 10, 255), 3));
         for (int n = 1; n <= 3; ++n) {
             frame("diceGame.bundle/zq_sz_0" + std::to_string(n) + ".png",
                   picture(70, 80, Rgba(100 + 40 * n, 60, 30, 255), Rgba(60, 30, 10, 255), 3));
@@ -705,7 +702,7 @@ protected:
         frame("diceGame.bundle/zq_byjs_xz.png", picture(90, 28, Rgba(70, 50, 30, 255), Rgba(140, 110, 60, 255), 2));
         for (int n = 1; n <= 6; ++n) {
             frame("diceGame.bundle/shaizi_" + std::to_string(n) + ".png",
-                  picture(18, 18, Rgba(240, 240, 240, 255), Rgba(200, 30, 30, 255), n));
+                  picture(18, 18, face(n), Rgba(200, 30, 30, 255), 2));
         }
         runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
     }
@@ -724,18 +721,32 @@ TEST_F(DicePictureTest, ThePageShowsTheRowsThePurseAndTheChosenGame) {
     EXPECT_EQ(at(page, row + engine::Point(-60, 0)), Rgba(110, 90, 40, 255));
     tapRow(4);
     stepFrames(2);
-    shot("dice_auto.png");
+    const testing_support::PngPixels automatic = shot("dice_auto.png");
+    const engine::Point autoRow = testing_support::worldCentre(options()->getView()->getTableView()->cellAtIndex(4));
+    EXPECT_EQ(at(automatic, autoRow + engine::Point(-60, 0)), Rgba(110, 90, 40, 255)) << "the auto-dice row lit";
+    EXPECT_EQ(at(automatic, row + engine::Point(-60, 0)), Rgba(60, 52, 44, 255)) << "the gold row no longer";
 }
 
 TEST_F(DicePictureTest, TheTableShowsTheRoundsTheCupAndTheThrow) {
     startGame();
     advance(DiceGameController::kShakeSeconds);
-    shot("dice_bet.png");
+    DiceGameView* view = table()->getView();
+    engine::Sprite* const dice[] = {view->getSe1Sprite(), view->getSe2Sprite(), view->getSe3Sprite()};
+    const engine::Point cup = testing_support::worldCentre(view->getDiceSprite());
+    // Waiting for the bet: the closed cup, no dice.
+    const testing_support::PngPixels waiting = shot("dice_bet.png");
+    EXPECT_EQ(at(waiting, cup), kClosedCup);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_NE(at(waiting, testing_support::worldCentre(dice[0])), face(n)) << "no die shows";
+    }
+    // Thrown 6, 5 and 4: each die shows its own face, on the open cup.
     bet(true, played(true, 5, 10, 6, 5, 4));
     const testing_support::PngPixels drawn = shot("dice_table.png");
-    DiceGameView* view = table()->getView();
-    const engine::Point die = testing_support::worldCentre(view->getSe1Sprite());
-    EXPECT_EQ(at(drawn, die), Rgba(240, 240, 240, 255)) << "the dice lie on the open cup";
+    const int thrown[] = {6, 5, 4};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(at(drawn, testing_support::worldCentre(dice[i])), face(thrown[i])) << "die " << i + 1;
+    }
+    EXPECT_EQ(at(drawn, cup + engine::Point(30, 0)), kOpenCup) << "the open cup beside the dice";
     const engine::Point marker = testing_support::worldCentre(view->getOneBtn());
     EXPECT_EQ(at(drawn, marker + engine::Point(-40, 0)), Rgba(150, 110, 40, 255))
         << "round 1 marked";

@@ -21,6 +21,7 @@
 #include "services/GameService.h"
 #include "services/MessageManager.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 #include "support/StandInServer.h"
 
 namespace flow_test {
@@ -36,6 +37,13 @@ constexpr int kMaxFrames = 20000;
 inline std::string gameReply(int status, const std::string& result = "null") {
     return R"({"name":"x","status":)" + std::to_string(status) + R"(,"resultData":)" + result + "}";
 }
+
+// A reply a screen must take as failed, and the failure message it then shows.
+struct FailedReply {
+    const char* what;
+    StandInReply reply;
+    const char* message;
+};
 
 class FlowFixture : public screen_test::ScreenFixture {
 protected:
@@ -104,6 +112,14 @@ protected:
             [&] { return gameRequests(cmd).size() >= count && GameService::getInstance()->getParkedCount() == 0; },
             kMaxFrames);
     }
+
+    // Steps until every reply of the game service was handled.
+    static bool untilAnswered() {
+        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
+                                                    kMaxFrames);
+    }
+    // Whether the loading message still covers the scene: a wait not ended.
+    bool loadingShown() const { return runningScene()->getChildByTag(ce::kLoadingTag) != nullptr; }
 
     // A session token, as the initial call gives it.
     void openSession() {

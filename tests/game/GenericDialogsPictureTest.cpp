@@ -15,6 +15,7 @@
 #include "ces/CEScrollView/CESelTableView.h"
 #include "ces/CEButton/CEButton.h"
 #include "engine/base/Array.h"
+#include "game/view/control/GridTileItem.h"
 #include "platform/EngineUtil.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -128,6 +129,17 @@ TEST_F(GenericDialogsPictureTest, TheAwardDialogsLinesAndGrid) {
     const PngPixels pixels = shot("dialog_award.png");
     const engine::Rect box = award->getView()->boundingBox();
     EXPECT_EQ(at(pixels, Point(box.origin.x + 210, box.origin.y + 40)), kFrame) << "the scroll frame";
+    // The two articles fill the first tiles of the grid, the tiles after them are empty.
+    const auto tiles = testing_support::findAllByClass<GridTileItem>(award->getView());
+    ASSERT_GE(tiles.size(), 4u);
+    // The border at the right edge: an article's, or the empty cell's.
+    auto edge = [&pixels](GridTileItem* tile) {
+        const engine::Rect cell = EngineUtil::getNodeWorldRect(tile);
+        return at(pixels, Point(cell.getMaxX() - 1, cell.getMidY()));
+    };
+    EXPECT_NE(edge(tiles[0]), edge(tiles[2]));
+    EXPECT_NE(edge(tiles[1]), edge(tiles[2]));
+    EXPECT_EQ(edge(tiles[2]), edge(tiles[3]));
 }
 
 TEST_F(GenericDialogsPictureTest, TheSelectDialogsRows) {
@@ -146,6 +158,15 @@ TEST_F(GenericDialogsPictureTest, TheSelectDialogsRows) {
     const PngPixels pixels = shot("dialog_selects.png");
     const engine::Rect left = single->getView()->boundingBox();
     EXPECT_EQ(at(pixels, Point(left.origin.x + 105, left.origin.y + 18)), kButton) << "the sure button";
+    // A touched row is drawn apart from the rows beside it, near its left edge.
+    auto rowEdge = [&pixels](auto* view, unsigned row) {
+        const engine::Rect cell = EngineUtil::getNodeWorldRect(view->getSelTableView()->cellAtIndex(row));
+        return at(pixels, Point(cell.origin.x + 3, cell.getMidY()));
+    };
+    EXPECT_NE(rowEdge(single->getView(), 1), rowEdge(single->getView(), 0)) << "the single choice";
+    EXPECT_EQ(rowEdge(single->getView(), 0), rowEdge(single->getView(), 2));
+    EXPECT_NE(rowEdge(multi->getView(), 0), rowEdge(multi->getView(), 1)) << "the first of two choices";
+    EXPECT_EQ(rowEdge(multi->getView(), 0), rowEdge(multi->getView(), 2)) << "the second of two choices";
 }
 
 TEST_F(GenericDialogsPictureTest, TheCountryChoice) {

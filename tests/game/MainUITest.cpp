@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Models/model/ActorLevel.h"
 #include "Models/model/EventNoticeVO.h"
+#include "Models/model/FightGroupVO.h"
+#include "Models/model/ActorBean.h"
+#include "Models/model/LeadingActorVO.h"
 #include "Models/model/GameServiceVO.h"
 #include "Models/model/InvitationMessage.h"
 #include "Models/model/MapInfoVO.h"
@@ -19,6 +25,7 @@
 #include "ces/CEButton/CEButton.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CELayouter/CELayouter.h"
+#include "ces/CEProgress/CEProgress.h"
 #include "ces/CEPrompt/CEOptionPrompt.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Values.h"
@@ -26,6 +33,7 @@
 #include "engine/scene/Scene.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/TaskInfoObj.h"
+#include "game/controller/MeditationController.h"
 #include "game/controller/TimeTaskController.h"
 #include "game/util/ViewManager.h"
 #include "game/util/ViewManagerScreenClasses.h"
@@ -51,7 +59,7 @@ class MainUITest : public screen_test::ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        for (const char* frame : {"icon_m_bg_normal.png", "icon_m_tj.png", "m_header_bg.png"}) {
+        for (const char* frame : {"icon_m_bg_normal.png", "icon_m_tj.png", "m_header_bg.png", "progress_fg_006.png"}) {
             testing_support::addFrame(frame, 40, 40);
         }
         for (const char* frame : {"icon_remind_mail.png", "icon_remind_bell.png", "icon_remind_info.png"}) {
@@ -207,9 +215,9 @@ TEST_F(MainUITest, TheActivityButtonFollowsTheNoticeThenTheRealmThenTheLevel) {
     };
     const std::vector<Case> cases = {
         {"a notice at 0", 0, 1, 20, [=] { return viewOf(screens->cachedTimeTaskController()); }, 1002, 9},
-        {"a notice at -1, realm 2", -1, 2, 19, [=] { return viewOf(screens->cachedDailyTaskController()); }, 0, 0},
-        {"realm 1, level 19", -1, 1, 19, [=] { return viewOf(screens->cachedInstanceController()); }, 0, 0},
-        {"realm 1, level 20", -2, 1, 20, [=] { return viewOf(screens->cachedTimeTaskController()); }, 0, 0},
+        {"a notice at -1, realm 2", -1, 2, 19, [=] { return viewOf(screens->cachedDailyTaskController()); }, 1001, 0},
+        {"realm 1, level 19", -1, 1, 19, [=] { return viewOf(screens->cachedInstanceController()); }, 1003, 0},
+        {"realm 1, level 20", -2, 1, 20, [=] { return viewOf(screens->cachedTimeTaskController()); }, 1002, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -222,7 +230,7 @@ TEST_F(MainUITest, TheActivityButtonFollowsTheNoticeThenTheRealmThenTheLevel) {
         ASSERT_NE(top(), nullptr);
         EXPECT_EQ(top()->getTabbar()->getState(), kTabbarMainActivity);
         EXPECT_EQ(top()->currentLeftView(), c.left());
-        if (c.tab) EXPECT_EQ(top()->getTabbar()->getControl()->getSelectTag(), c.tab);
+        EXPECT_EQ(top()->getTabbar()->getControl()->getSelectTag(), c.tab) << "the tab of the page shown";
         TimeTaskController* timed = screens->cachedTimeTaskController();
         EXPECT_EQ(timed ? timed->getInitSelecteEventId() : 0, c.eventId);
         TMView::getInstance()->dismiss();
@@ -332,6 +340,143 @@ TEST_F(MainUITest, TheMenuRebuildsItsRowOnlyForANewListAndSkipsTypesWithoutAButt
     EXPECT_EQ(menu->getMainUIBtnByTag(0)->getPosition(), Point(-3 * gap, 0));
     EXPECT_TRUE(menu->getMainUIBtnByTag(0)->isVisible());
     EXPECT_FLOAT_EQ(menu->getCenterBtn()->getRotation(), -180);
+}
+
+// The horizontal row holds the meditation entry from realm 3 below level 60; the
+// column holds auto-fight on the map types 3, 5 and 6.
+TEST_F(MainUITest, TheMenuRowsFollowTheRealmTheLevelAndTheMapType) {
+    struct Case {
+        int realm;
+        int level;
+        int mapType;  // 0: no map described
+        std::vector<int> row;
+        std::vector<int> column;
+    };
+    const Case cases[] = {
+        {3, 59, 0, {6, 0, 3, 2}, {7, 5}},  {3, 60, 0, {6, 0, 2}, {7, 5}},     {2, 59, 0, {6, 0, 2}, {7, 5}},
+        {4, 1, 3, {6, 0, 3, 2}, {7, 4, 5}}, {3, 59, 5, {6, 0, 3, 2}, {7, 4, 5}}, {3, 59, 6, {6, 0, 3, 2}, {7, 4, 5}},
+        {3, 59, 2, {6, 0, 3, 2}, {7, 5}},  {3, 59, 4, {6, 0, 3, 2}, {7, 5}},
+    };
+    MainMenu* menu = view()->getMainMenu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("realm " + std::to_string(c.realm) + ", level " + std::to_string(c.level) + ", map type " +
+                     std::to_string(c.mapType));
+        setLeadingActor(c.realm, c.level);
+        if (c.mapType) {
+            onMap(c.mapType);
+        } else {
+            ZQPublicCtrl::getInstance()->setMapInfo(nullptr);
+        }
+        main->refreshView();
+        EXPECT_EQ(menu->getHorTypes(), c.row);
+        EXPECT_EQ(menu->getVerTypes(), c.column);
+        for (int type : {3, 4}) {
+            const bool listed = std::count(c.row.begin(), c.row.end(), type) + std::count(c.column.begin(), c.column.end(), type) > 0;
+            EXPECT_EQ(menu->getMainUIBtnByTag(type) != nullptr, listed) << "the button of " << type;
+        }
+    }
+}
+
+// The header writes an amount only when it is new and not negative; money and gold
+// show in ten-thousands or hundred-millions above 99999, all 64 bits of them.
+TEST_F(MainUITest, TheHeaderWritesOnlyNewAmountsThatAreNotNegative) {
+    LeadingActorVO* actor = holdActor(R"({"id": 7, "realm": {"id": 2}, "level": {"level": 30, "exp": 100}, "novice": 0,
+                                          "money": 0, "gold": 123456789012345678, "token": 99999, "exp": 40})");
+    view()->updateHeadMainUI();
+    EXPECT_EQ(view()->getMoneyLabel()->getString(), "0") << "0 leaves the first text";
+    EXPECT_EQ(view()->getGoldLabel()->getString(), "1234567890" + LOC_TEXT("U_MYUTILITIES_001"));
+    EXPECT_EQ(view()->getTokenLabel()->getString(), "99999");
+    EXPECT_FLOAT_EQ(view()->getExpBar()->getProgressValue(), 40);
+    EXPECT_FLOAT_EQ(view()->getExpBar()->getMaxValue(), 100);
+    actor->setMoney(120000);
+    view()->updateHeadMainUI();
+    EXPECT_EQ(view()->getMoneyLabel()->getString(), "12" + LOC_TEXT("U_MYUTILITIES_002"));
+
+    // Unchanged amounts write nothing: what stands on the labels and the bar stays.
+    for (ce::CELabelTTFStroke* label : {view()->getMoneyLabel(), view()->getGoldLabel(), view()->getTokenLabel()}) {
+        label->setString("kept");
+    }
+    view()->getExpBar()->setProgressWithValue(1, 2);
+    view()->updateHeadMainUI();
+    struct Field {
+        const char* what;
+        std::function<void()> change;
+        ce::CELabelTTFStroke* label;  // none: the experience bar
+    };
+    const Field fields[] = {
+        {"unchanged", [] {}, nullptr},
+        {"money below 0", [actor] { actor->setMoney(-1); }, view()->getMoneyLabel()},
+        {"gold below 0", [actor] { actor->setGold(-1); }, view()->getGoldLabel()},
+        {"token below 0", [actor] { actor->setToken(-1); }, view()->getTokenLabel()},
+        {"experience below 0", [actor] { actor->setExp(-1); }, nullptr},
+        {"a maximum below 0 beside new experience", [actor] {
+             actor->setExp(41);
+             actor->getLevel()->setExp(-1);
+         }, nullptr},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        f.change();
+        view()->updateHeadMainUI();
+        for (ce::CELabelTTFStroke* label : {view()->getMoneyLabel(), view()->getGoldLabel(), view()->getTokenLabel()}) {
+            EXPECT_EQ(label->getString(), "kept");
+        }
+        EXPECT_FLOAT_EQ(view()->getExpBar()->getProgressValue(), 1);
+        EXPECT_FLOAT_EQ(view()->getExpBar()->getMaxValue(), 2);
+    }
+    // A new amount is written again.
+    actor->setToken(7);
+    view()->updateHeadMainUI();
+    EXPECT_EQ(view()->getTokenLabel()->getString(), "7");
+}
+
+// The meditation entry opens the grounds only on a meditation map; auto-fight is the
+// leader's; the refill asks the server.
+TEST_F(MainUITest, TheMeditationAutoFightAndRefillEntries) {
+    holdActor(R"({"id": 7, "realm": {"id": 3}, "level": {"level": 30}, "novice": 0})");
+    onMap(1);
+    main->refreshView();
+    tapMenuButton(kMainMenuMeditation);
+    EXPECT_EQ(top(), nullptr);
+    EXPECT_TRUE(infoShows("VC_MAINUI_001"));
+    runningScene()->removeChildByTag(ce::kResultMsgTag);
+
+    onMap(2);
+    tapMenuButton(kMainMenuMeditation);
+    ASSERT_NE(top(), nullptr);
+    EXPECT_EQ(top()->getTabbar()->getState(), kTabbarMeditation);
+    EXPECT_EQ(top()->currentCenterView() ? top()->currentCenterView() : top()->currentLeftView(),
+              viewOf(ViewManager::getInstance()->cachedMeditationController()));
+    TMView::getInstance()->dismiss();
+    stepFrames(20);
+    ASSERT_TRUE(testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
+                                                     5000));
+    ce::removeMsg();
+    runningScene()->removeChildByTag(ce::kResultMsgTag);
+
+    // In a group another member leads: said so, no auto-play.
+    onMap(3);
+    main->refreshView();
+    GameData::getInstance()->setFightGroup(
+        record<FightGroupVO>(R"({"id": 40, "leader": {"id": 40}, "members": [{"id": 40}, {"id": 7}]})"));
+    tapMenuButton(kMainMenuAutoFight);
+    EXPECT_TRUE(infoShows("VC_MAINUI_019"));
+    EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "");
+    runningScene()->removeChildByTag(ce::kResultMsgTag);
+    // The group's leader fights.
+    GameData::getInstance()->getFightGroup()->getLeader()->setId(7);
+    tapMenuButton(kMainMenuAutoFight);
+    EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "fight");
+    ZQAI::getAI()->ai_doStartByCode("");
+    GameData::getInstance()->setFightGroup(nullptr);
+
+    // Without servers the refill's request ends in the network error, which says it went out.
+    runningScene()->removeChildByTag(ce::kResultMsgTag);
+    tapMenuButton(kMainMenuRefill);
+    ASSERT_TRUE(testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
+                                                     5000));
+    EXPECT_TRUE(infoShows("U_GAME_001"));
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
 }
 
 // ---- the tick
@@ -483,18 +628,22 @@ TEST_F(MainUITest, ThePanelListsOpenOffersOnlyAndARefusedReplyKeepsTheRowsItHad)
     };
     const std::string own = R"([{"id":1,"status":1,"task":{"id":11,"name":"three","type":3}},)"
                             R"({"id":2,"status":3,"task":{"id":12,"name":"four","type":4}},)"
-                            R"({"id":3,"status":1,"task":{"id":13,"name":"one","type":1}}])";
+                            R"({"id":3,"status":1,"task":{"id":13,"name":"one","type":1}},)"
+                            R"({"id":4,"status":1,"task":{"id":14,"name":"six","type":6}},)"
+                            R"({"id":5,"status":2,"task":{"id":15,"name":"five","type":5}},)"
+                            R"({"id":6,"status":1,"task":{"id":16,"name":"seven","type":7}}])";
     const std::string offers = R"([{"acceptableTasks":[{"id":21,"status":1,"task":{"id":21,"name":"offered 1","type":3}},)"
                                R"({"id":22,"status":2,"task":{"id":22,"name":"offered 2","type":5}},)"
                                R"({"id":23,"status":3,"task":{"id":23,"name":"offered 3","type":6}}]}])";
     main->getTaskItem()->removeAllObjects();
     main->getTaskListResult(reply(0, own, false));
     main->getAcceptableTasksResult(reply(0, offers, true));
-    const std::vector<std::string> listed{"four", "offered 2", "three"};
-    EXPECT_EQ(names(), listed) << "type 1 and the offers of status 1 and 3 are not listed";
+    // Type 4, the open offer, type 5, type 6, type 3.
+    const std::vector<std::string> listed{"four", "offered 2", "five", "six", "three"};
+    EXPECT_EQ(names(), listed) << "types 1 and 7 and the offers of status 1 and 3 are not listed";
     EXPECT_EQ(main->getMyTask()->getId(), 2);
     EXPECT_EQ(main->getTask()->getId(), 22);
-    EXPECT_EQ(main->numberOfCellsInTableView(nullptr), 3u);
+    EXPECT_EQ(main->numberOfCellsInTableView(nullptr), 5u);
 
     // Both refused: each says so, and the rows come back as they were.
     for (const bool offer : {false, true}) {

@@ -183,6 +183,8 @@ struct ListCase {
     std::vector<std::string> rows;
     int promoted;
     const char* message;  // the failure message, or none
+    bool listLost = false;        // the board meets a transport fault
+    bool promotionsLost = false;  // the promotions do
 };
 
 TEST_F(PaymentScreenTest, ShowsTheFirstGatewayWithOptionsByMoneyThePromotedCopiesFirst) {
@@ -201,11 +203,20 @@ TEST_F(PaymentScreenTest, ShowsTheFirstGatewayWithOptionsByMoneyThePromotedCopie
          {"L75#8", "L75#9", "L200#7", "S6", "S75", "S200"}, 3, nullptr},
         {"a promotion refused by the game server", board(R"({"alipayMobile": )" + kAlipay + "}"), "",
          {"S6", "S75", "S200"}, 0, nullptr},
+        {"the board lost", "", "[]", {}, 0, "No connection", true},
+        {"the promotions lost: an empty list", board(R"({"alipayMobile": )" + kAlipay + "}"), "", {}, 0,
+         "No connection", false, true},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);
-        replyBoard(c.boardReply);
-        if (c.promotions.empty()) {
+        if (c.listLost) {
+            server_.reply(kListPath, StandInReply::dropped());
+        } else {
+            replyBoard(c.boardReply);
+        }
+        if (c.promotionsLost) {
+            replyGame("topupOptionPromotion", StandInReply::dropped());
+        } else if (c.promotions.empty()) {
             replyGame("topupOptionPromotion", StandInReply::ok(gameReply(8002)));
         } else {
             replyPromotions(c.promotions);
@@ -539,8 +550,9 @@ TEST_F(PaymentScreenTest, AnOrderHandedOverTwiceIsConfirmedOnceUnderItsOwnOverla
 
 struct GoldCase {
     const char* what;
-    std::string result;
+    std::string result;  // "": refused
     int64_t gold;
+    bool lost = false;   // the request meets a transport fault
 };
 
 TEST_F(PaymentScreenTest, TheGoldIsReadSixSecondsAfterLeaving) {
@@ -552,10 +564,12 @@ TEST_F(PaymentScreenTest, TheGoldIsReadSixSecondsAfterLeaving) {
         {"negative", R"("-5")", 77},
         {"not a number", R"("lots")", 77},
         {"refused", "", 77},
+        {"lost: nothing shown", "", 77, true},
     };
     for (const GoldCase& c : cases) {
         SCOPED_TRACE(c.what);
-        replyGame("syncGold", StandInReply::ok(c.result.empty() ? gameReply(8002) : gameReply(0, c.result)));
+        replyGame("syncGold", c.lost ? StandInReply::withStatus(500)
+                                     : StandInReply::ok(c.result.empty() ? gameReply(8002) : gameReply(0, c.result)));
         openScreen();
         const size_t syncs = gameRequests("syncGold").size();
         leaveScreen();
@@ -565,6 +579,7 @@ TEST_F(PaymentScreenTest, TheGoldIsReadSixSecondsAfterLeaving) {
         EXPECT_EQ(gameRequests("syncGold").size(), syncs) << "not before 6 s";
         ASSERT_TRUE(untilGameRequests("syncGold", syncs + 1));
         EXPECT_EQ(gold(), c.gold);
+        if (c.lost) EXPECT_EQ(resultMessage(), nullptr) << "a lost sync says nothing";
         stepFrames(7 * kFramesPerSecond);
         EXPECT_EQ(gameRequests("syncGold").size(), syncs + 1) << "once";
     }

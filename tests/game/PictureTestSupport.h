@@ -5,9 +5,14 @@
 // With ZELK_SCREENSHOT_DIR set, each shot is also copied there to be looked at.
 // `Drawing<Fixture>` turns drawing on for a fixture and gives it `frame` and `shot`.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include "engine/scene/GlView.h"
+#include "engine/scene/Node.h"
 
 #include "engine/render/Renderer.h"
 #include "engine/sprite/SpriteFrame.h"
@@ -59,6 +64,47 @@ inline PngPixels savedFrame(const std::string& folder, const std::string& name) 
 // The pixel under a design point.
 inline engine::Rgba at(const PngPixels& pixels, const engine::Point& design) {
     return pixels.at(static_cast<int>(design.x), pixels.height - 1 - static_cast<int>(design.y));
+}
+
+// The pixel under a design point, the GL view giving the frame pixels of a point.
+inline engine::Rgba atDesign(const PngPixels& pixels, const engine::Point& design) {
+    return at(pixels, design * engine::GlView::getInstance()->getScaleX());
+}
+
+// A node's box in world space (design points), between its lower-left and
+// upper-right corners.
+inline engine::Rect worldBox(const engine::Node* node) {
+    const engine::Size& size = node->getContentSize();
+    const engine::Point low = node->convertToWorldSpace(engine::Point());
+    const engine::Point high = node->convertToWorldSpace(engine::Point(size.width, size.height));
+    return engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                        std::abs(high.y - low.y));
+}
+
+// How many pixels under the design rectangle are within `tolerance` of `colour` in
+// each of red, green and blue; `scale` frame pixels make a design point.
+inline int pixelsLike(const PngPixels& pixels, const engine::Rect& design, engine::Rgba colour, int tolerance = 8,
+                      float scale = 1) {
+    const int left = std::max(0, static_cast<int>(design.getMinX() * scale));
+    const int right = std::min(pixels.width, static_cast<int>(design.getMaxX() * scale));
+    const int bottom = std::max(0, static_cast<int>(design.getMinY() * scale));
+    const int top = std::min(pixels.height, static_cast<int>(design.getMaxY() * scale));
+    auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    int count = 0;
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const engine::Rgba p = pixels.at(x, pixels.height - 1 - y);
+            if (near(p.r, colour.r) && near(p.g, colour.g) && near(p.b, colour.b)) ++count;
+        }
+    }
+    return count;
+}
+
+// Whether the node's box on the frame holds at least `atLeast` pixels within 10 of
+// the colour in each channel: a label or a picture drawn in its colour. The GL
+// view gives the frame pixels of a design point.
+inline bool drawnIn(const PngPixels& frame, const engine::Node* node, engine::Rgba colour, int atLeast = 10) {
+    return pixelsLike(frame, worldBox(node), colour, 10, engine::GlView::getInstance()->getScaleX()) >= atLeast;
 }
 
 // An engine fixture that draws: drawing is on once its set-up ran, pictures become

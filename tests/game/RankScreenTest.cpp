@@ -71,7 +71,7 @@ protected:
     std::string languageFile() const override {
         return R"({"VC_RANKOPTION_001": "My place", "VC_RANKOPTION_002": "Level", "VC_RANKOPTION_003": "My arena place",)"
                R"("VC_RANKOPTION_004": "Credit", "VC_RANKOPTION_005": "Players", "VC_RANKOPTION_006": "Arena",)"
-               R"("U_GAME_OPERATE_FAIL": "Failed"})";
+               R"("U_GAME_OPERATE_FAIL": "Failed", "U_GAME_001": "No connection"})";
     }
 
     static RankController* rows() { return ViewManager::getInstance()->getRankController(); }
@@ -175,31 +175,75 @@ TEST_F(RankScreenTest, MoreAppendsInPlaceAndAnotherBoardReplacesEverything) {
     EXPECT_FALSE(rows()->getTouchedMoreCell());
 
     // Board 1: its page 1 replaces the rows and the headers; no profession column.
-    replyArena(board({credit(7, "Dorian", 1, 1320), credit(8, "Brina", 2, 980)}, 1, 1, 2, 4));
+    // Its rank column is the server's ranking (tied and with gaps), not the row.
+    replyArena(board({credit(7, "Dorian", 3, 1320), credit(8, "Brina", 3, 1320), credit(9, "Cato", 12, 980)}, 1,
+                     1, 3, 4));
     tapBoard(1);
     ASSERT_TRUE(untilGameRequests("arenaRankingList", 1));
     step();
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 Dorian 1320", "2 Brina 980"}));
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"3 Dorian 1320", "3 Brina 1320", "12 Cato 980"}));
     EXPECT_EQ(viewOf(rows())->getLastTL()->getString(), "Credit");
     EXPECT_EQ(viewOf(rows())->getInfoTL()->getString(), "My arena place 4");
 }
 
-TEST_F(RankScreenTest, ARefusedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
-    replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 2, 2, 1));
-    openPage();
-    replyGame("actorRankingList", StandInReply::ok(gameReply(8002)));
-    tapMore();
-    ASSERT_TRUE(untilGameRequests("actorRankingList", 2));
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]", "more"}));
-    EXPECT_FALSE(rows()->getTouchedMoreCell()) << "the next reply replaces";
+TEST_F(RankScreenTest, AFailedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
+    const flow_test::FailedReply cases[] = {
+        {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 2, 2, 1));
+        openPage();
+        const size_t sent = gameRequests("actorRankingList").size();
+        replyGame("actorRankingList", c.reply);
+        tapMore();
+        ASSERT_TRUE(untilGameRequests("actorRankingList", sent + 1));
+        ASSERT_TRUE(untilAnswered());
+        step();
+        EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 A 9 [Mage]", "more"}));
+        EXPECT_FALSE(rows()->getTouchedMoreCell()) << "the next reply replaces";
 
-    replyPlayers(board({player(5, "E", 3, "Mage")}, 1, 1, 1, 1));
-    tapBoard(0);
-    ASSERT_TRUE(untilGameRequests("actorRankingList", 3));
-    step();
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 E 3 [Mage]"}));
+        replyPlayers(board({player(5, "E", 3, "Mage")}, 1, 1, 1, 1));
+        tapBoard(0);
+        ASSERT_TRUE(untilGameRequests("actorRankingList", sent + 2));
+        step();
+        EXPECT_EQ(shownRows(), (std::vector<std::string>{"1 E 3 [Mage]"}));
+        TMView::getInstance()->dismiss();
+        step();
+    }
+}
+
+TEST_F(RankScreenTest, AFaultOfABoardsFirstPageKeepsWhatWasShown) {
+    const struct {
+        const char* what;
+        const char* command;
+        unsigned board;                  // touched after the player board came in; 0: the entry itself
+        std::vector<std::string> rows;   // shown after the fault
+    } cases[] = {
+        {"the player ranking on entry", "actorRankingList", 0, {}},
+        {"the arena ranking touched", "arenaRankingList", 1, {"1 A 9 [Mage]"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t sent = gameRequests(c.command).size();
+        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 1, 1, 1));
+        if (c.board == 0) replyGame(c.command, StandInReply::dropped());
+        openPage();
+        if (c.board == 1) {
+            replyGame(c.command, StandInReply::dropped());
+            tapBoard(1);
+        }
+        ASSERT_TRUE(untilGameRequests(c.command, sent + 1));
+        step();
+        EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_EQ(shownRows(), c.rows);
+        TMView::getInstance()->dismiss();
+        step();
+    }
 }
 
 // ---- the page drawn ----------------------------------------------------------------
@@ -233,6 +277,21 @@ TEST_F(RankPictureTest, TheBoardListAndTheRowsDrawSideBySide) {
     engine::TableViewCell* row = rowTable()->cellAtIndex(0);
     ASSERT_NE(row, nullptr) << "the first row is in sight";
     EXPECT_GT(testing_support::worldCentre(row).x, board.x + 150);
+    // The board's texts in their colours: the row's in pale blue, the third header in
+    // tan, the own ranking in gold; the other board not lit.
+    auto* firstRow = dynamic_cast<RankViewCell*>(row);
+    ASSERT_NE(firstRow, nullptr);
+    EXPECT_GT(picture_test::pixelsLike(shot, picture_test::worldBox(firstRow->getNameTL()), Rgba(180, 200, 230, 255)),
+              5);
+    EXPECT_GT(picture_test::pixelsLike(shot, picture_test::worldBox(viewOf(rows())->getLastTL()), Rgba(210, 180, 140, 255)),
+              5);
+    EXPECT_GT(picture_test::pixelsLike(shot, picture_test::worldBox(viewOf(rows())->getInfoTL()), Rgba(255, 215, 0, 255),
+                                       40),
+              3);
+    engine::TableViewCell* second = viewOf(boards())->getTableView()->cellAtIndex(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(picture_test::at(shot, testing_support::worldCentre(second) + engine::Point(-80, 0)),
+              Rgba(60, 52, 44, 255)) << "the arena board is not lit";
 }
 
 }  // namespace

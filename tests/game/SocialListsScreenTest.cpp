@@ -90,7 +90,9 @@ protected:
                R"("VC_GRADUATE_003": "Masters %d of %d", "VC_MASTER_001": "Apprentices %d of %d",)"
                R"("VC_MASTER_002": "Lv %d", "VC_APPRENTICE_001": "Lv %d", "V_GRADUATE_002": "Graduates stay friends.",)"
                R"("U_GAME_PT_MEL": "Warrior", "U_GAME_OPERATE_FAIL": "Failed", "U_ACTOROPTION_020": "Followed", "U_ACTOROPTION_023": "Unfollowed",)"
-               R"("U_ACTOROPTION_013": "Expelled", "U_ACTOROPTION_014": "Left"})";
+               R"("U_ACTOROPTION_013": "Expelled", "U_ACTOROPTION_014": "Left", "U_GAME_001": "No connection",)"
+               R"("V_FOLLOWERS_001": "Following", "V_FANS_001": "Fans", "V_MASTER_001": "Apprentices",)"
+               R"("V_GRADUATE_001": "Graduates", "V_APPRENTICE_001": "Masters"})";
     }
 
     // The player: id 7 of that level, realm 2, VIP limits 2 masters, 5
@@ -264,19 +266,30 @@ TEST_F(SocialListsScreenTest, MoreAppendsTheNextFansPageInPlaceAndAFailureAsksAg
     ASSERT_EQ(shownRows(fans).size(), 7u);
     EXPECT_EQ(shownRows(fans).back(), "more");
 
-    // A refused page keeps the rows, and "more" asks for the same page again.
-    replyGame("myFanses", StandInReply::ok(gameReply(8002)));
-    tapRow(fans, 6);
-    ASSERT_TRUE(untilGameRequests("myFanses", 2));
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_FALSE(fans->isLoadingMore());
-    EXPECT_EQ(shownRows(fans).size(), 7u);
+    // A refused or lost page keeps the rows, and "more" asks for the same page again.
+    const flow_test::FailedReply failures[] = {
+        {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+    };
+    size_t sent = 1;
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.what);
+        replyGame("myFanses", f.reply);
+        tapRow(fans, 6);
+        ASSERT_TRUE(untilGameRequests("myFanses", ++sent));
+        step();
+        EXPECT_TRUE(messageShows(f.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        EXPECT_FALSE(fans->isLoadingMore());
+        EXPECT_EQ(shownRows(fans).size(), 7u);
+        EXPECT_EQ(gameRequests("myFanses").back().field("pageNum"), "2");
+        resultMessage()->removeFromParent();
+    }
 
     replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage({buddy(40, "Last", 9, 2)}, 2, 2, 7))));
     tapRow(fans, 6);
     const float moreAt = testing_support::worldCentre(table->cellAtIndex(5)).y;
-    ASSERT_TRUE(untilGameRequests("myFanses", 3));
+    ASSERT_TRUE(untilGameRequests("myFanses", ++sent));
     step();
     EXPECT_EQ(gameRequests("myFanses").back().field("pageNum"), "2");
     EXPECT_EQ(gameRequests("myFanses").back().field("totalCount"), "7");
@@ -465,12 +478,81 @@ TEST_F(SocialListsScreenTest, DesertingAndExpellingRemoveThatRelation) {
     EXPECT_EQ(GameData::getInstance()->getInitialBean()->getActor()->getExploit(), 0);
 }
 
-TEST_F(SocialListsScreenTest, ARefusedMentorListStaysEmpty) {
-    replyGame("myMaster", StandInReply::ok(gameReply(8002)));
-    openMentorPage(20, "myMaster");
-    step();
-    EXPECT_TRUE(messageShows("8002\nFailed"));
-    EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
+TEST_F(SocialListsScreenTest, AFailedListStaysEmpty) {
+    const struct {
+        const char* what;
+        int level;
+        const char* command;
+        StandInReply reply;
+        const char* message;
+    } cases[] = {
+        {"the masters refused", 20, "myMaster", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"the masters lost", 20, "myMaster", StandInReply::dropped(), "No connection"},
+        {"the apprentices lost", 30, "myApprentices", StandInReply::dropped(), "No connection"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyGame(c.command, c.reply);
+        openMentorPage(c.level, c.command);
+        step();
+        EXPECT_TRUE(messageShows(c.message)) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown()) << "the wait ended";
+        if (c.level <= 29) {
+            EXPECT_TRUE(shownRows(screens()->getApprenticeController()).empty());
+        } else {
+            EXPECT_TRUE(shownRows(screens()->getMasterController()).empty());
+            EXPECT_TRUE(shownRows(screens()->getGraduateController()).empty());
+        }
+        resultMessage()->removeFromParent();
+        leave();
+    }
+    // The follows lost: the fans still come.
+    player(40);
+    replyGame("myFollows", StandInReply::dropped());
+    replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage({buddy(9, "Cy", 3, 2)}, 1, 1, 1))));
+    openFollowPage();
+    EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+    EXPECT_TRUE(shownRows(screens()->getFollowersController()).empty());
+    EXPECT_EQ(shownRows(screens()->getFansController()), (std::vector<std::string>{"Cy Lv 3 Warrior"}));
+}
+
+TEST_F(SocialListsScreenTest, ALostDesertionOrExpulsionKeepsTheRelation) {
+    const struct {
+        const char* what;
+        int level;
+        const char* list;
+        const char* command;
+        int option;
+    } cases[] = {
+        {"deserting the master", 20, "myMaster", "desertMaster", 1008},
+        {"expelling an apprentice", 30, "myApprentices", "expelApprentice", 1007},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyGame(c.list, StandInReply::ok(gameReply(0, bonds({bond(8, "Bo", 40, 1), bond(9, "Cy", 41, 1)}, {}))));
+        openMentorPage(c.level, c.list);
+        const auto rows = [&] {
+            return c.level <= 29 ? shownRows(screens()->getApprenticeController())
+                                 : shownRows(screens()->getMasterController());
+        };
+        const std::vector<std::string> before = rows();
+        ASSERT_EQ(before.size(), 2u);
+        if (c.level <= 29) {
+            tapRow(screens()->getApprenticeController(), 0);
+        } else {
+            tapRow(screens()->getMasterController(), 0);
+        }
+        replyGame(c.command, StandInReply::dropped());
+        choose(c.option);
+        ASSERT_TRUE(untilGameRequests(c.command, 1));
+        step();
+        EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
+        EXPECT_FALSE(loadingShown());
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(GameData::getInstance()->getInitialBean()->getActor()->getExploit(), 30);
+        resultMessage()->removeFromParent();
+        leave();
+    }
 }
 
 // A success that holds no list is the operation's failure, shown without its
@@ -510,15 +592,29 @@ protected:
         }
         runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
     }
-    // A shot of the page; copied into $SHOT_DIR when it is set, to be looked at.
-    void keep(const std::string& name) {
+    // A shot of the page (with ZELK_SCREENSHOT_DIR set, also written there).
+    testing_support::PngPixels keep(const std::string& name) {
         stepFrames(30);
-        const testing_support::PngPixels pixels = shot(name + ".png");
-        EXPECT_GT(pixels.width, 0);
-        if (const char* folder = std::getenv("SHOT_DIR")) {
-            std::ifstream from(writablePath() + "/" + name + ".png", std::ios::binary);
-            std::ofstream(std::string(folder) + "/" + name + ".png", std::ios::binary) << from.rdbuf();
-        }
+        return shot(name + ".png");
+    }
+    // Whether the page's title of that key is drawn in its tan, and its info line
+    // in gold.
+    template <class Controller>
+    void expectTitleAndInfo(const testing_support::PngPixels& pixels, Controller* screen, const char* title) {
+        engine::Node* found = testing_support::findByText(viewOf(screen), LOC_TEXT(title));
+        ASSERT_NE(found, nullptr) << title;
+        EXPECT_GT(picture_test::pixelsLike(pixels, picture_test::worldBox(found), Rgba(210, 180, 140, 255), 40), 3)
+            << title;
+        EXPECT_GT(picture_test::pixelsLike(pixels, picture_test::worldBox(viewOf(screen)->getInfoTL()),
+                                           Rgba(255, 215, 0, 255), 40),
+                  3)
+            << infoLine(screen);
+    }
+    // Whether the row's background lies under the row of that index.
+    template <class Controller>
+    static bool rowDrawn(const testing_support::PngPixels& pixels, Controller* screen, unsigned idx) {
+        engine::TableViewCell* cell = viewOf(screen)->getTableView()->cellAtIndex(idx);
+        return cell && picture_test::pixelsLike(pixels, picture_test::worldBox(cell), Rgba(60, 52, 44, 255), 0) > 100;
     }
 };
 
@@ -527,15 +623,28 @@ TEST_F(SocialListsPictureTest, TheFollowAndMentorPagesDraw) {
     replyGame("myFollows", StandInReply::ok(gameReply(0, "[" + buddy(8, "Bo", 12, 1) + "]")));
     replyGame("myFanses", StandInReply::ok(gameReply(0, fansPage({buddy(9, "Cy", 3, 2)}, 1, 2, 3))));
     openFollowPage();
-    keep("social_follow_page");
+    const testing_support::PngPixels follow = keep("social_follow_page");
+    // One follow and one fan with a more row: each list's row drawn, its title and count.
+    expectTitleAndInfo(follow, screens()->getFollowersController(), "V_FOLLOWERS_001");
+    expectTitleAndInfo(follow, screens()->getFansController(), "V_FANS_001");
+    EXPECT_TRUE(rowDrawn(follow, screens()->getFollowersController(), 0));
+    EXPECT_FALSE(rowDrawn(follow, screens()->getFollowersController(), 1)) << "one follow only";
+    EXPECT_TRUE(rowDrawn(follow, screens()->getFansController(), 0));
     leave();
     replyGame("myApprentices", StandInReply::ok(gameReply(0, bonds({bond(8, "Bo", 12, 1)}, {bond(11, "Ex", 35, 1)}))));
     openMentorPage(30, "myApprentices");
-    keep("social_master_page");
+    const testing_support::PngPixels master = keep("social_master_page");
+    expectTitleAndInfo(master, screens()->getMasterController(), "V_MASTER_001");
+    expectTitleAndInfo(master, screens()->getGraduateController(), "V_GRADUATE_001");
+    EXPECT_TRUE(rowDrawn(master, screens()->getMasterController(), 0));
+    EXPECT_TRUE(rowDrawn(master, screens()->getGraduateController(), 0));
     leave();
     replyGame("myMaster", StandInReply::ok(gameReply(0, bonds({bond(8, "Bo", 40, 1)}, {}))));
     openMentorPage(20, "myMaster");
-    keep("social_apprentice_page");
+    const testing_support::PngPixels apprentice = keep("social_apprentice_page");
+    expectTitleAndInfo(apprentice, screens()->getApprenticeController(), "V_APPRENTICE_001");
+    EXPECT_TRUE(rowDrawn(apprentice, screens()->getApprenticeController(), 0));
+    EXPECT_FALSE(rowDrawn(apprentice, screens()->getApprenticeController(), 1)) << "one master only";
 }
 
 }  // namespace

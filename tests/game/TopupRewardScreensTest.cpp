@@ -39,6 +39,7 @@
 #include "game/view/VIPViewCell.h"
 #include "game/view/control/DialogView.h"
 #include "game/view/control/GridTile.h"
+#include "game/view/control/GridTileItem.h"
 #include "game/view/control/MyTabbar.h"
 #include "game/view/control/RTLabel.h"
 #include "game/view/control/TMView.h"
@@ -123,10 +124,6 @@ protected:
             R"({"serverId": 1, "firstTopup": true, "vips": )" + std::string(kVips) + R"(, "actor": )" + actor + "}"));
     }
 
-    bool untilAnswered() {
-        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
-                                                    flow_test::kMaxFrames);
-    }
 
     std::unique_ptr<database_test::TestGameDatabase> database_;
 };
@@ -341,13 +338,14 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
          {"B:21,22,23"}, nullptr},
         {"used up: 8016", "A", -1, false, gameReply(8016), {"A:11"}, "Bonus used"},
         {"another refusal", "A", -1, false, gameReply(8002), {"A:11"}, "8002\nFailed"},
+        {"a transport fault", "A", -1, false, "", {"A:11"}, "Network"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const size_t pickFrom = gameRequests("pickReward").size();
         const size_t listFrom = gameRequests("actorRewards").size();
         replyRewards(list);
-        replyGame("pickReward", StandInReply::ok(c.pickReply));
+        replyGame("pickReward", c.pickReply.empty() ? StandInReply::withStatus(500) : StandInReply::ok(c.pickReply));
         openList();
         ASSERT_EQ(rows(), (std::vector<std::string>{"A:on:0", "B:on:3"}));
         // After a granted claim the list comes again: the claimed reward used up. Set
@@ -387,6 +385,14 @@ TEST_F(TopupBonusTest, AClaimGoesToTheTouchedRowAndReloadsTheList) {
     }
 }
 
+TEST_F(TopupBonusTest, ALostListShowsTheNetworkErrorAndNoRow) {
+    replyGame("actorRewards", StandInReply::dropped());
+    openList();
+    EXPECT_TRUE(messageShows("Network")) << testing_support::shownMessage();
+    EXPECT_FALSE(loadingShown()) << "the wait ended";
+    EXPECT_EQ(table()->numberOfCells(), 0u);
+}
+
 // ---- the first top-up dialog -----------------------------------------------------------
 
 class FirstTopupTest : public TopupRewardScreensTest {
@@ -421,7 +427,7 @@ TEST_F(FirstTopupTest, TheButtonClaimsWithRecordsAndOpensTheTopUpScreenWithout) 
         std::string rewards;  // the entries of the rewards reply
         int alertButton;      // -1: no alert expected
         std::string pickReply;
-        const char* title;  // the button's title afterwards
+        const char* title;  // the button's title afterwards ("": the untitled button as made)
         std::vector<std::string> picks;
         bool paymentOpened;
         bool flagAfter;
@@ -459,6 +465,11 @@ TEST_F(FirstTopupTest, TheButtonClaimsWithRecordsAndOpensTheTopUpScreenWithout) 
         EXPECT_EQ(first()->getActorReward() != nullptr, hasReward);
         engine::Array* grid = first()->getView()->getGridTile()->getData();
         EXPECT_EQ(grid ? grid->count() : 0u, hasReward ? (c.alertButton >= 0 ? 5u : 2u) : 0u);
+        if (hasReward) {
+            // Prizes of 1 and 2: the amount shows from 2 on.
+            EXPECT_EQ(first()->getView()->getGridTile()->getTile(0)->getLabel()->getString(), "");
+            EXPECT_EQ(first()->getView()->getGridTile()->getTile(1)->getLabel()->getString(), "2");
+        }
         tapButton();
         if (c.alertButton >= 0) {
             ASSERT_TRUE(alertShows("Claim?"));
@@ -467,7 +478,7 @@ TEST_F(FirstTopupTest, TheButtonClaimsWithRecordsAndOpensTheTopUpScreenWithout) 
         ASSERT_TRUE(untilAnswered());
         stepFrames(5);
         EXPECT_EQ(picks(gameRequests("pickReward"), pickFrom), c.picks);
-        if (*c.title) EXPECT_EQ(buttonTitle(), c.title);
+        EXPECT_EQ(buttonTitle(), c.title);
         EXPECT_EQ(button()->isEnabled(), std::string(c.title) != "Claimed");
         EXPECT_EQ(ViewManager::getInstance()->cachedPaymentController() &&
                       ViewManager::getInstance()->cachedPaymentController()->getView()->getParent(),
@@ -521,10 +532,6 @@ protected:
         runningScene()->addChild(engine::ColorLayer::create(Rgba(20, 24, 32, 255)));
     }
 
-    bool untilAnswered() {
-        return testing_support::runFramesUntilReply([] { return GameService::getInstance()->getParkedCount() == 0; },
-                                                    flow_test::kMaxFrames);
-    }
 };
 
 TEST_F(TopupRewardPicturesTest, BothVipPagesDrawInsideTheirFrames) {
@@ -536,8 +543,14 @@ TEST_F(TopupRewardPicturesTest, BothVipPagesDrawInsideTheirFrames) {
     tap(testing_support::worldCentre(own));
     step();
     const testing_support::PngPixels shot = this->shot("vip.png");
-    // The star of the player's own row is drawn where it stands.
+    // The star of the player's own row is drawn where it stands, and on no other row.
     EXPECT_EQ(at(shot, testing_support::worldCentre(own->getSymbolImg())), Rgba(255, 215, 0, 255));
+    auto* other = dynamic_cast<VIPViewCell*>(vip->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(at(shot, testing_support::worldCentre(other) +
+                           (testing_support::worldCentre(own->getSymbolImg()) - testing_support::worldCentre(own))),
+              Rgba(255, 215, 0, 255))
+        << "the other level's row has no star";
 }
 
 TEST_F(TopupRewardPicturesTest, TheBonusListDrawsItsRowsWithButtonsAndGrids) {
@@ -553,8 +566,14 @@ TEST_F(TopupRewardPicturesTest, TheBonusListDrawsItsRowsWithButtonsAndGrids) {
         ViewManager::getInstance()->getTopupBonusController()->getView()->getTableView()->cellAtIndex(0));
     ASSERT_NE(cell, nullptr);
     const testing_support::PngPixels shot = this->shot("topup_bonus.png");
+    // A reward with records has its draw button enabled, one without it greyed.
     EXPECT_EQ(at(shot, testing_support::worldCentre(cell->getDrawBtn()->getItem()) + engine::Point(-20, 0)),
               Rgba(30, 110, 60, 255));
+    auto* spent = dynamic_cast<TopupBonusViewCell*>(
+        ViewManager::getInstance()->getTopupBonusController()->getView()->getTableView()->cellAtIndex(1));
+    ASSERT_NE(spent, nullptr);
+    EXPECT_EQ(at(shot, testing_support::worldCentre(spent->getDrawBtn()->getItem()) + engine::Point(-20, 0)),
+              Rgba(90, 90, 90, 255));
 }
 
 TEST_F(TopupRewardPicturesTest, TheFirstTopupDialogDrawsItsPictureGridAndButton) {

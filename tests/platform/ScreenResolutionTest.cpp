@@ -37,6 +37,13 @@ protected:
     }
 
     std::string folder(const std::string& name) const { return resourceRoot() + "/" + name + "/"; }
+
+    // Each side is tested on its own: two negative sides make a positive area.
+    static std::vector<Size> framesWithoutArea() {
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        return {{960, 0}, {0, 0}, {0, 640}, {-960, 640}, {960, -640}, {-960, -640}, {nan, 640}, {inf, 640}};
+    }
 };
 
 TEST_F(ScreenResolution, DesignSizeOfEveryFrameInTheTable) {
@@ -83,10 +90,7 @@ TEST_F(ScreenResolution, OnlyAFrameWithoutPositiveHeightIsSd) {
 
 TEST_F(ScreenResolution, AFrameWithoutAreaKeepsTheLastDesignSizeAndShowsNothing) {
     applyFor({960, 640});
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float inf = std::numeric_limits<float>::infinity();
-    const Size frames[] = {{960, 0}, {0, 0}, {0, 640}, {-960, 640}, {960, -640}, {nan, 640}, {inf, 640}};
-    for (const Size& frame : frames) {
+    for (const Size& frame : framesWithoutArea()) {
         SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
         engine::LogSink::clear();
         applyFor(frame);
@@ -103,6 +107,21 @@ TEST_F(ScreenResolution, AFrameWithoutAreaKeepsTheLastDesignSizeAndShowsNothing)
     EXPECT_NEAR(GlView::getInstance()->getDesignResolutionSize().width, 568.8889f, 1e-3);
     EXPECT_NEAR(VisibleRect::getVisibleRect().size.width, 568.8889f, 1e-3);
     EXPECT_NEAR(VisibleRect::getVisibleRect().size.height, 320, 1e-3);
+}
+
+TEST_F(ScreenResolution, AFirstFrameWithoutAreaGivesNoDesignSize) {
+    for (const Size& frame : framesWithoutArea()) {
+        SCOPED_TRACE(testing::Message() << frame.width << " x " << frame.height);
+        GlView::destroyInstance();
+        GlView* view = GlView::getInstance();
+        Director::getInstance()->setOpenGLView(view);
+        applyFor(frame);
+        EXPECT_EQ(view->getDesignResolutionSize(), Size(0, 0));
+        EXPECT_EQ(view->getVisibleSize(), Size(0, 0));
+        // The surface that comes later sets it.
+        applyFor({960, 640});
+        EXPECT_EQ(view->getDesignResolutionSize(), Size(480, 320));
+    }
 }
 
 TEST_F(ScreenResolution, RoundingBasePixelMovesHalfADevicePixel) {

@@ -155,6 +155,58 @@ TEST_F(GameLayerContentsTest, OtherPlayersStandOnTheirCellsAndOnesAtTheOriginOnT
     EXPECT_EQ(listed<MapMercenarySprite>(layer).size(), 0u);
 }
 
+// The cells a reply gives each figure, as numbers (players, exits) and as "x,y"
+// texts (NPCs, monster groups, articles), checked against the 10 x 12 map before
+// anything is placed or ordered by its row.
+TEST_F(GameLayerContentsTest, FiguresOnCellsOffTheMapAreLeftOutOfTheBuild) {
+    struct Case {
+        const char* what;
+        const char* x;
+        const char* y;
+        bool numbersOnMap;
+        bool textsOnMap;
+    };
+    const Case cases[] = {
+        {"the last cell", "9", "11", true, true},
+        {"the first column", "0", "1", true, true},
+        {"one column past the map", "10", "1", false, false},
+        {"one row past the map", "1", "12", false, false},
+        {"a column below 0", "-1", "3", false, false},
+        {"a row of 2147483646", "1", "2147483646", false, false},
+        {"a row of 2147483647", "1", "2147483647", false, false},
+        {"a row of 1e308 (a text reads its leading 1)", "1", "1e308", false, true},
+        {"a column of 2^63", "9223372036854775808", "1", false, false},
+        {"a column of -2^63 - 1", "-9223372036854775809", "1", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string cell = std::string(c.x) + "," + c.y;
+        setMapInfo(std::string(R"({"mapId":"town","open":true,"links":[{"id":1,"sourceX":)") + c.x +
+                   R"(,"sourceY":)" + c.y + R"(}],"npcs":[{"id":1,"position":")" + cell +
+                   R"(","npc":{"id":11,"resource":"elder"}}],"monsters":[{"id":21,"image":"wolf","location":")" +
+                   cell + R"("}],"articles":[{"id":31,"image":"herb","location":")" + cell +
+                   R"(","articles":[{"articleId":901}]}]})");
+        setPlayers(std::string(R"([{"actorId":7,"x":)") + c.x + R"(,"y":)" + c.y +
+                   R"(,"actor":{"id":7,"image":"hero","showMercenary":{"resource":"wolf","grade":4}}}])");
+        LogSink::clear();
+        GameLayer* layer = buildLayer();
+        EXPECT_EQ(layer->getChildByTag(7) != nullptr, c.numbersOnMap) << "the player";
+        EXPECT_EQ(listed<MapMercenarySprite>(layer).size(), c.numbersOnMap ? 1u : 0u) << "the player's follower";
+        EXPECT_EQ(listed<MapLinkSprite>(layer).size(), c.numbersOnMap ? 1u : 0u) << "the exit";
+        EXPECT_EQ(item(layer, FDPixelSprite::kNpc, 11) != nullptr, c.textsOnMap) << "the NPC";
+        EXPECT_EQ(item(layer, FDPixelSprite::kMonster, 21) != nullptr, c.textsOnMap) << "the monster group";
+        EXPECT_EQ(item(layer, FDPixelSprite::kArticle, 901) != nullptr, c.textsOnMap) << "the article";
+        for (engine::Object* child : *layer->getChildren()) {
+            auto* node = static_cast<engine::Node*>(child);
+            EXPECT_LE(node->getZOrder(), GameLayer::kMarkerZ) << node->description();
+            EXPECT_GE(node->getZOrder(), GameLayer::kBackgroundZ) << node->description();
+        }
+        const size_t skipped = (c.numbersOnMap ? 0 : 2) + (c.textsOnMap ? 0 : 3);
+        EXPECT_EQ(LogSink::count("lies off the map; skipped"), skipped);
+        layer->removeFromParent();
+    }
+}
+
 TEST_F(GameLayerContentsTest, TheLeadingActorCarriesTheTeamFlagOnlyWhenItLeadsItsGroup) {
     setMapInfo(R"({"mapId":"town"})");
     struct Case {

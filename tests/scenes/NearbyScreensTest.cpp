@@ -361,13 +361,17 @@ protected:
         Drawing::SetUp();
         frame("bg_rect_001_9scale.png", picture(30, 30, Rgba(40, 34, 30, 255), Rgba(120, 100, 70, 255), 2));
         frame("item_bg_005_normal.png", picture(178, 42, Rgba(60, 52, 44, 255), Rgba(100, 90, 70, 255), 1));
+        for (int i = 0; i < 4; ++i) frame(kPictures[i], picture(30, 30, pointColour(i), pointColour(i), 1));
+    }
+    testing_support::PngPixels keep(const std::string& name) {
+        stepFrames(30);
+        return shot(name + ".png");
+    }
+    // The colour each link picture is drawn in.
+    static Rgba pointColour(int i) {
         const Rgba points[] = {Rgba(200, 60, 60, 255), Rgba(60, 200, 60, 255), Rgba(60, 60, 200, 255),
                                Rgba(200, 200, 60, 255)};
-        for (int i = 0; i < 4; ++i) frame(kPictures[i], picture(30, 30, points[i], points[i], 1));
-    }
-    void keep(const std::string& name) {
-        stepFrames(30);
-        EXPECT_GT(shot(name + ".png").width, 0);
+        return points[i];
     }
 };
 
@@ -380,11 +384,39 @@ TEST_F(NearbyPictureTest, TheNearbyPagesDraw) {
                R"("monsters":[{"id":9}]}]})");
     setPlayers(positions({"Ann", "Bo", "Cy"}));
     startScene();
-    openPlaces();
-    keep("nearby_places");
+    NearbyNPCController* placesPage = openPlaces();
+    const testing_support::PngPixels placesShot = keep("nearby_places");
+    // Each exit's picture by its link type, drawn where its tile stands: the east
+    // gate (2), the cave (3), the harbour (4), the old road (1).
+    const int pictureOfExit[] = {2, 3, 0, 1};
+    unsigned exit = 0;
+    for (engine::Object* entry : *placesPage->getNearbyItem()) {
+        auto* item = static_cast<NearbyNPCViewItem*>(entry);
+        if (item->getItemType() != 1) continue;
+        SCOPED_TRACE(item->getNpcNameTL()->getString());
+        ASSERT_LT(exit, 4u);
+        const Rgba colour = pointColour(pictureOfExit[exit++]);
+        EXPECT_EQ(picture_test::atDesign(placesShot,
+                                         testing_support::worldCentre(item->getSpiritItem()->getContentSprite())),
+                  colour);
+    }
+    EXPECT_EQ(exit, 4u);
     TMView::getInstance()->dismiss();
-    openPlayers();
+    NearbyActorController* playersPage = openPlayers();
     keep("nearby_players");
+    ASSERT_EQ(playersPage->getActorItem()->count(), 3u);
+    // The players' items stand apart: no two overlap.
+    std::vector<engine::Rect> boxes;
+    for (engine::Object* entry : *playersPage->getActorItem()) {
+        boxes.push_back(picture_test::worldBox(static_cast<NearbyActorViewItem*>(entry)));
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t k = i + 1; k < boxes.size(); ++k) {
+            const bool apart = boxes[i].getMaxX() <= boxes[k].getMinX() || boxes[k].getMaxX() <= boxes[i].getMinX() ||
+                               boxes[i].getMaxY() <= boxes[k].getMinY() || boxes[k].getMaxY() <= boxes[i].getMinY();
+            EXPECT_TRUE(apart) << i << " and " << k;
+        }
+    }
     TMView::getInstance()->dismiss();
     openTable();
     keep("nearby_table");

@@ -293,4 +293,18 @@ TEST_F(AchievementRoadTest, TheHeaderCountsTheWholeTreeIn64Bits) {
     EXPECT_TRUE(rows().empty()) << "an empty tree leaves no row of the earlier one";
 }
 
+TEST_F(AchievementRoadTest, ALostTreeShowsTheNetworkErrorAndNothingOfIt) {
+    expectEachTransportFault({
+        {"the tree", "achievements", nullptr,
+         [this] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarAchievement),
+                                             viewOf(screens()->actorAchievementController(actor()->getId())));
+         },
+         [this] {
+             EXPECT_TRUE(sections().empty());
+             EXPECT_TRUE(rows().empty());
+         }},
+    }, [this] { close(); });
+}
+
 }  // namespace

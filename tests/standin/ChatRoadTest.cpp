@@ -26,6 +26,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Clock.h"
 #include "engine/control/EditBox.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
@@ -45,6 +46,7 @@
 #include "services/MessageUtil.h"
 #include "session/ZQAI.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
@@ -253,24 +255,45 @@ TEST_F(ChatRoadTest, EachChannelsCheckPassesWithWhatItNeedsAndTheServerJudgesThe
     struct Case {
         const char* what;
         int channel;
-        std::string channelId;  // of the own line
-        std::string reply;      // the system line after it; "" when accepted
+        std::string channelType;
+        std::string channelId;    // of the own line
+        const char* channelName;  // its name's key
+        std::string reply;        // the system line after it; "" when accepted
     };
     const Case cases[] = {
-        {"her country, which the server knows", ChatController::kCountry, "2", ""},
-        {"a clan the server does not count her in", ChatController::kClan, "601", refused8002},
-        {"a fight group the server does not count her in", ChatController::kGroup, "103", refused8002},
+        {"her country, which the server knows", ChatController::kCountry, "country", "2", "VC_CHAT_COUNTRY", ""},
+        {"a clan the server does not count her in", ChatController::kClan, "clan", "601", "VC_CHAT_CLAN",
+         refused8002},
+        {"a fight group the server does not count her in", ChatController::kGroup, "group", "103", "VC_CHAT_GROUP",
+         refused8002},
+        {"the world", ChatController::kWorld, "world", "world", "VC_CHAT_WORLD", ""},
+        {"the map", ChatController::kMap, "map", "chaoge", "VC_CHAT_MAP", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const int64_t before = engine::Clock::getInstance().nowMilliseconds();
         sendOn(c.channel, "hello");
         engine::Array* lines = chat()->getChatMessages();
         ChatMessageVO* own = lineAt(lines, lines->count() - (c.reply.empty() ? 1 : 2));
         ASSERT_NE(own, nullptr);
-        EXPECT_EQ(own->getChannelType(), ChatController::getChannelType(c.channel));
+        EXPECT_EQ(own->getChannelType(), c.channelType);
         EXPECT_EQ(own->getChannelId(), c.channelId);
+        EXPECT_EQ(own->getChannelName(), LOC_TEXT(c.channelName));
         EXPECT_EQ(own->getSenderId(), role);
         if (!c.reply.empty()) EXPECT_EQ(lastText(), c.reply);
+        // The record as the server got it: all nine keys.
+        ASSERT_FALSE(sentFields("chatMessage", "cmvo").empty());
+        const Json::Value sent = game_test::parsed(sentFields("chatMessage", "cmvo").back());
+        EXPECT_EQ(sent["id"].asInt(), 0);
+        EXPECT_EQ(sent["channelType"].asString(), c.channelType);
+        EXPECT_EQ(sent["channelId"].asString(), c.channelId);
+        EXPECT_EQ(sent["channelName"].asString(), LOC_TEXT(c.channelName));
+        EXPECT_EQ(sent["message"].asString(), "hello");
+        EXPECT_EQ(sent["messageType"].asInt(), 1);
+        EXPECT_EQ(sent["senderId"].asInt(), role);
+        EXPECT_EQ(sent["senderName"].asString(), "Mira");
+        EXPECT_GE(sent["createtime"].asInt64(), before - 1000);
+        EXPECT_LE(sent["createtime"].asInt64(), engine::Clock::getInstance().nowMilliseconds() + 1000);
     }
 }
 
@@ -578,8 +601,8 @@ TEST_F(ChatRoadTest, TheMiniChatKeepsTheLastThreeNoticesTheNewestLowest) {
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, the open panel is written there with a line of
-// every channel.
+// The open panel drawn with a line of every channel (with ZELK_SCREENSHOT_DIR set,
+// also written there): each line in its channel's colour.
 TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
@@ -606,7 +629,32 @@ TEST_F(ChatRoadTest, ThePanelDrawsALineOfEveryChannel) {
     // The town of this test has no description file: the map's failure message goes.
     if (engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag)) message->removeFromParent();
     stepFrames(30);
-    testing_support::keepFrame("chat-panel.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "chat-panel.png");
+    const struct {
+        const char* channel;
+        engine::Rgba colour;
+    } colours[] = {
+        {"world", {240, 220, 200, 255}}, {"map", {170, 250, 250, 255}},   {"country", {255, 120, 0, 255}},
+        {"clan", {0, 190, 80, 255}},     {"group", {0, 180, 255, 255}},   {"private", {255, 100, 255, 255}},
+        {"system", {255, 255, 0, 255}},
+    };
+    ASSERT_EQ(chat()->getChatItems()->count(), 7u);
+    for (unsigned row = 0; row < 7; ++row) {
+        SCOPED_TRACE(colours[row].channel);
+        auto* item = static_cast<ChatItem*>(chat()->getChatItems()->objectAtIndex(row));
+        ASSERT_EQ(item->getMessage()->getChannelType(), colours[row].channel);
+        table()->scrollCellToTop(row, false);
+        step();
+        const testing_support::PngPixels rowShot =
+            row == 0 ? shot : picture_test::savedFrame(writablePath(), "chat-panel-row.png");
+        ASSERT_NE(item->getLabel(), nullptr);
+        EXPECT_TRUE(picture_test::drawnIn(rowShot, item->getLabel(), colours[row].colour, 20));
+        // No other channel's colour on this line.
+        for (const auto& other : colours) {
+            if (std::string(other.channel) == colours[row].channel) continue;
+            EXPECT_FALSE(picture_test::drawnIn(rowShot, item->getLabel(), other.colour, 20)) << other.channel;
+        }
+    }
     // Every check box's title and every row's label stays inside its box.
     for (ce::CEToggleBtn* box : {panel()->getChannelCB1(), panel()->getChannelCB2(), panel()->getChannelCB3(),
                                  panel()->getChannelCB4()}) {

@@ -335,4 +335,19 @@ TEST_F(CheckInRoadTest, AReplyWithoutItsCalendarIsAFailureThatStoresNoDate) {
     }
 }
 
+// A lost calendar: the network error, no date stored, and the next offer asks again.
+TEST_F(CheckInRoadTest, ALostCalendarStoresNoDateAndTheNextOfferAsksAgain) {
+    expectEachTransportFault({
+        {"the calendar", "signinRewardDashboard", nullptr, [this] { offer(); },
+         [this] {
+             EXPECT_EQ(storedFor(role), 0);
+             EXPECT_EQ(calendar()->getAcquisitionVOs(), nullptr);
+         }},
+    }, [this] { close(); });
+    const size_t asked = sentFields("signinRewardDashboard", "cmd").size();
+    offer();
+    EXPECT_EQ(sentFields("signinRewardDashboard", "cmd").size(), asked + 1) << "offered again";
+    EXPECT_NE(storedFor(role), 0) << "stored once answered";
+}
+
 }  // namespace

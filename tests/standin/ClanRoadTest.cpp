@@ -32,6 +32,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/ChatController.h"
 #include "game/controller/ClanApproveController.h"
 #include "game/controller/ClanDetailController.h"
@@ -56,6 +57,7 @@
 #include "services/GameService.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 #include "support/PngFiles.h"
 #include "support/ScreenMessages.h"
 #include "support/StandInServer.h"
@@ -690,6 +692,36 @@ TEST_F(ClanRoadTest, TheApplicationsPageOffersApproveAndDeclineAndRemovesTheHand
     EXPECT_FALSE(applications()->getHasMore());
 }
 
+TEST_F(ClanRoadTest, LeavingTheApplicationsReloadsTheMemberListFromPageOneWithTheApproved) {
+    joinAtServer(kLotus, 3);
+    openClanTab();
+    loadAllMembers();
+    ce::CETableView* memberTable = members()->getView()->getTableView();
+    ASSERT_EQ(members()->getClanMemberVOs()->count(), static_cast<unsigned>(kLotusMembers + 1));
+    tapRow(memberTable, 0);
+    clearMessages();
+    ASSERT_EQ(memberTable->getTouchedIdx(), 0u);
+    tapButton(detail()->getView()->getPendingApplyBtn());
+    waitForReplies();
+    ClanApproveView* page = applications()->getView();
+    ASSERT_NE(page->getParent(), nullptr);
+    tapRow(page->getTableView(), 0);
+    chooseOption(1014);
+    waitForReplies();
+    ASSERT_TRUE(messageShows(LOC_FORMAT("U_ACTOROPTION_007", "Quin", "Lotus"))) << testing_support::shownMessage();
+    clearMessages();
+    EXPECT_EQ(members()->getTotalCount(), kLotusMembers + 1) << "not reloaded while the applications show";
+
+    tapButton(page->getCloseButton());
+    ASSERT_TRUE(waitFor([&] { return page->getParent() == nullptr; })) << "the page slid away";
+    waitForReplies();
+    EXPECT_EQ(applications()->getClanWaitingListVOs(), nullptr) << "emptied on leaving";
+    EXPECT_EQ(members()->getCurrentPage(), 1);
+    EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u) << "page 1 again";
+    EXPECT_EQ(members()->getTotalCount(), kLotusMembers + 2) << "the approved applicant counts";
+    EXPECT_EQ(memberTable->getTouchedIdx(), ce::CETableView::kNoRow);
+}
+
 TEST_F(ClanRoadTest, NoPendingApplicationShowsAnEmptyTable) {
     server->inspect([](standin::State& state) { state.clanApplications().clear(); });
     joinAtServer(kLotus, 2);
@@ -763,6 +795,124 @@ TEST_F(ClanRoadTest, TheServerRefusesANameItCannotTake) {
     EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
 }
 
+// ---- transport faults
+
+TEST_F(ClanRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesThePageAsItWas) {
+    ce::CETableView* const clans = clanList()->getView()->getTableView();
+    ce::CETableView* const memberRows = members()->getView()->getTableView();
+    const std::function<void()> shownAsMember = [this] {
+        joinAtServer(kLotus, 1);
+        openClanTab();
+    };
+    expectEachTransportFault({
+        {"the clan list", "getClans", nullptr, [this] { openClanTab(); },
+         [this, clans] {
+             EXPECT_EQ(clans->numberOfCells(), 0u);
+             EXPECT_FALSE(clanList()->getHasMore());
+         }},
+        {"the clan list's next page, touched again after", "getClans", [this] { openClanTab(); },
+         [this, clans] { tapRow(clans, 3); },
+         [this, clans] {
+             EXPECT_EQ(clanList()->getClanVOs()->count(), 3u);
+             EXPECT_TRUE(clanList()->getHasMore());
+             tapRow(clans, 3);
+             waitForReplies();
+             EXPECT_EQ(clanList()->getClanVOs()->count(), 6u) << "appended";
+         }},
+        {"applying to a clan", "applyJoiningClan",
+         [this, clans] {
+             openClanTab();
+             tapRow(clans, 1);
+         },
+         [this] { tapButton(detail()->getView()->getApplyJoinBtn()); },
+         [this] {
+             server->inspect([this](standin::State& state) {
+                 for (const standin::ClanApplication& application : state.clanApplications()) {
+                     EXPECT_NE(application.actor, role) << "no application";
+                 }
+             });
+         }},
+        {"quitting the clan", "quitFromClan",
+         [this] {
+             joinAtServer(kLotus, 4);
+             openClanTab();
+         },
+         [this] {
+             tapButton(detail()->getView()->getQuitClanBtn());
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_NE(actor()->getClanMemberShip(), nullptr);
+             EXPECT_EQ(clanAtServer(), kLotus);
+             EXPECT_NE(members()->getView()->getParent(), nullptr) << "the member list stays";
+         }},
+        {"the member list", "clanMembers", [this] { joinAtServer(kLotus, 1); }, [this] { openClanTab(); },
+         [memberRows] { EXPECT_EQ(memberRows->numberOfCells(), 0u); }},
+        {"the member list's next page, touched again after", "clanMembers", shownAsMember,
+         [this, memberRows] { tapRow(memberRows, 3); },
+         [this, memberRows] {
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u);
+             tapRow(memberRows, 3);
+             waitForReplies();
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 6u) << "appended";
+         }},
+        {"expelling a member", "expelClanMember",
+         [this, shownAsMember, memberRows] {
+             shownAsMember();
+             tapRow(memberRows, 2);
+         },
+         [this] { chooseOption(1017); },
+         [this] {
+             EXPECT_EQ(members()->getClanMemberVOs()->count(), 3u);
+             server->inspect([](standin::State& state) { EXPECT_EQ(state.clan(kLotus)->members.size(), 8u); });
+         }},
+        {"the applications", "pendingClanApplication", shownAsMember,
+         [this] { tapButton(detail()->getView()->getPendingApplyBtn()); },
+         [] { EXPECT_EQ(applications()->getView()->getTableView()->numberOfCells(), 0u); }},
+        {"approving an application", "approveClanApplication",
+         [this, shownAsMember] {
+             shownAsMember();
+             tapButton(detail()->getView()->getPendingApplyBtn());
+             waitForReplies();
+             tapRow(applications()->getView()->getTableView(), 0);
+         },
+         [this] { chooseOption(1014); },
+         [this] {
+             EXPECT_EQ(applications()->getClanWaitingListVOs()->count(), 3u) << "the row stays";
+             server->inspect([](standin::State& state) { EXPECT_EQ(state.clanOf(9010), nullptr) << "not approved"; });
+         }},
+        {"founding a clan", "createClan",
+         [this] {
+             openClanTab();
+             tapButton(clanList()->getView()->getCreateClanBtn());
+             stepFrames(30);
+             creation()->getView()->getClanNameEditBox()->setText("Oaks");
+             creation()->getView()->getClanDescriptionEditBox()->setText("About");
+         },
+         [this] { tapButton(creation()->getView()->getCreateClanBtn()); },
+         [this] {
+             EXPECT_NE(creation()->getView()->getParent(), nullptr) << "the dialog stays";
+             EXPECT_EQ(actor()->getClanMemberShip(), nullptr);
+             EXPECT_EQ(clanAtServer(), 0);
+         }},
+    }, [this] {
+        clearMessages();
+        if (creation()->getView()->getParent()) closeDialog(creation()->getView(), false);
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+        server->inspect([this](standin::State& state) {
+            if (standin::Clan* clan = state.clanOf(role)) {
+                if (clan->owner == role) {
+                    clan->owner = 101;
+                    clan->ranks.erase(101);
+                }
+                state.leaveClan(*clan, role);
+            }
+        });
+        actor()->setClanMemberShip(nullptr);
+    });
+}
+
 // Successes the server gives without their record change nothing here: the
 // failure shows; a list page keeps its rows; a founding keeps the dialog and the
 // player in no clan.
@@ -789,27 +939,58 @@ TEST_F(ClanRoadTest, SuccessesWithoutTheirRecordAreFailures) {
 
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, each page is written there.
+// Each page drawn (with ZELK_SCREENSHOT_DIR set, also written there): its own title
+// in its colour, and what the page shows of the clan.
 TEST_F(ClanRoadTest, TheClanPagesDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const engine::Rgba tan(210, 180, 140, 255), white(255, 255, 255, 255), cyan(200, 250, 250, 255);
+    auto title = [](engine::Node* page, const char* key) {
+        engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
+        EXPECT_NE(found, nullptr) << key;
+        return found;
+    };
+
     openClanTab();
     tapRow(clanList()->getView()->getTableView(), 0);
-    stepFrames(30);
-    testing_support::keepFrame("clan-list.png");
+    const testing_support::PngPixels list = drawnFrame("clan-list.png");
+    engine::Node* listTitle = title(clanList()->getView(), "V_CLANLIST_003");
+    ASSERT_NE(listTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(list, listTitle, tan));
+    auto* row = dynamic_cast<ClanListViewCell*>(clanList()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getClanNameTL()->getString(), "Lotus");
+    EXPECT_TRUE(picture_test::drawnIn(list, row->getClanNameTL(), white)) << "the row's name";
+    EXPECT_TRUE(picture_test::drawnIn(list, detail()->getView()->getNameTL(), white)) << "the detail's name";
+
     tapButton(clanList()->getView()->getCreateClanBtn());
     creation()->getView()->getClanNameEditBox()->setText("Oaks");
     creation()->getView()->getClanDescriptionEditBox()->setText("We keep the old oak grove.");
-    stepFrames(30);
-    testing_support::keepFrame("clan-create.png");
+    const testing_support::PngPixels create = drawnFrame("clan-create.png");
+    engine::Node* heading = title(creation()->getView(), "V_CREATECLAN_001");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(create, heading, cyan));
+    EXPECT_TRUE(picture_test::drawnIn(create, creation()->getView()->getClanNameEditBox(), white)) << "the name typed";
     closeDialog(creation()->getView(), false);
     TMView::getInstance()->dismiss();
     stepFrames(10);
 
     joinAtServer(kLotus, 1);
     openClanTab();
-    stepFrames(30);
-    testing_support::keepFrame("clan-members.png");
+    const testing_support::PngPixels memberShot = drawnFrame("clan-members.png");
+    engine::Node* membersTitle = title(members()->getView(), "V_CLANMEMBER_001");
+    ASSERT_NE(membersTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(memberShot, membersTitle, tan));
+    EXPECT_FALSE(applications()->getView()->getParent()) << "not the applications yet";
+
     tapButton(detail()->getView()->getPendingApplyBtn());
     waitForReplies();
-    testing_support::keepFrame("clan-applications.png");
+    const testing_support::PngPixels applied = drawnFrame("clan-applications.png");
+    engine::Node* applicationsTitle = title(applications()->getView(), "V_CLANAPPROVE_001");
+    ASSERT_NE(applicationsTitle, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(applied, applicationsTitle, tan));
+    auto* applicant = dynamic_cast<PlayerInfoCell*>(applications()->getView()->getTableView()->cellAtIndex(0));
+    ASSERT_NE(applicant, nullptr);
+    EXPECT_EQ(applicant->getNameTL()->getString(), "Quin");
+    EXPECT_TRUE(picture_test::drawnIn(applied, applicant->getNameTL(), white));
+    EXPECT_FALSE(members()->getView()->isVisible()) << "the member list waits beneath";
 }

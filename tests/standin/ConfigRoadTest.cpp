@@ -213,12 +213,15 @@ TEST_F(ConfigRoadTest, ChangingTheRoleLeavesAtOnceWhateverTheSignOutSays) {
     const struct {
         const char* what;
         bool endedBefore;  // the server no longer knows the session: the sign-out is refused
-    } cases[] = {{"signed out", false}, {"sign-out refused", true}};
+        bool lost;         // the sign-out meets a transport fault
+    } cases[] = {{"signed out", false, false}, {"sign-out refused", true, false}, {"sign-out lost", false, true}};
+    int guests = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.endedBefore) {
+        if (c.endedBefore || c.lost) {
             // A new session for the second case.
-            ASSERT_NE(enterAsNewGuest("02:00:00:00:00:74", "Tomas"), 0);
+            const std::string mac = "02:00:00:00:00:7" + std::to_string(4 + guests++);
+            ASSERT_NE(enterAsNewGuest(mac, "Tomas" + std::to_string(guests)), 0);
             ASSERT_TRUE(useRunResources());
             runScene(engine::Scene::create());
             stepFrames(2);
@@ -227,14 +230,17 @@ TEST_F(ConfigRoadTest, ChangingTheRoleLeavesAtOnceWhateverTheSignOutSays) {
         const std::string token = GameService::getInstance()->getToken();
         ASSERT_FALSE(token.empty());
         if (c.endedBefore) server->inspect([&](standin::State& state) { state.endGameSession(token); });
+        if (c.lost) server->loseNext("signout");
         engine::LogSink::clear();
         tapEntry(view->getChangeRoleBtn());
         EXPECT_STREQ(GameService::getInstance()->getToken(), "");
         waitForScene([](engine::Scene* scene) { return dynamic_cast<ZQCreateRoleScene*>(scene) != nullptr; });
         EXPECT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
-        EXPECT_FALSE(sessionAtServer(token));
+        EXPECT_EQ(sessionAtServer(token), c.lost) << "a lost sign-out leaves the session to end by itself";
         EXPECT_EQ(engine::LogSink::contains("logout failed"), c.endedBefore);
         EXPECT_STREQ(GameService::getInstance()->getToken(), "");
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "no wait left";
+        if (c.lost) EXPECT_TRUE(engine::LogSink::contains("NetworkError")) << "the fault was handled";
     }
 }
 

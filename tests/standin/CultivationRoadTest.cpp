@@ -268,6 +268,59 @@ TEST_F(CultivationRoadTest, EachRefusalOfARaiseHasItsMessageAndChangesNothing) {
     }
 }
 
+TEST_F(CultivationRoadTest, ATransportFaultOfARaiseOrTheCooldownsEndShowsTheNetworkErrorAndChangesNothing) {
+    expectEachTransportFault({
+        {"a raise", "upgradeCultivation",
+         [this] {
+             server->inspect([this](standin::State& state) { standin::giveCultivation(state, *state.role(role)); });
+             setMeans(1000, 100, 50);
+             openPage(actor());
+         },
+         [this] { tapNode(detailView()->getCultivationBtn()); },
+         [this] {
+             EXPECT_EQ(attackLevel(actor()->getCultivation()), 0);
+             EXPECT_EQ(actor()->getMoney(), 1000);
+             EXPECT_EQ(serverCultivation()["attack"]["level"].asInt(), 0);
+         }},
+        {"ending the cooldown", "finishCultivationCD",
+         [this] {
+             setMeans(1000, 100, 50);
+             serverRole([](standin::Role& r) {
+                 r.cultivation["cooldown"] = 600000;
+                 r.gold = 20;
+             });
+             reload();
+             openPage(actor());
+             list()->timerHandler();
+         },
+         [this] {
+             tapNode(listView()->getCDButton());
+             tapNode(testing_support::findByText(alert(), LOC_TEXT("BTN_006")));
+         },
+         [this] {
+             EXPECT_GT(actor()->getCultivation()->getCooldown(), 0) << "the cooldown runs on";
+             EXPECT_EQ(actor()->getGold(), 20);
+             EXPECT_GT(serverCultivation()["cooldown"].asInt64(), 0);
+         }},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
+// An accepted raise without the cultivation is a failure: the row and the purse stay.
+TEST_F(CultivationRoadTest, AnAcceptedRaiseWithoutItsCultivationChangesNothing) {
+    setMeans(1000, 100, 50);
+    openPage(actor());
+    ActorCultivationVO* before = actor()->getCultivation();
+    clearMessages();
+    detail()->upgradeCultivationResult(actor(), detail()->getCultivation(), acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getCultivation(), before);
+    EXPECT_EQ(attackLevel(actor()->getCultivation()), 0);
+    EXPECT_EQ(actor()->getMoney(), 1000);
+}
+
 TEST_F(CultivationRoadTest, TheCooldownEndsForGoldAfterTheAlert) {
     setMeans(1000, 100, 50);
     serverRole([](standin::Role& r) {
@@ -333,6 +386,11 @@ TEST_F(CultivationRoadTest, PicturesOfThePage) {
     touchRow(1);
     stepFrames(5);
     testing_support::keepFrame("cultivation.png");
+    // The touched row stands out; the others look alike (below their texts).
+    ce::CETableView* table = listView()->getTableView();
+    const auto below = [this, table](unsigned row) { return drawnOver(table->cellAtIndex(row))[0]; };
+    EXPECT_NE(below(1), below(0));
+    EXPECT_EQ(below(0), below(2));
 }
 
 }  // namespace

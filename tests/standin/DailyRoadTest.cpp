@@ -30,6 +30,8 @@
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
+#include "game/view/MainUIBtn.h"
+#include "game/view/MainUIView.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/MyTabbar.h"
@@ -110,7 +112,7 @@ protected:
     // The main screen's activity button, as the player taps it with no event
     // counting down.
     void openDashboard() {
-        main()->onActivityButtonTouched(nullptr);
+        tap(testing_support::worldCentre(main()->getView()->getActivityBtn()));
         ASSERT_TRUE(waitFor([] { return viewOf(dashboard())->isRunning(); }));
         wait();
     }
@@ -219,6 +221,8 @@ TEST_F(DailyRoadTest, TheOnlineCountDownFinishesOnTheGameTimerAndTurnsTheSelecte
     const std::string finished = LOC_TEXT("VC_DAILYTASK_001");
     const Case cases[] = {
         {"1500 ms", 1500, {MyUtilities::toTimeString(0, ":"), finished}},
+        {"1001 ms", 1001, {MyUtilities::toTimeString(0, ":"), finished}},
+        {"exactly one tick", 1000, {finished}},
         {"none left", 0, {finished}},
         {"below none", -4000, {finished}},
     };
@@ -334,6 +338,30 @@ TEST_F(DailyRoadTest, AClaimReloadsTheDashboardOnRowZeroAndAFullBagRefusesIt) {
     EXPECT_TRUE(handedIn);
 }
 
+TEST_F(DailyRoadTest, ATransportFaultOfTheDashboardOrAClaimShowsTheNetworkErrorAndChangesNothing) {
+    expectEachTransportFault({
+        {"the dashboard", "dailyActivityDashboard", nullptr,
+         [this] { main()->onActivityButtonTouched(nullptr); },
+         [this] {
+             EXPECT_TRUE(codes().empty());
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+        {"claiming the bounty", "awardTask",
+         [this] {
+             openDashboard();
+             tapRow(table(), rowOf("BOUNTY"));
+         },
+         [this] { tap(worldCentre(button())); },
+         [this] {
+             EXPECT_EQ(table()->getTouchedIdx(), static_cast<unsigned>(rowOf("BOUNTY"))) << "no reload";
+             EXPECT_EQ(detail()->getActivity()->getCode(), "BOUNTY");
+             bool handedIn = true;
+             server->inspect([&](standin::State& state) { handedIn = state.role(role)->completedTasks.count(313) > 0; });
+             EXPECT_FALSE(handedIn);
+         }},
+    }, [this] { close(); });
+}
+
 // Replies the stand-in world never gives: none of the nine kinds, an accepted
 // reply without its record, rows whose unfinished task has no target to count.
 TEST_F(DailyRoadTest, RepliesWithoutTheNineKindsOrWithoutARecordChangeNothingShown) {
@@ -367,7 +395,7 @@ TEST_F(DailyRoadTest, RepliesWithoutTheNineKindsOrWithoutARecordChangeNothingSho
 
 TEST_F(DailyRoadTest, TheHuntListShowsEntryOneFirstAndItsGotoOpensAboveRealmThree) {
     auto openHunts = [this] {
-        main()->onActivityButtonTouched(nullptr);
+        tap(testing_support::worldCentre(main()->getView()->getActivityBtn()));
         ASSERT_TRUE(waitFor([] { return TMView::getInstance()->topComplexView() != nullptr; }));
         wait();
         ComplexView* page = TMView::getInstance()->topComplexView();

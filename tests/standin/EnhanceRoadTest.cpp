@@ -338,6 +338,27 @@ TEST_F(EnhanceRoadTest, AnEnhancementRedrawsThePageForTheReturnedPiece) {
     }
 }
 
+TEST_F(EnhanceRoadTest, ATransportFaultOfAnEnhancementShowsTheNetworkErrorAndChangesNothing) {
+    auto unchanged = [this] {
+        EXPECT_EQ(serverSword()["enhancementLevel"].asInt(), 4);
+        EXPECT_EQ(serverSword()["enhancementStep"].asInt(), 0);
+        EXPECT_EQ(serverMoney(), 2600);
+        EXPECT_EQ(actor()->getMoney(), 2600);
+        EXPECT_EQ(oreStacks(), std::vector<int>{1});
+        EXPECT_EQ(wornAt(actor(), 1)->getEnhancementLevel(), 4);
+        EXPECT_EQ(compound()->getActorEquipmentVO(), wornAt(actor(), 1));
+    };
+    expectEachTransportFault({
+        {"an enhancement", "enhanceEquipment", [this] { openEnhance(4, 0, 2600, 1); },
+         [this] { tapNode(viewOf(compound())->getEnhanceBtn()); }, unchanged},
+        {"a one-click enhancement", "oneClickEnhanceEquipment", [this] { openEnhance(4, 0, 2600, 1); },
+         [this] { tapNode(viewOf(compound())->getOneClickEnhanceBtn()); }, unchanged},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // An enhancement the server accepts without its result takes nothing here: the
 // failure shows and the money and the piece stay as they were.
 TEST_F(EnhanceRoadTest, AnEnhancementWithoutItsResultIsAFailure) {
@@ -535,6 +556,24 @@ TEST_F(RefineRoadTest, TheSpiritIsChosenMergedAndUsedUpByOne) {
     EXPECT_TRUE(shows(LOC_TEXT("VC_REFINE_001"))) << testing_support::shownMessage();
 }
 
+TEST_F(RefineRoadTest, ALostRefiningKeepsTheSpiritAndTheLines) {
+    expectEachTransportFault({
+        {"the refining", "enchantEquipment",
+         [this] {
+             openRefine(0, 0, {{3, false}});
+             chooseSpirit();
+         },
+         [this] { tapNode(view()->getEnchantBtn()); },
+         [this] {
+             EXPECT_EQ(oreStacks(), std::vector<int>{3}) << "no spirit used";
+             ASSERT_NE(refine()->getMaterial(), nullptr) << "the spirit stays chosen";
+             EXPECT_EQ(refine()->getMaterial()->getCount(), 3);
+             EXPECT_EQ(serverSword()["enchantAttributes"], threeLines()) << "the lines at the server";
+             EXPECT_EQ(refine()->getPendingCount(), 0u);
+         }},
+    }, nullptr);
+}
+
 // A refining the server accepts without its result takes nothing here: the
 // failure shows, the gold, the spirit and the chosen stack stay.
 TEST_F(RefineRoadTest, ARefiningWithoutItsResultIsAFailure) {
@@ -580,12 +619,25 @@ TEST_F(RefineRoadTest, PicturesOfThePages) {
     openEnhance(1, 4, 100, 3);
     stepFrames(30);
     testing_support::keepFrame("strengthen-enhance.png");
+    // Four steps of ten: the bar is filled at its left quarter, not at its right one.
+    const std::vector<uint32_t> bar = drawnOver(viewOf(compound())->getProgressBar());
+    EXPECT_NE(bar[3], bar[5]);
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openRefine(10, 0, {{3, false}});
+    stepFrames(2);
+    const std::vector<uint32_t> emptyTile = drawnOver(view()->getSpiritItem());
     tapRow(1);
     chooseSpirit();
+    stepFrames(2);
     testing_support::keepFrame("strengthen-refine.png");
+    EXPECT_NE(drawnOver(view()->getSpiritItem()), emptyTile) << "the spirit's picture on its tile";
+    // The locked row shows the closed lock, the others the open one.
+    auto* locked = dynamic_cast<RefineViewCell*>(view()->getSelTableView()->cellAtIndex(1));
+    auto* open = dynamic_cast<RefineViewCell*>(view()->getSelTableView()->cellAtIndex(0));
+    ASSERT_NE(locked, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_NE(drawnOver(locked->getLockIcon()), drawnOver(open->getLockIcon()));
 }
 
 }  // namespace

@@ -334,6 +334,31 @@ TEST_F(EquipmentUpgradeRoadTest, TheServersRefusalsChangeNothing) {
     }
 }
 
+TEST_F(EquipmentUpgradeRoadTest, ATransportFaultOfAnUpgradeShowsTheNetworkErrorAndChangesNothing) {
+    ActorEquipmentVO* sword = nullptr;
+    auto ready = [this, &sword] {
+        prepare({10, kUpgradeMoney, kUpgradeOre, kIronSword});
+        openStrengthening();
+        sword = upgrade()->getActorEquipmentVO();
+        ASSERT_EQ(sword, wornAt(actor(), kSwordSlot));
+    };
+    auto unchanged = [this, &sword] {
+        EXPECT_EQ(upgrade()->getActorEquipmentVO(), sword);
+        EXPECT_EQ(wornAt(actor(), kSwordSlot)->getArticleId(), kIronSword);
+        EXPECT_EQ(actor()->getMoney(), kUpgradeMoney);
+        EXPECT_EQ(storehouseOre(), kUpgradeOre);
+        serverRole([](standin::Role& r) { EXPECT_EQ(r.worn[std::to_string(kSwordSlot)]["articleId"].asInt(), kIronSword); });
+    };
+    expectEachTransportFault({
+        {"an upgrade", "upgradeEquipment", ready, [this] { tapNode(viewOf(upgrade())->getUpgradeBtn()); }, unchanged},
+        {"a one-click upgrade", "oneClickUpgradeEquipment", ready,
+         [this] { tapNode(viewOf(upgrade())->getOneClickUpgradeBtn()); }, unchanged},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(5);
+    });
+}
+
 // An upgrade the server accepts without the new piece changes nothing here: the
 // operation's failure shows, without the success's status.
 TEST_F(EquipmentUpgradeRoadTest, AnUpgradeWithoutItsPieceIsAFailure) {

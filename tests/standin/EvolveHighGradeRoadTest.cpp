@@ -156,12 +156,15 @@ public:
     // Tab 1002 of the mercenary screen, then the evolve button of the mercenary
     // of that id.
     void openFor(int mercenaryId) {
+        openList();
+        tapEvolveOf(mercenaryId);
+    }
+    void openList() {
         MyTabbar* tabbar = screens()->createTabbar(kTabbarMercenaryManage, kOwnMercenariesTab);
         ASSERT_NE(tabbar, nullptr);
         MyMercenaryController* list = screens()->getMyMercenaryController();
         TMView::getInstance()->showView(tabbar, viewOf(list), viewOf(screens()->getMercenaryDetailController()));
         waitForReplies();
-        tapEvolveOf(mercenaryId);
     }
     void tapEvolveOf(int mercenaryId) {
         MyMercenaryController* list = screens()->getMyMercenaryController();
@@ -437,6 +440,61 @@ TEST_F(EvolveHighGradeRoadTest, EachRefusalShowsItsOwnText) {
         TMView::getInstance()->dismiss();
         stepFrames(10);
     }
+}
+
+TEST_F(EvolveHighGradeRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndKeepsTheMercenaries) {
+    auto held = [this] {
+        hold({kMistRecord}, {{kThorn, "thorn"}, {903, "thorn"}, {kAsh, "ash"}}, 2, 5);
+    };
+    // The list shown, then Mist's evolve button, whose page asks for its recipe and candidates.
+    const std::function<void()> listed = [this, held] {
+        held();
+        openList();
+    };
+    const std::function<void()> evolveButton = [this] {
+        ce::CETableView* table = screens()->getMyMercenaryController()->getView()->getTableView();
+        auto* row = dynamic_cast<MyMercenaryViewCell*>(table->cellAtIndex(0));
+        ASSERT_NE(row, nullptr);
+        tapNode(row->getEvolutionBtn());
+    };
+    expectEachTransportFault({
+        {"the recipe", "mercenaryEvolutionConfig",
+         listed, evolveButton,
+         [this] {
+             EXPECT_EQ(page()->getEvolutionConfig(), nullptr) << "no recipe";
+             tapNode(tile(view()->getSwallowGT(), 0));
+             stepFrames(30);
+             EXPECT_FALSE(viewOf(screens()->getEvolveSelectController())->getParent()) << "touches refused";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"the candidates on entry", "stockedMercenaries",
+         listed, evolveButton,
+         [this] {
+             EXPECT_EQ(page()->getSelectMerc() ? page()->getSelectMerc()->count() : 0u, 0u) << "no candidates";
+             ASSERT_NE(page()->getEvolveMercenary(), nullptr);
+             EXPECT_EQ(page()->getEvolveMercenary()->getId(), kMist) << "the page still shows the evolver";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"the evolution", "evolveHighGradeMercenary",
+         [this, held] {
+             held();
+             openFor(kMist);
+             for (int slot = 0; slot < 2; ++slot) chooseFor(view()->getSwallowGT(), slot);
+         },
+         [this] { tapNode(view()->getEvolveBtn()); },
+         [this] {
+             EXPECT_TRUE(view()->getParent()) << "the page stays";
+             EXPECT_EQ(LeadingActorUtil::getActorMercenaryById(kMist)->getMonster()->getCode(), "mist");
+             const std::vector<std::string> chosen = slots(page()->getVtmMercs());
+             ASSERT_FALSE(chosen.empty());
+             EXPECT_EQ(chosen[0], "#902") << "the choice stays";
+             EXPECT_EQ(charmsAtServer().size(), 2u);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+    });
 }
 
 TEST_F(EvolveHighGradeRoadTest, OtherStatusesShowTheOperationFailureAndAnEmptySuccessFails) {

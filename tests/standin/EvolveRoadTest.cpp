@@ -282,6 +282,37 @@ TEST_F(EvolveRoadTest, RefusedSacrificesShowTheirTextAndAFullyGrownReplyAlertsAn
     waitForReplies();
 }
 
+TEST_F(EvolveRoadTest, ATransportFaultOfTheCandidatesOrTheSacrificeShowsTheAbortedConnectionAndKeepsEverything) {
+    hold({}, {{881, "Fawn", 3, 0, 10, 4}, {882, "Moss", 2, 0, 10, 5}});
+    expectEachTransportFault({
+        {"the candidates", "stockedMercenaries", [this] { ASSERT_NO_FATAL_FAILURE(openEvolution(881)); },
+         [this] { tapNode(page()->getMercenaryGridTiles()->getTile(0)); },
+         [this] {
+             EXPECT_FALSE(listShows()) << "no list to choose from";
+             EXPECT_TRUE(victimIds().empty());
+         },
+         "S_ABORTED_CONNECTION"},
+        {"the sacrifice", "sacrificeMercenary",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openEvolution(881));
+             touchGrid();
+             choose({0});
+             ASSERT_EQ(victimIds(), std::vector<int>{882});
+         },
+         [this] { tapNode(page()->getSwallowBtn()); },
+         [this] {
+             EXPECT_EQ(idsAtServer(false), (std::vector<int>{881, 882})) << "the victim lives";
+             EXPECT_EQ(neidanAtServer(881), 0);
+             EXPECT_EQ(victimIds(), std::vector<int>{882}) << "the grid keeps it";
+             EXPECT_TRUE(showing(page()));
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(EvolveRoadTest, TheGuidesStepTicksTheFirstTwelveRowsAtTheFirstTouch) {
     std::vector<Mercenary> stock = {{881, "Wolf", 3, 0, 500, 4}};
     for (int i = 0; i < 14; ++i) stock.push_back({890 + i, "Rat", 2, 0, 10, 5});

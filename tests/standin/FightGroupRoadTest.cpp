@@ -28,6 +28,7 @@
 #include "engine/sprite/Sprite.h"
 #include "engine/text/TtfLabel.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/BattleReportController.h"
 #include "game/controller/FightGroupController.h"
 #include "game/controller/MainUIController.h"
@@ -410,14 +411,65 @@ TEST_F(FightGroupRoadTest, ThePageDraws) {
     formGroup(role, {kCato, kDorian, kAldric});
     openPage();
     stepFrames(30);
-    testing_support::keepFrame("fight-group.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "fight-group.png");
     FightGroupViewCell* row = dynamic_cast<FightGroupViewCell*>(table()->cellAtIndex(1));
     ASSERT_NE(row, nullptr);
     EXPECT_LE(row->getLevelTL()->boundingBox().getMaxX(), row->getProfeTL()->boundingBox().getMinX());
     EXPECT_LE(row->getSpiritItem()->boundingBox().getMaxX(), row->getNameTL()->boundingBox().getMinX());
+    // The name in white, level and profession in pale cyan; the leader's mark on
+    // the leader's row only.
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getNameTL(), engine::Rgba(255, 255, 255, 255)));
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getLevelTL(), engine::Rgba(200, 250, 250, 255)));
+    EXPECT_TRUE(picture_test::drawnIn(shot, row->getProfeTL(), engine::Rgba(200, 250, 250, 255)));
+    auto* leaderRow = dynamic_cast<FightGroupViewCell*>(table()->cellAtIndex(0));
+    ASSERT_NE(leaderRow, nullptr);
+    EXPECT_TRUE(leaderRow->getLeaderSymbol()->isVisible());
+    EXPECT_FALSE(row->getLeaderSymbol()->isVisible());
     tapRow(2);
-    stepFrames(30);
-    testing_support::keepFrame("fight-group-menu.png");
+    const testing_support::PngPixels menuShot = picture_test::savedFrame(writablePath(), "fight-group-menu.png");
+    ce::CEOptionPrompt* options = menu();
+    ASSERT_NE(options, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(menuShot, options, engine::Rgba(255, 255, 255, 255))) << "the menu's entries";
+}
+
+TEST_F(FightGroupRoadTest, ATransportFaultOfEachCommandShowsTheNetworkErrorAndKeepsTheGroup) {
+    const std::string me = std::to_string(role);
+    const std::string group = me + ":103,104,101";
+    auto choosing = [this](unsigned row, int entry) {
+        return [this, row, entry] {
+            tapRow(row);
+            choose(entry);
+        };
+    };
+    auto unchanged = [this, group] {
+        EXPECT_EQ(serverGroup(), group);
+        EXPECT_EQ(clientGroup(), group);
+        EXPECT_EQ(rows().size(), 4u) << "the list stays";
+        EXPECT_EQ(bottomTitle(), "Dissolve");
+    };
+    auto formed = [this] {
+        formGroup(role, {kCato, kDorian, kAldric});
+        openPage();
+    };
+    expectEachTransportFault({
+        {"moving a member up", "changeMemberOrder", formed, choosing(2, 1004), unchanged},
+        {"kicking a member out", "kickoutMember", formed, choosing(2, 1006), unchanged},
+        {"handing the lead over", "transferLeadership", formed, choosing(3, 1007), unchanged},
+        {"dissolving", "dismiss", formed, [this] { tap(worldCentre(bottomButton())); }, unchanged},
+        {"leaving", "quitFightGroup",
+         [this] {
+             formGroup(kCato, {role, kDorian});
+             openPage();
+         },
+         [this] { tap(worldCentre(bottomButton())); },
+         [this] {
+             EXPECT_EQ(serverGroup(), "103:" + std::to_string(role) + ",104");
+             EXPECT_NE(GameData::getInstance()->getFightGroup(), nullptr);
+             EXPECT_EQ(rows().size(), 3u);
+         }},
+    }, [] {
+        TMView::getInstance()->dismiss();
+    });
 }
 
 // ---- the offline group page
@@ -547,8 +599,9 @@ TEST_F(OfflineGroupRoadTest, TakingCandidatesMakesAnOfflineGroupAndEmptiesTheLis
 
 TEST_F(OfflineGroupRoadTest, TheInviteRemovesTheCandidateItWasSentFor) {
     openPage();
-    detail()->inviteToOfflineGroup(nullptr);
-    // Another candidate is touched before the reply comes.
+    tap(worldCentre(viewOf(detail())->getInviteBtn()));
+    // Another candidate is touched before the reply comes (the loading message
+    // covers the table, so this is what the row's touch does).
     list()->doSetTableCellTouched(2);
     wait();
     EXPECT_EQ(names(), (std::vector<std::string>{"Pella", "Quill"}));
@@ -593,12 +646,51 @@ TEST_F(OfflineGroupRoadTest, AnInviteWithoutItsGroupIsAFailure) {
 }
 
 TEST_F(OfflineGroupRoadTest, WithNoCandidateSelectedDetailAndInviteAskForOne) {
-    for (auto press : {&OfflineGroupDetailController::doShowRoleInfo, &OfflineGroupDetailController::inviteToOfflineGroup}) {
+    // No candidate left to offer: the page opens with none selected.
+    formGroup(role, {9101, 9102, 9103, 9104, 9105, 9106}, true);
+    openPage();
+    ASSERT_EQ(list()->getTouchedIdx(), -1);
+    for (ce::CEButton* button : {viewOf(detail())->getDetailBtn(), viewOf(detail())->getInviteBtn()}) {
         clearMessages();
-        (detail()->*press)(nullptr);
+        const size_t invites = sentFields("addActorIntoOfflineGroup", "cmd").size();
+        tap(worldCentre(button));
+        step();
         EXPECT_TRUE(said("VC_OFFLINEGROUPDETAIL_003")) << testing_support::shownMessage();
         EXPECT_EQ(GameService::getInstance()->getParkedCount(), 0u);
+        EXPECT_EQ(sentFields("addActorIntoOfflineGroup", "cmd").size(), invites) << "nothing sent";
+        EXPECT_EQ(viewOf(screens()->getRoleInfoController())->getParent(), nullptr) << "no card opened";
     }
+}
+
+TEST_F(OfflineGroupRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndChangesNothing) {
+    const std::vector<std::string> first{"Oren", "Pella", "Quill"};
+    expectEachTransportFault({
+        {"the candidates", "offlineGroupActorList", nullptr,
+         [] { screens()->getBattleReportController()->delayOpenOfflineGroupView(0); },
+         [] { EXPECT_EQ(table()->numberOfCells(), 0u); }, "S_ABORTED_CONNECTION"},
+        {"the paid refresh", "refreshGroupActorList",
+         [this] {
+             openPage();
+             purse(50, 50);
+         },
+         [this] { tap(worldCentre(viewOf(list())->getGoldRefreshBtn())); },
+         [this, first] {
+             EXPECT_EQ(names(), first);
+             EXPECT_EQ(actor()->getGold(), 50);
+             EXPECT_EQ(refreshes(), 0);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"the invite", "addActorIntoOfflineGroup", [this] { openPage(); },
+         [this] { tap(worldCentre(viewOf(detail())->getInviteBtn())); },
+         [this, first] {
+             EXPECT_EQ(names(), first);
+             EXPECT_EQ(serverGroup(), "");
+             EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [] {
+        TMView::getInstance()->dismiss();
+    });
 }
 
 // With ZELK_SCREENSHOT_DIR set, the page is written there.
@@ -606,10 +698,20 @@ TEST_F(OfflineGroupRoadTest, ThePageDraws) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPage();
     stepFrames(30);
-    testing_support::keepFrame("offline-group.png");
+    const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), "offline-group.png");
     EXPECT_LE(viewOf(list())->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
     OfflineGroupView* page = viewOf(list());
     EXPECT_LE(page->getGoldCountTL()->boundingBox().getMaxX(), page->getGoldSymbol()->boundingBox().getMinX());
+    // The captions in their tan, the candidate's level in pale cyan and the invite
+    // count in green.
+    for (const auto& [root, key] : {std::pair<engine::Node*, const char*>{page, "V_OFFLINEGROUP_001"},
+                                    std::pair<engine::Node*, const char*>{viewOf(detail()), "V_OFFLINEGROUPDETAIL_001"}}) {
+        engine::Node* caption = testing_support::findByText(root, LOC_TEXT(key));
+        ASSERT_NE(caption, nullptr) << key;
+        EXPECT_TRUE(picture_test::drawnIn(shot, caption, engine::Rgba(210, 180, 140, 255))) << key;
+    }
+    EXPECT_TRUE(picture_test::drawnIn(shot, viewOf(detail())->getLevelTL(), engine::Rgba(200, 250, 250, 255)));
+    EXPECT_TRUE(picture_test::drawnIn(shot, viewOf(detail())->getInviteInfoTL(), engine::Rgba(0, 255, 0, 255)));
 }
 
 }  // namespace

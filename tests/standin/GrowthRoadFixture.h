@@ -14,6 +14,7 @@
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
+#include "Models/model/GameServiceVO.h"
 #include "Models/model/LeadingActorVO.h"
 #include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEUtil/CEUtil.h"
@@ -22,6 +23,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
+#include "game/JsonText.h"
+#include "platform/GameLocalize.h"
 #include "game/util/GameData.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
@@ -76,6 +79,13 @@ T* itemOf(int packType, int articleId) {
     }
     return nullptr;
 }
+
+// An accepted game-server envelope without its record.
+inline engine::Object* acceptedWithoutRecord() {
+    return GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status": 0})"));
+}
+// The failure an accepted reply without its record shows.
+inline std::string recordMissingText() { return LOC_TEXT("U_GAME_OPERATE_FAIL"); }
 
 inline bool shows(const std::string& text) {
     return testing_support::shownMessage().find(text) != std::string::npos;

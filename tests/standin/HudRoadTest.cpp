@@ -91,6 +91,34 @@ protected:
         server->inspect([&](standin::State& state) { state.role(role)->tasks = tasks; });
     }
     LeadingActorVO* actor() const { return GameData::getInstance()->getLeadingActor(); }
+    // The client listens to its notices, as entering the game subscribes them.
+    void hearNotices() {
+        ZQPublicCtrl::getInstance()->doAddNoticeAndFightSubscribe();
+        untilListening("notice." + std::to_string(role));
+    }
+    // Until every push queued for the client was handled: the server's queue empty
+    // and the client polling again after the reply that carried the last of them.
+    void takePushes() {
+        const std::string token = GameService::getInstance()->getToken();
+        unsigned long poll = 0;
+        ASSERT_TRUE(waitFor([&] {
+            bool taken = false;
+            server->inspect([&](standin::State& state) {
+                const standin::GameSession* session = state.findSession(token);
+                taken = session && session->queued.empty();
+                if (session) poll = session->poll;
+            });
+            return taken;
+        }));
+        ASSERT_TRUE(waitFor([&] {
+            unsigned long now = 0;
+            server->inspect([&](standin::State& state) {
+                if (const standin::GameSession* session = state.findSession(token)) now = session->poll;
+            });
+            return now > poll;
+        }));
+        stepFrames(30);
+    }
     void ofRealm(int id) { actor()->setRealm(Realm::createWithJsonValue(game_test::parsed(R"({"id":)" + std::to_string(id) + "}"))); }
 
     int role = 0;
@@ -130,7 +158,11 @@ TEST_F(HudRoadTest, ThePanelListsTheTrackedTaskTheOffersThenTheOtherKindsAndWalk
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->getPlayerNameTL()->getString(), rowNames()[c.row]);
         tap(testing_support::worldCentre(cell));
-        if (*c.step) EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.step);
+        if (*c.step) {
+            EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.step);
+        } else {
+            EXPECT_EQ(ZQAI::getAI()->ai_CurrentStepType(), ZQAI::kIdle) << "no walk starts";
+        }
         AcceptTaskController* accept = ViewManager::getInstance()->cachedAcceptTaskController();
         EXPECT_EQ(accept && isOpen(accept), c.handIn);
         if (c.handIn) {
@@ -149,6 +181,39 @@ TEST_F(HudRoadTest, ThePanelListsTheTrackedTaskTheOffersThenTheOtherKindsAndWalk
     tap(testing_support::worldCentre(table->cellAtIndex(0)));
     EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "map:chaoge|npc:202,1") << "the row's own walk did not start";
     EXPECT_FALSE(panel()->getTogButton3()->isSelected());
+}
+
+TEST_F(HudRoadTest, ALostTaskRequestShowsNoMessageOfItsOwnAndEndsTheWait) {
+    holdTasks({{302, 1}, {303, 3}, {304, 1}});
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    const std::vector<std::string> all = rowNames();
+    ASSERT_EQ(all.size(), 4u);
+    struct Case {
+        const char* what;
+        const char* command;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        // The chain goes on to the offers; the own tasks of the last list stay.
+        {"the own tasks lost", "myTasks", all},
+        // The rows were let go of when the list was asked for.
+        {"the offers lost", "acceptableTasks", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The town of this test has no description file: the map's failure message goes.
+        clearMessages();
+        server->loseNext(c.command);
+        ASSERT_NO_FATAL_FAILURE(reloadTasks());
+        ASSERT_TRUE(waitFor([] { return GameService::getInstance()->getParkedCount() == 0; }));
+        stepFrames(4);
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "the wait ended";
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "no message";
+        EXPECT_EQ(rowNames(), c.rows);
+        EXPECT_EQ(main()->numberOfCellsInTableView(panel()->getTableView()), c.rows.size());
+    }
+    ASSERT_NO_FATAL_FAILURE(reloadTasks());
+    EXPECT_EQ(rowNames(), all) << "the next list is whole again";
 }
 
 TEST_F(HudRoadTest, TheTrackedTaskReloadsTheListOnlyWhenTheServerSaysItIsDone) {
@@ -187,26 +252,15 @@ TEST_F(HudRoadTest, TheTeamToggleWaitsForRealmTwo) {
 TEST_F(HudRoadTest, AnotherPlayersInvitationsReachTheBellAndAreAccepted) {
     ASSERT_NO_FATAL_FAILURE(enterTown());
     ofRealm(2);
-    ZQPublicCtrl::getInstance()->doAddNoticeAndFightSubscribe();
-    const std::string topic = "notice." + std::to_string(role);
-    const std::string token = GameService::getInstance()->getToken();
-    ASSERT_TRUE(waitFor([&] {
-        bool listening = false;
-        server->inspect([&](standin::State& state) {
-            const standin::GameSession* session = state.findSession(token);
-            listening = session && session->topics.count(topic);
-        });
-        return listening;
-    }));
+    ASSERT_NO_FATAL_FAILURE(hearNotices());
     ScriptedPlayer cato(*server);
     ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
 
     struct Case {
         const char* command;
         const char* field;
-        int type;
     };
-    const Case cases[] = {{"inviteFightGroup", "inviteeId", 2}, {"applyApprentice", "masterId", 3}};
+    const Case cases[] = {{"inviteFightGroup", "inviteeId"}, {"applyApprentice", "masterId"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         // Sent twice: queued once.
@@ -214,32 +268,12 @@ TEST_F(HudRoadTest, AnotherPlayersInvitationsReachTheBellAndAreAccepted) {
             ASSERT_EQ(cato.command(c.command, std::string(c.field) + "=" + std::to_string(role))["status"].asInt(), 0);
         }
         MainUISmallBtn* bell = main()->getView()->getBellSmallBtn();
-        // Both pushes handled: the server's queue empty and the client polling again
-        // after the reply that carried the last of them.
-        unsigned long poll = 0;
-        ASSERT_TRUE(waitFor([&] {
-            bool taken = false;
-            server->inspect([&](standin::State& state) {
-                const standin::GameSession* session = state.findSession(token);
-                taken = session && session->queued.empty();
-                if (session) poll = session->poll;
-            });
-            return taken;
-        }));
-        ASSERT_TRUE(waitFor([&] {
-            unsigned long now = 0;
-            server->inspect([&](standin::State& state) {
-                if (const standin::GameSession* session = state.findSession(token)) now = session->poll;
-            });
-            return now > poll;
-        }));
-        stepFrames(30);
+        ASSERT_NO_FATAL_FAILURE(takePushes());
         EXPECT_EQ(main()->getInvitationMessage()->count(), 1u);
         EXPECT_TRUE(bell->isVisible());
         tap(testing_support::worldCentre(bell));
         ASSERT_NE(runningScene()->getChildByTag(ce::kAlertTag), nullptr);
-        c.type == 2 ? main()->doFightGropHandle(nullptr, 1) : main()->doApprenticeHandle(nullptr, 1);
-        ce::removeAlert();
+        tapAlertButton(1);
         ASSERT_TRUE(testing_support::runWhileLoading());
         EXPECT_EQ(main()->getInvitationMessage()->count(), 0u);
         EXPECT_FALSE(bell->isVisible());
@@ -257,6 +291,50 @@ TEST_F(HudRoadTest, AnotherPlayersInvitationsReachTheBellAndAreAccepted) {
     EXPECT_TRUE(apprenticed);
 }
 
+TEST_F(HudRoadTest, ALostAcceptanceDropsItsInvitationAndSaysTheConnectionWasCut) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ofRealm(2);
+    ASSERT_NO_FATAL_FAILURE(hearNotices());
+    ScriptedPlayer cato(*server);
+    ASSERT_TRUE(cato.enterGame(standin_testing::kWorldGuestMac, standin_testing::kWorldGuestRole));
+    MainUISmallBtn* bell = main()->getView()->getBellSmallBtn();
+    // Cato's invitation of that command reaches the bell.
+    auto invited = [&](const char* command, const char* field) {
+        return [&, command, field] {
+            ASSERT_EQ(cato.command(command, std::string(field) + "=" + std::to_string(role))["status"].asInt(), 0);
+            ASSERT_NO_FATAL_FAILURE(takePushes());
+            ASSERT_EQ(main()->getInvitationMessage()->count(), 1u);
+        };
+    };
+    // The bell touched, its alert accepted.
+    auto accept = [&] {
+        tap(testing_support::worldCentre(bell));
+        tapAlertButton(1);
+    };
+    auto dropped = [&] {
+        EXPECT_EQ(main()->getInvitationMessage()->count(), 0u) << "the answered invitation goes";
+        EXPECT_FALSE(bell->isVisible());
+    };
+    expectEachTransportFault({
+        {"joining a fight group", "acceptInvitation", invited("inviteFightGroup", "inviteeId"), accept,
+         [&] {
+             dropped();
+             EXPECT_EQ(GameData::getInstance()->getFightGroup(), nullptr);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"taking an apprentice", "acceptApprenticeApplication", invited("applyApprentice", "masterId"), accept,
+         [&] {
+             dropped();
+             EXPECT_NE(actor()->getApprenticeStatus(), 1);
+             server->inspect([&](standin::State& state) {
+                 EXPECT_EQ(state.role(role)->apprentices.count(standin_testing::kWorldGuestRole), 0u);
+             });
+         },
+         "S_ABORTED_CONNECTION"},
+    }, nullptr);
+}
+
+
 TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     ASSERT_NO_FATAL_FAILURE(enterTown());
     main()->checkEventNoticeStatus();
@@ -268,7 +346,7 @@ TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     InitialBean* bean = GameData::getInstance()->getInitialBean();
     ASSERT_EQ(bean->getOnlineRewardRemainTime(), 0) << "due at once in this world";
     const int64_t money = actor()->getMoney();
-    main()->onCheckInButtonTouched(nullptr);
+    tap(testing_support::worldCentre(view->getCheckInBtn()));
     ASSERT_TRUE(waitFor([&] { return bean->getOnlineRewardRemainTime() > 0; }));
     EXPECT_EQ(bean->getOnlineRewardRemainTime(), 3661000);
     EXPECT_EQ(actor()->getMoney(), money + 50);
@@ -284,6 +362,23 @@ TEST_F(HudRoadTest, TheEventNoticeAndTheOnlineRewardComeFromTheWorld) {
     EXPECT_EQ(bean->getOnlineRewardRemainTime(), 3661000);
     engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
     EXPECT_TRUE(message && testing_support::findByText(message, LOC_TEXT("VC_MAINUI_021")));
+}
+
+TEST_F(HudRoadTest, ALostEventNoticeOrOnlineRewardShowsTheNetworkErrorAndKeepsTheTimers) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    InitialBean* bean = GameData::getInstance()->getInitialBean();
+    const int64_t money = actor()->getMoney();
+    expectEachTransportFault({
+        {"the event notice", "eventNotice", nullptr, [this] { main()->checkEventNoticeStatus(); },
+         [] { EXPECT_EQ(GameData::getInstance()->getEventNotice(), nullptr); }},
+        {"the online reward", "pickOnlineReward", nullptr,
+         [this] { tap(testing_support::worldCentre(main()->getView()->getCheckInBtn())); },
+         [this, bean, money] {
+             EXPECT_EQ(bean->getOnlineRewardRemainTime(), 0) << "still due";
+             EXPECT_EQ(actor()->getMoney(), money);
+             EXPECT_EQ(runningScene()->getChildByTag(ce::kAlertTag), nullptr) << "nothing received";
+         }},
+    }, nullptr);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "game/controller/MainUIController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
+#include "game/view/MainUIBtn.h"
+#include "game/view/MainUIView.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/MyTabbar.h"
@@ -84,7 +86,7 @@ protected:
     // The main screen's activity button: a level-1 player of realm 1 with no event
     // counting down lands on the instances tab.
     void openInstances() {
-        main()->onActivityButtonTouched(nullptr);
+        tap(testing_support::worldCentre(main()->getView()->getActivityBtn()));
         ASSERT_TRUE(waitFor([] { return viewOf(list())->isRunning(); }));
         wait();
         step();
@@ -369,4 +371,30 @@ TEST_F(InstanceRoadTest, TheListAndDetailPagesDraw) {
     tapRow(2);
     stepFrames(30);
     testing_support::keepFrame("instances-golem.png");
+}
+
+TEST_F(InstanceRoadTest, ATransportFaultOfTheListOrAFitnessPurchaseShowsTheNetworkErrorAndChangesNothing) {
+    expectEachTransportFault({
+        {"the instances", "fbMapTransmissionPoints", nullptr, [] { main()->onActivityButtonTouched(nullptr); },
+         [this] {
+             EXPECT_TRUE(codes().empty());
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+        {"buying fitness", "buyFitness",
+         [this] {
+             openInstances();
+             purse(50, 0, 100);
+             actor()->getRank()->setFitnessPurchaseTimes(1);
+         },
+         [this] {
+             tap(worldCentre(viewOf(list())->getBuyFitnessButton()));
+             step();
+             tapAlertButton("BTN_006");
+         },
+         [this] {
+             EXPECT_EQ(actor()->getGold(), 50);
+             EXPECT_EQ(actor()->getFitness(), 100);
+             server->inspect([this](standin::State& state) { EXPECT_EQ(state.role(role)->fitness, 100); });
+         }},
+    }, [this] { close(); });
 }

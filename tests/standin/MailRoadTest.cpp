@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <future>
 #include <string>
@@ -26,6 +27,7 @@
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/JsonText.h"
+#include "game/PictureTestSupport.h"
 #include "game/controller/AwardController.h"
 #include "game/controller/MailListController.h"
 #include "game/controller/MailReadController.h"
@@ -157,6 +159,12 @@ public:
         return dynamic_cast<ce::CEAlertPrompt*>(runningScene()->getChildByTag(ce::kAlertTag));
     }
     bool onScreen(DialogView* view) const { return view->getParent() != nullptr; }
+    // Taps the middle of a button or box, with a frame after it.
+    void tapNode(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(worldCentre(node));
+        step();
+    }
 
     int role = 0;
 };
@@ -264,6 +272,46 @@ TEST_F(MailRoadTest, OpeningAnUnreadMailLowersTheCountOnceAndGreysItsLineInPlace
     serverRole(role, [](standin::Role& r) { EXPECT_TRUE(r.readMails.count(kPlayerMail)); });
 }
 
+TEST_F(MailRoadTest, AReadMailOpenedFirstLowersNothingAndTheInboxKeepsItsOffsetAfterEachOpening) {
+    // Read on another device before: the inbox shows it read (status 2).
+    serverRole(role, [](standin::Role& r) { r.readMails.insert(kSystemMail); });
+    openInbox();
+    tapMore();
+    ASSERT_EQ(inbox()->getEmailInboxLineVOs()->count(), static_cast<unsigned>(kInboxMails));
+    ASSERT_EQ(lineOf(kSystemMail)->getStatus(), 2);
+    ASSERT_GT(table()->getContentSize().height, table()->getViewSize().height) << "the table scrolls";
+    const struct {
+        const char* what;
+        int inboxId;
+        int unreadAfter;
+    } openings[] = {
+        {"the read mail", kSystemMail, kInboxMails},
+        {"an unread one", kPlayerMail, kInboxMails - 1},
+    };
+    for (const auto& o : openings) {
+        SCOPED_TRACE(o.what);
+        // Scrolled partly down, the mail's row in sight, tapped where it stands.
+        const unsigned row = static_cast<unsigned>(rowOf(o.inboxId));
+        const float top = table()->getViewSize().height - table()->getContentSize().height;
+        const float offset = std::min(0.0f, top + 34.0f * row - 20.0f);
+        table()->setContentOffset(engine::Point(0, offset), false);
+        step();
+        engine::TableViewCell* cell = table()->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr);
+        tap(worldCentre(cell));
+        waitForReplies();
+        ASSERT_TRUE(onScreen(viewOf(reader()))) << testing_support::shownMessage();
+        EXPECT_EQ(reader()->getEmailInboxVO()->getId(), o.inboxId);
+        EXPECT_EQ(unreadCount(), o.unreadAfter);
+        EXPECT_EQ(lineOf(o.inboxId)->getStatus(), 2);
+        EXPECT_FLOAT_EQ(table()->getContentOffset().y, offset) << "the rows stay where they were";
+        auto* opened = dynamic_cast<MailListViewCell*>(table()->cellAtIndex(row));
+        ASSERT_NE(opened, nullptr) << "its row still in sight";
+        EXPECT_TRUE(opened->getIsReaded()) << "grey in place";
+        closeDialogs();
+    }
+}
+
 TEST_F(MailRoadTest, TheUnreadCountDropsAlsoWhenOpeningFailsButNeverBelowNone) {
     openInbox();
     // The mail went from the inbox at the server meanwhile: the opening is refused.
@@ -345,8 +393,8 @@ TEST_F(MailRoadTest, DeletingAMailWithAttachmentsAsksFirstAndTheFirstButtonKeeps
     step();
     ASSERT_NE(alert(), nullptr);
     EXPECT_TRUE(showing(LOC_TEXT("VC_MAILREAD_001")));
-    reader()->onAlertPromptTouched(alert(), 0);
-    ce::removeAlert();
+    tapAlertButton(0);
+    EXPECT_EQ(alert(), nullptr);
     stepFrames(10);
     EXPECT_TRUE(onScreen(view));
     serverRole(role, [](standin::Role& r) { EXPECT_FALSE(r.deletedMails.count(kAttachmentMail)); });
@@ -354,8 +402,7 @@ TEST_F(MailRoadTest, DeletingAMailWithAttachmentsAsksFirstAndTheFirstButtonKeeps
     tap(worldCentre(view->getDeleteBtn()));
     step();
     ASSERT_NE(alert(), nullptr);
-    reader()->onAlertPromptTouched(alert(), 1);
-    ce::removeAlert();
+    tapAlertButton(1);
     waitForReplies();
     serverRole(role, [](standin::Role& r) { EXPECT_TRUE(r.deletedMails.count(kAttachmentMail)); });
     EXPECT_FALSE(onScreen(view));
@@ -666,32 +713,151 @@ TEST_F(MailRoadTest, FlowersTakeTheOffersGoldOnlyOnSuccess) {
     closeDialogs();
 }
 
+// ---- transport faults
+
+TEST_F(MailRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesWhatItWouldChange) {
+    setGold(60, 60);
+    expectEachTransportFault({
+        {"the inbox's first page", "myEmailList", [this] {},
+         [this] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMail), viewOf(inbox()));
+         },
+         [this] {
+             EXPECT_EQ(inbox()->getEmailInboxLineVOs(), nullptr);
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+        {"the inbox's next page", "myEmailList", [this] { openInbox(); },
+         [this] { tapRow(inbox()->getEmailInboxLineVOs()->count()); },
+         [this] {
+             EXPECT_EQ(inbox()->getEmailInboxLineVOs()->count(), 4u);
+             EXPECT_EQ(inbox()->getCurrentPage(), 1);
+             EXPECT_TRUE(inbox()->getHasMore());
+             EXPECT_EQ(table()->numberOfCells(), 5u);
+         }},
+        {"opening a mail", "readEmail", [this] { openInbox(); },
+         [this] { tapRow(static_cast<unsigned>(rowOf(kPlayerMail))); },
+         [this] {
+             EXPECT_FALSE(onScreen(viewOf(reader())));
+             EXPECT_EQ(lineOf(kPlayerMail)->getStatus(), 1) << "still unread";
+             // The count was lowered when the mail was touched, before any reply.
+             EXPECT_EQ(unreadCount(), kInboxMails - 1);
+         }},
+        {"deleting a mail", "deleteEmailInboxes", [this] { openInbox(); openMail(kPlayerMail); },
+         [this] { tapNode(viewOf(reader())->getDeleteBtn()); },
+         [this] {
+             EXPECT_TRUE(onScreen(viewOf(reader()))) << "the reader stays";
+             EXPECT_NE(rowOf(kPlayerMail), -1);
+             serverRole(role, [](standin::Role& r) { EXPECT_FALSE(r.deletedMails.count(kPlayerMail)); });
+         }},
+        {"taking attachments", "pickAttachments", [this] { openInbox(); openMail(kAttachmentMail); },
+         [this] { tapNode(viewOf(reader())->getExtractAttachmentBtn()); },
+         [this] {
+             EXPECT_TRUE(viewOf(reader())->getExtractAttachmentBtn()->isEnabled());
+             EXPECT_FALSE(onScreen(viewOf(screens()->getAwardController())));
+             EXPECT_EQ(actor()->getGold(), 60);
+         }},
+        {"sending a mail", "sendEmail",
+         [this] {
+             openInbox();
+             tapNode(viewOf(inbox())->getWriteMailBtn());
+             stepFrames(30);
+             viewOf(writer())->getTitleEditBox()->setText("Hi");
+             viewOf(writer())->getReceiverEditBox()->setText("Dorian");
+             viewOf(writer())->getMailDetailEditBox()->setText("Hello");
+         },
+         [this] { tapNode(viewOf(writer())->getSendBtn()); },
+         [this] {
+             EXPECT_TRUE(onScreen(viewOf(writer()))) << "the writer stays open";
+             EXPECT_EQ(viewOf(writer())->getMailDetailEditBox()->getText(), "Hello");
+             serverRole(kDorian, [](standin::Role& r) { EXPECT_TRUE(r.receivedMails.empty()); });
+         }},
+        {"presenting flowers", "presentFlowers",
+         [this] {
+             flowers()->setTargetId(kDorian);
+             showDialog(viewOf(flowers()), true);
+             stepFrames(30);
+             tapNode(viewOf(flowers())->getOption2());
+         },
+         [this] { tapNode(viewOf(flowers())->getPresentButton()); },
+         [this] {
+             EXPECT_TRUE(onScreen(viewOf(flowers())));
+             EXPECT_TRUE(viewOf(flowers())->getOption2()->isSelected());
+             EXPECT_EQ(actor()->getGold(), 60);
+             EXPECT_EQ(flowers()->getTargetId(), kDorian);
+         }},
+    }, [this] {
+        closeDialogs();
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, each screen is written there.
+// Each screen drawn (with ZELK_SCREENSHOT_DIR set, also written there): what the
+// frame shows of its own texts and marks.
 TEST_F(MailRoadTest, TheMailScreensAndTheFlowerDialogDraw) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const float scale = engine::GlView::getInstance()->getScaleX();
+    const engine::Rgba white(255, 255, 255, 255);
+    auto pixels = [&](const testing_support::PngPixels& frame, const engine::Node* node, engine::Rgba colour) {
+        return picture_test::pixelsLike(frame, picture_test::worldBox(node), colour, 10, scale);
+    };
+
+    // The inbox: the mail opened greys its title, an unread one stays white.
     openInbox();
     openMail(kPlayerMail);
     closeDialogs();
-    stepFrames(30);
-    testing_support::keepFrame("mail-inbox.png");
-    openMail(kAttachmentMail);
-    stepFrames(30);
-    testing_support::keepFrame("mail-read.png");
+    const testing_support::PngPixels inboxShot = drawnFrame("mail-inbox.png");
+    const struct {
+        int inboxId;
+        bool read;
+    } rows[] = {{kPlayerMail, true}, {kAttachmentMail, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.inboxId);
+        auto* cell = dynamic_cast<MailListViewCell*>(table()->cellAtIndex(static_cast<unsigned>(rowOf(r.inboxId))));
+        ASSERT_NE(cell, nullptr);
+        const int grey = pixels(inboxShot, cell->getTitleTL(), engine::Rgba(155, 155, 155, 255));
+        const int bright = pixels(inboxShot, cell->getTitleTL(), white);
+        EXPECT_EQ(grey > bright, r.read) << grey << " grey, " << bright << " white";
+        EXPECT_EQ(bright == 0, r.read) << "no white letter on a read line";
+    }
+
+    // The reader: its heading in pale cyan, the mail's text in white.
+    MailReadView* read = openMail(kAttachmentMail);
+    ASSERT_NE(read, nullptr);
+    const testing_support::PngPixels readShot = drawnFrame("mail-read.png");
+    engine::Node* heading = testing_support::findByText(read, LOC_TEXT("V_MAILREAD_001"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GT(pixels(readShot, heading, engine::Rgba(200, 250, 250, 255)), 10);
+    EXPECT_GT(pixels(readShot, read->getTextScrollView(), white), 10);
     closeDialogs();
+
+    // The writer to the game master: the typed text drawn in its box.
     tap(worldCentre(viewOf(inbox())->getContactGMBtn()));
     viewOf(writer())->getMailDetailEditBox()->setText("My horse is stuck in the wall by the east gate.");
-    stepFrames(30);
-    testing_support::keepFrame("mail-write.png");
+    const testing_support::PngPixels writeShot = drawnFrame("mail-write.png");
+    EXPECT_GT(pixels(writeShot, viewOf(writer())->getMailDetailEditBox(), white), 10);
     closeDialogs();
     TMView::getInstance()->dismiss();
     stepFrames(30);
+
+    // The flower dialog: its description in white under the heading, inside the
+    // frame and above the first offer.
     flowers()->setTargetId(kDorian);
     showDialog(viewOf(flowers()), true);
     stepFrames(30);
-    tap(worldCentre(viewOf(flowers())->getOption2()));
-    stepFrames(30);
-    testing_support::keepFrame("present-flowers.png");
+    PresentFlowerView* dialog = viewOf(flowers());
+    tap(worldCentre(dialog->getOption2()));
+    const testing_support::PngPixels flowerShot = drawnFrame("present-flowers.png");
+    engine::Node* description = testing_support::findByText(dialog, LOC_TEXT("V_PRESENTFLOWER_002"));
+    ASSERT_NE(description, nullptr);
+    const engine::Rect box = picture_test::worldBox(description);
+    const engine::Point top = dialog->convertToNodeSpace(engine::Point(box.getMidX(), box.getMaxY()));
+    EXPECT_NEAR(top.x, 180, 1);
+    EXPECT_NEAR(top.y, 160, 1);
+    EXPECT_LE(box.size.width, 320);
+    EXPECT_GT(box.getMinY(), picture_test::worldBox(dialog->getOption1()).getMaxY());
+    EXPECT_GT(pixels(flowerShot, description, white), 20);
     closeDialogs();
 }

@@ -16,12 +16,14 @@
 #include "Models/model/TradeItemVO.h"
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CECheckBox.h"
+#include "ces/CEButton/CETabBar.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEScrollView/CENodeScrollView.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/TestGameDatabase.h"
+#include "game/PictureTestSupport.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
@@ -142,13 +144,23 @@ public:
         return -1;
     }
     bool showing(const std::string& text) const { return testing_support::findByText(runningScene(), text) != nullptr; }
+    // Taps the pack tab of that tag (another one first when it is the chosen one,
+    // which a touch leaves alone).
+    void tapPackTab(int tab) {
+        ce::CETabBar* tabs = viewOf(forSale())->getTabBar();
+        if (tabs->getSelectTag() == tab) {
+            tap(worldCentre(tabs->getChildByTag(tab == 0 ? 1 : 0)));
+            step();
+        }
+        tap(worldCentre(tabs->getChildByTag(tab)));
+        step();
+    }
     // The for-sale tab on the pack tab of that tag.
     MForSaleView* openForSale(int tab) {
         openMarket();
         TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
         stepFrames(30);
-        forSale()->didClickButton(tab);
-        step();
+        tapPackTab(tab);
         return viewOf(forSale());
     }
     GridTile* saleGrid() { return dynamic_cast<GridTile*>(viewOf(forSale())->getNodeScrollView()->getNode()); }
@@ -287,6 +299,23 @@ TEST_F(MarketRoadTest, AnEntryListsAllOffersAgainFromPageOne) {
     EXPECT_FALSE(view->getReturnBtn()->isVisible());
 }
 
+TEST_F(MarketRoadTest, TheCloseButtonLeavesTheMarketAndTheNextEntryShowsNoSellerOrPrice) {
+    openMarket();
+    tapRow(1);
+    TradeItemVO* offer = detail()->getTradeItemBuy();
+    ASSERT_NE(offer, nullptr);
+    MTradeDetailView* pane = viewOf(detail());
+    EXPECT_EQ(pane->getSellerNameTL()->getString(), offer->getSellerName());
+    EXPECT_EQ(pane->getPriceIL()->getLabel()->getString(), std::to_string(offer->getPrice()));
+    tap(worldCentre(TMView::getInstance()->getReturnButton()));
+    stepFrames(30);
+    EXPECT_EQ(pane->getParent(), nullptr) << "the market closed";
+    EXPECT_EQ(viewOf(market())->getParent(), nullptr);
+    openMarket();
+    EXPECT_EQ(pane->getSellerNameTL()->getString(), "");
+    EXPECT_EQ(pane->getPriceIL()->getLabel()->getString(), "");
+}
+
 // ---- buying
 
 TEST_F(MarketRoadTest, ThePurchaseButtonChecksBeforeItSends) {
@@ -336,7 +365,8 @@ TEST_F(MarketRoadTest, ThePurchaseButtonChecksBeforeItSends) {
         if (c.message.empty()) {
             ASSERT_NE(alert(), nullptr) << "the confirmation" << testing_support::shownMessage();
             EXPECT_TRUE(showing(LOC_FORMAT("VC_MTRADEDETAIL_002", detail()->getTradeItemBuy()->getName())));
-            detail()->buy(alert(), 0);  // declined
+            tapAlertButton(0);  // declined
+            EXPECT_EQ(alert(), nullptr) << "the confirmation went";
         } else {
             EXPECT_TRUE(showing(c.message));
         }
@@ -374,8 +404,7 @@ TEST_F(MarketRoadTest, APurchaseTakesItsRowOffUpdatesTheActorAndPlaysTheTradeSou
     engine::Files::getInstance()->addSearchPath(writablePath() + "sounds");
     GameData::getInstance()->setSoundEffectFlag(true);
     engine::Audio::getInstance()->clearJournal();
-    ce::removeAlert();
-    detail()->buy(nullptr, 1);
+    tapAlertButton(1);
     // Another row fills the pane before the reply comes (the loading message
     // covers the table, so this is what the row's touch does).
     TradeItemVO* touched =
@@ -426,8 +455,7 @@ TEST_F(MarketRoadTest, ARefusedPurchaseLeavesListAndAmounts) {
         tapPurchase();
         step();
         ASSERT_NE(alert(), nullptr);
-        ce::removeAlert();
-        detail()->buy(nullptr, 1);
+        tapAlertButton(1);
         waitForReplies();
         if (!c.message.empty()) EXPECT_TRUE(showing(c.message));
         else EXPECT_NE(testing_support::shownMessage(), "") << "the operation's failure";
@@ -465,7 +493,13 @@ TEST_F(MarketRoadTest, OwnOffersArePagedAndCountedAndAWithdrawalTakesItsRowOff) 
     ASSERT_NE(offer, nullptr);
     const int withdrawn = offer->getId();
     const int owned = offer->getActorArticle()->getId();
-    mineDetail()->onSetInfo(offer);
+    const unsigned offerRow = mine()->getTradeItemArray()->indexOfObject(offer);
+    list->scrollCellToTop(offerRow, false);
+    step();
+    ASSERT_NE(list->cellAtIndex(offerRow), nullptr);
+    tap(worldCentre(list->cellAtIndex(offerRow)));
+    step();
+    ASSERT_EQ(mineDetail()->getTradeItem(), offer) << "the touched row fills the pane";
     const engine::Point before(0, -60);
     list->setContentOffset(before, false);
     tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn()));
@@ -552,8 +586,10 @@ TEST_F(MarketRoadTest, TheSaleButtonChecksBeforeItSends) {
     }
     // Another pack tab lets go of the chosen item.
     ASSERT_TRUE(tapTile(0));
-    forSale()->didClickButton(0);
+    tapPackTab(1);
     EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
+    sell("10");
+    EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_001")));
 }
 
 TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
@@ -583,26 +619,37 @@ TEST_F(MarketRoadTest, ASaleOfEachKindFreezesItsItemAndTakesItOffTheGrid) {
         ActorArticleVO* sold = forSaleDetail()->getSaleActorArticle();
         ASSERT_NE(sold, nullptr);
         sold->retain();
-        // The gold check box stays the choice, whatever is touched.
-        forSaleDetail()->onMoneyCheckBoxTouched(nullptr);
-        EXPECT_TRUE(viewOf(forSaleDetail())->getGoldCheckBox()->isSelected());
-        EXPECT_FALSE(viewOf(forSaleDetail())->getMoneyCheckBox()->isSelected());
+        // The gold check box stays the choice, touched once or twice (the money
+        // box is hidden under it).
+        for (int touch = 1; touch <= 2; ++touch) {
+            tap(worldCentre(viewOf(forSaleDetail())->getGoldCheckBox()));
+            step();
+            EXPECT_TRUE(viewOf(forSaleDetail())->getGoldCheckBox()->isSelected()) << touch;
+            EXPECT_FALSE(viewOf(forSaleDetail())->getMoneyCheckBox()->isSelected()) << touch;
+        }
         sell(c.price);
         // The pane let go of before the reply: the reply still freezes the item sold.
         forSaleDetail()->setSaleActorArticle(nullptr);
         waitForReplies();
         EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_005"))) << testing_support::shownMessage();
+        // The request: the item's id, gold (currency 2) and the price read.
+        const char* command = c.articleType == 1 ? "sellEquipment" : "sellProperty";
+        const char* idField = c.articleType == 1 ? "aeid" : "apid";
+        ASSERT_EQ(sentFields(command, "currency").size(), 1u) << command;
+        EXPECT_EQ(sentFields(command, "currency").back(), "2");
+        EXPECT_EQ(sentFields(command, "price").back(), std::to_string(c.sent));
+        EXPECT_EQ(sentFields(command, idField).back(), std::to_string(sold->getId()));
         const std::vector<Json::Value> offers = offersOf(sold->getId());
         ASSERT_EQ(offers.size(), 1u) << "one offer at the server";
         EXPECT_EQ(offers[0]["price"].asInt64(), c.sent);
-        EXPECT_EQ(offers[0]["currency"].asInt(), MForSaleDetailController::kSaleCurrency);
+        EXPECT_EQ(offers[0]["currency"].asInt(), 2);
         EXPECT_EQ(offers[0]["type"].asInt(), c.articleType);
         EXPECT_FALSE(listed(sold)) << "gone from the grid";
         EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), nullptr);
         EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "");
         EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
-        // Frozen in its local pack: the next entry does not list it either.
-        forSale()->didClickButton(0);
+        // Frozen in its local pack: the tab listed again does not show it either.
+        tapPackTab(0);
         EXPECT_FALSE(listed(sold));
         sell("5");
         EXPECT_TRUE(showing(LOC_TEXT("VC_MFORSALEDETAIL_001")));
@@ -616,8 +663,12 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
     const struct {
         const char* what;
         std::function<void(MarketRoadTest&, int ownedId)> atServer;
-        const char* message;
+        std::string price;
+        std::string message;
     } cases[] = {
+        // The price goes out whole in 64 bits; the server takes none above 2^31 - 1.
+        {"a price past the server's range", [](MarketRoadTest&, int) {}, "9999999999",
+         "8002\n" + LOC_TEXT("U_GAME_OPERATE_FAIL")},
         {"the role has its most offers (9002)", [](MarketRoadTest& t, int) {
              t.serverState([&](standin::State& state) {
                  std::map<int, Json::Value>& offers = state.marketOffers();
@@ -628,7 +679,7 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
                  for (int id = 90000; id < 90010; ++id) offers[id] = own;
              });
          },
-         "VC_MFORSALEDETAIL_006"},
+         "30", LOC_TEXT("VC_MFORSALEDETAIL_006")},
         {"the server holds the item frozen (8022)", [](MarketRoadTest& t, int ownedId) {
              t.serverState([&](standin::State& state) {
                  std::map<int, Json::Value>& offers = state.marketOffers();
@@ -643,7 +694,7 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
                  }
              });
          },
-         "VC_MFORSALEDETAIL_007"},
+         "30", LOC_TEXT("VC_MFORSALEDETAIL_007")},
     };
     openForSale(0);
     for (const auto& c : cases) {
@@ -654,39 +705,160 @@ TEST_F(MarketRoadTest, ARefusedSaleLeavesTheItemThePriceAndTheGrid) {
         ActorArticleVO* item = forSaleDetail()->getSaleActorArticle();
         ASSERT_NE(item, nullptr);
         c.atServer(*this, item->getId());
-        sell("30");
+        sell(c.price);
         waitForReplies();
-        EXPECT_TRUE(showing(LOC_TEXT(c.message))) << testing_support::shownMessage();
+        EXPECT_EQ(sentFields("sellProperty", "price").back(), c.price);
+        EXPECT_TRUE(showing(c.message)) << testing_support::shownMessage();
         EXPECT_EQ(forSaleDetail()->getSaleActorArticle(), item);
-        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "30");
+        EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), c.price);
         EXPECT_EQ(forSale()->getForSaleItem()->count(), before);
         EXPECT_FALSE(item->getFrozen());
         EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
     }
 }
 
+// ---- transport faults
+
+TEST_F(MarketRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndChangesNothing) {
+    setAmounts(1000, 1000);
+    auto otherMoneyOffer = [this] {
+        return rowOf([this](TradeItemVO* o) { return o->getCurrency() == 1 && o->getSellerId() != role; });
+    };
+    auto mineShown = [this] {
+        openMarket();
+        TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
+        waitForReplies();
+    };
+    expectEachTransportFault({
+        {"the offers on entry", "tradeItems", nullptr,
+         [] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMarket), viewOf(market()),
+                                             viewOf(detail()));
+         },
+         [this] {
+             EXPECT_EQ(market()->getTradeItemArray()->count(), 0u);
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a name search", "tradeItems", [this] { openMarket(); },
+         [this] {
+             viewOf(market())->getEditBox()->setText("Sword");
+             tap(worldCentre(viewOf(market())->getSearchBtn()));
+         },
+         [this] {
+             // The search let go of the list before it was sent.
+             EXPECT_EQ(market()->getTradeItemArray()->count(), 0u);
+             EXPECT_TRUE(viewOf(market())->getSearchBtn()->isVisible()) << "still the unsearched header";
+             EXPECT_FALSE(viewOf(market())->getReturnBtn()->isVisible());
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a purchase", "buyTradeItem",
+         [this, otherMoneyOffer] {
+             openMarket();
+             tapRow(static_cast<unsigned>(otherMoneyOffer()));
+         },
+         [this] {
+             tapPurchase();
+             step();
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_EQ(market()->getTradeItemArray()->count(), 10u) << "the row stays";
+             EXPECT_EQ(actor()->getMoney(), 1000);
+             EXPECT_NE(detail()->getTradeItemBuy(), nullptr);
+             EXPECT_EQ(detail()->getPendingCount(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"the own offers", "myTradeItems", [this] { openMarket(); },
+         [] { TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail())); },
+         [] { EXPECT_EQ(mine()->getTradeItemArray()->count(), 0u); }, "S_ABORTED_CONNECTION"},
+        {"a withdrawal", "withdrawTradeItem",
+         [this, mineShown] {
+             mineShown();
+             ce::CETableView* list = viewOf(mine())->getTableView();
+             tap(worldCentre(list->cellAtIndex(0)));
+             step();
+         },
+         [this] { tap(worldCentre(viewOf(mineDetail())->getEndSaleBtn())); },
+         [this] {
+             EXPECT_EQ(mine()->getTradeItemArray()->count(), 10u) << "the offer stays";
+             EXPECT_NE(mineDetail()->getTradeItem(), nullptr);
+             EXPECT_EQ(mineDetail()->getPendingCount(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a sale", "sellProperty",
+         [this] {
+             openForSale(0);
+             ASSERT_TRUE(tapTile(0));
+         },
+         [this] { sell("30"); },
+         [this] {
+             ActorArticleVO* item = forSaleDetail()->getSaleActorArticle();
+             ASSERT_NE(item, nullptr) << "the item stays chosen";
+             EXPECT_FALSE(item->getFrozen());
+             EXPECT_TRUE(listed(item));
+             EXPECT_EQ(viewOf(forSaleDetail())->getEditBox()->getText(), "30");
+             EXPECT_TRUE(offersOf(item->getId()).empty());
+             EXPECT_EQ(forSaleDetail()->getPendingCount(), 0u);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // ---- pictures
 
-// With ZELK_SCREENSHOT_DIR set, the page is written there with an offer's detail.
+// Each tab drawn (with ZELK_SCREENSHOT_DIR set, also written there): the offer's
+// detail captions, the searched name in its red, the own offers' count and the
+// for-sale caption, each in its colour.
 TEST_F(MarketRoadTest, TheSearchTabDrawsItsListBesideTheOffersDetail) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    const engine::Rgba tan(210, 180, 140, 255);
+    auto caption = [](engine::Node* page, const char* key) {
+        engine::Node* found = testing_support::findByText(page, LOC_TEXT(key));
+        EXPECT_NE(found, nullptr) << key;
+        return found;
+    };
     MTradeView* view = openMarket();
     tapRow(1);
-    stepFrames(60);
-    testing_support::keepFrame("market-search.png");
+    const testing_support::PngPixels searchTab = drawnFrame("market-search.png", 60);
+    for (const char* key : {"V_MTRADEDETAIL_001", "V_MTRADEDETAIL_002"}) {
+        engine::Node* found = caption(viewOf(detail()), key);
+        if (found) EXPECT_TRUE(picture_test::drawnIn(searchTab, found, tan)) << key;
+    }
+    EXPECT_TRUE(picture_test::drawnIn(searchTab, viewOf(detail())->getSellerNameTL(), engine::Rgba(255, 255, 255, 255)))
+        << "the seller's name";
+    EXPECT_FALSE(view->getSearchRTL()->isVisible()) << "no search yet";
+
     search("Potion");
     tapRow(0);
-    stepFrames(60);
-    testing_support::keepFrame("market-searched.png");
+    const testing_support::PngPixels searched = drawnFrame("market-searched.png", 60);
+    EXPECT_TRUE(picture_test::drawnIn(searched, view->getSearchRTL(), engine::Rgba(255, 102, 102, 255)))
+        << "the searched name in its red";
     EXPECT_LE(view->boundingBox().getMaxX(), viewOf(detail())->boundingBox().getMinX() + 1);
+
     TMView::getInstance()->replaceViews(viewOf(mine()), viewOf(mineDetail()));
     waitForReplies();
     mineDetail()->onSetInfo(static_cast<TradeItemVO*>(mine()->getTradeItemArray()->objectAtIndex(1)));
-    stepFrames(60);
-    testing_support::keepFrame("market-mine.png");
+    const testing_support::PngPixels own = drawnFrame("market-mine.png", 60);
+    engine::Node* count = testing_support::findByText(viewOf(mine()), LOC_FORMAT("VC_MMYTRADE_001", 10));
+    ASSERT_NE(count, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(own, count, engine::Rgba(255, 215, 0, 255))) << "the count in gold";
+    engine::Node* priceCaption = caption(viewOf(mineDetail()), "V_MMYTRADEDETAIL_001");
+    ASSERT_NE(priceCaption, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(own, priceCaption, tan));
+
     TMView::getInstance()->replaceViews(viewOf(forSale()), viewOf(forSaleDetail()));
     stepFrames(30);
     ASSERT_TRUE(tapTile(0));
-    stepFrames(60);
-    testing_support::keepFrame("market-for-sale.png");
+    const testing_support::PngPixels forSaleTab = drawnFrame("market-for-sale.png", 60);
+    engine::Node* saleCaption = caption(viewOf(forSale()), "V_MFORSALE_001");
+    ASSERT_NE(saleCaption, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(forSaleTab, saleCaption, tan));
+    engine::Node* note = caption(viewOf(forSaleDetail()), "V_MFORSALEDETAIL_002");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(picture_test::drawnIn(forSaleTab, note, engine::Rgba(255, 215, 0, 255))) << "the note in gold";
+    EXPECT_FALSE(picture_test::drawnIn(searchTab, saleCaption, tan)) << "not on the search tab";
 }

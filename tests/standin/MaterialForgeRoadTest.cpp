@@ -15,7 +15,10 @@
 #include "game/controller/MaterialForgeController.h"
 #include "game/controller/RolePackController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
+#include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/TMView.h"
+#include "Models/model/ActorArticleVO.h"
 #include "game/view/control/ItemLabel.h"
 #include "game/view/control/MyTabbar.h"
 #include "platform/GameLocalize.h"
@@ -60,11 +63,26 @@ protected:
     // Uses the formula from its detail, as the inventory's detail does, and waits
     // for the formula's lines.
     void openForge() {
+        // The formula's tile in the inventory's property pack, then its detail's use button.
+        RolePackController* inventory = screens()->getRolePackController();
+        TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor), viewOf(inventory));
+        stepFrames(30);
+        inventory->selectPackType(kPropertyPack);
+        step();
+        GridTileItem* tile = nullptr;
+        GridTile* grid = inventory->getGridTile();
+        for (int i = 0; grid && grid->getTile(i); ++i) {
+            auto* held = dynamic_cast<ActorArticleVO*>(grid->getTile(i)->getData());
+            if (held && held->getArticleId() == kFormula) tile = grid->getTile(i);
+        }
+        ASSERT_NE(tile, nullptr) << "the formula is on no tile";
+        tapNode(tile);
+        stepFrames(30);
         ArticleDetailController* detail = screens()->getArticleDetailController();
-        detail->setActorArticle(itemOf(kPropertyPack, kFormula));
-        detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
-        ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
-            detail, ActorArticleDetailDelegateImpl::kUse);
+        ASSERT_TRUE(isOpen(detail));
+        engine::Node* use = testing_support::findByTag(viewOf(detail), ActorArticleDetailDelegateImpl::kUse);
+        ASSERT_NE(use, nullptr) << "no use button";
+        tapNode(use);
         stepFrames(30);
         waitForReplies();
         ASSERT_TRUE(isOpen(forge()));
@@ -166,6 +184,43 @@ TEST_F(MaterialForgeRoadTest, AFullPackIsTheServersRefusalAndThePageStays) {
     EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
 }
 
+TEST_F(MaterialForgeRoadTest, ATransportFaultOfTheFormulaOrTheForgingShowsTheNetworkErrorAndTakesNothing) {
+    setMeans(2, 500);
+    expectEachTransportFault({
+        {"the formula's lines", "formulaInfo", nullptr,
+         [] {
+             ArticleDetailController* detail = screens()->getArticleDetailController();
+             detail->setActorArticle(itemOf(kPropertyPack, kFormula));
+             detail->setDelegate(ActorArticleDetailDelegateImpl::getInstance());
+             ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
+                 detail, ActorArticleDetailDelegateImpl::kUse);
+         },
+         [] { EXPECT_EQ(forge()->getFormulaInfo(), nullptr); }},
+        {"the forging", "makeArticle", [this] { openForge(); }, [this] { tapNode(page()->getForgeBtn()); },
+         [] {
+             EXPECT_TRUE(isOpen(forge())) << "the page stays";
+             EXPECT_EQ(actor()->getMoney(), 500);
+             EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
+         }},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
+// An accepted forge reply without the bags is a failure: nothing is paid, the page stays.
+TEST_F(MaterialForgeRoadTest, AnAcceptedForgeWithoutItsBagsChangesNothing) {
+    setMeans(2, 500);
+    openForge();
+    clearMessages();
+    forge()->forgeMaterialResult(forge()->getFormulaInfo(), acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_TRUE(isOpen(forge()));
+    EXPECT_EQ(actor()->getMoney(), 500);
+    EXPECT_NE(itemOf(kPropertyPack, kAshWood), nullptr);
+    EXPECT_EQ(itemOf(kPropertyPack, kCharmBag), nullptr);
+}
+
 // With ZELK_SCREENSHOT_DIR set, the forge with its detail.
 TEST_F(MaterialForgeRoadTest, PictureOfThePage) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
@@ -174,6 +229,10 @@ TEST_F(MaterialForgeRoadTest, PictureOfThePage) {
     tapNode(materialTile(0));
     stepFrames(10);
     testing_support::keepFrame("material-forge.png");
+    // The formula's three materials show on their tiles; the tiles after them are empty.
+    const std::vector<uint32_t> empty = drawnOver(materialTile(3));
+    for (unsigned i = 0; i < 3; ++i) EXPECT_NE(drawnOver(materialTile(i)), empty) << "material " << i;
+    EXPECT_EQ(drawnOver(materialTile(4)), empty);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,6 +367,34 @@ TEST_F(MeditationRoadTest, ASeatFreedBeforeTheFightIsRefusedWithTheGroundsOwnTex
     EXPECT_TRUE(serverRecord(role).isNull());
 }
 
+// The ground's accepted replies without their records are failures that change
+// nothing shown: the seats, the player's record and the buttons stay.
+TEST_F(MeditationRoadTest, AcceptedRepliesWithoutTheirRecordsAreFailures) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    const std::vector<std::string> shown = seats();
+    const int state = ground()->getInfoState();
+    const struct {
+        const char* what;
+        void (MeditationController::*handler)(engine::Object*);
+    } cases[] = {
+        {"the place without its seats", &MeditationController::doMeditationPlaceResult},
+        {"a seat taken without its record", &MeditationController::doStartMeditationResult},
+        {"a seat fight without its result", &MeditationController::doGrabberMeditationResult},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        (ground()->*c.handler)(GameServiceVO::createWithJsonValue(game_test::parsed(R"({"status":0})")));
+        EXPECT_TRUE(said(LOC_TEXT("U_GAME_OPERATE_FAIL"))) << testing_support::shownMessage();
+        EXPECT_EQ(seats(), shown);
+        EXPECT_EQ(ground()->getInfoState(), state);
+        EXPECT_EQ(actor()->getMeditation(), nullptr);
+        EXPECT_FALSE(page()->getDrawExpBtn()->isVisible());
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+    }
+}
+
 TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
     struct Case {
         const char* what;
@@ -396,6 +425,38 @@ TEST_F(MeditationRoadTest, ACheckoutCountsOnlyAWholeNumberOfExperience) {
         server->inspect([&](standin::State& state) { state.role(role)->meditation = Json::Value(); });
         actor()->setMeditation(nullptr);
     }
+}
+
+TEST_F(MeditationRoadTest, ATransportFaultOfEachRequestShowsTheAbortedConnectionAndKeepsTheSeats) {
+    ofLevel(kFirstPlaceLevel);
+    expectEachTransportFault({
+        {"the seats", "meditationPlace", nullptr,
+         [] { TMView::getInstance()->showView(screens()->createTabbar(kTabbarMeditation), page()); },
+         [] {
+             EXPECT_TRUE(TMView::getInstance()->getReturnButton()->isVisible()) << "the player can leave";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"taking a seat", "startMeditation", [this] { open(); }, [this] { tapSeat(3); },
+         [this] {
+             EXPECT_NE(ground()->getInfoState(), MeditationController::kInfoSeated);
+             EXPECT_EQ(actor()->getMeditation(), nullptr);
+             EXPECT_TRUE(serverRecord(role).isNull() || serverRecord(role)["status"].asInt() != 1);
+             EXPECT_EQ(seats(), (std::vector<std::string>{"Dorian", "", "", "", "", "", ""})) << "as before";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"collecting the experience", "checkoutMeditation",
+         [this] {
+             open();
+             ASSERT_NO_FATAL_FAILURE(sitDown());
+         },
+         [this] { tap(worldCentre(page()->getDrawExpBtn())); },
+         [this] {
+             EXPECT_NE(actor()->getMeditation(), nullptr) << "still seated";
+             EXPECT_TRUE(page()->isRunning());
+             EXPECT_EQ(serverRecord(role)["status"].asInt(), 1);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] { close(); });
 }
 
 // ---- pushes from the bracket
@@ -517,6 +578,38 @@ TEST_F(MeditationRoadTest, TenTicksAddOneStepOfExperience) {
     close();
     ground()->doUpdateTime();
     EXPECT_EQ(own->getSpanTime(), span + 10000);
+}
+
+TEST_F(MeditationRoadTest, SeatTimesAndExperienceAtTheirLimitsSaturate) {
+    ofLevel(kFirstPlaceLevel);
+    open();
+    ASSERT_NO_FATAL_FAILURE(sitDown());
+    ActorMeditationRecordVO* own = actor()->getMeditation();
+    const int64_t latest = std::numeric_limits<int64_t>::max();
+    const int most = std::numeric_limits<int>::max();
+    // The ticks of a seat whose span and experience stand at their limits.
+    own->setSpanTime(latest);
+    own->setExpStep(most);
+    own->setExp(most);
+    for (int tick = 1; tick <= 10; ++tick) ground()->doUpdateTime();
+    EXPECT_EQ(own->getSpanTime(), latest);
+    EXPECT_EQ(own->getExp(), most);
+
+    // The server frees the seat at 2^63 of a record that started at the earliest time.
+    own->setStartTime(std::numeric_limits<int64_t>::min());
+    own->setExpStep(1000);
+    Json::Value freed;
+    freed["id"] = 900;
+    freed["actorId"] = role;
+    freed["position"] = own->getPosition();
+    freed["status"] = 0;
+    freed["endTime"] = Json::UInt64(1) << 63;
+    ASSERT_NO_FATAL_FAILURE(push(freed));
+    EXPECT_EQ(own->getStatus(), 0);
+    EXPECT_EQ(own->getEndTime(), latest);
+    EXPECT_EQ(own->getSpanTime(), latest);
+    EXPECT_EQ(own->getExp(), most);
+    EXPECT_EQ(line1(), LOC_FORMAT("VC_MEDITATION_003", MyUtilities::toTimeCNString(latest / 1000)));
 }
 
 // ---- the seat fight

@@ -156,6 +156,44 @@ TEST_F(MercenaryDetailRoadTest, TakingOffAllPutsThePiecesIntoThePackAndShowsTheB
     EXPECT_EQ(codes(), (std::vector<int>{1002, 1004}));
 }
 
+TEST_F(MercenaryDetailRoadTest, ATransportFaultOfAReleaseOrATakeOffShowsTheNetworkErrorAndKeepsTheMercenary) {
+    expectEachTransportFault({
+        {"releasing", "releaseMercenary",
+         [this] {
+             hold({{741, "Ash"}, {742, "Birch"}}, {}, 741);
+             openList();
+             showInDetail(741);
+         },
+         [this] {
+             tapButton(1002);
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_EQ(idsAtServer(true), (std::vector<int>{741, 742}));
+             EXPECT_EQ(actor()->getShowMercenary(), 741);
+             EXPECT_NE(LeadingActorUtil::getActorMercenaryById(741), nullptr);
+             EXPECT_EQ(shownId(), 741) << "the page still shows it";
+             EXPECT_GE(rowOf(741), 0);
+         }},
+        {"taking off all", "unmountMercenaryEquipments",
+         [this] {
+             hold({{751, "Birch", 3, 0, 10, 0, "", {{1, kPlainPiece}}}}, {});
+             openList();
+             showInDetail(751);
+         },
+         [this] { tapButton(1001); },
+         [this] {
+             EXPECT_EQ(detail()->getFigure()->getMountedEquipments()->count(), 1u);
+             const std::vector<int> bag = bagAtServer();
+             EXPECT_EQ(std::find(bag.begin(), bag.end(), 7511), bag.end()) << "the piece stays worn at the server";
+         }},
+    }, [this] {
+        ce::removeAlert();
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(MercenaryDetailRoadTest, ATakeOffReplyWithoutItsMercenaryGivesNothingBack) {
     hold({{731, "Cedar", 3, 0, 10, 0, "", {{1, kPlainPiece}}}}, {});
     openList();

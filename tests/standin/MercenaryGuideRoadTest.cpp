@@ -152,6 +152,26 @@ TEST_F(MercenaryGuideRoadTest, TheListIsFetchedOnceAndKept) {
     EXPECT_EQ(shownTarget(), 9800);
 }
 
+TEST_F(MercenaryGuideRoadTest, ALostListIsNotKeptAndTheNextEntryAsksAgain) {
+    expectEachTransportFault({
+        {"the recipes", "mercenaryEvolutionConfigs", nullptr,
+         [] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMercenaryManage, kGuideTab),
+                                             viewOf(list()), viewOf(detail()));
+         },
+         [this] {
+             EXPECT_EQ(list()->getHighGradeMercenaryEvolutionConfigs(), nullptr) << "nothing kept";
+             EXPECT_TRUE(rowNames().empty());
+             EXPECT_EQ(shownTarget(), 0);
+         }},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+    });
+    openGuide();
+    EXPECT_EQ(shownTarget(), 9800) << "asked again and shown";
+}
+
 TEST_F(MercenaryGuideRoadTest, RepliesSortByTargetAndLeaveOutOtherTypes) {
     struct Case {
         const char* what;

@@ -19,6 +19,7 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
@@ -42,6 +43,7 @@
 #include "platform/MyUtilities.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "services/GameService.h"
 #include "session/ZQAI.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
@@ -454,12 +456,68 @@ TEST_F(MercenaryInnRoadTest, RepliesOfOtherDrawsRefusalsAndMissingMercenariesCha
     EXPECT_TRUE(said("S_ABORTED_CONNECTION"));
 }
 
+TEST_F(MercenaryInnRoadTest, ATransportFaultOfTheDashboardOrADrawShowsTheAbortedConnectionAndTakesNothing) {
+    purse(0, 0);
+    expectEachTransportFault({
+        {"the dashboard", "innMercenaryList", nullptr,
+         [] { screens()->cachedMainUIController()->onMercenaryButtonTouched(nullptr); },
+         [] { EXPECT_EQ(priceOf(innView()->getNormalDrawItem()), "<html></html>") << "no option painted"; },
+         "S_ABORTED_CONNECTION"},
+        {"a free draw", "refreshInnMercenary", [this] { openInn(); },
+         [this] { tap(worldCentre(innView()->getNormalDrawItem()->getDrawBtn())); },
+         [this] {
+             EXPECT_EQ(serverDraw(1)["intervalFreeCount"].asInt(), 0) << "no draw counted";
+             EXPECT_EQ(serverMercenaryCount(), 0);
+             EXPECT_EQ(partyCount(), 0u);
+             EXPECT_FALSE(viewOf(single())->isRunning()) << "no result page";
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(MercenaryInnRoadTest, AMultiDrawConfigurationOfOtherThanFiveLeavesTheCards) {
     openInn();
     const std::vector<std::string> shown = cardNames(innView()->getMercenaryCards());
+    engine::AssertState::reset();
     inn()->getInnMercenaryResult(dashboardReply(
         {record(4, 0, 0, 0, 0, 0, 900, "[" + definition(1, "A") + "," + definition(2, "B") + "]")}));
     EXPECT_EQ(cardNames(innView()->getMercenaryCards()), shown);
+    EXPECT_TRUE(engine::LogSink::contains("2 mercenaries for 5 cards; the cards stay"));
+    EXPECT_EQ(engine::AssertState::count(), 0) << "the server's data is checked, not asserted";
+}
+
+// The reply's text as the service reads it: a dashboard of any count, or none.
+TEST_F(MercenaryInnRoadTest, ADashboardOfAnotherCountOrAnArrayIsLoggedAndPaintsTheDrawsItHolds) {
+    openInn();
+    const std::string one = record(1, 0, 0, 0, 3, 1);
+    struct Case {
+        const char* what;
+        std::string resultData;
+        unsigned records;
+    };
+    const Case cases[] = {
+        {"an array", "[1,2]", 0},
+        {"no records", R"({"records":[]})", 0},
+        {"one record", R"({"records":[)" + one + "]}", 1},
+        {"five records", R"({"records":[)" + one + "," + one + "," + one + "," + one + "," + one + "]}", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::AssertState::reset();
+        engine::LogSink::clear();
+        const std::string text = R"({"status":0,"resultData":)" + c.resultData + "}";
+        inn()->getInnMercenaryResult(
+            GameService::getInstance()->objectDataConvertor<ActorInnMercenaryDrawDashboard>(text.c_str()));
+        EXPECT_TRUE(engine::LogSink::contains("the dashboard holds " + std::to_string(c.records) +
+                                              " draw records, not 4"));
+        EXPECT_EQ(engine::AssertState::count(), 0) << "the server's data is checked, not asserted";
+        if (c.records > 0) {
+            EXPECT_NE(testing_support::findByText(innView(), "Draw 1"), nullptr);
+        }
+    }
 }
 
 // ---- the result pages

@@ -438,6 +438,46 @@ TEST_F(MercenaryRoadTest, ARefusedTakeShowsItsOwnTextAndChangesNothing) {
     EXPECT_EQ(GameService::getInstance()->getParkedCount(), 0u) << "no reload";
 }
 
+TEST_F(MercenaryRoadTest, ATransportFaultOfTheListATakeOrAFollowShowsTheNetworkErrorAndChangesNothing) {
+    expectEachTransportFault({
+        {"the list", "stockedMercenaries", [this] { hold({{931, "One"}}, {{932, "Two"}}); },
+         [] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMercenaryManage, kOwnMercenariesTab),
+                                             viewOf(list()), viewOf(screens()->getMercenaryDetailController()));
+         },
+         [this] { EXPECT_EQ(table()->numberOfCells(), 0u); }},
+        {"taking one into the party", "changeMercenaryStatus",
+         [this] {
+             hold({{931, "One"}}, {{932, "Two"}});
+             openList();
+         },
+         [this] { tapButton(row(static_cast<unsigned>(rowOf(932)))->getMercenaryStateBtn()); },
+         [this] {
+             EXPECT_EQ(partyAtServer(), std::vector<int>{931});
+             EXPECT_EQ(LeadingActorUtil::getTookMercenaryNumber(), 1);
+             EXPECT_EQ(rowIds(), (std::vector<int>{931, 932}));
+             EXPECT_FALSE(row(static_cast<unsigned>(rowOf(932)))->getTookMark()->isVisible());
+         }},
+        {"following", "showMercenary",
+         [this] {
+             hold({{981, "Ash"}, {982, "Birch"}}, {}, 981);
+             openOwnCharacterInfo(2);
+         },
+         [this] {
+             DVButtons* buttons = feature()->getView()->getButtons();
+             tapButton(static_cast<ce::CEButton*>(buttons->getButtons()->objectAtIndex(0)));
+         },
+         [this] {
+             EXPECT_EQ(actor()->getShowMercenary(), 981);
+             EXPECT_EQ(followingAtServer(), 981);
+             EXPECT_EQ(featureButton(), MercenaryFeatureController::kFollow);
+         }},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(MercenaryRoadTest, StockingTheFollowerTakesItOffTheMap) {
     hold({{921, "Ember"}, {922, "Fern"}}, {}, 921);
     ASSERT_NO_FATAL_FAILURE(enterTown());

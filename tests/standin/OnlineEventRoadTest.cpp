@@ -297,4 +297,15 @@ TEST_F(OnlineEventRoadTest, TheChannelsPageOfAnEvent) {
     EXPECT_EQ(opened().back(), "https://d");
 }
 
+TEST_F(OnlineEventRoadTest, ALostBoardShowsTheNetworkErrorAndNoEvent) {
+    expectEachTransportFault({
+        {"the events", "aperiodicityEvents", nullptr,
+         [] { TMView::getInstance()->showView(screens()->createTabbar(kTabbarNotice), view()); },
+         [this] {
+             EXPECT_TRUE(rows().empty());
+             EXPECT_EQ(table()->numberOfCells(), 0u);
+         }},
+    }, [this] { close(); });
+}
+
 }  // namespace

@@ -313,7 +313,7 @@ TEST_F(PackRoadTest, TheUnlockRowAsksItsPriceWhenTokenAndGoldTogetherReachIt) {
             ASSERT_NE(alert(), nullptr) << testing_support::shownMessage();
             EXPECT_NE(testing_support::shownMessage().find(std::to_string(c.cost)), std::string::npos)
                 << testing_support::shownMessage();
-            inventory()->unlockActorPackConfirmHandler(alert(), 0);  // declined: nothing is sent
+            tapAlertButton(0);  // declined: nothing is sent
             stepFrames(5);
             EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
         } else {
@@ -334,7 +334,7 @@ TEST_F(PackRoadTest, AnAgreedUnlockIsPaidInTokenThenGoldAndGrowsThePackAtTheServ
     ASSERT_NE(alert(), nullptr);
     // Another tab chosen before the answer: the pack asked about is the one unlocked.
     inventory()->selectPackType(1);
-    inventory()->unlockActorPackConfirmHandler(alert(), 1);
+    tapAlertButton(1);
     waitForReplies();
     const Json::Value pack = serverPack(4);
     EXPECT_EQ(pack["pack"]["size"].asInt(), 12);
@@ -407,7 +407,11 @@ TEST_F(PackRoadTest, ChoosingInSellAndStoreModeFollowsTheItemsRules) {
         inventory()->setState(c.mode);
         tapTile(packGrid(), tileOf(c.article));
         EXPECT_EQ(packGrid()->getMultiSelectedItems()->count(), c.chosen ? 1u : 0u);
-        if (*c.refusal) EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        if (*c.refusal) {
+            EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
+        } else {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << testing_support::shownMessage();
+        }
         item->setFrozen(false);
         item->getArticle()->setSellable(true);
         item->getArticle()->setBankable(true);
@@ -429,7 +433,7 @@ TEST_F(PackRoadTest, ATrumpAsksBeforeItsSaleAndIsChosenOnlyAfterTheSecondButton)
         EXPECT_TRUE(showing(LOC_FORMAT("VC_ROLEPACK_005", itemOf(1, kTalisman)->getArticle()->getName())));
         EXPECT_EQ(packGrid()->getMultiSelectedItems()->count(), 0u);
         EXPECT_EQ(inventory()->getPendingSelection(), packGrid()->getTile(trump));
-        inventory()->selectGridTileItemConfirmHandler(alert(), answer);
+        tapAlertButton(answer);
         ce::removeAlert();
         EXPECT_EQ(inventory()->getPendingSelection(), nullptr);
         EXPECT_EQ(packGrid()->getMultiSelectedItems()->count(), answer == 1 ? 1u : 0u);
@@ -448,7 +452,7 @@ TEST_F(PackRoadTest, ATabChangeDuringTheSaleConfirmationForgetsTheWaitingTile) {
     ASSERT_NE(alert(), nullptr);
     viewOf(inventory())->getTabBar()->setBtnTag(2, true);
     EXPECT_EQ(inventory()->getPendingSelection(), nullptr);
-    inventory()->selectGridTileItemConfirmHandler(alert(), 1);
+    tapAlertButton(1);
     EXPECT_EQ(packGrid()->getMultiSelectedItems()->count(), 0u);
 }
 
@@ -484,7 +488,7 @@ TEST_F(PackRoadTest, TheSaleSellsTheChosenItemsToTheShopInTheOrderChosen) {
     // A sword of level 2 or more counts as strengthened: it asks first.
     tapTile(packGrid(), tileOf(kSteelSword));
     ASSERT_NE(alert(), nullptr);
-    inventory()->selectGridTileItemConfirmHandler(alert(), 1);
+    tapAlertButton(1);
     ce::removeAlert();
     ASSERT_EQ(packGrid()->getMultiSelectedItems()->count(), 2u);
     press(view->getSellNode()->getButton2());
@@ -627,12 +631,8 @@ TEST_F(PackRoadTest, ABankWithoutCellsOpensOnEntryAtNoCostAndAsksItsPriceOtherwi
         setMeans(0, c.means);
         openBank();
         EXPECT_EQ(alert() != nullptr, c.asked) << testing_support::shownMessage();
-        if (c.asked) {
-            EXPECT_TRUE(showing(LOC_FORMAT("VC_WAREHOUSE_002", static_cast<long long>(c.cost))));
-        }
-        if (*c.refusal) {
-            EXPECT_TRUE(showing(LOC_TEXT(c.refusal))) << testing_support::shownMessage();
-        }
+        if (c.asked) EXPECT_TRUE(showing(LOC_FORMAT("VC_WAREHOUSE_002", static_cast<long long>(c.cost))));
+        EXPECT_EQ(showing(LOC_TEXT("VC_WAREHOUSE_001")), *c.refusal != '\0') << testing_support::shownMessage();
         EXPECT_EQ(serverPack(5)["pack"]["size"].asInt(), c.sizeAfter);
         if (c.cost > 0) {
             // The page stands, no cells and its lock row, whatever the answer: it can be
@@ -648,7 +648,7 @@ TEST_F(PackRoadTest, ABankWithoutCellsOpensOnEntryAtNoCostAndAsksItsPriceOtherwi
             EXPECT_NE(alert(), nullptr) << testing_support::shownMessage();
         }
         if (c.asked) {
-            warehouse()->unlockActorPackConfirmHandler(alert(), 1);
+            tapAlertButton(1);
             waitForReplies();
             EXPECT_EQ(serverPack(5)["pack"]["size"].asInt(), 4);
             serverRole([](standin::Role& r) { EXPECT_EQ(r.gold, 0); });
@@ -718,6 +718,30 @@ TEST_F(PackRoadTest, TheBanksFirstButtonTidiesInBrowseAndCancelsTheBatch) {
     press(view->getButton1());
     waitForReplies();
     EXPECT_NE(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << "the tidy request's refusal";
+}
+
+// The server puts the bank's stacks of one article together; the bank page shows
+// the tidied bank at once, the inventory beside it is not what changed.
+TEST_F(PackRoadTest, TidyingTheBankShowsItsStacksPutTogether) {
+    // A second stack of ore in the bank, at both ends.
+    ActorPackVO* bankPack = packOfType(5);
+    const int id = 9500;
+    const std::string json = R"({"id": 9500, "articleId": 501, "count": 5, "level": 1, "actorPackId": )" +
+                             std::to_string(bankPack->getId()) + "}";
+    bankPack->updateActorArticle(ActorPropertyVO::createWithJsonValue(game_test::parsed(json)));
+    serverRole([&](standin::Role& r) {
+        r.packs[std::to_string(bankPack->getId())]["properties"][std::to_string(id)] = game_test::parsed(json);
+    });
+    WarehouseView* view = openBank();
+    ASSERT_EQ(articleIds(bankGrid()), (std::vector<int>{kTalisman, kSteelSword, kWildHerb, kIronOre, kIronOre}));
+
+    press(view->getButton1());
+    waitForReplies();
+    EXPECT_EQ(articleIds(bankGrid()), (std::vector<int>{kTalisman, kSteelSword, kWildHerb, kIronOre}));
+    ASSERT_NE(bankGrid()->getTile(3), nullptr);
+    EXPECT_EQ(bankGrid()->getTile(3)->getLabel()->getString(), "8") << "3 and 5 in one stack";
+    EXPECT_EQ(serverPack(5)["properties"].size(), 2u);
+    EXPECT_EQ(packOfType(5)->getProperties()->count(), 2u);
 }
 
 TEST_F(PackRoadTest, ABankItemTouchedInBrowseOpensItsDetailOnTheRight) {

@@ -112,7 +112,7 @@ TEST_F(PlayCommandsServerTest, DialogCardCodeCountryAndEvent) {
     EXPECT_EQ(card["name"].asString(), "Cato");
     EXPECT_EQ(card["country"].asString(), "Shu");
     EXPECT_EQ(result("actorInfo", "actorId=104")["name"].asString(), "Dorian");
-    EXPECT_EQ(status("actorInfo", "actorId=999"), standin::status::kRefused);
+    EXPECT_EQ(status("actorInfo", "actorId=999"), standin::status::kNoSuchPlayer);
 
     EXPECT_TRUE(result("eventCommand", "command=data&eventCode=BR&gold=false").isObject());
     EXPECT_EQ(status("eventCommand", "command=data&eventCode=XX&gold=false"), standin::status::kRefused);

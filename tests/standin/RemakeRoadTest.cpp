@@ -97,7 +97,11 @@ TEST_F(RemakeRoadTest, TheRemakeButtonChecksMoneyThenTokenAndGoldAndSendsNothing
         clearMessages();
         tapNode(remake_->getView()->getRemakeBtn());
         EXPECT_FALSE(sent()) << "remaking has no command";
-        if (c.refusal) EXPECT_TRUE(shows(LOC_TEXT(c.refusal)));
+        if (c.refusal) {
+            EXPECT_TRUE(shows(LOC_TEXT(c.refusal)));
+        } else {
+            EXPECT_EQ(testing_support::shownMessage(), "") << "no refusal";
+        }
         EXPECT_EQ(remake_->remake(), c.refusal == nullptr);
         EXPECT_EQ(actor()->getMoney(), c.money);
         EXPECT_EQ(actor()->getToken(), c.token);
@@ -154,8 +158,16 @@ TEST_F(RemakeRoadTest, ARefusedRemakeTakesNothing) {
 // With ZELK_SCREENSHOT_DIR set, the dialog.
 TEST_F(RemakeRoadTest, PictureOfTheDialog) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
+    stepFrames(2);
+    const engine::Point centre(240, 160);
+    const engine::Rgba bare = drawnAt(centre);
     open(wornAt(actor(), kSwordSlot));
     testing_support::keepFrame("remake.png");
+    const engine::Rgba shown = drawnAt(centre);
+    EXPECT_NE(shown.r * 65536 + shown.g * 256 + shown.b, bare.r * 65536 + bare.g * 256 + bare.b)
+        << "the dialog over the screen's centre";
+    RemakeView* view = remake_->getView();
+    EXPECT_NE(drawnOver(view->getRemakeBtn())[4], drawnOver(view->getTableView())[4]) << "the button on the face";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "Models/model/ActorArticleVO.h"
 #include "Models/model/ActorInfoVO.h"
+#include "Models/model/ActorLevel.h"
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorPackVO.h"
 #include "Models/model/ActorTreasureMapVO.h"
@@ -291,7 +292,7 @@ TEST_F(RoleActionsRoadTest, SalesAddTheReturnValuesToTheMoney) {
         c.act();
         waitForReplies();
         EXPECT_EQ(actor()->getMoney(), before + c.gain);
-        if (c.text) EXPECT_TRUE(shows(c.text));
+        EXPECT_EQ(shows("VC_ROLEINFO_022"), c.text != nullptr) << "the batch's text only";
         long long serverMoney = 0;
         serverRole([&](standin::Role& r) { serverMoney = r.money; });
         EXPECT_EQ(serverMoney, actor()->getMoney()) << "both sides agree";
@@ -499,7 +500,8 @@ TEST_F(RoleActionsRoadTest, TitlesAndTheRename) {
     // A title the role does not hold: refused, and said so.
     roleInfo()->switchTitle(title(9));
     waitForReplies();
-    EXPECT_NE(testing_support::shownMessage(), "");
+    EXPECT_TRUE(shows("U_GAME_OPERATE_FAIL")) << testing_support::shownMessage();
+    EXPECT_EQ(actor()->getTitle(), nullptr);
     stepFrames(120);
 
     struct Name {
@@ -557,6 +559,99 @@ TEST_F(RoleActionsRoadTest, EachReplyActsOnTheRecordItWasSentFor) {
     EXPECT_EQ(actor()->getMoney(), money + 160);
 }
 
+TEST_F(RoleActionsRoadTest, ATransportFaultOfEachActionShowsTheNetworkErrorAndChangesNothing) {
+    const long long money = actor()->getMoney();
+    const long long gold = actor()->getGold();
+    // The packs and amounts of both sides as they were before.
+    Json::Value packsBefore;
+    serverRole([&](standin::Role& r) { packsBefore = r.packs; });
+    const unsigned ore = countOf(kIronOre), swords = countOf(kSteelSword), potions = countOf(kRedPotion);
+    auto unchanged = [&, this] {
+        EXPECT_EQ(actor()->getMoney(), money);
+        EXPECT_EQ(actor()->getGold(), gold);
+        EXPECT_EQ(countOf(kIronOre), ore);
+        EXPECT_EQ(countOf(kSteelSword), swords);
+        EXPECT_EQ(countOf(kRedPotion), potions);
+        serverRole([&](standin::Role& r) { EXPECT_EQ(r.packs, packsBefore) << "the server's packs"; });
+    };
+    auto title = [] {
+        Json::Value record;
+        record["id"] = 2;
+        record["title"]["id"] = 2;
+        return ActorTitle::createWithJsonValue(record);
+    };
+    expectEachTransportFault({
+        {"wearing the steel sword", "mountEquipment", nullptr,
+         [] { roleInfo()->mountEquipment(packedEquipment(kSteelSword)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(wornAt(actor(), 1)->getArticleId(), kIronSword);
+         }},
+        {"selling a stack", "sellPropertyToShop", nullptr,
+         [] { roleInfo()->sellActorArticle(packedProperty(kIronOre, 5)); }, unchanged},
+        {"selling a batch", "sellArticleToShop", nullptr,
+         [] { roleInfo()->sellActorArticles(engine::Array::createWithObject(packedProperty(kIronOre, 3))); },
+         unchanged},
+        {"drinking a potion", "consumeProperty", nullptr,
+         [] { roleInfo()->useProperty(packedProperty(kRedPotion), 0); },
+         [unchanged] {
+             unchanged();
+             EXPECT_NE(packedProperty(kRedPotion, 5), nullptr);
+         }},
+        {"the refill", "refill", nullptr, [] { roleInfo()->refill(); }, unchanged},
+        {"merging the ore", "articleMerge", nullptr, [] { roleInfo()->mergeArticle(packedProperty(kIronOre, 5)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_NE(packedProperty(kIronOre, 5), nullptr);
+             EXPECT_NE(packedProperty(kIronOre, 3), nullptr);
+         }},
+        {"opening a chest", "openMysteryChest", nullptr,
+         [] { roleInfo()->openMysteryChest(packedProperty(kMysteryChest)); }, unchanged},
+        {"opening the treasure map", "openTreasureMap", nullptr,
+         [] { roleInfo()->openTreasureMap(packedProperty(kTreasureMap)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(actor()->getActorTreasuerMap(), nullptr);
+         }},
+        {"unlocking the storehouse", "upgradePack", nullptr,
+         [] { roleInfo()->unlockActorPack(LeadingActorUtil::getActorPackByType(2)); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(LeadingActorUtil::getActorPackByType(2)->getPack()->getSize(), 24);
+         }},
+        {"tidying the bank", "tidyupPack", nullptr, [] { roleInfo()->tidyupPack(bank()->getId()); }, unchanged},
+        {"banking a sword", "bankArticles", nullptr,
+         [] {
+             roleInfo()->bankActorArticles(backpack()->getId(),
+                                           engine::Array::createWithObject(packedEquipment(kSteelSword)));
+         },
+         unchanged},
+        {"showing a title", "showTitle", nullptr, [title] { roleInfo()->switchTitle(title()); },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(actor()->getTitle(), nullptr);
+         }},
+        {"renaming", "changeActorName", [] { roleInfo()->changeActorName(packedProperty(kRenameCard)); },
+         [this] {
+             auto* alert = testing_support::findByClass<ce::CEAlertPrompt>(runningScene());
+             ASSERT_NE(alert, nullptr);
+             alert->getEditBox()->setText("Nova");
+             tapAlertButton(1);
+         },
+         [unchanged] {
+             unchanged();
+             EXPECT_EQ(actor()->getName(), "Mira");
+             EXPECT_NE(packedProperty(kRenameCard, 2), nullptr) << "no card used";
+         }},
+        {"another player's card", "actorInfo", nullptr, [] { roleInfo()->getActorInfoById(kAldric); },
+         [] { EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr) << "no card opened"; }},
+    }, [this] {
+        ce::removeAlert();
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     roleInfo()->getActorInfoById(kAldric);
     waitForReplies();
@@ -566,12 +661,21 @@ TEST_F(RoleActionsRoadTest, AnotherPlayersCardOpensTheirTabs) {
     EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr);
     EXPECT_EQ(screens()->getEquipmentController()->getActor(), info);
     EXPECT_EQ(screens()->getEquipmentController()->getViewState(), 2);
+    // Their character tab shows their level's number (Aldric is at 12).
+    GameUtil::setRoleBarIndex(0);
+    otherActorTabbarHandler(1003);
+    stepFrames(30);
+    RoleInfoView* card = viewOf(roleInfo());
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->getProLabel()->isVisible());
+    EXPECT_EQ(card->getProLabel()->getString().rfind("12" + LOC_TEXT("S_LEVEL") + " ", 0), 0u)
+        << card->getProLabel()->getString();
     TMView::getInstance()->dismiss();
 
     roleInfo()->getActorInfoById(99999);
     waitForReplies();
     EXPECT_EQ(TMView::getInstance()->topComplexView(), nullptr);
-    EXPECT_NE(testing_support::shownMessage(), "");
+    EXPECT_TRUE(shows("VC_OTHERROLEINFO_002")) << testing_support::shownMessage();
 }
 
 }  // namespace
@@ -651,6 +755,13 @@ TEST_F(CharacterScreenRoadTest, TheRoleBarChoosesTheLabelsTheStateAndTheRightPag
 }
 
 TEST_F(CharacterScreenRoadTest, HoldingAFingerOnABarOrAValueShowsItsTooltipAtOnce) {
+    // Values of the level row that tell the attack, defence and itd lines apart.
+    ActorLevel* level = actor()->getLevel();
+    ASSERT_NE(level, nullptr);
+    level->setMinMagic(12);
+    level->setMaxMagic(21);
+    level->setMagicDefense(30);
+    level->setItd(7);
     RoleInfoView* view = openCharacterTab();
     ASSERT_NE(view, nullptr);
     RIControl* panel = view->getRIControl();
@@ -663,9 +774,9 @@ TEST_F(CharacterScreenRoadTest, HoldingAFingerOnABarOrAValueShowsItsTooltipAtOnc
         {"fitness", view->getFitnessBar(), LOC_TEXT("U_GAME_004")},
         {"hit points", panel->getHPBar(), LOC_TEXT("U_GAME_005")},
         {"magic points", panel->getMPBar(), LOC_TEXT("U_GAME_006")},
-        {"attack", panel->getAttackVL(), ""},
-        {"defense", panel->getDefenseVL(), ""},
-        {"itd", panel->getItdVL(), ""},
+        {"attack", panel->getAttackVL(), "Attack 12 - 21, on average 16"},
+        {"defense", panel->getDefenseVL(), "Defense 30, damage relief 3.0%"},
+        {"itd", panel->getItdVL(), "Itd 0%, and 7 more"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -281,6 +281,25 @@ TEST_F(RoleExtInfoRoadTest, TheFortunePageShowsTheTokenWithoutTheGold) {
     testing_support::keepFrame("extinfo-fortune.png");
 }
 
+TEST_F(RoleExtInfoRoadTest, LostTitlesShowTheNetworkErrorAndAnEmptyPage) {
+    RoleExtInfoView* view = openFor(actor());
+    ASSERT_NE(view, nullptr);
+    inner::TitleInfoView* page = extInfo()->getTitleInfoView();
+    expectEachTransportFault({
+        {"the titles", "titles", nullptr,
+         [this, view] {
+             engine::Node* item = tabItem(view, 3);
+             ASSERT_NE(item, nullptr);
+             tap(testing_support::worldCentre(item));
+         },
+         [this, view, page] {
+             EXPECT_EQ(shownPage(view), page) << "the page shows, empty";
+             EXPECT_EQ(page->getTitles() ? page->getTitles()->count() : 0u, 0u);
+             EXPECT_EQ(page->getSelTableView()->numberOfCells(), 0u);
+         }},
+    }, nullptr);
+}
+
 TEST_F(RoleExtInfoRoadTest, TheTitlesMarkTheShownOneAndATouchedOneIsShown) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     RoleExtInfoView* view = openFor(actor());

@@ -24,6 +24,7 @@
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/TestGameDatabase.h"
+#include "game/PictureTestSupport.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
@@ -663,6 +664,65 @@ TEST_F(ShopRoadTest, TheMallPutsTheGuidesItemFirstAndAnEndedSessionLeavesIt) {
     EXPECT_EQ(GameService::getInstance()->getToken()[0], '\0') << "back to role selection";
 }
 
+TEST_F(ShopRoadTest, ATransportFaultOfATabOrAPurchaseShowsTheAbortedConnectionAndTakesNothing) {
+    setMoney(1000);
+    actor()->setGold(1000);
+    serverRole([](standin::Role& r) { r.gold = 1000; });
+    // Neither side charged, no purchase waits.
+    auto nothingTaken = [this] {
+        EXPECT_EQ(actor()->getMoney(), 1000);
+        EXPECT_EQ(actor()->getGold(), 1000);
+        serverRole([](standin::Role& r) {
+            EXPECT_EQ(r.money, 1000);
+            EXPECT_EQ(r.gold, 1000);
+        });
+        EXPECT_EQ(dialog()->getPendingCount(), 0u);
+    };
+    int emptyBefore = 0;
+    expectEachTransportFault({
+        {"an equipment tab", "equipmentShop", [this] { openEquipmentShop(kSmith); },
+         [this] { tapTab(viewOf(screens()->getEquipmentShopController()), 1); },
+         [this] {
+             EXPECT_EQ(viewOf(screens()->getEquipmentShopController())->getTableView()->numberOfCells(), 0u);
+             EXPECT_EQ(dialog()->getArticleID(), 5101) << "the buy dialog keeps its item";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a mall tab", "itemsInMall", [this] { openMall(); },
+         [this] { tapTab(viewOf(screens()->getMallController()), 1); },
+         [] {
+             EXPECT_EQ(screens()->getMallController()->getMallItems()->count(), 3u) << "the special offers stay";
+             EXPECT_EQ(dialog()->getArticleID(), 0) << "the buy dialog was reset by the touch";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a purchase at the smith", "purchaseEquipmentFromShop",
+         [this, &emptyBefore] {
+             openEquipmentShop(kSmith);
+             emptyBefore = LeadingActorUtil::getActorPackEmptyNumByPackType(1);
+         },
+         [this] { tapPurchase(); },
+         [&emptyBefore, nothingTaken] {
+             nothingTaken();
+             EXPECT_EQ(LeadingActorUtil::getActorPackEmptyNumByPackType(1), emptyBefore);
+         },
+         "S_ABORTED_CONNECTION"},
+        {"a purchase in the mall", "purchasePropertyFromMall",
+         [this, &emptyBefore] {
+             openMall();
+             tapRow(viewOf(screens()->getMallController()), 0);
+             emptyBefore = LeadingActorUtil::getActorPackEmptyNumByPackType(2);
+         },
+         [this] { tapPurchase(); },
+         [&emptyBefore, nothingTaken] {
+             nothingTaken();
+             EXPECT_EQ(LeadingActorUtil::getActorPackEmptyNumByPackType(2), emptyBefore);
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 // ---- pictures
 
 // With ZELK_SCREENSHOT_DIR set, each page is written there with its buy dialog filled.
@@ -671,11 +731,17 @@ TEST_F(ShopRoadTest, EachShopPageDrawsItsListBesideTheFilledBuyDialog) {
     const struct {
         const char* file;
         std::function<ShopListView*(ShopRoadTest&)> open;
+        const char* caption;  // its key
+        bool stroked;
     } pages[] = {
-        {"shop-equipment.png", [](ShopRoadTest& t) { return static_cast<ShopListView*>(t.openEquipmentShop(kSmith)); }},
-        {"shop-property.png", [](ShopRoadTest& t) { return static_cast<ShopListView*>(t.openPropertyShop(kSmith)); }},
-        {"shop-mall.png", [](ShopRoadTest& t) { return static_cast<ShopListView*>(t.openMall()); }},
+        {"shop-equipment.png", [](ShopRoadTest& t) { return static_cast<ShopListView*>(t.openEquipmentShop(kSmith)); },
+         "V_EQUIPMENTSHOP_001", false},
+        {"shop-property.png", [](ShopRoadTest& t) { return static_cast<ShopListView*>(t.openPropertyShop(kSmith)); },
+         "V_PROPERTYSHOP_001", false},
+        {"shop-mall.png", [](ShopRoadTest& t) { return static_cast<ShopListView*>(t.openMall()); }, "V_MALL_004",
+         true},
     };
+    const float scale = engine::GlView::getInstance()->getScaleX();
     for (const auto& page : pages) {
         SCOPED_TRACE(page.file);
         ShopListView* view = page.open(*this);
@@ -683,7 +749,20 @@ TEST_F(ShopRoadTest, EachShopPageDrawsItsListBesideTheFilledBuyDialog) {
         setQuantity(3);
         viewOf(dialog())->changeTotalPrice(nullptr);
         stepFrames(60);
-        testing_support::keepFrame(page.file);
+        const testing_support::PngPixels shot = picture_test::savedFrame(writablePath(), page.file);
+        // The page's own caption at the lower left, drawn in its tan (a stroked one
+        // with a dark edge around it).
+        engine::Node* caption = testing_support::findByText(view, LOC_TEXT(page.caption));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(dynamic_cast<ce::CELabelTTFStroke*>(caption) != nullptr, page.stroked);
+        const engine::Rect box = picture_test::worldBox(caption);
+        const engine::Point corner = view->convertToNodeSpace(box.origin);
+        EXPECT_NEAR(corner.x, 11, 2);
+        EXPECT_NEAR(corner.y, 8, 2);
+        EXPECT_GT(picture_test::pixelsLike(shot, box, engine::Rgba(210, 180, 140, 255), 6, scale), 20)
+            << "the caption's colour";
+        EXPECT_EQ(picture_test::pixelsLike(shot, box, engine::Rgba(255, 255, 255, 255), 40, scale), 0)
+            << "no white letters";
         // Both halves lie inside the window, side by side.
         const engine::Rect list = view->boundingBox();
         const engine::Rect buy = viewOf(dialog())->boundingBox();

@@ -385,6 +385,58 @@ TEST_F(SkillsRoadTest, TheServersRefusalsShowTheirTexts) {
     EXPECT_TRUE(shows(LOC_TEXT("VC_SKILLDETAIL_011"))) << testing_support::shownMessage();
 }
 
+TEST_F(SkillsRoadTest, ATransportFaultOfEachRequestShowsTheNetworkErrorAndLeavesTheSkills) {
+    // The detail of a slot, pushed as the lists push it.
+    auto detailOf = [this](int slot, int status) {
+        return [this, slot, status] {
+            openSkillsTab();
+            detail()->setSkillData(slotOf(slot));
+            detail()->setDetailStatus(status);
+            TMView::getInstance()->pushView(viewOf(detail()), status == SkillDetailController::kFromStandby
+                                                                  ? DialogView::kAlignLeft
+                                                                  : DialogView::kAlignRight);
+            stepFrames(10);
+        };
+    };
+    expectEachTransportFault({
+        {"the skills on entry", "skillList", nullptr,
+         [] {
+             GameUtil::setRoleBarIndex(0);
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarActor, 1004),
+                                             viewOf(screens()->actorOnFightSkillsController(actor(), 1)),
+                                             viewOf(standby()));
+         },
+         [] {
+             EXPECT_EQ(ids(panel()->getUltSkGT()->getData()), "");
+             EXPECT_EQ(ids(standby()->getActorSkillVOs()), "");
+         }},
+        {"putting the ultimate on", "onFightSkill", detailOf(kBerserk, SkillDetailController::kFromStandby),
+         [this] { tapButton(viewOf(detail())->getLeftButton()); },
+         [this] {
+             EXPECT_EQ(ids(panel()->getUltSkGT()->getData()), "") << "still off";
+             EXPECT_NE(ids(standby()->getActorSkillVOs()).find(std::to_string(kBerserk)), std::string::npos);
+             EXPECT_NE(viewOf(detail())->getParent(), nullptr) << "the detail stays";
+             serverRole([](standin::Role& r) { EXPECT_FALSE(r.skills[kBerserk].onFight); });
+         }},
+        {"learning a skill", "learnSkill",
+         [this, detailOf] {
+             actor()->setMoney(500);
+             serverRole([](standin::Role& r) { r.money = 500; });
+             detailOf(kThunder, SkillDetailController::kFromStandby)();
+         },
+         [this] { tapButton(viewOf(detail())->getRightButton()); },
+         [this] {
+             EXPECT_EQ(actor()->getMoney(), 500);
+             ASSERT_NE(slotOf(kThunder), nullptr);
+             EXPECT_EQ(detail()->getSkillData(), slotOf(kThunder)) << "the detail keeps its record";
+             serverRole([](standin::Role& r) { EXPECT_EQ(r.skills[kThunder].learned, 0); });
+         }},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(30);
+    });
+}
+
 TEST_F(SkillsRoadTest, AMercenaryPutsTheDetailOnTheRightAndThePlayerTheListBack) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openSkillsTab();

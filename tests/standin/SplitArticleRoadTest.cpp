@@ -17,6 +17,10 @@
 #include "game/controller/WarehouseController.h"
 #include "game/util/ActorArticleDetailDelegateImpl.h"
 #include "game/view/control/GridTile.h"
+#include "game/view/control/GridTileItem.h"
+#include "game/util/LeadingActorUtil.h"
+#include "Models/model/ActorPackVO.h"
+#include "Models/model/ActorArticleVO.h"
 #include "platform/GameLocalize.h"
 #include "standin/GrowthRoadFixture.h"
 #include "support/PngFiles.h"
@@ -47,13 +51,36 @@ protected:
         screens()->getRolePackController()->selectPackType(kPropertyPack);
         step();
     }
-    // The split dialog from the stack's detail, as the detail's button opens it.
+    // The split dialog as the player opens it: the stack's tile in the inventory or
+    // the bank, then the split button of its detail.
     void openSplit(ActorPropertyVO* stack) {
         ASSERT_NE(stack, nullptr);
+        GridTileItem* tile = nullptr;
+        for (GridTile* grid : {screens()->getRolePackController()->getGridTile(),
+                               screens()->getWarehouseController()->getGridTile()}) {
+            for (int i = 0; grid && grid->getTile(i); ++i) {
+                auto* held = dynamic_cast<ActorArticleVO*>(grid->getTile(i)->getData());
+                if (held && held->getId() == stack->getId()) tile = grid->getTile(i);
+            }
+        }
+        ASSERT_NE(tile, nullptr) << "the stack is on no tile";
+        tapNode(tile);
+        stepFrames(30);
         ArticleDetailController* detail = screens()->getArticleDetailController();
-        detail->setActorArticle(stack);
-        ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
-            detail, ActorArticleDetailDelegateImpl::kSplit);
+        ASSERT_TRUE(isOpen(detail));
+        engine::Node* button = testing_support::findByTag(viewOf(detail), ActorArticleDetailDelegateImpl::kSplit);
+        if (LeadingActorUtil::getActorPackById(stack->getActorPackId())->getType() == kBankPack) {
+            // Beside the warehouse a bank stack's detail only takes it out; the split
+            // action is reached through the detail's delegate.
+            ASSERT_EQ(button, nullptr);
+            ASSERT_NE(testing_support::findByTag(viewOf(detail), ActorArticleDetailDelegateImpl::kWithdrawProperty),
+                      nullptr);
+            ActorArticleDetailDelegateImpl::getInstance()->articleDetailButtonItemTouched(
+                detail, ActorArticleDetailDelegateImpl::kSplit);
+        } else {
+            ASSERT_NE(button, nullptr) << "no split button";
+            tapNode(button);
+        }
         stepFrames(30);
         ASSERT_TRUE(dialog()->isRunning());
     }
@@ -115,6 +142,22 @@ TEST_F(SplitArticleRoadTest, TheSpinnerLeavesOneAndTheSplitMakesANewStackInTheSa
     }
 }
 
+// An accepted split without the new stack is a failure: the stack keeps its count,
+// the dialog stays open.
+TEST_F(SplitArticleRoadTest, AnAcceptedSplitWithoutTheNewStackChangesNothing) {
+    auto* stack = itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread);
+    ASSERT_NE(stack, nullptr);
+    const int count = stack->getCount();
+    openBank();
+    openSplit(stack);
+    clearMessages();
+    split()->splitArticleResult(stack, acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_EQ(stack->getCount(), count);
+    EXPECT_EQ(otherStack(kPropertyPack, kLinenThread, stack), nullptr);
+    EXPECT_TRUE(dialog()->isRunning());
+}
+
 TEST_F(SplitArticleRoadTest, AFullPackLeavesBothStacksAndTheDialogOpen) {
     serverRole([](standin::Role& r) {
         for (const std::string& pack : r.packs.getMemberNames()) {
@@ -138,12 +181,42 @@ TEST_F(SplitArticleRoadTest, AFullPackLeavesBothStacksAndTheDialogOpen) {
     EXPECT_EQ(split()->getActorArticle(), nullptr);
 }
 
+TEST_F(SplitArticleRoadTest, ALostSplitLeavesBothStacksAndTheDialogOpen) {
+    auto* stack = itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread);
+    expectEachTransportFault({
+        {"the split", "splitProperty",
+         [this, stack] {
+             openBank();
+             openSplit(stack);
+         },
+         [this] { tapNode(dialog()->getSureBtn()); },
+         [this, stack] {
+             EXPECT_TRUE(dialog()->isRunning());
+             EXPECT_EQ(stack->getCount(), 50);
+             EXPECT_EQ(otherStack(kPropertyPack, kLinenThread, stack), nullptr);
+             EXPECT_EQ(split()->getActorArticle(), stack) << "the stack stays chosen";
+         }},
+    }, nullptr);
+}
+
 // With ZELK_SCREENSHOT_DIR set, the dialog over the bank screen.
 TEST_F(SplitArticleRoadTest, PictureOfTheDialog) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openBank();
+    stepFrames(2);
+    // A point of the bank page beside where the dialog opens.
+    DialogView* bank = viewOf(screens()->getWarehouseController());
+    const engine::Point corner = bank->convertToWorldSpace(engine::Point(10, 10));
+    const engine::Rgba before = drawnAt(corner);
     openSplit(itemOf<ActorPropertyVO>(kPropertyPack, kLinenThread));
     testing_support::keepFrame("split-article.png");
+    // The modal dialog dims the screens beneath it.
+    const engine::Rgba after = drawnAt(corner);
+    EXPECT_LE(after.r, before.r);
+    EXPECT_LE(after.g, before.g);
+    EXPECT_LE(after.b, before.b);
+    EXPECT_LT(after.r + after.g + after.b, before.r + before.g + before.b);
+    EXPECT_NE(drawnOver(dialog()->getNumSpinner()->getMinusItem()), drawnOver(dialog()->getSureBtn()));
 }
 
 }  // namespace

@@ -44,7 +44,9 @@
 #include "services/SimpleService.h"
 #include "services/UserService.h"
 #include "session/ZQPublicCtrl.h"
+#include "game/PictureTestSupport.h"
 #include "support/FrameSteps.h"
+#include "support/ScreenMessages.h"
 
 namespace standin_testing {
 
@@ -361,6 +363,48 @@ MapInfoVO* ClientRoadFixture::standOnMap(const std::string& mapId) {
 bool ClientRoadFixture::messageShows(const std::string& text) const {
     engine::Node* message = runningScene()->getChildByTag(ce::kResultMsgTag);
     return message && testing_support::findByText(message, text);
+}
+
+bool ClientRoadFixture::networkErrorShown() const { return messageShows(LOC_TEXT("U_GAME_001")); }
+
+std::vector<std::string> ClientRoadFixture::sentFields(const std::string& cmd, const std::string& field) const {
+    std::vector<std::string> values;
+    for (const auto& fields : server->receivedCommands(cmd)) {
+        std::string value;
+        for (const auto& [name, given] : fields) {
+            if (name == field) value = given;
+        }
+        values.push_back(value);
+    }
+    return values;
+}
+
+void ClientRoadFixture::expectEachTransportFault(const std::vector<TransportFault>& cases,
+                                                 const std::function<void()>& reset) {
+    for (const TransportFault& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.before) c.before();
+        // What `before` showed goes; an alert it opened stays for `send` to answer.
+        if (engine::Node* result = runningScene()->getChildByTag(ce::kResultMsgTag)) result->removeFromParent();
+        const size_t sent = server->receivedCommands(c.command).size();
+        server->loseNext(c.command);
+        c.send();
+        EXPECT_TRUE(waitFor([this] {
+            return !runningScene()->getChildByTag(ce::kLoadingTag) && GameService::getInstance()->getParkedCount() == 0;
+        })) << "the wait never ended";
+        stepFrames(10);
+        EXPECT_EQ(server->receivedCommands(c.command).size(), sent + 1) << c.command << " sent once";
+        EXPECT_TRUE(messageShows(LOC_TEXT(c.message))) << testing_support::shownMessage();
+        EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "no loading message";
+        if (c.after) c.after();
+        clearMessages();
+        if (reset) reset();
+    }
+}
+
+testing_support::PngPixels ClientRoadFixture::drawnFrame(const std::string& name, int frames) {
+    stepFrames(frames);
+    return picture_test::savedFrame(writablePath(), name);
 }
 
 ce::CEAlertPrompt* ClientRoadFixture::alert() const {

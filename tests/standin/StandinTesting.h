@@ -19,6 +19,7 @@
 #include "server/StandinServer.h"
 #include "services/AccountServerFixture.h"
 #include "support/EngineFixture.h"
+#include "support/PngFiles.h"
 
 class BaseService;
 class MapInfoVO;
@@ -140,6 +141,30 @@ protected:
     void clearMessages();
     // Whether the result message on the running scene shows `text`.
     bool messageShows(const std::string& text) const;
+    // Whether the result message shows the network error of a transport fault.
+    bool networkErrorShown() const;
+    // The values of `field` in the game commands `cmd` the servers received, oldest
+    // first ("" where a command lacked it).
+    std::vector<std::string> sentFields(const std::string& cmd, const std::string& field) const;
+    // One request a screen sends, met by a transport fault.
+    struct TransportFault {
+        const char* what;
+        const char* command;
+        std::function<void()> before;  // brings the screen it is sent from
+        std::function<void()> send;    // taps what sends it
+        std::function<void()> after;   // finds nothing changed that the request would change
+        // The failure message's key: the network error unless given.
+        const char* message = "U_GAME_001";
+    };
+    // For each case: `before` (its result message removed, an alert it opened kept),
+    // the servers set to lose the command's next request, `send`; then
+    // the command reached the servers once, the wait is over (no loading message,
+    // no request parked), the failure message shows and `after` holds. `reset`
+    // clears the scene for the next case.
+    void expectEachTransportFault(const std::vector<TransportFault>& cases, const std::function<void()>& reset);
+    // The frame drawn after `frames` more steps (drawing on), saved as `name` in the
+    // writable folder (with ZELK_SCREENSHOT_DIR set, there too) and read back.
+    testing_support::PngPixels drawnFrame(const std::string& name, int frames = 30);
     // The alert on the running scene (none without one), whether it shows `text`,
     // and a tap on its button of that tag (0 the first), with a frame after it.
     ce::CEAlertPrompt* alert() const;

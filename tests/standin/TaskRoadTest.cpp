@@ -44,12 +44,17 @@
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/TMView.h"
+#include "game/view/control/UseableArticleTips.h"
+#include "game/util/LeadingActorUtil.h"
+#include "Models/model/ActorArticleVO.h"
+#include "Models/model/ActorPackVO.h"
 #include "game/view/control/MyTabbar.h"
 #include "platform/GameLocalize.h"
 #include "platform/VisibleRect.h"
 #include "scenes/map/MultiLayerScene.h"
 #include "services/GameService.h"
 #include "session/ZQAI.h"
+#include "session/ZQTipsView.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
 #include "support/PngFiles.h"
@@ -123,7 +128,7 @@ protected:
         ASSERT_NE(table, nullptr);
         engine::TableViewCell* cell = table->cellAtIndex(row);
         ASSERT_NE(cell, nullptr);
-        list()->tableScrollViewCall(viewOf(list())->getTabScrollView(), table, cell);
+        tap(worldCentre(cell));
         step();
     }
     // Shows the held task of that id on the detail page.
@@ -175,6 +180,18 @@ protected:
             }
         });
         return count;
+    }
+
+    // The kinds of the main panel's rows of the task (1 own, 2 offered), in row order.
+    std::vector<int> panelRowsOf(int taskId) {
+        std::vector<int> kinds;
+        for (TaskInfoObj* row : engine::each<TaskInfoObj>(main()->getTaskItem())) {
+            auto* own = dynamic_cast<ActorTaskVO*>(row->getTaskObject());
+            auto* offer = dynamic_cast<NPCTaskVO*>(row->getTaskObject());
+            TaskVO* task = own ? own->getTask() : offer ? offer->getTask() : nullptr;
+            if (task && task->getId() == taskId) kinds.push_back(row->getTaskType());
+        }
+        return kinds;
     }
 
     // The world's articles, as the client's local database holds them.
@@ -347,8 +364,8 @@ TEST_F(TaskRoadTest, AHandInNeedsAnOptionalChoiceAndSendsItEvenAfterAFixedTile) 
     GridTile* optional = optionalGrid(viewOf(detail())->getScrollView());
     ASSERT_NE(optional, nullptr);
     // Sorted by article id: the red potion (2001) before the herb (2003).
-    detail()->gridTileItemTouched(optional, optional->getTile(0));
-    detail()->gridTileItemTouched(detail()->getAwardArticle(), detail()->getAwardArticle()->getTile(0));
+    tap(worldCentre(optional->getTile(0)));
+    tap(worldCentre(detail()->getAwardArticle()->getTile(0)));
     ASSERT_NE(detail()->getSelectGridTileItem(), nullptr);
     EXPECT_EQ(detail()->getSelectGridTileItem()->getId(), 3055);
     TMView::getInstance()->dismiss();
@@ -356,8 +373,7 @@ TEST_F(TaskRoadTest, AHandInNeedsAnOptionalChoiceAndSendsItEvenAfterAFixedTile) 
     openTaskScreen();
     showHeld(305);
     EXPECT_EQ(detail()->getSelectGridTileItem(), nullptr) << "a new showing asks for a new choice";
-    detail()->gridTileItemTouched(optionalGrid(viewOf(detail())->getScrollView()),
-                                  optionalGrid(viewOf(detail())->getScrollView())->getTile(0));
+    tap(worldCentre(optionalGrid(viewOf(detail())->getScrollView())->getTile(0)));
     const int potions = bagStackCount(2001);
     tapButton(viewOf(detail())->getAwardBtn());
     wait();
@@ -371,6 +387,27 @@ TEST_F(TaskRoadTest, AHandInNeedsAnOptionalChoiceAndSendsItEvenAfterAFixedTile) 
     EXPECT_NE(notice->getView()->getParent(), nullptr);
     EXPECT_EQ(notice->getView()->getRealmUpgradeTL()->getString(), LOC_TEXT("VC_REALMUPGRADE_001") + "Foundation");
     EXPECT_EQ(viewOf(detail())->getScrollView(), nullptr) << "the page is cleared";
+}
+
+// A hand-in loads the main panel and the list again, and the list's first task is
+// on the detail page again.
+TEST_F(TaskRoadTest, AHandInReloadsThePanelAndTheListAndShowsTheFirstTaskAgain) {
+    holdTasks({{302, 1}, {307, 3}});
+    main()->doGetTaskList();
+    wait();
+    openTaskScreen();
+    showHeld(307);
+    ASSERT_NE(detail()->getTask(), nullptr);
+    ASSERT_EQ(detail()->getTask()->getId(), 307);
+    ASSERT_EQ(panelRowsOf(307), (std::vector<int>{1}));
+    tapButton(viewOf(detail())->getAwardBtn());
+    wait();
+    EXPECT_EQ(heldTasks(), (std::map<int, int>{{302, 1}}));
+    EXPECT_EQ(category(0), (std::vector<std::string>{"The Elder's Errand"}));
+    ASSERT_NE(detail()->getTask(), nullptr);
+    EXPECT_EQ(detail()->getTask()->getId(), 302);
+    EXPECT_TRUE(panelRowsOf(307).empty()) << "the panel was loaded again";
+    EXPECT_EQ(panelRowsOf(302), (std::vector<int>{1}));
 }
 
 TEST_F(TaskRoadTest, AHandInWithoutOptionalAwardsSendsNoChoiceAndAFullBagIsRefused) {
@@ -412,6 +449,40 @@ TEST_F(TaskRoadTest, RefusedHandInsShowTheirOwnTexts) {
     }
 }
 
+TEST_F(TaskRoadTest, ATransportFaultOfAnAbandonOrAHandInLeavesTheTaskAndThePage) {
+    expectEachTransportFault({
+        {"abandoning", "abandonTask",
+         [this] {
+             holdTasks({{304, 1}, {303, 1}});
+             openTaskScreen();
+             showHeld(304);
+         },
+         [this] { tapButton(viewOf(detail())->getStopTaskBtn()); },
+         [this] {
+             EXPECT_EQ(heldTasks().count(304), 1u);
+             EXPECT_NE(viewOf(detail())->getScrollView(), nullptr) << "the page still shows the task";
+             EXPECT_NE(heldTask(304), nullptr) << "still listed";
+         },
+         "S_ABORTED_CONNECTION"},
+        {"handing in", "awardTask",
+         [this] {
+             holdTasks({{306, 3}});
+             openTaskScreen();
+             showHeld(306);
+         },
+         [this] { tapButton(viewOf(detail())->getAwardBtn()); },
+         [this] {
+             EXPECT_EQ(heldTasks(), (std::map<int, int>{{306, 3}}));
+             EXPECT_NE(viewOf(detail())->getScrollView(), nullptr);
+             EXPECT_EQ(actor()->getRealm() ? actor()->getRealm()->getId() : 0, 1) << "no realm raised";
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [this] {
+        TMView::getInstance()->dismiss();
+        stepFrames(5);
+    });
+}
+
 // ---- the dialog
 
 TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
@@ -433,6 +504,10 @@ TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
     wait();
     EXPECT_EQ(heldTasks(), (std::map<int, int>{{305, 1}}));
     EXPECT_EQ(view->getParent(), nullptr) << "the dialog closed";
+    // The panel was loaded again: the task is the player's own now, no longer offered.
+    EXPECT_EQ(panelRowsOf(305), (std::vector<int>{1}));
+    ASSERT_NE(main()->getMyTask(), nullptr);
+    EXPECT_EQ(main()->getMyTask()->getTask()->getId(), 305);
 
     // Handed in from the panel: the dialog shows nothing of the accepted task.
     holdTasks({{306, 3}});
@@ -462,6 +537,80 @@ TEST_F(TaskRoadTest, TheDialogAcceptsFromTheNpcAndHandsInFromThePanel) {
     EXPECT_EQ(main()->getUseableTips()->count(), tips + 1) << "the sword is offered below level 21";
 }
 
+TEST_F(TaskRoadTest, ATransportFaultOfTheDialogsAcceptClosesItAndOfItsHandInKeepsIt) {
+    AcceptTaskView* view = viewOf(dialog());
+    expectEachTransportFault({
+        {"accepting from the NPC", "acceptTask",
+         [this] {
+             holdTasks({});
+             main()->doGetTaskList();
+             wait();
+             ASSERT_NE(main()->getTask(), nullptr);
+             dialog()->setTaskType(2);
+             dialog()->setTask(main()->getTask()->getTask());
+             showDialog(viewOf(dialog()), true);
+             stepFrames(30);
+         },
+         [this, view] { tapButton(view->getAcceptTaskBtn()); },
+         [this, view] {
+             stepFrames(30);
+             EXPECT_EQ(view->getParent(), nullptr) << "the dialog closed";
+             EXPECT_TRUE(heldTasks().empty()) << "nothing accepted";
+         }},
+        {"handing in from the panel", "awardTask",
+         [this] {
+             holdTasks({{306, 3}});
+             main()->doGetTaskList();
+             wait();
+             dialog()->setIsSelected(true);
+             dialog()->setTaskType(1);
+             for (TaskInfoObj* row : engine::each<TaskInfoObj>(main()->getTaskItem())) {
+                 auto* held = dynamic_cast<ActorTaskVO*>(row->getTaskObject());
+                 if (held && held->getTask()->getId() == 306) dialog()->setTask(held->getTask());
+             }
+             showDialog(viewOf(dialog()), true);
+             stepFrames(30);
+         },
+         [this, view] { tapButton(view->getReceiveAwardBtn()); },
+         [this, view] {
+             EXPECT_NE(view->getParent(), nullptr) << "the dialog stays";
+             EXPECT_EQ(heldTasks(), (std::map<int, int>{{306, 3}}));
+         },
+         "S_ABORTED_CONNECTION"},
+    }, [view] {
+        if (view->getParent()) closeDialog(view, false);
+    });
+}
+
+// An accepted reply that names no accepted task is a failure: the panel keeps what
+// it tracks and offers, no accept tip, the dialog closes.
+TEST_F(TaskRoadTest, AnAcceptWithoutTheAcceptedTaskIsAFailure) {
+    holdTasks({{302, 1}});
+    main()->doGetTaskList();
+    wait();
+    ActorTaskVO* tracked = main()->getMyTask();
+    NPCTaskVO* offer = main()->getTask();
+    ASSERT_NE(tracked, nullptr);
+    ASSERT_NE(offer, nullptr);
+    dialog()->setTaskType(2);
+    dialog()->setTask(offer->getTask());
+    showDialog(viewOf(dialog()), true);
+    stepFrames(30);
+    clearMessages();
+    const size_t tips = testing_support::findAllByClass<ZQTipsView>(runningScene()).size();
+    for (const char* reply : {R"({"status": 0, "resultData": []})", R"({"status": 0})"}) {
+        SCOPED_TRACE(reply);
+        dialog()->acceptTaskResult(GameServiceVO::createWithJsonValue(game_test::parsed(reply)));
+        stepFrames(30);
+        EXPECT_TRUE(showing("U_GAME_OPERATE_FAIL")) << testing_support::shownMessage();
+        EXPECT_EQ(main()->getMyTask(), tracked);
+        EXPECT_EQ(main()->getTask(), offer);
+        EXPECT_EQ(testing_support::findAllByClass<ZQTipsView>(runningScene()).size(), tips) << "no accept tip";
+        EXPECT_EQ(viewOf(dialog())->getParent(), nullptr) << "the dialog closed";
+        clearMessages();
+    }
+}
+
 // The hand-in reply's walk over the gains, as the dialog opened from the panel
 // meets it: the first usable gain goes to the use tip, and a raised realm is
 // stored and announced once, for a novice with an equipment tip too.
@@ -471,17 +620,25 @@ TEST_F(TaskRoadTest, TheHandInOffersTheFirstUsableGainAndRaisesTheRealmOnce) {
         int level;
         int novice;
         std::string acquisitions;
-        bool tip;
+        int tip;  // the article of the stack or piece offered, 0 for none
         bool equipmentGuide;
     };
     const Case cases[] = {
-        {"equipment the player owns at level 20", 20, 0, R"([{"targetType":1,"targetId":1001}])", true, false},
-        {"the same equipment at level 21", 21, 0, R"([{"targetType":1,"targetId":1001}])", false, false},
-        {"a novice's equipment tip", 20, 1, R"([{"targetType":1,"targetId":1001}])", true, true},
+        {"equipment the player owns at level 20", 20, 0, R"([{"targetType":1,"targetId":1001}])", 1001, false},
+        {"the same equipment at level 21", 21, 0, R"([{"targetType":1,"targetId":1001}])", 0, false},
+        {"a novice's equipment tip", 20, 1, R"([{"targetType":1,"targetId":1001}])", 1001, true},
         {"a property of type 1 goes on to a later equipment", 20, 0,
-         R"([{"targetType":2,"targetId":2001},{"targetType":1,"targetId":1001}])", true, false},
-        {"a currency only", 20, 0, R"([{"targetType":3,"targetId":1,"amount":{"baseValue":5}}])", false, false},
+         R"([{"targetType":2,"targetId":2001},{"targetType":1,"targetId":1001}])", 1001, false},
+        {"an owned property of type 16 is offered and ends the walk", 20, 1,
+         R"([{"targetType":2,"targetId":2040},{"targetType":1,"targetId":1001}])", 2040, false},
+        {"a currency only", 20, 0, R"([{"targetType":3,"targetId":1,"amount":{"baseValue":5}}])", 0, false},
     };
+    // A stack of the type-16 property in the property pack.
+    ActorPackVO* bag = LeadingActorUtil::getActorPackByType(2);
+    ASSERT_NE(bag, nullptr);
+    bag->updateActorArticle(ActorPropertyVO::createWithJsonValue(game_test::parsed(
+        R"({"id":9600,"articleId":2040,"count":1,"actorPackId":)" + std::to_string(bag->getId()) + "}")));
+    ASSERT_NE(LeadingActorUtil::getActorPropertyByPropertyId(2040), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::PostCounter realms("NFN_REALM_UPGRADED");
@@ -498,7 +655,13 @@ TEST_F(TaskRoadTest, TheHandInOffersTheFirstUsableGainAndRaisesTheRealmOnce) {
             R"({"acquisitions":)" + c.acquisitions + R"(,"attributes":{"8":{"id":3,"name":"Core"}}})")));
         dialog()->do_AwardTaskResult(reply);
         wait();
-        EXPECT_EQ(main()->getUseableTips()->count(), c.tip ? 1u : 0u);
+        ASSERT_EQ(main()->getUseableTips()->count(), c.tip ? 1u : 0u);
+        if (c.tip) {
+            auto* offered = static_cast<UseableArticleTips*>(main()->getUseableTips()->objectAtIndex(0));
+            auto* article = dynamic_cast<ActorArticleVO*>(offered->getUserObject());
+            ASSERT_NE(article, nullptr);
+            EXPECT_EQ(article->getArticleId(), c.tip);
+        }
         EXPECT_EQ(ZQAI::getAI()->hookCalls("maskCall_GameMapLoad") - mapGuides, c.equipmentGuide ? 0u : 1u);
         EXPECT_EQ(realms.posts, 1);
         EXPECT_EQ(actor()->getRealm()->getId(), 3);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "ces/CEPrompt/CEAlertPrompt.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
+#include "engine/base/Log.h"
 #include "engine/menu/Menu.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GlView.h"
@@ -72,9 +74,14 @@ int64_t localMillis(int hour, int minute, int second, int millis) {
     return static_cast<int64_t>(std::mktime(&local)) * 1000 + millis;
 }
 
-std::string definition(const char* code, int id, int64_t enterPeriod) {
+// An event's definition; its period as the reply writes it.
+std::string definition(const char* code, int id, const std::string& enterPeriod) {
     return std::string(R"(")") + code + R"(":{"id":)" + std::to_string(id) + R"(,"code":")" + code +
-           R"(","name":")" + code + R"(","enterPeriod":)" + std::to_string(enterPeriod) + "}";
+           R"(","name":")" + code + R"(","enterPeriod":)" + enterPeriod + "}";
+}
+
+std::string definition(const char* code, int id, int64_t enterPeriod) {
+    return definition(code, id, std::to_string(enterPeriod));
 }
 
 std::string window(int64_t start, const std::vector<std::string>& codes) {
@@ -264,6 +271,7 @@ struct DashboardCase {
     std::string events;
     std::string schedule;
     std::vector<std::string> infos;  // the window lines, by row
+    bool noCalendar = false;         // a window is left out for its times
 };
 
 TEST_F(TimeTaskRoadTest, WindowsAreReadFromTheirMillisecondKeysInLocalTime) {
@@ -281,6 +289,12 @@ TEST_F(TimeTaskRoadTest, WindowsAreReadFromTheirMillisecondKeysInLocalTime) {
         {"a code without a definition is left out", definition("A", 1, hour),
          window(localMillis(8, 0, 0, 0), {"A", "UNKNOWN"}), {"Entry 08:00-09:00"}},
         {"an empty schedule", definition("A", 1, hour), "", {}},
+        {"a period of 2^63, 1e308 or below 0 leaves its window out; a period of 0 is a window",
+         definition("A", 1, "9223372036854775808") + "," + definition("B", 2, "1e308") + "," +
+             definition("C", 3, -1) + "," + definition("D", 4, 0),
+         window(localMillis(8, 0, 0, 0), {"A", "B", "C", "D"}), {"Entry 08:00-08:00"}, true},
+        {"a window that ends past the last millisecond is left out", definition("A", 1, hour),
+         window(std::numeric_limits<int64_t>::max() - hour + 1, {"A"}), {}, true},
     };
     for (const DashboardCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,6 +306,8 @@ TEST_F(TimeTaskRoadTest, WindowsAreReadFromTheirMillisecondKeysInLocalTime) {
             infos.push_back(static_cast<TimeTaskViewCell*>(list()->tableCellAtIndex(table(), i))->getInfoTL()->getString());
         }
         EXPECT_EQ(infos, c.infos);
+        EXPECT_EQ(engine::LogSink::contains("a window no calendar holds"), c.noCalendar);
+        engine::LogSink::clear();
         if (c.infos.empty()) EXPECT_EQ(selectedCode(), "none") << "the detail keeps no window of an older list";
     }
     list()->setEventDashboard(nullptr);
@@ -339,7 +355,13 @@ TEST_F(TimeTaskRoadTest, JoiningChecksTheLevelConfirmsAsksForTheFeeAndFollowsThe
             tapAlertButton(1);
         }
         wait();
-        if (*c.failure) EXPECT_TRUE(showing(c.failure)) << testing_support::shownMessage();
+        // Its own failure, and no other row's (a join that goes on may still meet the
+        // map's own messages).
+        for (const JoinCase& other : cases) {
+            if (!*other.failure) continue;
+            EXPECT_EQ(showing(other.failure), std::string(other.failure) == c.failure)
+                << other.failure << "\n" << testing_support::shownMessage();
+        }
         EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), c.autoPlay);
         EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), c.goldAfter);
         EXPECT_EQ(TMView::getInstance()->topComplexView() == nullptr, c.closes);
@@ -350,6 +372,40 @@ TEST_F(TimeTaskRoadTest, JoiningChecksTheLevelConfirmsAsksForTheFeeAndFollowsThe
         runScene(MultiLayerScene::scene());
         ASSERT_TRUE(testing_support::runWhileLoading());
     }
+}
+
+TEST_F(TimeTaskRoadTest, ATransportFaultOfTheListOrAJoinShowsTheNetworkErrorAndChangesNothing) {
+    actor()->getLevel()->setLevel(30);
+    setGoldAndToken(50, 0);
+    expectEachTransportFault({
+        {"the windows", "actorEventDashboard", nullptr,
+         [] {
+             TMView::getInstance()->showView(screens()->createTabbar(kTabbarMainActivity, 1002), viewOf(list()),
+                                             viewOf(detail()));
+         },
+         [this] {
+             EXPECT_TRUE(shownRows().empty());
+             EXPECT_EQ(selectedCode(), "none");
+         }},
+        {"joining the battle", "eventCommand",
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(openTimedTab());
+             tapRow(rowOf("BR", "Battle Royale"));
+         },
+         [this] {
+             tapJoin();
+             tapAlertButton(1);
+             tapAlertButton(1);
+         },
+         [this] {
+             EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), 50) << "no fee taken";
+             EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr) << "the screen stays";
+             EXPECT_EQ(ZQAI::getAI()->getStartedSteps(), "");
+         }},
+    }, [this] {
+        clearMessages();
+        closeScreen();
+    });
 }
 
 TEST_F(TimeTaskRoadTest, EveryReplyStatusOfEveryPathAndARefusedOrEmptyReply) {
@@ -372,10 +428,18 @@ TEST_F(TimeTaskRoadTest, EveryReplyStatusOfEveryPathAndARefusedOrEmptyReply) {
                                                      R"(,"baseMapId":"field01"})");
         setGoldAndToken(50, 0);
         detail()->joinBREventResultHandler(battle, BREventResult::createWithJsonValue(result));
-        if (*c.battle) EXPECT_TRUE(showing(c.battle));
+        if (*c.battle) {
+            EXPECT_TRUE(showing(c.battle));
+        } else {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << testing_support::shownMessage();
+        }
         clearMessages();
         detail()->joinTransitEventResultHandler(TransitEventResult::createWithJsonValue(result));
-        if (*c.transit) EXPECT_TRUE(showing(c.transit));
+        if (*c.transit) {
+            EXPECT_TRUE(showing(c.transit));
+        } else {
+            EXPECT_EQ(runningScene()->getChildByTag(ce::kResultMsgTag), nullptr) << testing_support::shownMessage();
+        }
         clearMessages();
         EXPECT_EQ(LeadingActorUtil::getCurrencyAmountByType(3), 50);
         EXPECT_NE(TMView::getInstance()->topComplexView(), nullptr) << "the page stays open";

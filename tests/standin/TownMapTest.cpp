@@ -34,7 +34,10 @@
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapDescriptionFile.h"
 #include "scenes/map/MultiLayerScene.h"
+#include "scenes/map/MapNpcSprite.h"
 #include "scenes/map/MapRoleSprite.h"
+#include "services/GameService.h"
+#include "session/ZQAI.h"
 #include "session/ZQPublicCtrl.h"
 #include "session/ZQTipsView.h"
 #include "support/FrameSteps.h"
@@ -131,6 +134,56 @@ TEST_F(TownMapTest, TheTownStandsOnTheGameSceneWithItsExitsNpcsAndPlayers) {
         EXPECT_EQ(black, 0) << "row " << y;
     }
     testing_support::keepFrame("town.png");
+}
+
+// The display's controls are served before the NPCs of the map and the building
+// panel; a touch beside them goes through the display to what lies beneath.
+TEST_F(TownMapTest, TheDisplaysControlsComeBeforeTheNpcsAndTheBuildingPanelAndTheRestGoesThrough) {
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    MultiLayerScene* scene = MultiLayerScene::instance();
+    ASSERT_NE(scene, nullptr);
+    GameLayer* layer = scene->getGameLayer();
+    ASSERT_NE(layer, nullptr);
+    MapNpcSprite* npc = testing_support::findByClass<MapNpcSprite>(layer);
+    ASSERT_NE(npc, nullptr);
+    // The NPC's picture centred on a point of the screen.
+    auto placeUnder = [npc](const engine::Point& at) {
+        engine::Node* parent = npc->getParent();
+        const engine::Point shift =
+            parent->convertToNodeSpace(at) - parent->convertToNodeSpace(testing_support::worldCentre(npc));
+        npc->setPosition(npc->getPosition() + shift);
+    };
+    MainMenu* menu = ViewManager::getInstance()->cachedMainUIController()->getView()->getMainMenu();
+    const engine::Point centre = testing_support::worldCentre(menu->getCenterBtn());
+    const engine::Point beside(240, 150);  // no control of the display there
+    // The entry's requests (no game server is configured, so each fails) are
+    // answered first: their loading message would take the taps.
+    ASSERT_TRUE(testing_support::runFramesUntilReply(
+        [] { return GameService::getInstance()->getParkedCount() == 0; }, 2000));
+    ASSERT_TRUE(testing_support::runWhileLoading());
+
+    placeUnder(centre);
+    layer->setCurrentSelectNPC(nullptr);
+    tap(centre);
+    EXPECT_TRUE(menu->isOpened()) << "the centre button took the touch";
+    EXPECT_EQ(layer->getCurrentSelectNPC(), nullptr) << "the NPC beneath never heard of it";
+
+    placeUnder(beside);
+    tap(beside);
+    ASSERT_NE(layer->getCurrentSelectNPC(), nullptr) << "the touch went through the display";
+    EXPECT_EQ(layer->getCurrentSelectNPC(), npc->getMapNpcData());
+
+    // The building panel takes every touch that the display's controls leave.
+    ZQAI::getAI()->ai_doStartByCode("");
+    layer->setCurrentSelectNPC(nullptr);
+    scene->doShowBuildingViewByID("bld_smith");
+    step();
+    ASSERT_NE(scene->ai_doGetCityMap(), nullptr);
+    tap(centre);
+    EXPECT_FALSE(menu->isOpened()) << "the centre button still comes first";
+    placeUnder(beside);
+    tap(beside);
+    EXPECT_EQ(layer->getCurrentSelectNPC(), nullptr) << "the panel swallowed the touch";
 }
 
 TEST_F(TownMapTest, ThePlayersNamesStandJustOverTheirFiguresWhoseFeetAreOnTheirCells) {

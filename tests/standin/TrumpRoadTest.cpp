@@ -170,20 +170,38 @@ TEST_F(TrumpRoadTest, AnInjectionReplacesTheTalismanAndTakesTheMaterials) {
         << "the panel beneath shows the new talisman";
 }
 
+// An accepted reply without the talisman is a failure: the materials stay chosen
+// and in the pack, the talisman as it was.
+TEST_F(TrumpRoadTest, AnAcceptedInjectionWithoutItsTalismanChangesNothing) {
+    openInjection(kFrostSlot);
+    choose({kFrostShard});
+    ActorEquipmentVO* before = inject()->getActorTrump();
+    ASSERT_NE(inject()->getMaterials(), nullptr);
+    clearMessages();
+    inject()->injectResult(inject()->getMaterials(), acceptedWithoutRecord());
+    EXPECT_TRUE(shows(recordMissingText())) << testing_support::shownMessage();
+    EXPECT_EQ(inject()->getActorTrump(), before);
+    EXPECT_EQ(wornAt(actor(), kFrostSlot), before);
+    ASSERT_NE(inject()->getMaterials(), nullptr);
+    EXPECT_EQ(inject()->getMaterials()->count(), 1u) << "the choice stays";
+    EXPECT_NE(itemOf(kFoodPack, kFrostShard), nullptr) << "nothing was used up";
+    EXPECT_EQ(runningScene()->getChildByTag(ce::kLoadingTag), nullptr);
+}
+
 TEST_F(TrumpRoadTest, NothingIsSentWithoutMaterialsOrForATalismanOfNoValue) {
     const struct {
         const char* what;
         int slot;
         std::vector<int> chosen;
-        const char* title;  // empty: the energy numbers
+        std::string title;  // the bar's: the energy numbers, or the talisman of no value
     } cases[] = {
-        {"no material chosen", kFrostSlot, {}, ""},
-        {"a talisman whose value is 0", 11, {kFrostShard}, "VC_TRUMPINJECT_001"},
+        {"no material chosen", kFrostSlot, {}, "30/100"},
+        {"a talisman whose value is 0", 11, {kFrostShard}, LOC_TEXT("VC_TRUMPINJECT_001")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         openInjection(c.slot);
-        if (*c.title) EXPECT_EQ(bar()->getTitle(), LOC_TEXT(c.title));
+        EXPECT_EQ(bar()->getTitle(), c.title);
         if (!c.chosen.empty()) choose(c.chosen);
         clearMessages();
         tapNode(viewOf(inject())->getSureBtn());
@@ -222,16 +240,43 @@ TEST_F(TrumpRoadTest, ARefusedInjectionKeepsTheChosenMaterials) {
     EXPECT_EQ(wornAt(actor(), kFrostSlot)->getArticleId(), kFrostI);
 }
 
+TEST_F(TrumpRoadTest, ALostInjectionKeepsTheTalismanAndTheChosenMaterials) {
+    expectEachTransportFault({
+        {"the injection", "injectTalisman",
+         [this] {
+             openInjection(kFrostSlot);
+             choose({kWindShard});
+         },
+         [this] { tapNode(viewOf(inject())->getSureBtn()); },
+         [this] {
+             ASSERT_NE(inject()->getMaterials(), nullptr);
+             EXPECT_EQ(inject()->getMaterials()->count(), 1u);
+             EXPECT_EQ(inject()->getPreEnergy(), 24);
+             EXPECT_NE(itemOf(kFoodPack, kWindShard), nullptr);
+             EXPECT_EQ(wornAt(actor(), kFrostSlot)->getArticleId(), kFrostI);
+             EXPECT_FALSE(serverItem(itemOf(kFoodPack, kWindShard)->getId()).isNull()) << "at the server too";
+         }},
+    }, nullptr);
+}
+
 // With ZELK_SCREENSHOT_DIR set, the panel with the inventory and the injection page.
 TEST_F(TrumpRoadTest, PicturesOfThePages) {
     engine::Renderer::getInstance()->setDrawingEnabled(true);
     openPanel();
     testing_support::keepFrame("trump-panel.png");
+    // The worn talismans show in their slots; slot 14 is empty.
+    for (int worn : {11, 12, 13}) EXPECT_NE(drawnOver(slot(worn)), drawnOver(slot(14))) << "slot " << worn;
     TMView::getInstance()->dismiss();
     stepFrames(30);
     openInjection(kFrostSlot);
     choose({kFrostShard, kWindCharm});
     testing_support::keepFrame("trump-inject.png");
+    // The two chosen materials fill the first tiles; the rest stay empty alike.
+    GridTile* materials = viewOf(inject())->getSpGridTiles();
+    const std::vector<uint32_t> empty = drawnOver(materials->getTile(2));
+    EXPECT_NE(drawnOver(materials->getTile(0)), empty);
+    EXPECT_NE(drawnOver(materials->getTile(1)), empty);
+    EXPECT_EQ(drawnOver(materials->getTile(3)), empty);
 }
 
 }  // namespace

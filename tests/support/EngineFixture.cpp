@@ -16,6 +16,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
@@ -125,6 +127,26 @@ bool EngineFixture::runUntil(const std::function<bool()>& condition, int maxFram
         step(dt);
     }
     return condition();
+}
+
+std::vector<uint32_t> EngineFixture::drawnOver(const Node* node) const {
+    std::vector<uint32_t> colours;
+    if (!node) return colours;
+    const Image& frame = Renderer::getInstance()->getFrame();
+    const Size& size = node->getContentSize();
+    for (const float fy : {0.25f, 0.5f, 0.75f}) {
+        for (const float fx : {0.25f, 0.5f, 0.75f}) {
+            const Point pixel = designToPixel(node->convertToWorldSpace(Point(size.width * fx, size.height * fy)));
+            const Rgba shown = frame.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+            colours.push_back(static_cast<uint32_t>(shown.r) << 16 | static_cast<uint32_t>(shown.g) << 8 | shown.b);
+        }
+    }
+    return colours;
+}
+
+Rgba EngineFixture::drawnAt(const Point& design) const {
+    const Point pixel = designToPixel(design);
+    return Renderer::getInstance()->getFrame().pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
 Point EngineFixture::designToPixel(const Point& design) const {

@@ -86,6 +86,12 @@ protected:
     void drag(const engine::Point& from, const engine::Point& to, int steps = 5);
     // The frame pixel (origin top left) of a design point.
     engine::Point designToPixel(const engine::Point& design) const;
+    // What the last frame drawn shows over a node (drawing on): the colours, as
+    // 0xRRGGBB, at nine points spread over its world rectangle, from a quarter of
+    // its size in from each edge; a picture test compares them between its cases.
+    std::vector<uint32_t> drawnOver(const engine::Node* node) const;
+    // The colour the last frame drawn shows at a design point.
+    engine::Rgba drawnAt(const engine::Point& design) const;
 
     // ---- the scene
     engine::Scene* runningScene() const;

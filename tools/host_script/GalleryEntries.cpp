@@ -457,12 +457,13 @@ Step handInUntil(std::string what, std::function<bool()> done) {
 std::vector<Entry> makeEntries() {
     std::vector<Entry> list;
     auto page = [&list](const char* name, std::function<Opening()> open, std::vector<Step> steps = {},
-                        bool bare = false) {
+                        bool bare = false, bool young = false) {
         Entry entry;
         entry.name = name;
         entry.open = std::move(open);
         entry.steps = std::move(steps);
         entry.bare = bare;
+        entry.young = young;
         list.push_back(std::move(entry));
     };
     page("MainUI", nothing, {}, true);
@@ -492,11 +493,6 @@ std::vector<Entry> makeEntries() {
     page("Mall", tapMain<&M::onMallButtonTouched>);
     page("Task", tapMain<&M::onShowTaskView>);
     page("FightGroup", onTab<social, 1001>);
-    // For a role in a clan the clan tab leads with its members, for one past the
-    // apprentice level the mentor tab with its apprentices; a young role outside a
-    // clan sees the clans to join and its own masters there.
-    page("ClanMember", onTab<social, 1002>);
-    page("Master", onTab<social, 1003>);
     page("Followers", onTab<social, 1004>);
     page("RankOption", onTab<social, 1005>);
     page("Config", menu<kMainMenuSettings>);
@@ -529,6 +525,12 @@ std::vector<Entry> makeEntries() {
         list.push_back(std::move(entry));
     };
 
+    // For a role in a clan the clan tab leads with its members, for one past the
+    // apprentice level the mentor tab with its apprentices (a young role outside a
+    // clan sees the clans to join and its own masters there: the pages ClanList
+    // and Apprentice below).
+    reach("ClanMember", onTab<social, 1002>, {});
+    reach("Master", onTab<social, 1003>, {});
     // What a row, an item or a button opens.
     reach("ArticleDetail", equipment, {tapItem("RolePack", "the first item", anyArticle)});
     reach("Strengthen", equipment,
@@ -626,8 +628,8 @@ std::vector<Entry> makeEntries() {
            openPage("the main menu's meditation", menu<kMainMenuMeditation>)});
     // What only a young role outside a clan sees.
     constexpr bool kYoung = true;
-    reach("Apprentice", onTab<social, 1003>, {}, kYoung);
-    reach("ClanList", onTab<social, 1002>, {}, kYoung);
+    page("Apprentice", onTab<social, 1003>, {}, false, kYoung);
+    page("ClanList", onTab<social, 1002>, {}, false, kYoung);
     reach("ClanDetail", onTab<social, 1002>, {tapRow("ClanList")}, kYoung);
     reach("CreateClan", onTab<social, 1002>, {GALLERY_PART(ClanList, getCreateClanBtn())}, kYoung);
     return list;

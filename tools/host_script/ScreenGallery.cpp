@@ -69,6 +69,9 @@ bool isEmptyPanel(const engine::Node* view) {
     return descendants(view) <= bare;
 }
 
+// The screens that stand with the map itself.
+const std::set<std::string> kMapScreens = {"MainUI", "ScreenMsg"};
+
 // Closes what an entry opened: the screen stack's pages, the dialogs (a dice
 // table, a battle report), alerts and menus on the running scene, and the chat;
 // the screens named in `keep` (the main screen) stay.
@@ -214,6 +217,18 @@ std::vector<std::string> ScreenGallery::shownKeys(engine::Node* root) {
     });
     return keys;
 }
+
+std::string ScreenGallery::openPage(const std::string& name) {
+    for (const Entry& entry : entries()) {
+        if (entry.name != name || !entry.screen.empty()) continue;
+        // Its taps want frames of the gallery's own.
+        if (!entry.steps.empty()) return "the page is reached with taps after its opening";
+        return entry.open();
+    }
+    return "no such page";
+}
+
+void ScreenGallery::closePages() { closeEverything(kMapScreens); }
 
 ScreenGallery::ScreenGallery(std::string folder, double settleSeconds, std::function<void(const std::string&)> report,
                              bool resume)

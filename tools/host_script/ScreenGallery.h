@@ -45,6 +45,13 @@ public:
     // The texts that labels shown under `root` show which are text keys themselves,
     // each once, in the order met.
     static std::vector<std::string> shownKeys(engine::Node* root);
+    // Asks the game to open the page `name` as the gallery does, with the main
+    // screen standing: "" when it was asked, else why it could not be (no such
+    // page, no context in the world, a page reached with taps after its opening).
+    static std::string openPage(const std::string& name);
+    // Closes what the pages opened: the screen stack, the dialogs, alerts and
+    // menus on the running scene, the chat.
+    static void closePages();
 
     // `report` gets a line for each entry; `folder` must exist. With `resume` the
     // gallery goes on from the one the folder holds (its state file, written with

@@ -14,6 +14,7 @@
 #include "database/GameDB.h"
 #include "engine/base/Array.h"
 #include "game/controller/MainUIController.h"
+#include "game/controller/ScreenCommand.h"
 #include "game/util/GameData.h"
 #include "game/util/GameUtil.h"
 #include "game/util/TaskText.h"
@@ -100,12 +101,16 @@ void AcceptTaskController::doAcceptButtionCall(engine::Object*) {
 void AcceptTaskController::acceptTaskResult(engine::Object* reply) {
     ce::removeMsg();
     auto* envelope = dynamic_cast<GameServiceVO*>(reply);
-    const bool accepted = GameUtil::getInstance()->checkStatus(envelope);
+    bool accepted = GameUtil::getInstance()->checkStatus(envelope);
     if (accepted) {
         auto* tasks = dynamic_cast<engine::Array*>(envelope->getResultData());
         auto* first = tasks && tasks->count() > 0 ? dynamic_cast<ActorTaskVO*>(tasks->objectAtIndex(0)) : nullptr;
         MainUIController* main = ViewManager::getInstance()->cachedMainUIController();
-        if (first && main) {
+        if (!first) {
+            // Without the accepted task nothing can be tracked: the accept failed.
+            ScreenCommand::showMissingResult("AcceptTaskController", "the accepted task");
+            accepted = false;
+        } else if (main) {
             main->setTask(nullptr);
             main->setMyTask(first);
             main->doGetTaskList();

@@ -2,6 +2,10 @@
 
 #include <json/value.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Models/JsonAdapter.h"
 #include "Models/JsonValue.h"
 #include "Models/model/ActorLevel.h"
@@ -16,6 +20,7 @@
 #include "ces/CEUtil/CEUtil.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "engine/event/NotificationCenter.h"
@@ -74,6 +79,21 @@ int leadingActorLevel() {
 }
 
 std::string duration(int64_t millis) { return MyUtilities::toTimeCNString(millis / 1000); }
+
+// The times of a seat come from the server and may be anything: what is added to
+// them or counted from them saturates, and so does the experience they earn.
+int clampToInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The experience of `span` milliseconds at `step` a step.
+int expOf(int64_t span, int step) {
+    int64_t exp = 0;
+    if (__builtin_mul_overflow(span / kStepMillis, static_cast<int64_t>(step), &exp)) {
+        return (span < 0) != (step < 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    }
+    return clampToInt(exp);
+}
 
 void setLine(ce::CELabelTTFStroke* label, const std::string& text, const engine::Rgb& colour) {
     if (!label) return;
@@ -257,8 +277,12 @@ void MeditationController::doMeditationPlace() {
 
 void MeditationController::doMeditationPlaceResult(engine::Object* reply) {
     GameServiceVO* envelope = accepted(reply, kStatusNoPlace, "VC_MEDITATION_009", kLongMessage);
-    auto* seats = envelope ? dynamic_cast<engine::Array*>(envelope->getResultData()) : nullptr;
-    if (!seats) return;
+    if (!envelope) return;
+    auto* seats = dynamic_cast<engine::Array*>(envelope->getResultData());
+    if (!seats) {
+        showUnusableReply("the place reply lists no seats");
+        return;
+    }
     engine::Array* items = engine::Array::createWithArray(seats);
     const int own = indexOfActor(items, leadingActorId());
     if (own > 0) {
@@ -289,9 +313,14 @@ void MeditationController::doStartMeditation() {
 
 void MeditationController::doStartMeditationResult(engine::Object* reply) {
     GameServiceVO* envelope = accepted(reply, kStatusNoSeat, "VC_MEDITATION_012", kShortMessage);
-    auto* record = envelope ? dynamic_cast<ActorMeditationRecordVO*>(envelope->getResultData()) : nullptr;
+    if (!envelope) return;
+    auto* record = dynamic_cast<ActorMeditationRecordVO*>(envelope->getResultData());
     LeadingActorVO* actor = leadingActor();
-    if (!record || !actor) return;
+    if (!record) {
+        showUnusableReply("the seat reply holds no meditation record");
+        return;
+    }
+    if (!actor) return;
     MeditationView* view = getView();
     showButton(view->getDrawExpBtn(), true);
     showButton(view->getChangeRoleBtn(), true);
@@ -329,8 +358,12 @@ void MeditationController::doGrabberMeditationPosition(int targetId) {
 
 void MeditationController::doGrabberMeditationResult(engine::Object* reply) {
     GameServiceVO* envelope = accepted(reply, kStatusNoSeat, "VC_MEDITATION_012", kShortMessage);
-    auto* result = envelope ? dynamic_cast<GraberMeditationPositionResult*>(envelope->getResultData()) : nullptr;
-    if (!result) return;
+    if (!envelope) return;
+    auto* result = dynamic_cast<GraberMeditationPositionResult*>(envelope->getResultData());
+    if (!result) {
+        showUnusableReply("the seat fight reply holds no result");
+        return;
+    }
     BattleReportVO* report = result->getFightReport();
     if (!report) {
         // Nothing to play back: the seat stays as it was.
@@ -439,7 +472,7 @@ void MeditationController::doShowMeditationInfo(engine::Array* items) {
         showReturnButton(true);
     } else {
         if (own->getStatus() == kEnded) {
-            const std::string time = duration(own->getEndTime() - own->getStartTime());
+            const std::string time = duration(engine::saturatingSub(own->getEndTime(), own->getStartTime()));
             if (own->getGrabberId() < 1 || own->getGrabberName().empty()) {
                 setLine(view->getLine1InfoTL(), LOC_FORMAT("VC_MEDITATION_003", time), kGreen);
             } else {
@@ -467,10 +500,10 @@ void MeditationController::doUpdateTime() {
     ActorMeditationRecordVO* own = ownRecord();
     if (!view || !view->getParent() || !own || own->getStatus() != kSeated) return;
     ++tickCount_;
-    const int64_t span = own->getSpanTime() + kTickMillis;
+    const int64_t span = engine::saturatingAdd(own->getSpanTime(), kTickMillis);
     if (tickCount_ > kTicksPerStep) {
         tickCount_ = 0;
-        own->setExp(own->getExp() + own->getExpStep());
+        own->setExp(clampToInt(static_cast<int64_t>(own->getExp()) + own->getExpStep()));
         view->getLine2InfoTL()->setString(LOC_FORMAT("VC_MEDITATION_014", own->getExp()));
     }
     own->setSpanTime(span);
@@ -481,14 +514,14 @@ void MeditationController::doUpdateTime() {
 
 void MeditationController::endOwnRecord(ActorMeditationRecordVO* own, int64_t endTime, int grabberId,
                                         const std::string& grabberName, int grabberLevel) {
-    const int64_t span = endTime - own->getStartTime();
+    const int64_t span = engine::saturatingSub(endTime, own->getStartTime());
     own->setStatus(kEnded);
     own->setGrabberId(grabberId);
     own->setGrabberName(grabberName);
     own->setGrabberLevel(grabberLevel);
     own->setEndTime(endTime);
     own->setSpanTime(span);
-    own->setExp(static_cast<int>(span / kStepMillis * own->getExpStep()));
+    own->setExp(expOf(span, own->getExpStep()));
     doShowMeditationInfo(getMeditationItems());
 }
 
@@ -517,7 +550,7 @@ void MeditationController::onMeditationMessageCall(engine::Object* body) {
             if (ownSeat) {
                 const int64_t end = pushed->getEndTime() > own->getStartTime()
                                         ? pushed->getEndTime()
-                                        : own->getStartTime() + own->getSpanTime();
+                                        : engine::saturatingAdd(own->getStartTime(), own->getSpanTime());
                 endOwnRecord(own, end, pushed->getGrabberId(), pushed->getGrabberName(), pushed->getGrabberLevel());
             }
             items->removeObjectAtIndex(i);

@@ -180,7 +180,12 @@ void MercenaryInnController::getInnMercenaryResult(engine::Object* reply) {
     if (auto* dashboard = dynamic_cast<ActorInnMercenaryDrawDashboard*>(envelope->getResultData())) {
         engine::Array* records = dashboard->getRecords();
         const unsigned count = records ? records->count() : 0;
-        ENGINE_ASSERT(count == kDashboardRecords, "the inn's dashboard holds one record per draw");
+        // The server's to get right, not an assertion's: each record it sent paints
+        // its own draw, the others keep what they show.
+        if (count != kDashboardRecords) {
+            engine::androidLog(engine::kLogWarn, kTag, "the dashboard holds %u draw records, not %d", count,
+                               kDashboardRecords);
+        }
         for (ActorInnMercenaryDrawRecordVO* record : engine::each<ActorInnMercenaryDrawRecordVO>(records)) {
             _refreshInnViewWithData(record);
         }
@@ -259,8 +264,11 @@ void MercenaryInnController::_setMutilDraw(ActorInnMercenaryDrawRecordVO* record
 
 void MercenaryInnController::updateMercenaryCardsWithMercenaries(engine::Array* cards, engine::Array* mercenaries) {
     const bool matching = cards && mercenaries && cards->count() == mercenaries->count();
-    ENGINE_ASSERT(matching, "one mercenary for every card");
-    if (!matching) return;
+    if (!matching) {
+        engine::androidLog(engine::kLogWarn, kTag, "%u mercenaries for %u cards; the cards stay",
+                           mercenaries ? mercenaries->count() : 0, cards ? cards->count() : 0);
+        return;
+    }
     for (unsigned i = 0; i < cards->count(); ++i) {
         auto* card = dynamic_cast<MercenaryCard*>(cards->objectAtIndex(i));
         auto* mercenary = dynamic_cast<MercenaryVO*>(mercenaries->objectAtIndex(i));

@@ -318,9 +318,10 @@ void RoleInfoController::onRoleBarItemSelected(CEEvent* event) {
     } else if (auto* other = dynamic_cast<ActorInfoVO*>(figure)) {
         if (view->getNameLabel()) view->getNameLabel()->setString(other->getName());
         if (view->getProLabel()) {
+            const ActorLevel* record = other->getLevel();
             view->getProLabel()->setString(
-                engine::formatString("%d%s %s", other->getLevel(), level.c_str(),
-                               GameUtil::getProfessionNameById(other->getProfession()).c_str()));
+                engine::formatString("%d%s %s", record ? record->getLevel() : 0, level.c_str(),
+                                     GameUtil::getProfessionNameById(other->getProfession()).c_str()));
         }
     } else if (auto* mercenary = dynamic_cast<ActorMercenaryVO*>(figure)) {
         MonsterVO* monster = mercenary->getMercenary() ? mercenary->getMercenary()->getMonster() : nullptr;

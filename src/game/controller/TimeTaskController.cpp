@@ -40,12 +40,21 @@ CalendarDate* dateOfMillis(int64_t milliseconds) {
 }
 
 // The entry window of the event `code` starting at `startMillis`; none, with a log
-// line, when the dashboard defines no such event.
+// line, when the dashboard defines no such event or the window has no end.
 TTSchedule* makeSchedule(int64_t startMillis, const std::string& code, ActorEventVO* state, engine::Dictionary* events) {
     auto* event = events ? dynamic_cast<EventVO*>(events->objectForKey(code)) : nullptr;
     if (!event) {
         engine::warn("TimeTaskController: the schedule names event %s, which the dashboard does not define",
                      code.c_str());
+        return nullptr;
+    }
+    // The window's times come from the server: one that no calendar holds (a
+    // negative period, an end past the range) is left out rather than computed.
+    const int64_t period = event->getEnterPeriod();
+    int64_t endMillis = 0;
+    if (period < 0 || __builtin_add_overflow(startMillis, period, &endMillis)) {
+        engine::warn("TimeTaskController: event %s opens at %lld ms for %lld ms, a window no calendar holds; left out",
+                     code.c_str(), static_cast<long long>(startMillis), static_cast<long long>(period));
         return nullptr;
     }
     TTSchedule* schedule = TTSchedule::create();
@@ -55,7 +64,7 @@ TTSchedule* makeSchedule(int64_t startMillis, const std::string& code, ActorEven
     schedule->setGoldCost(state->getGoldCost());
     schedule->setEvent(event);
     schedule->setStartDate(dateOfMillis(startMillis));
-    schedule->setEndDate(dateOfMillis(startMillis + event->getEnterPeriod()));
+    schedule->setEndDate(dateOfMillis(endMillis));
     return schedule;
 }
 

@@ -1,7 +1,6 @@
 #include "game/util/BattleUtil.h"
 
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "game/util/GameUtil.h"
 #include "game/util/ViewManager.h"
 #include "platform/GameLocalize.h"
@@ -49,12 +49,6 @@ const AttributeLine* attributeLine(int targetId) {
         if (line.targetId == targetId) return &line;
     }
     return nullptr;
-}
-
-int64_t saturatedSum(int64_t a, int64_t b) {
-    int64_t sum;
-    if (!__builtin_add_overflow(a, b, &sum)) return sum;
-    return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
 }
 
 // What an apprentice brings in besides the base value; 0 without it.
@@ -110,7 +104,7 @@ void BattleUtil::showBattleReportPopupEffect(engine::Array* entries) {
         case kAttributeTarget:
             if (const AttributeLine* line = attributeLine(entry->getTargetId())) {
                 // A later entry of the same attribute replaces the earlier one.
-                attributes[line->targetId] = line->apprenticeShare ? saturatedSum(base, apprenticeShare(amount)) : base;
+                attributes[line->targetId] = line->apprenticeShare ? engine::saturatingAdd(base, apprenticeShare(amount)) : base;
             }
             break;
         case kMercenaryTarget:

@@ -29,6 +29,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/StringFormat.h"
 #include "engine/base/Values.h"
 #include "game/controller/MainUIController.h"
@@ -76,12 +77,6 @@ constexpr int kTargetTypeCurrency = 4;
 int clampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
 int clampToCount(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
-
-long long addSaturated(long long a, long long b) {
-    long long sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? LLONG_MAX : LLONG_MIN;
-    return sum;
-}
 
 std::string keyOf(int id) { return ActorPackVO::keyOf(id); }
 
@@ -583,7 +578,7 @@ void LeadingActorUtil::addMercenaryTransformCount() {
     if (!actor) return;
     engine::Dictionary* attributes = ensure(*actor, &LeadingActorVO::getAttributes, &LeadingActorVO::setAttributes);
     if (auto* count = dynamic_cast<ActorAttribute*>(attributes->objectForKey(kTransformCountName))) {
-        const long long raised = addSaturated(MyUtilities::string2int64(count->getValue()), 1);
+        const long long raised = engine::saturatingAdd(MyUtilities::string2int64(count->getValue()), 1);
         count->setValue(std::to_string(clampToInt(raised)));
         return;
     }
@@ -685,7 +680,7 @@ long long LeadingActorUtil::getCurrencyAmountByType(int type) {
 
 long long LeadingActorUtil::getGT() {
     const LeadingActorVO* actor = getLeadingActor();
-    return actor ? addSaturated(actor->getGold(), actor->getToken()) : 0;
+    return actor ? engine::saturatingAdd(actor->getGold(), actor->getToken()) : 0;
 }
 
 void LeadingActorUtil::consumeCurrency(long long amount, int type) {
@@ -719,7 +714,7 @@ void LeadingActorUtil::addCurrency(long long amount, int type) {
     const ActorNumber* balance = currencyBalance(type);
     LeadingActorVO* actor = balance ? actorForUpdate(__func__) : nullptr;
     if (!actor || !isPayable(amount, __func__)) return;
-    balance->set(*actor, addSaturated(balance->get(*actor), amount));
+    balance->set(*actor, engine::saturatingAdd(balance->get(*actor), amount));
 }
 
 engine::Object* LeadingActorUtil::getDetailByTargetTypeAndTargetId(int targetType, int targetId) {

@@ -443,8 +443,8 @@ private:
     MapRoleSprite* findPlayer(int actorId) const;
     // The raised position of an item sprite standing on a cell.
     engine::Point itemPosition(engine::Sprite* sprite, int column, int row) const;
-    // The cell of a monster group's or article's location.
-    engine::Point locationCell(const std::string& location) const;
+    // The cell of a monster group's or article's location, on the map or not.
+    void locationCell(const std::string& location, int& column, int& row) const;
     // Adds a map item sprite as the list and the depth rule want it.
     void placeItem(MapNpcSprite* sprite, int column, int row, int tag);
     // The key of the exit dictionary for a source cell, and the exit standing on
@@ -484,9 +484,10 @@ private:
     static bool battleLayerOpen();
     // The map leaves the battle's wait (the observer goes).
     void stopObservingBattleEnd();
-    // Whether a cell that a push names lies on the map; a log line names `what`
-    // when it does not.
-    bool pushedCellInside(int column, int row, const char* what) const;
+    // Whether a cell that a reply or push names lies on the map; a log line names
+    // `what` when it does not. Every figure is placed and ordered by its row only
+    // after this: a cell from outside may be anything.
+    bool serverCellInside(int column, int row, const char* what) const;
     // Whether a location or position text ("column,row", or the random position)
     // names a cell on the map; a log line names `what` when it does not.
     bool locationInside(const std::string& location, const char* what) const;

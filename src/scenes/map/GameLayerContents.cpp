@@ -4,6 +4,8 @@
 // and dialogs.
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "Models/model/ActorMercenaryVO.h"
 #include "Models/model/ActorTaskVO.h"
@@ -26,6 +28,7 @@
 #include "game/util/GameData.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/util/ViewManager.h"
+#include "platform/MyUtilities.h"
 #include "scenes/map/GameLayer.h"
 #include "scenes/map/MapNpcSprite.h"
 #include "scenes/map/MultiLayerScene.h"
@@ -79,6 +82,13 @@ bool storyOver() {
     return offered && offered->getTask() && offered->getTask()->getId() >= kStoryNextTask;
 }
 
+// The leading integer of a coordinate text as atoi reads it, held inside the range
+// of int rather than overflowing.
+int leadingCoordinate(const std::string& text) {
+    const int64_t value = MyUtilities::string2int64(text);
+    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 bool GameLayer::itemsVisible() { return !ZQAI::getAI()->getIsBattleView_Open(); }
@@ -106,6 +116,7 @@ void GameLayer::doCreateMapItemByMapInfo() {
 }
 
 void GameLayer::doCreateMapExit(MapLinkVO* link) {
+    if (!serverCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) return;
     const char* picture = "cs1.png";
     if (link->getType() == 3) picture = "jyfbcs1.png";
     if (link->getType() == 4) picture = "jz01.png";
@@ -140,6 +151,12 @@ void GameLayer::doCreatePlayer(MapPositionVO* position) {
         engine::warn("GameLayer: player %d comes without its figure; not shown", position->getActorId());
         return;
     }
+    int column = position->getX(), row = position->getY();
+    if (column == 0 && row == 0) {
+        column = mapSPtx_;
+        row = mapSPty_;
+    }
+    if (!serverCellInside(column, row, "a player's cell")) return;
     MapRoleSprite* role = MapRoleSprite::create();
     role->setDelegate(this);
     role->doCreateRole(engine::formatString("Xrole%s.png", actor->getImage().c_str()), actor->getName(),
@@ -150,12 +167,6 @@ void GameLayer::doCreatePlayer(MapPositionVO* position) {
     role->setTitHeight(tileHeight_);
     role->setMapHeight(mapHeight_);
     role->doShowTeamInfo(actor->getLeader() ? 1 : 0);
-
-    int column = position->getX(), row = position->getY();
-    if (column == 0 && row == 0) {
-        column = mapSPtx_;
-        row = mapSPty_;
-    }
     addChild(role, row + 2, position->getActorId());
     role->setMyPosition(Point(static_cast<float>(column), static_cast<float>(row)));
     role->setPlayerStatus(column, row);
@@ -175,8 +186,8 @@ bool GameLayer::cellOfText(const std::string& text, int& column, int& row) {
     const size_t comma = text.find(',');
     if (comma == std::string::npos) return false;
     const size_t next = text.find(',', comma + 1);
-    column = std::atoi(text.substr(0, comma).c_str());
-    row = std::atoi(text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1).c_str());
+    column = leadingCoordinate(text.substr(0, comma));
+    row = leadingCoordinate(text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1));
     return true;
 }
 
@@ -189,7 +200,7 @@ bool GameLayer::locationInside(const std::string& location, const char* what) co
     if (location == kRandomPosition) return true;
     int column = 0, row = 0;
     if (!cellOfText(location, column, row)) column = row = 0;
-    return pushedCellInside(column, row, what);
+    return serverCellInside(column, row, what);
 }
 
 void GameLayer::doCreateMapNpcAndMonster() {
@@ -205,17 +216,21 @@ Point GameLayer::itemPosition(engine::Sprite* sprite, int column, int row) const
     return getPixelPoint(column, row) + Point(0, sprite->getContentSize().height / 2 - kItemRaise);
 }
 
-Point GameLayer::locationCell(const std::string& location) const {
-    int column = 0, row = 0;
+void GameLayer::locationCell(const std::string& location, int& column, int& row) const {
     if (location == kRandomPosition) {
         size_t pick = 0;
-        if (engine::Random::pickIndex(hotCells_.size(), pick)) return hotCells_[pick];
+        if (engine::Random::pickIndex(hotCells_.size(), pick)) {
+            column = static_cast<int>(hotCells_[pick].x);
+            row = static_cast<int>(hotCells_[pick].y);
+            return;
+        }
         // A map without task-check cells places such items where the map starts.
         engine::warn("GameLayer: no hot cell for a random position; the start cell instead");
-        return Point(static_cast<float>(mapSPtx_), static_cast<float>(mapSPty_));
+        column = mapSPtx_;
+        row = mapSPty_;
+        return;
     }
     if (!cellOfText(location, column, row)) column = row = 0;
-    return Point(static_cast<float>(column), static_cast<float>(row));
 }
 
 void GameLayer::placeItem(MapNpcSprite* sprite, int column, int row, int tag) {
@@ -234,6 +249,7 @@ void GameLayer::doCreateNpcView(MapNPCVO* place) {
     }
     int column = 0, row = 0;
     if (!cellOfText(place->getPosition(), column, row)) column = row = 0;
+    if (!serverCellInside(column, row, "an NPC's position")) return;
     place->setPtX(column);
     place->setPtY(row);
     MapNpcSprite* sprite = MapNpcSprite::create(engine::formatString("mapnpc.bundle/%s", npc->getResource().c_str()),
@@ -256,8 +272,9 @@ void GameLayer::doCreateNpcView(MapNPCVO* place) {
 }
 
 void GameLayer::doCreateMonsterView(MapMonsterVO* group) {
-    const Point cell = locationCell(group->getLocation());
-    const int column = static_cast<int>(cell.x), row = static_cast<int>(cell.y);
+    int column = 0, row = 0;
+    locationCell(group->getLocation(), column, row);
+    if (!serverCellInside(column, row, "a monster group's location")) return;
     group->setPtX(column);
     group->setPtY(row);
     MapNpcSprite* sprite = MapNpcSprite::create(engine::formatString("mapnpc.bundle/%s", group->getImage().c_str()),
@@ -275,8 +292,9 @@ void GameLayer::doCreateMonsterView(MapMonsterVO* group) {
 }
 
 void GameLayer::doCreateMapArticleView(MapArticleVO* article) {
-    const Point cell = locationCell(article->getLocation());
-    const int column = static_cast<int>(cell.x), row = static_cast<int>(cell.y);
+    int column = 0, row = 0;
+    locationCell(article->getLocation(), column, row);
+    if (!serverCellInside(column, row, "an article's location")) return;
     article->setPtX(column);
     article->setPtY(row);
     MapNpcSprite* sprite = MapNpcSprite::create(engine::formatString("mapnpc.bundle/%s", article->getImage().c_str()),

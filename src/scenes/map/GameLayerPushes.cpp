@@ -124,7 +124,7 @@ void GameLayer::doUpdataMapPlayerOrNPC(engine::Object* object) {
                 role->doSetFightState(position->getFight() || position->getAction() == 6);
             }
             const bool arrives = position->getAction() == 1 || position->getAction() == 2;
-            if (arrives && !pushedCellInside(position->getX(), position->getY(), "a player's cell")) {
+            if (arrives && !serverCellInside(position->getX(), position->getY(), "a player's cell")) {
                 // Its flags are taken; where it stands is not.
             } else if (position->getAction() == 1) {
                 if (!role) doCreatePlayer(position);
@@ -187,7 +187,7 @@ void GameLayer::applyPushedGroup(MapMonsterVO* group) {
     }
 }
 
-bool GameLayer::pushedCellInside(int column, int row, const char* what) const {
+bool GameLayer::serverCellInside(int column, int row, const char* what) const {
     if (isCellInside(column, row)) return true;
     engine::warn("GameLayer: %s (%d, %d) lies off the map; skipped", what, column, row);
     return false;
@@ -206,7 +206,7 @@ MapNpcSprite* GameLayer::findArticle(int articleId) const {
 // ---- exits
 
 void GameLayer::doSetMapLinkData(MapLinkVO* link) {
-    if (!link || !pushedCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) return;
+    if (!link || !serverCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) return;
     if (MapLinkSprite* standing = exitAt(link->getSourceX(), link->getSourceY())) {
         standing->setMapLinkData(link);
         standing->setVisible(true);
@@ -242,7 +242,7 @@ void GameLayer::doAddNpcOrMonsterToMapByMapInfo(MapInfoVO* fresh, MapInfoVO* cur
 
     for (MapLinkVO* link : leadingRecords<MapLinkVO>(fresh->getLinks())) {
         if (holds<MapLinkVO>(links, link->getId(), idOf<MapLinkVO>)) continue;
-        if (pushedCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) doCreateMapExit(link);
+        if (serverCellInside(link->getSourceX(), link->getSourceY(), "an exit's cell")) doCreateMapExit(link);
     }
     for (MapArticleVO* article : leadingRecords<MapArticleVO>(fresh->getArticles())) {
         if (holds<MapArticleVO>(articles, article->getId(), idOf<MapArticleVO>)) continue;

@@ -13,6 +13,13 @@
 
 namespace standin {
 
+// The paths the three servers take their forms on.
+inline constexpr const char* kGamePath = "/session/jsoncontr";
+inline constexpr const char* kPollPath = "/session/jsonPoll";
+inline constexpr const char* kUserPath = "/siteuser/user";
+inline constexpr const char* kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment",
+                                                "/addorder.jsp", "/91recall.jsp"};
+
 // "/siteuser/user".
 Json::Value answerUser(State& state, const FormFields& fields);
 

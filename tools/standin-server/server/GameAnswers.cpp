@@ -345,11 +345,28 @@ GameReply digTreasuer(Context& c) {
 
 // ---- bag
 
+// Tidying puts the stacks of one article and level together: every stack joins
+// the one of the lowest id (the members are ordered by id), which frees the cells
+// of the others. Equipment stays as it is.
 GameReply tidyupPack(Context& c) {
     const int id = c.in.integer("actorPackId");
     if (!c.in.ok()) return badFields(c);
     const std::string key = std::to_string(id);
     if (!c.role->packs.isMember(key)) return refused("actorPackId: no pack of this role");
+    Json::Value& properties = c.role->packs[key]["properties"];
+    std::vector<std::string> ids = properties.getMemberNames();
+    std::sort(ids.begin(), ids.end(),
+              [](const std::string& a, const std::string& b) { return std::stoll(a) < std::stoll(b); });
+    std::map<std::pair<int, int>, std::string> firstOfKind;
+    for (const std::string& item : ids) {
+        Json::Value& stack = properties[item];
+        const std::pair<int, int> kind{stack["articleId"].asInt(), stack["level"].asInt()};
+        const auto first = firstOfKind.emplace(kind, item);
+        if (first.second) continue;
+        Json::Value& joined = properties[first.first->second];
+        joined["count"] = joined["count"].asInt() + stack["count"].asInt();
+        properties.removeMember(item);
+    }
     return GameReply::ok(c.role->packs[key]);
 }
 

@@ -41,6 +41,8 @@ constexpr int kSoldOut = 8020;
 // A market sale: the role has as many offers as it may; the item may not be traded.
 constexpr int kOfferLimit = 9002;
 constexpr int kNotTradeable = 8022;
+// Another player's card: no player of that id.
+constexpr int kNoSuchPlayer = 8032;
 // A mandatory task may not be abandoned.
 constexpr int kTaskMandatory = 8051;
 // A field is missing, or not of its kind. Statuses of 9000 and above also stop

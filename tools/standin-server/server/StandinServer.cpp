@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <deque>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -19,12 +20,9 @@ namespace standin {
 
 namespace {
 
-const char* const kGamePath = "/session/jsoncontr";
-const char* const kPollPath = "/session/jsonPoll";
-const char* const kUserPath = "/siteuser/user";
-const char* const kMasterPaths[] = {"/session/main", "/public/version", "/payment/payment", "/addorder.jsp",
-                                   "/91recall.jsp"};
 const char* const kResourcePrefix = "/res";
+// How many game commands the journal keeps for tests to read.
+constexpr size_t kJournalLength = 256;
 
 bool readPicture(const std::string& path, std::string& body) {
     std::ifstream in(path, std::ios::binary);
@@ -50,6 +48,10 @@ struct StandinServer::Impl {
     // Game commands whose next requests are lost, and how many of them.
     std::mutex lostMutex;
     std::map<std::string, int> lost;
+    // The game commands received, lost ones too (name, fields), the last
+    // kJournalLength of them.
+    std::mutex journalMutex;
+    std::deque<std::pair<std::string, FormFields>> journal;
 
     explicit Impl(ServerOptions given)
         : options(std::move(given)),
@@ -86,6 +88,14 @@ struct StandinServer::Impl {
         }
     }
 
+    // Keeps a game command's fields in the journal.
+    void remember(const FormFields& fields) {
+        const std::string* cmd = fields.find("cmd");
+        std::lock_guard<std::mutex> lock(journalMutex);
+        journal.emplace_back(cmd ? *cmd : std::string(), fields);
+        if (journal.size() > kJournalLength) journal.pop_front();
+    }
+
     // Whether this game request is one to lose (it is counted off then).
     bool loses(const httplib::Request& request) {
         std::lock_guard<std::mutex> lock(lostMutex);
@@ -96,6 +106,7 @@ struct StandinServer::Impl {
         auto found = cmd ? lost.find(*cmd) : lost.end();
         if (found == lost.end()) return false;
         if (--found->second <= 0) lost.erase(found);
+        remember(fields);
         return true;
     }
 
@@ -106,6 +117,7 @@ struct StandinServer::Impl {
                 return;
             }
             answerForm(request, response, [this](std::unique_lock<std::mutex>&, const FormFields& fields) {
+                remember(fields);
                 return answerGame(state, fields, url(""));
             });
         });
@@ -228,20 +240,33 @@ void StandinServer::loseNext(const std::string& cmd, int times) {
     impl_->lost[cmd] += times;
 }
 
+std::vector<std::vector<std::pair<std::string, std::string>>> StandinServer::receivedCommands(
+    const std::string& cmd) const {
+    std::lock_guard<std::mutex> lock(impl_->journalMutex);
+    std::vector<std::vector<std::pair<std::string, std::string>>> found;
+    for (const auto& [name, fields] : impl_->journal) {
+        if (name == cmd) found.push_back(fields.pairs());
+    }
+    return found;
+}
+
 std::string StandinServer::clientConfiguration() const {
-    const World& world = impl_->world;
+    return standin::clientConfiguration(impl_->world, url(""));
+}
+
+std::string clientConfiguration(const World& world, const std::string& baseUrl) {
     Json::Value config;
     config["GAME_ID"] = std::to_string(world.gameId());
     config["GAME_NAME"] = world.game["name"].asString();
     config["GAME_VERSION"] = world.clientVersion;
     config["SHOW_VERSION"] = world.showVersion;
     config["CHANNEL_SOURCE"] = world.channel;
-    config["MASTER_SERVER"] = url("");
-    config["USER_SERVER"] = url("");
-    config["RES_SERVER_URL"] = url(kResourcePrefix);
-    config["SERVER_STATUS_URL"] = url("/servers_status.html");
-    config["FORUM_URL"] = url("/forum.php?FORUMLIST=1&MOBILE=2");
-    config["FORUM_URL_6"] = url("/6/forum.php?FORUMLIST=1&MOBILE=2");
+    config["MASTER_SERVER"] = baseUrl;
+    config["USER_SERVER"] = baseUrl;
+    config["RES_SERVER_URL"] = baseUrl + kResourcePrefix;
+    config["SERVER_STATUS_URL"] = baseUrl + "/servers_status.html";
+    config["FORUM_URL"] = baseUrl + "/forum.php?FORUMLIST=1&MOBILE=2";
+    config["FORUM_URL_6"] = baseUrl + "/6/forum.php?FORUMLIST=1&MOBILE=2";
     return plistText(config);
 }
 

@@ -20,6 +20,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "server/State.h"
 #include "server/World.h"
@@ -43,6 +45,10 @@ struct ServerOptions {
     // The clock of session idleness; a test may turn it.
     std::function<Clock::time_point()> clock;
 };
+
+// The client's "data/cfg.plist" for the world served at `baseUrl` (every server
+// under it): the game's identity and every server address.
+std::string clientConfiguration(const World& world, const std::string& baseUrl);
 
 class StandinServer {
 public:
@@ -73,6 +79,11 @@ public:
     void loseNext(const std::string& cmd, int times = 1);
 
     const World& world() const;
+
+    // The fields of the game commands named `cmd` received so far, lost ones too,
+    // oldest first, as they came (name and value pairs); the last 256 commands
+    // are kept.
+    std::vector<std::vector<std::pair<std::string, std::string>>> receivedCommands(const std::string& cmd) const;
 
 private:
     struct Impl;

@@ -29,7 +29,7 @@ GameReply actorInfo(GameContext& c) {
     const int id = c.in.integer("actorId");
     if (!c.in.ok()) return badFields(c);
     const Role* role = c.state.role(id);
-    if (!role) return refused("actorId: no such role");
+    if (!role) return GameReply::refused(status::kNoSuchPlayer, "actorId: no such role");
     const World& world = c.world();
     const Profession* profession = world.profession(role->profession);
     Json::Value card;

@@ -455,7 +455,7 @@ TEST_F(GalleryTest, TakesWhatOnlyAYoungRoleSeesOnTheApprenticesDeviceOntoTheSame
         EXPECT_NE(log.find(said), std::string::npos) << said;
     }
     const std::string sheet = readText(out + "/index.html");
-    for (const char* said : {"<p class=\"count\">4 of 105 screens, 0 of 0 pages opened</p>",
+    for (const char* said : {"<p class=\"count\">4 of 105 screens, 1 of 1 pages opened</p>",
                              "<b>MailRead</b>: MailList, MailRead</figcaption>",
                              "<b>ClanList</b>: ClanDetail, ClanList</figcaption>"}) {
         EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
@@ -470,7 +470,7 @@ TEST_F(GalleryTest, TheHostRefusesAPageItDoesNotKnow) {
     const HostRun listed = runCommand("'" HOST_PROGRAM "' --list-pages");
     EXPECT_EQ(listed.status, 0);
     EXPECT_NE(listed.output.find(" Equipment "), std::string::npos) << listed.output;
-    EXPECT_NE(listed.output.find("\nreached: ArticleDetail "), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("\nreached: ClanMember Master ArticleDetail "), std::string::npos) << listed.output;
     const HostRun reached = runCommand("'" HOST_PROGRAM "' --open MailRead --seconds 0 --fast");
     EXPECT_EQ(reached.status, 0) << reached.output;
     EXPECT_NE(listed.output.find("screens: MainUI BattleReport"), std::string::npos) << listed.output;

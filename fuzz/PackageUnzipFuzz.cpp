@@ -109,10 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& entry : after) {
         const std::string& name = entry.first;
         if (name == "vadazu" || name == "outside") continue;
+        // The staging folder is made beside the destination; inside it, a name
+        // holding ".unpack-" is only a file the package brought.
+        if (name.rfind("vadazu.unpack-", 0) == 0) fail("the staging folder was left", name);
         // What is written through the planted link shows under "outside" too.
         if (name.rfind("vadazu/", 0) != 0) fail("a file landed outside the folder", name);
         if (entry.second == "link" && name != "vadazu/out") fail("the package made a link", name);
-        if (name.find(".unpack-") != std::string::npos) fail("the staging folder was left", name);
     }
     engine::LogSink::clear();
     return 0;

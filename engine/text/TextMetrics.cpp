@@ -41,6 +41,11 @@ char32_t halfWidthStandIn(char32_t code) {
     return 0;
 }
 
+// Whether the stand-in of a full-width form sits at the right of its em, as a CJK
+// font sets an opening bracket against the text after it (the others sit at the
+// left, against the text before them).
+bool standsRight(char32_t code) { return code == 0xFF08 || code == 0xFF3B || code == 0xFF5B; }
+
 // One font file's unscaled metrics, in font units. Without the file every
 // character is one em wide and a line one em high.
 struct Face {
@@ -67,6 +72,7 @@ struct Face {
     }
 
     bool hasGlyph(char32_t code) const { return drawnGlyph(code) != 0; }
+    bool ownsGlyph(char32_t code) const { return face && FT_Get_Char_Index(face, code) != 0; }
 
     // The glyph drawn for a character: its own, or the half-width stand-in's for a
     // full-width form the font lacks (measured one em wide all the same).
@@ -350,7 +356,10 @@ void TextMetrics::drawLine(std::string_view text, const std::string& font, float
     int64_t units = 0;
     for (size_t pos = 0; pos < text.size();) {
         const char32_t code = decodeUtf8(text, pos);
-        const int pen = x + scale.pixelsFloor(units);
+        int pen = x + scale.pixelsFloor(units);
+        if (standsRight(code) && face.hasGlyph(code) && !face.ownsGlyph(code)) {
+            pen += scale.pixelsFloor(face.advance(code) - face.advance(halfWidthStandIn(code)));
+        }
         if (const GlyphBitmap* glyph = face.bitmap(code, scale.pixels64())) {
             inkBitmap(image, *glyph, pen + glyph->left, baseline - glyph->top);
         } else if (!face.hasGlyph(code) && code != ' ') {

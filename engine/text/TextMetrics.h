@@ -11,7 +11,8 @@
 // by FreeType at the measuring size and cached, and a character the font lacks is
 // drawn as an empty box one em wide; a full-width form of an ASCII character (and
 // the ideographic comma and full stop) the font lacks is drawn as its half-width
-// glyph, still one em wide.
+// glyph, still one em wide: at the right of the em for an opening bracket, at the
+// left for the others, as a CJK font sets them.
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 // character-map labels. Sizes are the measured values of the fonts Debian ships,
 // at the game's content scale 2.
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -159,6 +160,38 @@ TEST_F(LabelTest, FullWidthFormsTheFontLacksDrawAsTheirHalfWidthGlyphs) {
         EXPECT_FLOAT_EQ(metrics->lineWidth(wide, "Arial", 12), 12);
     }
     EXPECT_NE(drawn("\xe4\xb8\xad"), drawn(""));
+
+    // As a CJK font sets them: an opening bracket against the text after it, at
+    // the right of its em, a closing one at the left.
+    auto inkColumns = [metrics](const std::string& text) {
+        Image image(40, 30);
+        metrics->drawLine(text, "Arial", 12, image, 2, 2);
+        int first = 40, last = -1;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                if (image.data()[(y * 40 + x) * 4 + 3] == 0) continue;
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        return std::make_pair(first, last);
+    };
+    const int em = static_cast<int>(metrics->lineWidth("\xef\xbc\x88", "Arial", 12) *
+                                    Director::getInstance()->getContentScaleFactor());
+    for (const char* pair : {"\xef\xbc\x88|(", "\xef\xbc\xbb|[", "\xef\xbd\x9b|{"}) {
+        const std::string text(pair);
+        const std::string wide = text.substr(0, text.find('|'));
+        const std::string narrow = text.substr(text.find('|') + 1);
+        SCOPED_TRACE(narrow);
+        // Moved right by the em less its glyph's advance (measured in whole pixels).
+        const int advance = static_cast<int>(metrics->lineWidth(narrow, "Arial", 12) *
+                                             Director::getInstance()->getContentScaleFactor());
+        const int moved = inkColumns(wide).first - inkColumns(narrow).first;
+        EXPECT_GE(moved, em - advance);
+        EXPECT_LE(moved, em - advance + 1);
+        EXPECT_LT(inkColumns(wide).second, 2 + em) << "within its em";
+    }
+    EXPECT_EQ(inkColumns("\xef\xbc\x89"), inkColumns(")"));
 }
 
 TEST_F(LabelTest, BrokenUtf8MeasuresWithoutFault) {

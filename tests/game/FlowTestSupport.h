@@ -15,7 +15,10 @@
 #include "engine/menu/Menu.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "Models/model/InitialBean.h"
 #include "game/util/GameData.h"
+#include "game/util/ViewManager.h"
+#include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
 #include "libs/libhttp/MyHttpClient.h"
 #include "services/GameService.h"
@@ -111,6 +114,18 @@ protected:
         return testing_support::runFramesUntilReply(
             [&] { return gameRequests(cmd).size() >= count && GameService::getInstance()->getParkedCount() == 0; },
             kMaxFrames);
+    }
+
+    // The initial data of the player Ann (role 101 of server 1), then a session token.
+    void openPlayersSession() {
+        GameData::getInstance()->setInitialBean(
+            record<InitialBean>(R"({"serverId": 1, "actor": {"id": 101, "name": "Ann", "user": {"id": 1}}})"));
+        openSession();
+    }
+    // The screen stack and the screens go before the fixture ends.
+    static void closeScreens() {
+        TMView::getInstance()->dismiss();
+        ViewManager::getInstance()->purgeControllers(false);
     }
 
     // Steps until every reply of the game service was handled.

@@ -9,9 +9,9 @@
 
 #include "FlowTestSupport.h"
 #include "PictureTestSupport.h"
-#include "Models/model/InitialBean.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
+#include "ces/CEScrollView/CETableViewCell.h"
 #include "game/controller/RankController.h"
 #include "game/controller/RankOptionController.h"
 #include "game/util/ViewManager.h"
@@ -57,14 +57,11 @@ protected:
         for (const char* frame : {"item_bg_005_normal.png", "item_bg_005_hl.png"}) {
             testing_support::addFrame(frame, 178, 36);
         }
-        GameData::getInstance()->setInitialBean(
-            record<InitialBean>(R"({"serverId": 1, "actor": {"id": 101, "name": "Ann", "user": {"id": 1}}})"));
-        openSession();
+        openPlayersSession();
     }
 
     void TearDown() override {
-        TMView::getInstance()->dismiss();
-        ViewManager::getInstance()->purgeControllers(false);
+        closeScreens();
         FlowFixture::TearDown();
     }
 
@@ -189,6 +186,7 @@ TEST_F(RankScreenTest, MoreAppendsInPlaceAndAnotherBoardReplacesEverything) {
 TEST_F(RankScreenTest, AFailedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
     const flow_test::FailedReply cases[] = {
         {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a success without its board", StandInReply::ok(gameReply(0)), "Failed"},
         {"a transport fault", StandInReply::dropped(), "No connection"},
     };
     for (const auto& c : cases) {
@@ -216,33 +214,50 @@ TEST_F(RankScreenTest, AFailedPageKeepsTheRowsAndTheNextReplyReplacesThem) {
     }
 }
 
+// A board whose first page fails keeps what was shown, and the highlight goes back
+// to the board of those rows; with no rows no board is marked.
 TEST_F(RankScreenTest, AFaultOfABoardsFirstPageKeepsWhatWasShown) {
+    const flow_test::FailedReply failures[] = {
+        {"refused", StandInReply::ok(gameReply(8002)), "8002\nFailed"},
+        {"a success without its board", StandInReply::ok(gameReply(0)), "Failed"},
+        {"a transport fault", StandInReply::dropped(), "No connection"},
+    };
     const struct {
         const char* what;
         const char* command;
         unsigned board;                  // touched after the player board came in; 0: the entry itself
         std::vector<std::string> rows;   // shown after the fault
+        unsigned highlighted;            // the board list's marked row
     } cases[] = {
-        {"the player ranking on entry", "actorRankingList", 0, {}},
-        {"the arena ranking touched", "arenaRankingList", 1, {"1 A 9 [Mage]"}},
+        {"the player ranking on entry", "actorRankingList", 0, {}, ce::CETableView::kNoRow},
+        {"the arena ranking touched", "arenaRankingList", 1, {"1 A 9 [Mage]"}, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const size_t sent = gameRequests(c.command).size();
-        replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 1, 1, 1));
-        if (c.board == 0) replyGame(c.command, StandInReply::dropped());
-        openPage();
-        if (c.board == 1) {
-            replyGame(c.command, StandInReply::dropped());
-            tapBoard(1);
+    ce::CETableView* boardList = viewOf(boards())->getTableView();
+    for (const flow_test::FailedReply& failure : failures) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(failure.what) + ", " + c.what);
+            const size_t sent = gameRequests(c.command).size();
+            replyPlayers(board({player(1, "A", 9, "Mage")}, 1, 1, 1, 1));
+            if (c.board == 0) replyGame(c.command, failure.reply);
+            openPage();
+            if (c.board == 1) {
+                replyGame(c.command, failure.reply);
+                tapBoard(1);
+            }
+            ASSERT_TRUE(untilGameRequests(c.command, sent + 1));
+            step();
+            EXPECT_TRUE(messageShows(failure.message)) << testing_support::shownMessage();
+            EXPECT_FALSE(loadingShown()) << "the wait ended";
+            EXPECT_EQ(shownRows(), c.rows);
+            EXPECT_EQ(boardList->getTouchedIdx(), c.highlighted);
+            if (c.highlighted != ce::CETableView::kNoRow) {
+                auto* shown = dynamic_cast<ce::CETableViewCell*>(boardList->cellAtIndex(c.highlighted));
+                ASSERT_NE(shown, nullptr);
+                EXPECT_TRUE(shown->isTouched());
+            }
+            TMView::getInstance()->dismiss();
+            step();
         }
-        ASSERT_TRUE(untilGameRequests(c.command, sent + 1));
-        step();
-        EXPECT_TRUE(messageShows("No connection")) << testing_support::shownMessage();
-        EXPECT_FALSE(loadingShown()) << "the wait ended";
-        EXPECT_EQ(shownRows(), c.rows);
-        TMView::getInstance()->dismiss();
-        step();
     }
 }
 

@@ -15,15 +15,21 @@
 #include "engine/render/Renderer.h"
 #include "game/controller/EvolveController.h"
 #include "game/controller/EvolveSelectController.h"
+#include "game/controller/MercenaryGuideController.h"
+#include "game/controller/MercenaryGuideDetailController.h"
+#include "game/controller/TaskController.h"
+#include "game/controller/TaskDetailController.h"
 #include "game/controller/ScreenMsgController.h"
 #include "game/util/GameUtil.h"
 #include "game/util/LeadingActorUtil.h"
 #include "game/view/EvolveEffectNode.h"
 #include "game/view/EvolveSelectTableViewCell.h"
 #include "game/view/MultiSelectView.h"
+#include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/ItemLabel.h"
+#include "game/view/control/TabbarHandler.h"
 #include "platform/GameLocalize.h"
 #include "server/GameCommand.h"
 #include "session/ZQAI.h"
@@ -243,6 +249,58 @@ TEST_F(EvolveRoadTest, AnEmptyGridSendsNothingAndAFullyGrownMercenaryClosesThePa
     EXPECT_FALSE(showing(page()));
     EXPECT_TRUE(showing(detail()->getView()));
     EXPECT_EQ(idsAtServer(false), (std::vector<int>{861}));
+}
+
+// A sacrifice that leaves nothing to grow closes the evolution page where it
+// stands: with its slide while it is shown, at once on the mercenary page beneath
+// another page, not at all once another tab took its place. The page on top stays
+// as it is.
+TEST_F(EvolveRoadTest, AFullyGrownReplyClosesTheEvolutionPageAndNoOtherPagesSide) {
+    enum Cover { kNone, kOtherPage, kOtherTab };
+    const struct {
+        const char* what;
+        Cover cover;
+    } cases[] = {
+        {"the page shown", kNone},
+        {"another page over the mercenary page", kOtherPage},
+        {"the recipes tab in its place", kOtherTab},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearMessages();
+        TMView::getInstance()->dismiss();
+        stepFrames(10);
+        hold({}, {{861, "Fawn", 3, 8, 10, 4}, {862, "Moss", 2, 0, 10, 5}});
+        ASSERT_NO_FATAL_FAILURE(openEvolution(861));
+        touchGrid();
+        choose({0});
+        ComplexView* mercenaryPage = TMView::getInstance()->topComplexView();
+        // The request goes with the tap; its reply comes in a later frame.
+        tap(testing_support::worldCentre(page()->getSwallowBtn()));
+        ASSERT_NE(runningScene()->getChildByTag(ce::kLoadingTag), nullptr) << "sent";
+        DialogView* left = viewOf(list());
+        DialogView* right = viewOf(detail());
+        if (c.cover == kOtherPage) {
+            left = viewOf(screens()->getTaskController());
+            right = viewOf(screens()->getTaskDetailController());
+            TMView::getInstance()->showView(screens()->createTabbar(kTabbarTask), left, right);
+        } else if (c.cover == kOtherTab) {
+            mercenaryManageTabbarHandler(1003);
+            left = viewOf(screens()->getMercenaryGuideController());
+            right = viewOf(screens()->getMercenaryGuideDetailController());
+        }
+        waitForReplies();
+        EXPECT_EQ(idsAtServer(false), (std::vector<int>{861})) << "the victim went";
+        EXPECT_TRUE(alertShows(LOC_TEXT("VC_EVOLVE_023")));
+        ComplexView* top = TMView::getInstance()->topComplexView();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->currentLeftView(), left);
+        EXPECT_EQ(top->currentRightView(), right);
+        EXPECT_EQ(page()->getParent(), nullptr) << "the evolution page closed";
+        if (c.cover == kOtherPage) {
+            EXPECT_EQ(mercenaryPage->currentRightView(), viewOf(detail())) << "the mercenary page beneath";
+        }
+    }
 }
 
 TEST_F(EvolveRoadTest, RefusedSacrificesShowTheirTextAndAFullyGrownReplyAlertsAndCloses) {

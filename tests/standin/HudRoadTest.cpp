@@ -124,11 +124,28 @@ protected:
     int role = 0;
 };
 
+// Every task of the world that the panel lists (types 3 to 6), held at once: each
+// name fits its row, right of where it starts.
+TEST_F(HudRoadTest, EveryTaskNameOfTheWorldFitsItsRow) {
+    holdTasks({{302, 1}, {303, 1}, {304, 1}, {305, 1}, {306, 1}, {307, 1}, {318, 1}, {319, 1}});
+    ASSERT_NO_FATAL_FAILURE(enterTown());
+    ce::CETableView* table = panel()->getTableView();
+    const unsigned rows = main()->numberOfCellsInTableView(table);
+    ASSERT_EQ(rows, 8u);
+    for (unsigned i = 0; i < rows; ++i) {
+        auto* cell = dynamic_cast<TaskInfoCell*>(main()->tableCellAtIndex(table, i));
+        ASSERT_NE(cell, nullptr);
+        const ce::CELabelTTFStroke* name = cell->getPlayerNameTL();
+        SCOPED_TRACE(name->getString());
+        EXPECT_LE(name->getPositionX() + name->getContentSize().width, cell->getBgImage()->getContentSize().width);
+    }
+}
+
 TEST_F(HudRoadTest, ThePanelListsTheTrackedTaskTheOffersThenTheOtherKindsAndWalksFromATouchedRow) {
     holdTasks({{302, 1}, {303, 3}, {304, 1}});
     ASSERT_NO_FATAL_FAILURE(enterTown());
     // Type 4, the smith's offer (type 6; his others are held), type 5, type 3.
-    EXPECT_EQ(rowNames(), (std::vector<std::string>{"The Elder's Errand", "The Golem's Shadow", "Wolf Pelts",
+    EXPECT_EQ(rowNames(), (std::vector<std::string>{"Elder's Errand", "Golem's Shadow", "Wolf Pelts",
                                                     "Daily Patrol"}));
     ASSERT_NE(main()->getMyTask(), nullptr);
     EXPECT_EQ(main()->getMyTask()->getId(), 302);

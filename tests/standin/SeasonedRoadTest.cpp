@@ -231,6 +231,10 @@ TEST_F(SeasonedRoadTest, TheWornEquipmentPagesShowAPieceInEverySlotOfEveryFigure
         figures += dynamic_cast<FigureVO*>(head->getData()) != nullptr;
     }
     ASSERT_EQ(figures, 1 + kPartyMercenaries) << "her and her party";
+    // Her realm opens every place of the bar: the one her party leaves is open, with
+    // no lock on it.
+    ASSERT_EQ(bar->getHeaderItems()->count(), 5u);
+    EXPECT_EQ(static_cast<GridTileItem*>(bar->getHeaderItems()->objectAtIndex(4))->getData(), nullptr);
     const std::vector<int> slots{1, 2, 3, 4, 5, 6};
     // Hers, then the grade-5 mercenary's with the sixth slot open, then the others'.
     const std::vector<std::vector<int>> pieces{{1002, 1101, 1102, 1103, 1104, 1105},

@@ -210,18 +210,18 @@ TEST_F(TaskRoadTest, TheListSortsTheHeldTasksIntoTheirCategoriesAndTheOffersLast
         std::vector<std::vector<std::string>> categories;
         int tracked;  // the main screen's tracked task, 0 none
     };
-    const std::vector<std::string> smithsOffers = {"The Elder's Errand", "Daily Patrol", "Wolf Pelts",
-                                                   "The Golem's Shadow"};
+    const std::vector<std::string> smithsOffers = {"Elder's Errand", "Daily Patrol", "Wolf Pelts",
+                                                   "Golem's Shadow"};
     const Case cases[] = {
         {"nothing held", {}, {{}, {}, {}, {}, smithsOffers}, 0},
         {"types 1, 2 and 7 are listed nowhere", {{301, 1}, {308, 1}, {309, 3}}, {{}, {}, {}, {}, smithsOffers}, 0},
         {"two type-4 tasks in reply order, the last one tracked",
          {{302, 1}, {307, 3}},
-         {{"The Elder's Errand", "The Pilgrim's Road"}, {}, {}, {}, {"Daily Patrol", "Wolf Pelts", "The Golem's Shadow"}},
+         {{"Elder's Errand", "Pilgrim's Road"}, {}, {}, {}, {"Daily Patrol", "Wolf Pelts", "Golem's Shadow"}},
          307},
         {"one of each listed type",
          {{303, 3}, {304, 1}, {305, 1}, {306, 1}},
-         {{}, {"The Golem's Shadow"}, {"Daily Patrol", "Ore for the Forge"}, {"Wolf Pelts"}, {"The Elder's Errand"}},
+         {{}, {"Golem's Shadow"}, {"Daily Patrol", "Forge Ore"}, {"Wolf Pelts"}, {"Elder's Errand"}},
          0},
     };
     for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST_F(TaskRoadTest, TheListSortsTheHeldTasksIntoTheirCategoriesAndTheOffersLast
 // opening lists the held task again.
 TEST_F(TaskRoadTest, TheFirstOpeningShowsTheOffersWhenTheHeldTasksAreLost) {
     holdTasks({{302, 1}});
-    const std::vector<std::string> offered = {"Daily Patrol", "Wolf Pelts", "The Golem's Shadow"};
+    const std::vector<std::string> offered = {"Daily Patrol", "Wolf Pelts", "Golem's Shadow"};
     server->loseNext("myTasks");
     ce::CEButton* more = main()->getView()->getGroupView()->getTaskMoreBtn();
     tapButton(more);
@@ -258,7 +258,7 @@ TEST_F(TaskRoadTest, TheFirstOpeningShowsTheOffersWhenTheHeldTasksAreLost) {
     ASSERT_EQ(offers->numberOfCells(), offered.size());
     auto* last = dynamic_cast<TaskViewCell*>(offers->cellAtIndex(2));
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->getTaskNameTL()->getString(), "The Golem's Shadow");
+    EXPECT_EQ(last->getTaskNameTL()->getString(), "Golem's Shadow");
     ASSERT_NE(main()->getTask(), nullptr);
     EXPECT_EQ(detail()->getTask(), nullptr) << "nothing held to show";
 
@@ -267,7 +267,7 @@ TEST_F(TaskRoadTest, TheFirstOpeningShowsTheOffersWhenTheHeldTasksAreLost) {
     tapButton(more);
     ASSERT_TRUE(waitFor([] { return viewOf(list())->isRunning(); }));
     wait();
-    EXPECT_EQ(category(0), std::vector<std::string>{"The Elder's Errand"});
+    EXPECT_EQ(category(0), std::vector<std::string>{"Elder's Errand"});
     EXPECT_EQ(category(4), offered);
 }
 
@@ -403,7 +403,7 @@ TEST_F(TaskRoadTest, AHandInReloadsThePanelAndTheListAndShowsTheFirstTaskAgain) 
     tapButton(viewOf(detail())->getAwardBtn());
     wait();
     EXPECT_EQ(heldTasks(), (std::map<int, int>{{302, 1}}));
-    EXPECT_EQ(category(0), (std::vector<std::string>{"The Elder's Errand"}));
+    EXPECT_EQ(category(0), (std::vector<std::string>{"Elder's Errand"}));
     ASSERT_NE(detail()->getTask(), nullptr);
     EXPECT_EQ(detail()->getTask()->getId(), 302);
     EXPECT_TRUE(panelRowsOf(307).empty()) << "the panel was loaded again";

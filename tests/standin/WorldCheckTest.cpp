@@ -162,6 +162,10 @@ const BrokenWorld kBrokenWorlds[] = {
      "maps/chaoge.plist: maparray: a map of 190 x 50 cells does not fit the client's path finder"},
     {"a bag article without its row", [](WorldCopy& w) { w.set("bag.json", "packs[0].properties[1].articleId", 2999); },
      "bag.json: packs[0].properties[1].articleId: 2999 has no sys_article row in gamedb.json"},
+    {"a shop article without its row", [](WorldCopy& w) { w.set("shops.json", "npcShops[1].goods[0].articleId", 2999); },
+     "shops.json: npcShops[1].goods[0].articleId: 2999 has no sys_article row in gamedb.json"},
+    {"a mall article of another kind", [](WorldCopy& w) { w.set("shops.json", "mall[0].articleId", 1001); },
+     "shops.json: mall[0].articleId: 1001 is no property of gamedb.json (article_type 2 and a sys_property row)"},
     {"an award that is no property", [](WorldCopy& w) { w.set("monsters.json", "groups[0].awards.articles[0].articleId", 1001); },
      "monsters.json: groups[0].awards.articles[0].articleId: 1001 is no property of gamedb.json (article_type 2 and "
      "a sys_property row)"},
@@ -203,6 +207,17 @@ const BrokenWorld kBrokenWorlds[] = {
      "sys_property row)"},
     {"a mercenary's sixth slot below grade 5", [](WorldCopy& w) { w.set("seasoned.json", "party[0].grade", 4); },
      "seasoned.json: party[0].worn[4].position: is locked below grade 5"},
+    {"a seasoned party beyond her realm's places",
+     [](WorldCopy& w) {
+         w.set("roles.json", "roles[5].realm.mercenarySize", 2);
+         w.set("roles.json", "roles[6].realm.mercenarySize", 2);
+         w.set("taskawards.json", "awards[6].realm.mercenarySize", 2);
+     },
+     "seasoned.json: party: holds more mercenaries than the 2 places of the role's realm"},
+    {"a realm named apart in two files", [](WorldCopy& w) { w.set("initial.json", "constants.realms[1].name", "Qi"); },
+     "initial.json: constants.realms[1]: realm 2 is \"Qi\" with 3 places here, \"Foundation\" with 3 in roles.json"},
+    {"a realm without its places", [](WorldCopy& w) { w.remove("taskawards.json", "awards[1].realm.mercenarySize"); },
+     "taskawards.json: awards[1].realm.mercenarySize: missing"},
     {"a task the world lacks", [](WorldCopy& w) { w.set("seasoned.json", "tasks[1].task", 399); },
      "seasoned.json: tasks[1].task: names no task of tasks.json"},
     {"a fight-group member who is no role", [](WorldCopy& w) { w.set("seasoned.json", "fightGroup.members[1]", 9001); },

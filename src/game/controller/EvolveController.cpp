@@ -25,6 +25,7 @@
 #include "game/util/SortUtil.h"
 #include "game/util/ViewManager.h"
 #include "game/view/MyMercenaryViewCell.h"
+#include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTile.h"
 #include "game/view/control/GridTileItem.h"
 #include "game/view/control/ItemLabel.h"
@@ -344,7 +345,18 @@ void EvolveController::sacrificeMercenariesResult(engine::Object* reply, engine:
         }
         ce::showAlert(LOC_TEXT("VC_EVOLVE_023"), LOC_TEXT("BTN_006"), nullptr, nullptr);
     }
-    if (view) TMView::getInstance()->popView(view->getLayoutAlign(), true);
+    closePage();
+}
+
+// The page closes where it stands, and no other page's side: with its slide while
+// it is shown, at once on a page that another one covers, not at all once another
+// tab took its place.
+void EvolveController::closePage() {
+    EvolveView* view = getView();
+    auto* holder = view ? dynamic_cast<ComplexView*>(view->getParent()) : nullptr;
+    engine::Array* side = holder ? holder->stackOf(view->getLayoutAlign()) : nullptr;
+    if (!side || side->lastObject() != view) return;
+    holder->popView(view->getLayoutAlign(), TMView::getInstance()->showsOnTop(view));
 }
 
 void EvolveController::sacrificeMercenariesFault(engine::Object*) {

@@ -84,6 +84,7 @@ public:
 
 private:
     void clearVictims();
+    void closePage();
     void stopObserving();
 
     KeptRecord<engine::Array> gridItems_;

@@ -88,13 +88,19 @@ void MailListController::getMailList(int pageNum, int totalCount) {
     ce::showLoadingMsg("");
     requests_.listen(
         nullptr, [this](engine::Object*, engine::Object* reply) { getMailListResult(reply); },
-        [this](engine::Object*, engine::Object* error) { invokeServerFalut(error); });
+        [this](engine::Object*, engine::Object* error) {
+            keepOffset_ = false;  // a lost "more" page keeps no later reload in place
+            invokeServerFalut(error);
+        });
     GameService::getInstance()->getMyEmailListWithPageNum(pageNum, totalCount);
 }
 
 void MailListController::getMailListResult(engine::Object* reply) {
     auto* page = ScreenCommand::acceptedResult<PaginationSupport>(reply, "MailListController", "its page of mail");
-    if (!page) return;
+    if (!page) {
+        keepOffset_ = false;
+        return;
+    }
     currentPage_ = page->getCurrentPage();
     totalCount_ = page->getTotalCount();
     engine::Array* items = page->getItems();
@@ -116,7 +122,9 @@ void MailListController::refreshView() {
         if (keepOffset_) {
             view->getTableView()->reloadDataAndFix();
         } else {
+            // A first page replaces the list: it starts at its first row.
             view->getTableView()->reloadData();
+            view->getTableView()->scrollToTop(false);
         }
     }
     keepOffset_ = false;

@@ -168,35 +168,51 @@ void RankOptionController::getActorList(int pageNum, int totalCount, int boardTy
 }
 
 void RankOptionController::getRankListResult(engine::Object* reply) {
+    bool shown = false;
     if (GameServiceVO* envelope = ScreenCommand::acceptedReply(reply)) {
         auto* board = dynamic_cast<ActorRankingBoard*>(envelope->getResultData());
         PaginationSupport* page = board ? board->getRankingList() : nullptr;
         if (page) {
             _setRankView(LOC_TEXT("VC_RANKOPTION_002"), ownPlace("VC_RANKOPTION_001", board->getRanking()), page, rowsOf<ActorBean>(page),
                          kPlayerRanking);
+            shown = true;
         } else {
             showUnusableReply();
         }
     }
-    endMoreRequest();
+    endRequest(shown);
 }
 
 void RankOptionController::getArenaRankingListResult(engine::Object* reply) {
+    bool shown = false;
     if (GameServiceVO* envelope = ScreenCommand::acceptedReply(reply)) {
         auto* board = dynamic_cast<ArenaRankingBoard*>(envelope->getResultData());
         PaginationSupport* page = board ? board->getRankingList() : nullptr;
         if (page) {
             _setRankView(LOC_TEXT("VC_RANKOPTION_004"), ownPlace("VC_RANKOPTION_003", board->getRanking()), page, rowsOf<ArenaCreditRanking>(page),
                          kArenaRanking);
+            shown = true;
         } else {
             showUnusableReply();
         }
     }
-    endMoreRequest();
+    endRequest(shown);
 }
 
 void RankOptionController::invokeServerFalut(engine::Object* fault) {
     const auto* text = dynamic_cast<const engine::String*>(fault);
     GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
+    endRequest(false);
+}
+
+void RankOptionController::endRequest(bool shown) {
     endMoreRequest();
+    if (shown) return;
+    // The rows on the right stay as they were, so the highlight goes back to their
+    // board; with no rows held no board is marked.
+    RankOptionView* view = getView();
+    RankController* half = ranking();
+    if (!view || !view->getTableView() || !half) return;
+    view->getTableView()->setTouchedIdx(
+        half->getItems() ? static_cast<unsigned>(half->getRankingBoardType()) : ce::CETableView::kNoRow, false);
 }

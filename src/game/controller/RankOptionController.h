@@ -4,7 +4,8 @@
 // loads its page 1; the ranking half's "more" row asks here for the next page.
 // Every reply hands its page, headers and the player's own place to the ranking
 // half (RankController); a row of another record kind than its board's is left out
-// and logged. Every outcome ends the loading message and the "more" request.
+// and logged. Every outcome ends the loading message and the "more" request; a
+// board whose page fails leaves the highlight on the board still shown.
 //
 // GL thread only.
 
@@ -43,4 +44,7 @@ public:
 
 private:
     void detachTable();
+    // Every outcome of a board request: the "more" request is over; a page that
+    // was not shown leaves the highlight on the board whose rows stay.
+    void endRequest(bool shown);
 };

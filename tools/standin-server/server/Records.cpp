@@ -135,7 +135,7 @@ Json::Value leadingActor(const World& world, const Role& role) {
     record["packs"] = role.packs;
     record["mountedEquipments"] = role.worn;
     record["mercenaries"] = role.mercenaries;
-    record["mercenarySize"] = world.mercenaries["partySize"];
+    record["mercenarySize"] = world.partySize(role);
     record["showMercenary"] = role.showMercenary;
     for (const Json::Value& title : role.titles) {
         if (role.shownTitle != 0 && title["id"].asInt() == role.shownTitle) record["title"] = title;

@@ -56,7 +56,13 @@ void checkActorFields(const Node& actor) {
     for (const char* reserved : kRoleOwnFields) {
         if (actor.has(reserved)) actor.fault(reserved, "is the role's own: it must not be given here");
     }
+    if (actor.has("mercenarySize")) {
+        actor.fault("mercenarySize", "comes with the realm's \"mercenarySize\": it must not be given here");
+    }
 }
+
+// The mercenary places of the role bar, after the player's own head.
+constexpr int kPartyPlaces = 4;
 
 class Loader {
 public:
@@ -110,6 +116,23 @@ public:
     }
 
 private:
+    // A realm record: its id, its name and the mercenary places it opens, the same
+    // in every file that names the realm.
+    void readRealm(const Node& realm) {
+        const size_t before = mark();
+        const int id = realm.integer("id", 1);
+        const std::string name = realm.text("name");
+        const int places = realm.integer("mercenarySize", 0, kPartyPlaces);
+        if (mark() != before) return;
+        const auto seen = realms_.emplace(id, RealmSeen{name, places, realm.file()});
+        const RealmSeen& first = seen.first->second;
+        if (!seen.second && (first.name != name || first.places != places)) {
+            realm.fault("", "realm " + std::to_string(id) + " is \"" + name + "\" with " + std::to_string(places) +
+                                " places here, \"" + first.name + "\" with " + std::to_string(first.places) +
+                                " in " + first.file);
+        }
+    }
+
     // Faults so far; an element read without new ones is sound, and only sound
     // elements have their references checked (a broken field is reported once).
     size_t mark() const { return faults_.list().size(); }
@@ -220,6 +243,7 @@ private:
             actor.integer("hp", 1);
             actor.integer("mp", 0);
             checkActorFields(actor);
+            readRealm(actor.object("realm"));
             profession.actor = actor.value();
             world_.professions.push_back(profession);
         }
@@ -380,8 +404,7 @@ private:
             role.y = r.integer("y", 0);
             if (r.has("realm")) {
                 const Node realm = r.object("realm");
-                realm.integer("id", 1);
-                realm.text("name");
+                readRealm(realm);
                 role.realm = realm.value();
             }
             role.country = r.integerOr("country", 0, 0);
@@ -606,6 +629,7 @@ private:
                                 "completedTaskIds", "actorList", "myTask", "task", "unreadEmails", "onlineRewardRemainTime"}) {
             if (constants.has(own)) constants.fault(own, "comes from the session and the role: it must not be given");
         }
+        for (const Node& realm : constants.array("realms")) readRealm(realm);
         world_.constants = constants.value();
     }
 
@@ -735,8 +759,7 @@ private:
             if (!world_.taskAwards.emplace(task, stakes(a, "awards")).second) a.fault("task", "is listed twice");
             if (a.has("realm")) {
                 const Node realm = a.object("realm");
-                realm.integer("id", 1);
-                realm.text("name");
+                readRealm(realm);
                 world_.taskRealms[task] = realm.value();
             }
         }
@@ -1074,6 +1097,7 @@ private:
                 unique(goodIds, good.id, g);
                 good.articleId = g.integer("articleId", 1);
                 good.articleType = g.integer("articleType", 1, 2);
+                articleUses_.push_back({g, good.articleId, good.articleType == 1 ? kEquipmentArticle : kPropertyArticle});
                 good.itemType = g.integer("itemType", 1, 5);
                 good.listPrice = g.integer("listPrice", 0);
                 good.packType = g.integer("packType", 1, 5);
@@ -1088,6 +1112,7 @@ private:
             unique(mallIds, good.id, m);
             good.articleId = m.integer("articleId", 1);
             good.articleType = m.integer("articleType", 1, 2);
+            articleUses_.push_back({m, good.articleId, good.articleType == 1 ? kEquipmentArticle : kPropertyArticle});
             good.itemType = m.integer("itemType", 1, 5);
             if (good.itemType != 1 && good.itemType != 2 && good.itemType != 5) m.fault("itemType", "must be 1, 2 or 5");
             good.currency = m.integer("currency", 1, 6);
@@ -1579,7 +1604,6 @@ private:
 
     void readMercenaries() {
         const Node file = root("mercenaries.json", mercenaries_);
-        file.integer("partySize", 0);
         file.integer("sacrificeMost", 1);
         for (int id : file.integers("roles", 1)) {
             if (!findBy(world_.roles, id)) file.fault("roles", "names no role of roles.json");
@@ -1734,10 +1758,10 @@ private:
             readMercenarySeed(m);
             if (m.has("follows") && m.flag("follows")) ++followers;
         }
-        const Json::Value& partySize = mercenaries_["partySize"];
-        if (partySize.isInt() && static_cast<int>(party.size()) > partySize.asInt()) {
-            file.fault("party", "holds more mercenaries than mercenaries.json's partySize " +
-                                    std::to_string(partySize.asInt()));
+        const int places = role ? world_.partySize(*role) : kPartyPlaces;
+        if (static_cast<int>(party.size()) > places) {
+            file.fault("party", "holds more mercenaries than the " + std::to_string(places) +
+                                    " places of the role's realm");
         }
         if (followers > 1) file.fault("party", "has more than one mercenary that follows");
         std::set<int> held;
@@ -1924,6 +1948,12 @@ private:
         int type;  // kEquipmentArticle or kPropertyArticle
     };
     std::vector<ArticleUse> articleUses_;
+    struct RealmSeen {
+        std::string name;
+        int places;
+        std::string file;
+    };
+    std::map<int, RealmSeen> realms_;  // by id, as first read
     // A piece worn in a slot, checked against its definition's position and the
     // enhancement table.
     struct SlotUse {
@@ -1966,6 +1996,11 @@ Json::Value World::actorOf(const RoleSeed& role) const {
         for (const std::string& field : role.actor.getMemberNames()) actor[field] = role.actor[field];
     }
     return actor;
+}
+
+int World::partySize(const RoleSeed& role) const {
+    const Json::Value realm = role.realm.isObject() ? role.realm : actorOf(role)["realm"];
+    return realm["mercenarySize"].asInt();
 }
 
 int World::propertyType(int articleId) const {

@@ -601,6 +601,10 @@ public:
     // The leading actor's fields a role starts with: its profession's, with the
     // role's own over them.
     Json::Value actorOf(const RoleSeed& role) const;
+    // How many mercenaries a role may take along: the places its realm opens (the
+    // realm's "mercenarySize"), the realm being the role's own or, without one, its
+    // profession's starting realm. The role bar locks the places beyond.
+    int partySize(const RoleSeed& role) const;
     // The "sys_article" row of an article; none when the world has none.
     const Json::Value* article(int id) const { return gameDb.row("sys_article", id); }
     const StoreOrder* storeOrder(int64_t orderId) const;

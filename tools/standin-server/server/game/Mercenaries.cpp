@@ -1,6 +1,6 @@
-// A role's own mercenaries: the party (Role::mercenaries, at most mercenaries.json's
-// "partySize"), the stock (Role::stockedMercenaries) and the one that follows the
-// role on the map (Role::showMercenary, 0 for none).
+// A role's own mercenaries: the party (Role::mercenaries, at most the places of its
+// realm, World::partySize), the stock (Role::stockedMercenaries) and the one that
+// follows the role on the map (Role::showMercenary, 0 for none).
 //
 // stockedMercenaries lists the stock; changeMercenaryStatus moves a mercenary into
 // the party (status 1) or into stock (status 2) and answers its record; stocking
@@ -86,7 +86,7 @@ GameReply changeMercenaryStatus(Context& c) {
     const int inParty = indexOf(role.mercenaries, id);
     const int inStock = indexOf(role.stockedMercenaries, id);
     if (inParty < 0 && inStock < 0) return refused("mid: no mercenary of the role");
-    const int partySize = c.world().mercenaries["partySize"].asInt();
+    const int partySize = c.world().partySize(role);
     if (status == kTaken) {
         if (inParty >= 0) return GameReply::refused(kStatusChangeRefused, "mid: in the party already");
         if (static_cast<int>(role.mercenaries.size()) >= partySize) {

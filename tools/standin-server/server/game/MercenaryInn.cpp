@@ -8,7 +8,7 @@
 // daily draw starts it too. A paid draw (type 1; the multi-draw always is) costs
 // "drawCost" in token first, then gold. Each draw brings "repeatTimes"
 // mercenaries from the draw's own, in turn; they join the party while it has
-// fewer than mercenaries.json's "partySize", and go to stock after that.
+// fewer than the places of the role's realm, and go to stock after that.
 //
 // Refusals, each changing nothing: an unknown draw or type, a paid multi-draw
 // sent as free (8002); a free draw while none is left or the count-down runs
@@ -104,7 +104,7 @@ Json::Value hire(State& state, Role& role, const Json::Value& definition) {
     Json::Value mercenary;
     mercenary["id"] = state.nextId();
     mercenary["actorId"] = role.id;
-    const bool joins = static_cast<int>(role.mercenaries.size()) < state.world().mercenaries["partySize"].asInt();
+    const bool joins = static_cast<int>(role.mercenaries.size()) < state.world().partySize(role);
     mercenary["status"] = joins ? kInParty : kInStock;
     mercenary["hp"] = mercenary["hpMax"] = 100 + 60 * level;
     mercenary["mp"] = mercenary["mpMax"] = 40 + 20 * level;

@@ -463,6 +463,29 @@ TEST_F(GalleryTest, TakesWhatOnlyAYoungRoleSeesOnTheApprenticesDeviceOntoTheSame
     EXPECT_EQ(sheet.find("not reached"), std::string::npos) << sheet;
 }
 
+// The mercenaries drawn at the inn stand in the own list ahead of the stocked one
+// that evolves by recipe, so its row is not made when the list opens: the gallery
+// scrolls the list on until the row's evolve button stands, and taps it.
+TEST_F(GalleryTest, ScrollsAListOnToAButtonOfARowItHasNotMadeYet) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the gallery runs in the plain build";
+#endif
+    const std::string out = writablePath() + "gallery";
+    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build '" + out +
+                                   "' MercenaryMultiDraw EvolveHighGrade");
+    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
+    EXPECT_NE(run.output.find("2 pictures, 5 of 105 screens, 0 not opened"), std::string::npos) << run.output;
+    const std::string log = readText(out + "/host.log");
+    const size_t opened = log.find("gallery: opening EvolveHighGrade");
+    const size_t dragged = log.find("gallery: drag from", opened);
+    const size_t tapped = log.find("gallery: tap on the first high-grade evolve button of MyMercenary", opened);
+    ASSERT_NE(opened, std::string::npos) << log;
+    EXPECT_LT(dragged, tapped) << log;
+    EXPECT_NE(tapped, std::string::npos) << log;
+    EXPECT_NE(readText(out + "/index.html").find("<b>EvolveHighGrade</b>: MercenaryDetail, EvolveHighGrade, MyMercenary"),
+              std::string::npos);
+}
+
 TEST_F(GalleryTest, TheHostRefusesAPageItDoesNotKnow) {
     const HostRun run = runCommand("'" HOST_PROGRAM "' --open NoSuchScreen");
     EXPECT_EQ(run.status, 2) << run.output;

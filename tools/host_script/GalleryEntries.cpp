@@ -230,11 +230,15 @@ Step::Seek towardsRow(engine::ScrollView* list, bool before) {
     return seek;
 }
 
+engine::TableView* firstList(const std::string& screen) {
+    return dynamic_cast<engine::TableView*>(
+        inScreen(screen, [](engine::Node* node) { return dynamic_cast<engine::TableView*>(node) != nullptr; }));
+}
+
 // The first list of `screen`, scrolled towards row `index` while it has not made
 // it: up while its rows start after it.
 Step::Seek towardsRowOf(const std::string& screen, int index) {
-    auto* list = dynamic_cast<engine::TableView*>(
-        inScreen(screen, [](engine::Node* node) { return dynamic_cast<engine::TableView*>(node) != nullptr; }));
+    engine::TableView* list = firstList(screen);
     int first = -1;
     if (list) {
         scene_taps::firstVisible(
@@ -370,9 +374,10 @@ bool formula(engine::Object* data) {
 }
 
 // The evolve button of the first row of the own mercenaries whose mercenary
-// evolves the `kind` way (1 plain, 2 high grade).
+// evolves the `kind` way (1 plain, 2 high grade), the list scrolled on while the
+// rows it has made hold none (mercenaries drawn before stand ahead of the stock).
 Step tapEvolveButton(int kind) {
-    return tapPart<MyMercenaryViewCell>(
+    Step step = tapPart<MyMercenaryViewCell>(
         "MyMercenary", kind == kHighGradeEvolution ? "the first high-grade evolve button" : "the first evolve button",
         [kind](MyMercenaryViewCell* cell) -> engine::Node* {
             ce::CEButton* button = cell->getEvolutionBtn();
@@ -380,6 +385,8 @@ Step tapEvolveButton(int kind) {
             ActorMercenaryVO* mercenary = own && button ? own->rowMercenary(button->getUserValue()) : nullptr;
             return mercenary && GameUtil::getMercenaryEvolveType(mercenary) == kind ? button : nullptr;
         });
+    step.seek = [] { return towardsRow(firstList("MyMercenary"), false); };
+    return step;
 }
 
 // The row of the main screen's task panel for the first own task `wanted` accepts.

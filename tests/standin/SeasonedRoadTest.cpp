@@ -267,9 +267,10 @@ TEST_F(SeasonedRoadTest, TheWornEquipmentPagesShowAPieceInEverySlotOfEveryFigure
     EXPECT_EQ(shownPieces(trumps->getTrumpControl(), {11, 12, 13, 14}), (std::vector<int>{1201, 9201, 9202, 9205}));
 }
 
-// The character's info tab totals each mercenary of her party from its body: the
-// points and values its seed gives, not an empty sheet.
-TEST_F(SeasonedRoadTest, TheInfoTabShowsTheValuesOfEveryMercenaryOfHerParty) {
+// The character's info tab totals her from her level row (her profession's attack
+// and speed, as the battles take them) and each mercenary of her party from its
+// body (the points and values its seed gives), not from an empty sheet.
+TEST_F(SeasonedRoadTest, TheInfoTabShowsTheValuesOfHerAndEveryMercenaryOfHerParty) {
     ASSERT_NO_FATAL_FAILURE(tapNode(main()->getView()->getHeaderBtn()));
     ASSERT_NO_FATAL_FAILURE(tapTab(1003));
     RoleInfoView* info = viewOf(screens()->getRoleInfoController());
@@ -278,14 +279,19 @@ TEST_F(SeasonedRoadTest, TheInfoTabShowsTheValuesOfEveryMercenaryOfHerParty) {
         const char* name;
         const char* points;  // HP
         const char* attack;  // the average of the seed's least and most
-    } party[] = {{"Cinder", "1900/1900", "174"}, {"Brook", "1200/1200", "158"}, {"Fern", "1500/1500", "150"}};
+        const char* speed;
+    } figures[] = {{"Fenna", "2860/3200", "55", "10"},
+                   {"Cinder", "1900/1900", "174", "24"},
+                   {"Brook", "1200/1200", "158", "22"},
+                   {"Fern", "1500/1500", "150", "22"}};
     RoleBar* bar = info->getRoleBar();
-    for (unsigned i = 0; i < 3; ++i) {
-        SCOPED_TRACE(party[i].name);
-        tapNode(static_cast<engine::Node*>(bar->getHeaderItems()->objectAtIndex(i + 1)));
+    for (unsigned i = 0; i < 4; ++i) {
+        SCOPED_TRACE(figures[i].name);
+        tapNode(static_cast<engine::Node*>(bar->getHeaderItems()->objectAtIndex(i)));
         RIControl* sheet = info->getRIControl();
-        EXPECT_EQ(sheet->getHPBar()->getTitle(), party[i].points);
-        EXPECT_EQ(sheet->getAttackVL()->getLabel()->getString(), party[i].attack);
+        EXPECT_EQ(sheet->getHPBar()->getTitle(), figures[i].points);
+        EXPECT_EQ(sheet->getAttackVL()->getLabel()->getString(), figures[i].attack);
+        EXPECT_EQ(sheet->getSpeedVL()->getLabel()->getString(), figures[i].speed);
     }
 }
 

@@ -384,6 +384,12 @@ using GalleryTest = testing_support::EngineFixture;
 // The world's guest, the device of the run script.
 constexpr const char* kWorldGuestMac = "02:00:00:00:00:02";
 
+// The gallery script on what is built, with `options`, taking `names` into `out`.
+HostRun runGallery(const std::string& options, const std::string& out, const std::string& names) {
+    return runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build " + options + " '" + out +
+                      "' " + names);
+}
+
 // The world's guest, Cato, on the run's resources with the text of the pack's tidy
 // button ("BTN_057") taken out: a page, a screen reached with a tap on the first
 // row of its page's list, and one he cannot reach (the market opens at the fourth
@@ -404,9 +410,8 @@ TEST_F(GalleryTest, PicturesPagesAndReachedScreensAndNamesWhatItCouldNotReach) {
     std::ofstream(overlay + "/data/LANGUAGE_sc") << Json::writeString(Json::StreamWriterBuilder(), texts);
 
     const std::string out = writablePath() + "gallery";
-    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build --mac " +
-                                   std::string(kWorldGuestMac) + " --overlay '" + overlay + "' '" + out +
-                                   "' Equipment MailRead MTradeDetail");
+    const HostRun run = runGallery(std::string("--mac ") + kWorldGuestMac + " --overlay '" + overlay + "'", out,
+                                   "Equipment MailRead MTradeDetail");
     ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
     EXPECT_NE(run.output.find("2 pictures, 4 of 105 screens, 1 not opened, not reached or with errors, "
                               "1 showing a text key"),
@@ -446,8 +451,7 @@ TEST_F(GalleryTest, TakesWhatOnlyAYoungRoleSeesOnTheApprenticesDeviceOntoTheSame
     GTEST_SKIP() << "the gallery runs in the plain build";
 #endif
     const std::string out = writablePath() + "gallery";
-    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build '" + out +
-                                   "' ClanList MailRead");
+    const HostRun run = runGallery("", out, "ClanList MailRead");
     ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
     EXPECT_NE(run.output.find("2 pictures, 4 of 105 screens, 0 not opened"), std::string::npos) << run.output;
     const std::string log = readText(out + "/host.log");
@@ -471,8 +475,7 @@ TEST_F(GalleryTest, ScrollsAListOnToAButtonOfARowItHasNotMadeYet) {
     GTEST_SKIP() << "the gallery runs in the plain build";
 #endif
     const std::string out = writablePath() + "gallery";
-    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build '" + out +
-                                   "' MercenaryMultiDraw EvolveHighGrade");
+    const HostRun run = runGallery("", out, "MercenaryMultiDraw EvolveHighGrade");
     ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
     EXPECT_NE(run.output.find("2 pictures, 5 of 105 screens, 0 not opened"), std::string::npos) << run.output;
     const std::string log = readText(out + "/host.log");

@@ -8,6 +8,9 @@
 #   scripts/run.sh --no-taps [host options]  the same, without the scripted road
 #   scripts/run.sh --offline [host options]  without servers, on the repository's resources
 #   scripts/run.sh --no-build [...]          with the host and servers already built
+#   scripts/run.sh --overlay DIR [...]       DIR's files laid over the run's resources
+#                                            (a changed texts file, data/LANGUAGE_sc,
+#                                            or pictures tried without a build)
 #
 # Other arguments go to the host as they are (see `host --help`: --window to watch
 # it, --screenshot FILE.png and --screenshot-at S for pictures, --tap-at and
@@ -28,12 +31,23 @@ offline=0
 taps=1
 build=1
 timed=0
+overlay=""
 host_args=()
-for arg in "$@"; do
+while [ $# -gt 0 ]; do
+  arg="$1"
+  shift
   case "$arg" in
     --offline) offline=1 ;;
     --no-taps) taps=0 ;;
     --no-build) build=0 ;;
+    --overlay)
+      if [ $# -eq 0 ] || [ ! -d "$1" ]; then
+        echo "run: --overlay wants a folder" >&2
+        exit 2
+      fi
+      overlay="$(cd "$1" && pwd)"
+      shift
+      ;;
     *)
       case "$arg" in --seconds | --window) timed=1 ;; esac
       host_args+=("$arg")
@@ -80,6 +94,7 @@ resources="$run_dir/resources"
 mkdir -p "$resources/data"
 cp -R "$repo_root/resources/." "$resources/"
 cp -R "$generated/root/." "$resources/"
+if [ -n "$overlay" ]; then cp -R "$overlay/." "$resources/"; fi
 
 "$build_dir/tools/standin-server/standin-server" \
   --packages "$generated/packages" \

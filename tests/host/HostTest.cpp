@@ -1,5 +1,6 @@
 // The desktop host: its pictures (run as a program, the PNGs read back), its
-// gallery of the game's pages (scripts/gallery.sh against the stand-in servers), its
+// gallery of the game's screens (scripts/gallery.sh against the stand-in servers,
+// and its check for text keys shown), its
 // scripted taps (in this process, over scenes made here, and through the program's
 // options) and its window (opened here under SDL's dummy video driver and fed the
 // events a desktop would send).
@@ -17,7 +18,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <json/writer.h>
 
+#include "Models/JsonAdapter.h"
+#include "ces/CELabel/CELabelTTFStroke.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/control/EditBox.h"
 #include "engine/event/Touch.h"
@@ -26,10 +30,12 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
+#include "engine/scroll/ScrollView.h"
 #include "engine/sprite/NineSlice.h"
 #include "engine/sprite/Sprite.h"
 #include "engine/text/TtfLabel.h"
 #include "host_script/HostScript.h"
+#include "host_script/ScreenGallery.h"
 #include "support/EngineFixture.h"
 #include "support/Frames.h"
 #include "support/PngFiles.h"
@@ -277,6 +283,15 @@ const Hindrance kHindrances[] = {
          engine::TtfLabel* go = test.label("Go", engine::Point(300, 700));
          return [go] { go->setPosition(engine::Point(300, 300)); };
      }},
+    {"a scroll view that cuts it away",
+     [](HostScriptTest& test) -> std::function<void()> {
+         // On the screen, but beyond the bottom edge of the view it scrolls in.
+         engine::ScrollView* scroll = engine::ScrollView::create(engine::Size(200, 100));
+         scroll->setPosition(engine::Point(200, 220));
+         engine::Director::getInstance()->getRunningScene()->addChild(scroll);
+         test.label("Go", engine::Point(100, 180), scroll->getContainer());
+         return [scroll] { scroll->setContentOffset(engine::Point(0, -100)); };
+     }},
     {"a fade between scenes",
      [](HostScriptTest& test) -> std::function<void()> {
          // The fade's incoming scene is the running one at once.
@@ -327,40 +342,151 @@ TEST_F(HostScriptTest, AFingerStillDownAtTheEndIsCancelled) {
     EXPECT_EQ(log_->log, (std::vector<std::string>{"began 50,50", "cancelled 50,50"}));
 }
 
+TEST_F(HostScriptTest, TheScriptGivenUpTapsNothingMoreAndTellsWhatItDidNotMake) {
+    script_.tapOn(0, "OK");
+    run(0.1);
+    script_.giveUp();
+    label("OK", engine::Point(200, 200));  // a later screen's button of the same text
+    run(0.5);
+    EXPECT_TRUE(log_->log.empty());
+    script_.finish();
+    EXPECT_EQ(reported_, (std::vector<std::string>{"host: no tap on \"OK\": no node showed it after 0 s"}));
+}
+
+// The gallery's check of a picture: which shown labels show a text key itself, as
+// the localization shows a key it has no text for (the resource build's naming of
+// keys).
+TEST_F(HostScriptTest, TheGalleryFlagsEveryShownLabelThatShowsATextKey) {
+    label("BTN_006", engine::Point(100, 100));
+    label("OK", engine::Point(140, 100));
+    label("U_ARTICLE+ADDITION_002", engine::Point(180, 100));
+    label("Button 107", engine::Point(220, 100));  // made up from a key, but no key
+    label("BTN_006", engine::Point(260, 100));     // once
+    label("L_LOGINTILE_018 and more", engine::Point(300, 100));
+    label("S_AWAY_001", engine::Point(300, 900));  // off the screen
+    engine::Node* hidden = engine::Node::create();
+    hidden->setVisible(false);
+    runningScene()->addChild(hidden);
+    label("TABBAR_009", engine::Point(100, 200), hidden);
+    ce::CELabelTTFStroke* stroked = ce::CELabelTTFStroke::create("V_STROKED_001", "Arial", 12, engine::Rgb(255, 255, 255));
+    ASSERT_NE(stroked, nullptr);
+    stroked->setPosition(engine::Point(100, 250));
+    runningScene()->addChild(stroked, 1);
+    step();
+    EXPECT_EQ(ScreenGallery::shownKeys(runningScene()),
+              (std::vector<std::string>{"BTN_006", "U_ARTICLE+ADDITION_002", "V_STROKED_001"}));
+}
+
 #if HOST_HAS_WINDOW
 
 using GalleryTest = testing_support::EngineFixture;
 
-// Two pages that open and one that the game refuses off its map (meditation):
-// pictures of the two, all three on the sheet, the refused one with its reason.
-TEST_F(GalleryTest, PicturesThePagesAndListsTheOneThatDidNotOpen) {
+// The world's guest, the device of the run script.
+constexpr const char* kWorldGuestMac = "02:00:00:00:00:02";
+
+// The gallery script on what is built, with `options`, taking `names` into `out`.
+HostRun runGallery(const std::string& options, const std::string& out, const std::string& names) {
+    return runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build " + options + " '" + out +
+                      "' " + names);
+}
+
+// The world's guest, Cato, on the run's resources with the text of the pack's tidy
+// button ("BTN_057") taken out: a page, a screen reached with a tap on the first
+// row of its page's list, and one he cannot reach (the market opens at the fourth
+// realm, he stands in the second). The two pictured, the third named with why,
+// the count of the screens pictured, the key shown in place of its text flagged.
+TEST_F(GalleryTest, PicturesPagesAndReachedScreensAndNamesWhatItCouldNotReach) {
 #ifdef __SANITIZE_ADDRESS__
     // The script builds nothing but starts the sanitized host and servers, which on a
     // loaded machine outlast the test's time; the plain build runs it.
     GTEST_SKIP() << "the gallery runs in the plain build";
 #endif
-    const std::string out = writablePath() + "gallery";
-    const HostRun run = runCommand("BUILD_DIR='" GALLERY_BUILD_DIR "' bash '" GALLERY_SCRIPT "' --no-build '" + out +
-                               "' Equipment Mall Meditation");
-    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
-    EXPECT_NE(run.output.find("2 pictures, 1 pages not opened or with errors"), std::string::npos) << run.output;
+    const std::string overlay = writablePath() + "overlay";
+    ASSERT_EQ(runCommand("mkdir -p '" + overlay + "/data'").status, 0);
+    Json::Value texts;
+    ASSERT_TRUE(json::parse(readText(GALLERY_BUILD_DIR "/tools/standin-server/generated/root/data/LANGUAGE_sc"), texts));
+    ASSERT_TRUE(texts.isMember("BTN_057"));
+    texts.removeMember("BTN_057");
+    std::ofstream(overlay + "/data/LANGUAGE_sc") << Json::writeString(Json::StreamWriterBuilder(), texts);
 
-    for (const char* name : {"Equipment.png", "Mall.png"}) {
+    const std::string out = writablePath() + "gallery";
+    const HostRun run = runGallery(std::string("--mac ") + kWorldGuestMac + " --overlay '" + overlay + "'", out,
+                                   "Equipment MailRead MTradeDetail");
+    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
+    EXPECT_NE(run.output.find("2 pictures, 4 of 105 screens, 1 not opened, not reached or with errors, "
+                              "1 showing a text key"),
+              std::string::npos)
+        << run.output;
+    const std::string log = readText(out + "/host.log");
+    EXPECT_NE(log.find("gallery: tap on row 1 of MailList at "), std::string::npos) << log;
+
+    for (const char* name : {"Equipment.png", "MailRead.png"}) {
         SCOPED_TRACE(name);
         testing_support::PngPixels picture;
         ASSERT_TRUE(testing_support::readPngFile(out + "/" + name, picture));
         EXPECT_EQ(picture.width, 960);
         EXPECT_EQ(picture.height, 640);
     }
-    EXPECT_FALSE(std::ifstream(out + "/Meditation.png").good());
+    EXPECT_FALSE(std::ifstream(out + "/MTradeDetail.png").good());
 
     const std::string sheet = readText(out + "/index.html");
-    for (const char* said : {"<img src=\"Equipment.png\"", "<b>Equipment</b>: Equipment, RolePack",
-                             "<img src=\"Mall.png\"", "<b>Mall</b>: Mall, ShopDetail",
-                             "<b>Meditation</b>: nothing opened"}) {
+    for (const char* said :
+         {"<p class=\"count\">4 of 105 screens, 1 of 1 pages opened</p>",
+          "<li><b>MTradeDetail</b> not reached: no page with a tab bar opened; the game said "
+          "&quot;The market opens at the fourth realm.&quot;</li>",
+          "<img src=\"Equipment.png\"", "<b>Equipment</b>: Equipment, RolePack<br><span class=\"keys\">text keys "
+          "shown: BTN_057</span>",
+          "<img src=\"MailRead.png\"", "<b>MailRead</b>: MailList, MailRead</figcaption>",
+          "<li><b>Equipment.png</b>: BTN_057</li>"}) {
         EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
     }
     EXPECT_EQ(sheet.find("<script"), std::string::npos);
+}
+
+// By default the seasoned role plays, and what only a young role outside a clan
+// sees (the clans to join) is taken after her on her apprentice's device: both
+// runs' pictures on one sheet, which counts the screens of both.
+TEST_F(GalleryTest, TakesWhatOnlyAYoungRoleSeesOnTheApprenticesDeviceOntoTheSameSheet) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the gallery runs in the plain build";
+#endif
+    const std::string out = writablePath() + "gallery";
+    const HostRun run = runGallery("", out, "ClanList MailRead");
+    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
+    EXPECT_NE(run.output.find("2 pictures, 4 of 105 screens, 0 not opened"), std::string::npos) << run.output;
+    const std::string log = readText(out + "/host.log");
+    for (const char* said : {"== gallery on 02:00:00:00:00:90: MailRead\n", "== gallery on 02:00:00:00:00:91: ClanList\n"}) {
+        EXPECT_NE(log.find(said), std::string::npos) << said;
+    }
+    const std::string sheet = readText(out + "/index.html");
+    for (const char* said : {"<p class=\"count\">4 of 105 screens, 1 of 1 pages opened</p>",
+                             "<b>MailRead</b>: MailList, MailRead</figcaption>",
+                             "<b>ClanList</b>: ClanDetail, ClanList</figcaption>"}) {
+        EXPECT_NE(sheet.find(said), std::string::npos) << said << "\n" << sheet;
+    }
+    EXPECT_EQ(sheet.find("not reached"), std::string::npos) << sheet;
+}
+
+// The mercenaries drawn at the inn stand in the own list ahead of the stocked one
+// that evolves by recipe, so its row is not made when the list opens: the gallery
+// scrolls the list on until the row's evolve button stands, and taps it.
+TEST_F(GalleryTest, ScrollsAListOnToAButtonOfARowItHasNotMadeYet) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the gallery runs in the plain build";
+#endif
+    const std::string out = writablePath() + "gallery";
+    const HostRun run = runGallery("", out, "MercenaryMultiDraw EvolveHighGrade");
+    ASSERT_EQ(run.status, 0) << run.output << readText(out + "/host.log");
+    EXPECT_NE(run.output.find("2 pictures, 5 of 105 screens, 0 not opened"), std::string::npos) << run.output;
+    const std::string log = readText(out + "/host.log");
+    const size_t opened = log.find("gallery: opening EvolveHighGrade");
+    const size_t dragged = log.find("gallery: drag from", opened);
+    const size_t tapped = log.find("gallery: tap on the first high-grade evolve button of MyMercenary", opened);
+    ASSERT_NE(opened, std::string::npos) << log;
+    EXPECT_LT(dragged, tapped) << log;
+    EXPECT_NE(tapped, std::string::npos) << log;
+    EXPECT_NE(readText(out + "/index.html").find("<b>EvolveHighGrade</b>: MercenaryDetail, EvolveHighGrade, MyMercenary"),
+              std::string::npos);
 }
 
 TEST_F(GalleryTest, TheHostRefusesAPageItDoesNotKnow) {
@@ -370,6 +496,9 @@ TEST_F(GalleryTest, TheHostRefusesAPageItDoesNotKnow) {
     const HostRun listed = runCommand("'" HOST_PROGRAM "' --list-pages");
     EXPECT_EQ(listed.status, 0);
     EXPECT_NE(listed.output.find(" Equipment "), std::string::npos) << listed.output;
+    EXPECT_NE(listed.output.find("\nreached: ClanMember Master ArticleDetail "), std::string::npos) << listed.output;
+    const HostRun reached = runCommand("'" HOST_PROGRAM "' --open MailRead --seconds 0 --fast");
+    EXPECT_EQ(reached.status, 0) << reached.output;
     EXPECT_NE(listed.output.find("screens: MainUI BattleReport"), std::string::npos) << listed.output;
 }
 

@@ -28,6 +28,7 @@
 #include "ces/CEButton/CEButton.h"
 #include "ces/CEButton/CETabBar.h"
 #include "ces/CELabel/CELabelTTFStroke.h"
+#include "ces/CEProgress/CEProgress.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "ces/CEUtil/CEUtil.h"
 #include "database/GameDB.h"
@@ -45,6 +46,7 @@
 #include "game/controller/MTradeController.h"
 #include "game/controller/MainUIController.h"
 #include "game/controller/MeditationController.h"
+#include "game/controller/RoleInfoController.h"
 #include "game/controller/TrumpController.h"
 #include "game/util/GameData.h"
 #include "game/util/ViewManager.h"
@@ -56,11 +58,14 @@
 #include "game/view/MainUIView.h"
 #include "game/view/MeditationView.h"
 #include "game/view/MeditationViewItem.h"
+#include "game/view/RoleInfoView.h"
 #include "game/view/TrumpView.h"
 #include "game/view/control/ComplexView.h"
 #include "game/view/control/GridTileItem.h"
+#include "game/view/control/ItemLabel.h"
 #include "game/view/control/MountedControl.h"
 #include "game/view/control/MyTabbar.h"
+#include "game/view/control/RIControl.h"
 #include "game/view/control/RoleBar.h"
 #include "game/view/control/TMView.h"
 #include "platform/GameLocalize.h"
@@ -260,6 +265,34 @@ TEST_F(SeasonedRoadTest, TheWornEquipmentPagesShowAPieceInEverySlotOfEveryFigure
     TrumpView* trumps = viewOf(screens()->getTrumpController());
     ASSERT_NE(trumps->getParent(), nullptr);
     EXPECT_EQ(shownPieces(trumps->getTrumpControl(), {11, 12, 13, 14}), (std::vector<int>{1201, 9201, 9202, 9205}));
+}
+
+// The character's info tab totals her from her level row (her profession's attack
+// and speed, as the battles take them) and each mercenary of her party from its
+// body (the points and values its seed gives), not from an empty sheet.
+TEST_F(SeasonedRoadTest, TheInfoTabShowsTheValuesOfHerAndEveryMercenaryOfHerParty) {
+    ASSERT_NO_FATAL_FAILURE(tapNode(main()->getView()->getHeaderBtn()));
+    ASSERT_NO_FATAL_FAILURE(tapTab(1003));
+    RoleInfoView* info = viewOf(screens()->getRoleInfoController());
+    ASSERT_NE(info->getParent(), nullptr);
+    struct Shown {
+        const char* name;
+        const char* points;  // HP
+        const char* attack;  // the average of the seed's least and most
+        const char* speed;
+    } figures[] = {{"Fenna", "2860/3200", "55", "10"},
+                   {"Cinder", "1900/1900", "174", "24"},
+                   {"Brook", "1200/1200", "158", "22"},
+                   {"Fern", "1500/1500", "150", "22"}};
+    RoleBar* bar = info->getRoleBar();
+    for (unsigned i = 0; i < 4; ++i) {
+        SCOPED_TRACE(figures[i].name);
+        tapNode(static_cast<engine::Node*>(bar->getHeaderItems()->objectAtIndex(i)));
+        RIControl* sheet = info->getRIControl();
+        EXPECT_EQ(sheet->getHPBar()->getTitle(), figures[i].points);
+        EXPECT_EQ(sheet->getAttackVL()->getLabel()->getString(), figures[i].attack);
+        EXPECT_EQ(sheet->getSpeedVL()->getLabel()->getString(), figures[i].speed);
+    }
 }
 
 TEST_F(SeasonedRoadTest, TheClanTabShowsTheClanSheLeadsWithItsMembersAndApplications) {

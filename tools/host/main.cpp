@@ -16,9 +16,10 @@
 // host_script/HostScript.h).
 //
 // `--open PAGE` opens pages of the game one after another once the map stands,
-// each the way the game opens it, and saves a picture of each with a contact
-// sheet beside them (see host_script/ScreenGallery.h); the host stops when the
-// last page has had its turn.
+// each the way the game opens it, reaches the screens that rows, buttons and
+// results open with taps from their pages, and saves a picture of each with a
+// contact sheet beside them (see host_script/ScreenGallery.h); the host stops when
+// the last one has had its turn.
 //
 // There is no Java VM here, so the bridge finds none of its methods and answers
 // from the engine's device stand-in, which the host sets from its options: by
@@ -86,6 +87,7 @@ struct Options {
     std::vector<Tap> taps;  // in the order given
     std::vector<std::string> pages;  // for the gallery, in the order given
     std::string pagesFolder = ".";
+    bool resumeGallery = false;
     double settle = ScreenGallery::kDefaultSettleSeconds;
 };
 
@@ -97,7 +99,8 @@ void usage(const char* program) {
         "          [--resources DIR] [--writable DIR] [--network TYPE] [--mac TEXT]\n"
         "          [--screenshot FILE.png] [--screenshot-at S]... [--window]\n"
         "          [--tap-at S X Y]... [--tap-text S TEXT]...\n"
-        "          [--open PAGE]... [--open-into DIR] [--settle S] [--list-pages]\n"
+        "          [--open PAGE]... [--open-into DIR] [--open-resume] [--settle S]\n"
+        "          [--list-pages]\n"
         "  --frame WxH      GL surface size in pixels (default 960x640)\n"
         "  --seconds S      run for S seconds of game time, then stop (default: until the\n"
         "                   game ends or SIGINT/SIGTERM)\n"
@@ -125,14 +128,20 @@ void usage(const char* program) {
         "                   for it as long as the run lasts; may be given again\n"
         "  --open PAGE      once the game stands on its map, open the page (a screen of the\n"
         "                   screen cache, a tab of a tab bar, a dialog) the way the game\n"
-        "                   does, let it settle, save it as DIR/PAGE.png and list it on\n"
-        "                   DIR/index.html, with a line for a page that does not open or\n"
-        "                   logs an error; may be given again, \"all\" for every page; the\n"
-        "                   host stops after the last page\n"
+        "                   does, or reach the screen (one that a row, a button or a\n"
+        "                   result opens) with taps from its page, let it settle, save it\n"
+        "                   as DIR/PAGE.png and list it on DIR/index.html, with a line for\n"
+        "                   one that does not open or logs an error; may be given again,\n"
+        "                   \"all\" for every one; scripted taps not made by the first\n"
+        "                   are given up; the host stops after the last\n"
         "  --open-into DIR  the folder of the pictures and the sheet (default: the current\n"
         "                   folder; it must exist)\n"
+        "  --open-resume    go on from the gallery DIR holds: the new pictures join its\n"
+        "                   sheet, which counts the screens of both (another device's)\n"
         "  --settle S       seconds each page is given before its picture (default %g)\n"
-        "  --list-pages     print the pages --open knows and the screen cache's screens\n"
+        "  --list-pages     print the pages and reached screens --open knows, all of them\n"
+        "                   in the order \"all\" takes them, those only a young role\n"
+        "                   outside a clan sees, and the screen cache's screens\n"
         "Without a network, going to the background ends the process, as on a device.\n",
         program, kDefaultScreenshot,
 #if HOST_HAS_WINDOW
@@ -239,7 +248,9 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
         } else if (!std::strcmp(arg, "--open")) {
             const char* v = value(arg);
             if (!v || !*v) return fail("--open wants a page name (see --list-pages)");
-            const std::vector<std::string> known = ScreenGallery::pageNames();
+            std::vector<std::string> known = ScreenGallery::pageNames();
+            for (const std::string& name : ScreenGallery::reachedNames()) known.push_back(name);
+            for (const std::string& name : ScreenGallery::youngNames()) known.push_back(name);
             if (std::strcmp(v, "all") && std::find(known.begin(), known.end(), v) == known.end()) {
                 std::fprintf(stderr, "host: --open %s: no such page (see --list-pages)\n", v);
                 exitCode = 2;
@@ -250,11 +261,19 @@ int parseOptions(int argc, char** argv, Options& options, int& exitCode) {
             const char* v = value(arg);
             if (!v || !*v) return fail("--open-into wants a folder");
             options.pagesFolder = v;
+        } else if (!std::strcmp(arg, "--open-resume")) {
+            options.resumeGallery = true;
         } else if (!std::strcmp(arg, "--settle")) {
             if (!parseSeconds(value(arg), options.settle)) return fail("--settle wants a non-negative number");
         } else if (!std::strcmp(arg, "--list-pages")) {
             std::printf("pages:");
             for (const std::string& page : ScreenGallery::pageNames()) std::printf(" %s", page.c_str());
+            std::printf("\nreached:");
+            for (const std::string& screen : ScreenGallery::reachedNames()) std::printf(" %s", screen.c_str());
+            std::printf("\nentries:");
+            for (const std::string& name : ScreenGallery::entryNames()) std::printf(" %s", name.c_str());
+            std::printf("\nyoung:");
+            for (const std::string& name : ScreenGallery::youngNames()) std::printf(" %s", name.c_str());
             std::printf("\nscreens:");
             for (const std::string& screen : ScreenGallery::tableScreens()) std::printf(" %s", screen.c_str());
             std::printf("\n");
@@ -383,10 +402,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    ScreenGallery gallery(options.pagesFolder, options.settle, [](const std::string& line) {
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    });
+    ScreenGallery gallery(
+        options.pagesFolder, options.settle,
+        [](const std::string& line) {
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+        },
+        options.resumeGallery);
     gallery.select(options.pages, nullptr);
 
     engine::Director* director = engine::Director::getInstance();
@@ -432,9 +454,15 @@ int main(int argc, char** argv) {
         script.afterFrame(elapsed);
         if (!gallery.empty()) {
             gallery.afterFrame(elapsed);
+            // The gallery's own taps go through the screens from here on; a
+            // scripted tap still waiting (the road's "OK") would press whatever
+            // button of its text comes next.
+            if (gallery.started()) script.giveUp();
             if (gallery.done()) {
-                std::printf("host: the gallery is done at %.2f s: %d pictures, %d pages not opened or with errors\n",
-                            elapsed, gallery.savedCount(), gallery.failedCount());
+                std::printf("host: the gallery is done at %.2f s: %d pictures, %d of %zu screens, %d not opened, "
+                            "not reached or with errors, %d showing a text key\n",
+                            elapsed, gallery.savedCount(), gallery.shownScreenCount(),
+                            ScreenGallery::tableScreens().size(), gallery.failedCount(), gallery.keyedCount());
                 break;
             }
         }

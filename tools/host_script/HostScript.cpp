@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Director.h"
-#include "engine/scene/GlView.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
+#include "host_script/SceneTaps.h"
 
 namespace {
 
@@ -15,61 +13,6 @@ std::string formatted(const char* pattern, double a, double b, double c) {
     char line[128];
     std::snprintf(line, sizeof line, pattern, a, b, c);
     return line;
-}
-
-// The node's text or frame as the scene dump writes it is `text`.
-bool shows(engine::Node* node, const std::string& text) {
-    engine::DumpFields fields;
-    node->describe(fields);
-    const std::string& line = fields.str();
-    return line.find(" text=\"" + text + "\"") != std::string::npos ||
-           line.find(" frame=\"" + text + "\"") != std::string::npos;
-}
-
-bool visibleUpToTheScene(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (!node->isVisible()) return false;
-    }
-    return true;
-}
-
-bool onTheScreen(const engine::Point& point) {
-    engine::Director* director = engine::Director::getInstance();
-    const engine::Point origin = director->getVisibleOrigin();
-    const engine::Size size = director->getVisibleSize();
-    return point.x >= origin.x && point.x <= origin.x + size.width && point.y >= origin.y &&
-           point.y <= origin.y + size.height;
-}
-
-engine::Point centreOf(const engine::Node* node) {
-    const engine::Size& size = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-}
-
-// The centre of the first node of the running scene that shows `text` and is
-// shown, in design space; false when there is none.
-bool findShown(const std::string& text, engine::Point& centre) {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return false;
-    bool found = false;
-    scene->walk([&](engine::Node* node) {
-        if (found || !shows(node, text) || !visibleUpToTheScene(node)) return;
-        const engine::Point at = centreOf(node);
-        if (!onTheScreen(at)) return;
-        centre = at;
-        found = true;
-    });
-    return found;
-}
-
-void sendTouch(void (engine::GlView::*entry)(int, const int*, const float*, const float*),
-               const engine::Point& point) {
-    engine::GlView* view = engine::GlView::getInstance();
-    const engine::Point pixel = view->glToPixel(point);
-    const int id = HostScript::kTouchId;
-    const float x = pixel.x;
-    const float y = pixel.y;
-    (view->*entry)(1, &id, &x, &y);
 }
 
 }  // namespace
@@ -101,12 +44,13 @@ void HostScript::add(Step step) {
 void HostScript::afterFrame(double elapsed) {
     if (down_) {
         down_ = false;
-        sendTouch(&engine::GlView::pixelTouchesEnded, downAt_);
+        scene_taps::touchUp(downAt_);
         return;
     }
+    if (givenUp_) return;
     if (engine::Director::getInstance()->isInTransition()) {
         // What waits for a node starts its wait again once the fade is over.
-        for (Step& step : steps_) step.seen = false;
+        for (Step& step : steps_) step.steadiness.reset();
         return;
     }
     bool pressed = false;
@@ -122,14 +66,10 @@ void HostScript::afterFrame(double elapsed) {
         }
         // Every waiting step keeps track of its node, also after a tap this frame;
         // one search of the scene a frame serves both.
-        engine::Point centre;
-        if (!findShown(step.text, centre)) {
-            step.seen = false;
-        } else if (!step.seen || centre != step.seenAt) {
-            step.seen = true;
-            step.seenAt = centre;
-            step.seenSince = elapsed;
-        } else if (!pressed && elapsed + 1e-9 >= step.seenSince + kSettleSeconds) {
+        const engine::Node* node =
+            scene_taps::firstShown([&](engine::Node* candidate) { return scene_taps::shows(candidate, step.text); });
+        const engine::Point centre = node ? scene_taps::centreOf(node) : engine::Point();
+        if (step.steadiness.update(node ? &centre : nullptr, elapsed) && !pressed) {
             step.made = pressed = true;
             report_("host: tap on \"" + step.text + "\"" +
                     formatted(" at (%.2f, %.2f) at %.2f s", centre.x, centre.y, elapsed));
@@ -142,13 +82,15 @@ void HostScript::press(const engine::Point& point) {
     ++made_;
     down_ = true;
     downAt_ = point;
-    sendTouch(&engine::GlView::pixelTouchesBegan, point);
+    scene_taps::touchDown(point);
 }
+
+void HostScript::giveUp() { givenUp_ = true; }
 
 void HostScript::finish() {
     if (down_) {
         down_ = false;
-        sendTouch(&engine::GlView::pixelTouchesCancelled, downAt_);
+        scene_taps::touchCancel(downAt_);
     }
     for (const Step& step : steps_) {
         if (step.made) continue;

@@ -22,14 +22,10 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "host_script/SceneTaps.h"
 
 class HostScript {
 public:
-    // Seconds a node must stand still at one place before it is tapped.
-    static constexpr double kSettleSeconds = 0.25;
-    // The touch id of scripted taps (the host's mouse is 0).
-    static constexpr int kTouchId = 1;
-
     // Every tap made, and at the end every step not made, as a line.
     explicit HostScript(std::function<void(const std::string&)> report);
 
@@ -40,6 +36,10 @@ public:
 
     // After each frame, with the game time that has passed since the start.
     void afterFrame(double elapsed);
+    // Gives up the steps not made yet: none of them is made after this (a road's
+    // taps that must not press a later screen's button of the same text). They
+    // are reported as not made at the end.
+    void giveUp();
     // Reports the steps that were not made.
     void finish();
 
@@ -55,9 +55,7 @@ private:
         std::string text;
         bool made = false;
         // Where the node showing the text stood, since when.
-        bool seen = false;
-        engine::Point seenAt;
-        double seenSince = 0;
+        scene_taps::Steadiness steadiness;
     };
 
     void add(Step step);
@@ -65,6 +63,7 @@ private:
 
     std::function<void(const std::string&)> report_;
     std::vector<Step> steps_;
+    bool givenUp_ = false;
     bool down_ = false;
     engine::Point downAt_;
     int made_ = 0;

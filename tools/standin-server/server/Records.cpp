@@ -109,7 +109,12 @@ Json::Value leadingActor(const World& world, const Role& role) {
     level["professionId"] = role.profession;
     level["hp"] = record["hp"];
     level["mp"] = record["mp"];
-    if (p) level["fitness"] = p->levelFitness;
+    if (p) {
+        level["fitness"] = p->levelFitness;
+        // What the role fights with, as the battles take it.
+        level["minMagic"] = level["maxMagic"] = p->attack;
+        level["speed"] = p->speed;
+    }
     // As battles left them; the level keeps the profession's maxima.
     record["hp"] = role.hp;
     record["mp"] = role.mp;

@@ -26,6 +26,11 @@ constexpr int kTaken = 1;
 constexpr int kStocked = 2;
 constexpr int kStatusChangeRefused = 8020;
 
+// The values of a mercenary's body the game shows and totals: its points, attack,
+// defence, hit, dodge, critical hit, speed and move.
+constexpr const char* kBodyValues[] = {"hp",       "mp",        "minMagic",    "maxMagic", "magicDefense",
+                                       "magicHit", "magicJouk", "criticalHit", "speed",    "move"};
+
 // The index of the mercenary of that id in `list`; -1 when it holds none.
 int indexOf(const Json::Value& list, int id) {
     for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
@@ -59,6 +64,10 @@ Json::Value mercenaryOfSeed(State& state, const Role& role, const Json::Value& s
     monster["id"] = definition["id"];
     for (const char* field : {"name", "code", "level", "grade", "feCode", "attackType", "race", "image", "resource"}) {
         monster[field] = seed[field];
+    }
+    // The body carries the values, as far as the seed gives them.
+    for (const char* field : kBodyValues) {
+        if (seed.isMember(field)) monster[field] = seed[field];
     }
     Json::Value& worn = mercenary["mountedEquipments"];
     worn = Json::Value(Json::objectValue);

@@ -112,7 +112,7 @@ void Entry::operator delete(void* storage, size_t size) {
     if (kEntriesFromStore) {
         EntryStore::get().give(storage);
     } else {
-        ::operator delete(storage, size);
+        ::operator delete(storage);  // sized deallocation is not on in every compiler
     }
 }
 

@@ -222,6 +222,27 @@ const BrokenWorld kBrokenWorlds[] = {
      "seasoned.json: tasks[1].task: names no task of tasks.json"},
     {"a fight-group member who is no role", [](WorldCopy& w) { w.set("seasoned.json", "fightGroup.members[1]", 9001); },
      "seasoned.json: fightGroup.members: 9001 names no other role of the role's server"},
+    // Her chat lines: each said by another figure of her server who may speak on its channel.
+    {"a chat line from a role of another server", [](WorldCopy& w) { w.set("seasoned.json", "chatLines[0].senderId", 102); },
+     "seasoned.json: chatLines[0].senderId: 102 names no other role of the role's server nor clan folk"},
+    {"a chat line of her own", [](WorldCopy& w) { w.set("seasoned.json", "chatLines[5].senderId", 106); },
+     "seasoned.json: chatLines[5].senderId: 106 names no other role of the role's server nor clan folk"},
+    {"a country line from a role without her country",
+     [](WorldCopy& w) { w.set("seasoned.json", "chatLines[2].senderId", 103); },
+     "seasoned.json: chatLines[2].senderId: 103 is no role of the role's country"},
+    {"a country line from clan folk", [](WorldCopy& w) { w.set("seasoned.json", "chatLines[2].senderId", 9023); },
+     "seasoned.json: chatLines[2].senderId: 9023 is no role of the role's country"},
+    {"a clan line from folk of another clan", [](WorldCopy& w) { w.set("seasoned.json", "chatLines[3].senderId", 9001); },
+     "seasoned.json: chatLines[3].senderId: 9001 is no member of the role's clan"},
+    {"a group line from a role outside her group",
+     [](WorldCopy& w) { w.set("seasoned.json", "chatLines[4].senderId", 101); },
+     "seasoned.json: chatLines[4].senderId: 101 is no member of the role's fight group"},
+    {"a line on the map, which she may have left", [](WorldCopy& w) { w.set("seasoned.json", "chatLines[0].channelType", "map"); },
+     "seasoned.json: chatLines[0].channelType: \"map\" is none of world, country, clan, group and private"},
+    {"a chat line of 301 bytes", [](WorldCopy& w) { w.set("seasoned.json", "chatLines[1].message", std::string(301, 'a')); },
+     "seasoned.json: chatLines[1].message: is over 300 bytes"},
+    {"a chat line without its time", [](WorldCopy& w) { w.remove("seasoned.json", "chatLines[1].minutesAgo"); },
+     "seasoned.json: chatLines[1].minutesAgo: missing"},
     {"a country the world lacks", [](WorldCopy& w) { w.set("roles.json", "roles[5].country", 7); },
      "roles.json: roles[5].country: names no country of countries.json"},
     {"a VIP record of no role", [](WorldCopy& w) { w.set("rewards.json", "vip.records[2].actorId", 999); },
@@ -243,6 +264,13 @@ TEST(WorldCheck, APieceTheGameDatabaseLacksIsNamedWhereTheSeasonedKitWearsIt) {
                   "seasoned.json: worn[5].articleId: 1105 has no sys_article row in gamedb.json",
                   "seasoned.json: party[0].worn[4].articleId: 1105 has no sys_article row in gamedb.json",
               }));
+}
+
+// A chat line as long as a player may send one is sound.
+TEST(WorldCheck, AChatLineOfThreeHundredBytesLoads) {
+    WorldCopy world;
+    world.set("seasoned.json", "chatLines[1].message", std::string(300, 'a'));
+    EXPECT_EQ(std::vector<std::string>(), world.faults());
 }
 
 TEST(WorldCheck, ReportsEveryFaultAtOnce) {

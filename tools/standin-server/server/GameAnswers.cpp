@@ -383,6 +383,13 @@ bool topicTexts(const Json::Value& list, std::vector<std::string>& texts) {
     return true;
 }
 
+// The session hears `topic` from now on; the first time, also the chat lines said
+// on it before.
+void listen(State& state, GameSession& session, const Role& role, const std::string& topic) {
+    session.topics.insert(topic);
+    hearEarlierLines(state, session, role, topic);
+}
+
 GameReply changeTopics(Context& c, bool add) {
     const Json::Value list = c.in.json("topics", Json::arrayValue);
     if (!c.in.ok()) return badFields(c);
@@ -394,7 +401,7 @@ GameReply changeTopics(Context& c, bool add) {
     }
     for (const std::string& topic : topics) {
         if (add) {
-            c.session->topics.insert(topic);
+            listen(c.state, *c.session, *c.role, topic);
         } else {
             c.session->topics.erase(topic);
         }
@@ -522,7 +529,7 @@ Json::Value answerPoll(State& state, std::unique_lock<std::mutex>& lock, const F
     if (!role) return gameEnvelope(kName, GameReply::refused(status::kSessionEnded, "token: no session"));
     // The poll carries every topic the client listens to; those it may hear count.
     for (const std::string& topic : topics) {
-        if (state.mayListen(*role, topic)) session->topics.insert(topic);
+        if (state.mayListen(*role, topic)) listen(state, *session, *role, topic);
     }
 
     const unsigned long poll = ++session->poll;

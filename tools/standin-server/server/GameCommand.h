@@ -60,6 +60,9 @@ extern const CommandTable kRewardsCommands;
 extern const CommandTable kArenaCommands;
 extern const CommandTable kMarketCommands;
 extern const CommandTable kChatCommands;
+// The chat lines said to `role` on `topic` before the servers started (its
+// `earlierLines` of that topic's channel), queued for `session` (server/game/Chat.cpp).
+void hearEarlierLines(State& state, GameSession& session, const Role& role, const std::string& topic);
 extern const CommandTable kRoleActionsCommands;
 
 // Gives `role` the kit of roleactions.json: worn and packed items, the bank when it

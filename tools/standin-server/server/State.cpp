@@ -352,12 +352,17 @@ void State::expireSessions() {
 
 // ---- the push channel
 
-bool State::publish(const std::string& topic, const Json::Value& body, const Audience& audience) {
+Json::Value State::pushMessage(const std::string& topic, const Json::Value& body, int actor) {
     Json::Value message;
     message["id"] = Json::Int64(nextMessage_++);
     message["topic"] = topicRecord(topic);
-    if (audience.actor) message["properties"]["actor"] = audience.actor;
+    if (actor) message["properties"]["actor"] = actor;
     message["body"] = body;
+    return message;
+}
+
+bool State::publish(const std::string& topic, const Json::Value& body, const Audience& audience) {
+    const Json::Value message = pushMessage(topic, body, audience.actor);
     bool queued = false;
     for (auto& entry : sessions_) {
         const Role* listener = role(entry.second.role);
@@ -370,6 +375,11 @@ bool State::publish(const std::string& topic, const Json::Value& body, const Aud
     }
     if (queued) changed_.notify_all();
     return queued;
+}
+
+void State::deliver(GameSession& session, const std::string& topic, const Json::Value& body) {
+    session.queued.push_back(pushMessage(topic, body, 0));
+    changed_.notify_all();
 }
 
 bool State::mayListen(const Role& role, const std::string& topic) const {

@@ -100,9 +100,13 @@ struct Role : RoleSeed {
     int diceGame = 0;
     int diceRound = 0;
     int64_t dicePaid = 0;
-    // The chat: when the role's last world line went out (none yet while unset).
+    // The chat: when the role's last world line went out (none yet while unset),
+    // and the lines others said to it before the servers started (ChatMessageVO
+    // without its "channelId", which the role's channel of that type gives), which
+    // each of its sessions hears as it first listens to their channel's topic.
     bool spokeOnWorld = false;
     Clock::time_point lastWorldLine{};
+    std::vector<Json::Value> earlierLines;
     // What the character actions change besides the packs: the worn equipment (slot
     // text -> ActorEquipmentVO), the mercenaries taken along (ActorMercenaryVO, each
     // with its own "mountedEquipments"), the titles held (ActorTitle) and the id of
@@ -173,6 +177,9 @@ struct GameSession {
     int role = 0;
     Clock::time_point lastHeard;
     std::set<std::string> topics;
+    // The topics the session was given the lines said on before it listened (once
+    // a session: listening again after leaving a topic brings them no second time).
+    std::set<std::string> caughtUp;
     std::deque<Json::Value> queued;
     unsigned long poll = 0;  // the number of the newest poll; an older one gives way
 };
@@ -242,6 +249,8 @@ public:
     // Queues a message on `topic` for its audience and wakes the waiting polls;
     // whether any session was given it.
     bool publish(const std::string& topic, const Json::Value& body, const Audience& audience);
+    // Queues a message on `topic` for one session and wakes its poll.
+    void deliver(GameSession& session, const std::string& topic, const Json::Value& body);
     // Whether a session of role `role` may listen to `topic`: topics that carry an
     // actor id are the role's own only.
     bool mayListen(const Role& role, const std::string& topic) const;
@@ -294,6 +303,9 @@ public:
     bool& marketSeeded() { return marketSeeded_; }
 
 private:
+    // The message of the push channel that carries `body` on `topic`.
+    Json::Value pushMessage(const std::string& topic, const Json::Value& body, int actor);
+
     const World& world_;
     std::function<Clock::time_point()> now_;
     Clock::duration sessionIdle_;

@@ -64,6 +64,9 @@ void checkActorFields(const Node& actor) {
 // The mercenary places of the role bar, after the player's own head.
 constexpr int kPartyPlaces = 4;
 
+// The longest chat line a player may send, in bytes.
+constexpr size_t kMaxChatLineBytes = 300;
+
 class Loader {
 public:
     explicit Loader(const std::string& dir) : dir_(dir) {}
@@ -1778,8 +1781,9 @@ private:
             if (!findBy(world_.tasks, task)) file.fault("completedTasks", id + " names no task of tasks.json");
             if (held.count(task)) file.fault("completedTasks", id + " is held too");
         }
+        std::vector<int> members;
         if (file.has("fightGroup")) {
-            const std::vector<int> members = file.object("fightGroup").integers("members", 1);
+            members = file.object("fightGroup").integers("members", 1);
             std::set<int> distinct;
             for (int member : members) {
                 const std::string id = std::to_string(member);
@@ -1814,7 +1818,52 @@ private:
                 }
             }
         }
+        if (file.has("chatLines")) {
+            for (const Node& line : file.array("chatLines")) readEarlierLine(line, role, members);
+        }
         world_.seasoned = seasoned_;
+    }
+
+    // A chat line said to the seasoned role before its player comes: on one of the
+    // channels the role is heard on, by a figure of the world (a role of its server
+    // or one of the clan folk) who may speak there.
+    void readEarlierLine(const Node& line, const RoleSeed* role, const std::vector<int>& groupMembers) {
+        const std::string type = line.text("channelType");
+        static const std::set<std::string> kHeard{"world", "country", "clan", "group", "private"};
+        if (!type.empty() && !kHeard.count(type)) {
+            line.fault("channelType", "\"" + type + "\" is none of world, country, clan, group and private");
+        }
+        line.text("channelName");
+        const std::string message = line.text("message");
+        if (message.size() > kMaxChatLineBytes) line.fault("message", "is over 300 bytes");
+        line.integer("minutesAgo", 0);
+        const int senderId = line.integer("senderId", 1);
+        const RoleSeed* sender = findBy(world_.roles, senderId);
+        // A sender or a role whose own seed is at fault was named there already.
+        if (sender && !world_.server(sender->server)) return;
+        if (sender && role && sender->server != role->server) sender = nullptr;
+        const bool folk = findBy(world_.clanFolk, senderId) != nullptr;
+        if ((!sender && !folk) || (role && senderId == role->id)) {
+            line.fault("senderId", std::to_string(senderId) + " names no other role of the role's server nor clan folk");
+            return;
+        }
+        if (!role) return;
+        const Clan* clan = world_.clanOf(role->id);
+        const std::string who = std::to_string(senderId);
+        if (type == "country") {
+            if (role->country && !findBy(world_.countries, role->country)) return;
+            if (!role->country || !sender || sender->country != role->country) {
+                line.fault("senderId", who + " is no role of the role's country");
+            }
+        } else if (type == "clan") {
+            if (!clan || std::find(clan->members.begin(), clan->members.end(), senderId) == clan->members.end()) {
+                line.fault("senderId", who + " is no member of the role's clan");
+            }
+        } else if (type == "group") {
+            if (std::find(groupMembers.begin(), groupMembers.end(), senderId) == groupMembers.end()) {
+                line.fault("senderId", who + " is no member of the role's fight group");
+            }
+        }
     }
 
     // A worn piece's enchant lines: each one of enhance.json's, by its label.

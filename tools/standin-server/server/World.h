@@ -83,7 +83,8 @@
 //                     how many a list shows, and the price and fitness of a refresh
 //   seasoned.json     the kit of the world's seasoned role: worn equipment and
 //                     talismans in every slot, its packs' items, its party of
-//                     mercenaries, its tasks, fight group, titles and cultivation
+//                     mercenaries, its tasks, fight group, titles and cultivation,
+//                     the chat lines said to it before its player comes
 //
 // Every article id, skill code and fighter model that the servers send has its
 // row in those files.

@@ -15,6 +15,10 @@
 // the role's last one 8051; a private line whose receiver is not in the game 8052;
 // an empty line or one over 300 bytes, a channel the role does not belong to or an
 // unknown one 8002.
+//
+// Lines said before the servers started (the seasoned role's, seasoned.json) are
+// heard by each session of their role as it first listens to their channel's topic,
+// the topic the role's country, clan or fight group gives at that moment.
 
 #include <algorithm>
 #include <cctype>
@@ -62,18 +66,23 @@ int fightGroupOf(const State& state, const Role& role) {
 }
 
 // The target the role may speak to on `type`: "" when it belongs to no such channel.
-std::string ownTarget(const GameContext& c, const std::string& type) {
-    const Role& role = *c.role;
+std::string ownTarget(const State& state, const Role& role, const std::string& type) {
     const auto decimal = [](int id) { return id ? std::to_string(id) : std::string(); };
     if (type == "world") return "world";
     if (type == "map") return role.onMap ? role.map : std::string();
     if (type == "country") return decimal(role.country);
     if (type == "clan") {
-        const Clan* clan = c.state.clanOf(role.id);
+        const Clan* clan = state.clanOf(role.id);
         return decimal(clan ? clan->id : 0);
     }
-    if (type == "group") return decimal(fightGroupOf(c.state, role));
+    if (type == "group") return decimal(fightGroupOf(state, role));
     return std::string();
+}
+
+// The target on which the role hears lines of `type`: its own channel of that
+// type, on "private" its own id.
+std::string heardTarget(const State& state, const Role& role, const std::string& type) {
+    return type == "private" ? std::to_string(role.id) : ownTarget(state, role, type);
 }
 
 GameReply chatMessage(GameContext& c) {
@@ -98,7 +107,7 @@ GameReply chatMessage(GameContext& c) {
         const int id = decimalId(to);
         receiver = id && id != role.id ? c.state.role(id) : nullptr;
         if (!receiver || receiver->server != role.server) return refused("no other role " + to + " to speak to");
-    } else if (const std::string own = ownTarget(c, channel); own.empty() || own != to) {
+    } else if (const std::string own = ownTarget(c.state, role, channel); own.empty() || own != to) {
         return refused("the role does not speak on " + channel + "." + to);
     }
     const Clock::time_point now = c.state.now();
@@ -127,6 +136,18 @@ GameReply chatMessage(GameContext& c) {
 }
 
 }  // namespace
+
+void hearEarlierLines(State& state, GameSession& session, const Role& role, const std::string& topic) {
+    if (role.earlierLines.empty() || !session.caughtUp.insert(topic).second) return;
+    for (const Json::Value& said : role.earlierLines) {
+        const std::string type = said["channelType"].asString();
+        const std::string target = heardTarget(state, role, type);
+        if (target.empty() || topic != "chat." + type + "." + target) continue;
+        Json::Value line = said;
+        line["channelId"] = target;
+        state.deliver(session, topic, line);
+    }
+}
 
 const CommandTable kChatCommands = {
     {"chatMessage", chatMessage},

@@ -1,15 +1,17 @@
 // The world's seasoned role: a player far along, who holds something for every
 // page of the game to show. seasoned.json names the role and its kit: a piece in
-// every slot of its own (enhanced and refined ones among
-// them, talismans in the four talisman slots), the items of its packs by pack
-// type (the materials that upgrading, enhancing, refining, the forge and a
-// high-grade evolution ask for), its party of mercenaries (one of them following
-// it), its tasks under way and handed in, the fight group it leads, its titles
-// and its cultivation. What other world files give it (its realm, country and
-// purse, its clan, VIP record,
-// stock of mercenaries, apprentices and followers, arena standing, ...) they
-// hold themselves.
+// every slot of its own (enhanced and refined ones among them, talismans in the
+// four talisman slots), the items of its packs by pack type (the materials that
+// upgrading, enhancing, refining, the forge and a high-grade evolution ask for),
+// its party of mercenaries (one of them following it), its tasks under way and
+// handed in, the fight group it leads, its titles, its cultivation, and the chat
+// lines others said to it a little before its player comes (on the world, its
+// country, clan and fight group, and one to it alone; server/game/Chat.cpp hands
+// them to its sessions). What other world files give it (its realm, country and
+// purse, its clan, VIP record, stock of mercenaries, apprentices and followers,
+// arena standing, ...) they hold themselves.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,26 @@ void giveParty(State& state, Role& role, const Json::Value& party) {
     }
 }
 
+// The lines as their senders wrote them, with what the server gives each line it
+// relays: an id, the sender's name and the time, `minutesAgo` before the start.
+void giveEarlierLines(State& state, Role& role, const Json::Value& lines) {
+    constexpr int64_t kMinute = 60 * 1000;
+    const int64_t start = state.epochMillis();
+    for (const Json::Value& said : lines) {
+        const RoleSeed* sender = state.clanFigure(said["senderId"].asInt());
+        Json::Value line;
+        line["id"] = state.nextId();
+        line["channelType"] = said["channelType"];
+        line["channelName"] = said["channelName"];
+        line["message"] = said["message"];
+        line["messageType"] = 1;
+        line["senderId"] = said["senderId"];
+        line["senderName"] = sender ? sender->name : std::string();
+        line["createtime"] = Json::Int64(start - said["minutesAgo"].asInt() * kMinute);
+        role.earlierLines.push_back(line);
+    }
+}
+
 }  // namespace
 
 void giveSeasonedKit(State& state, Role& role) {
@@ -73,6 +95,7 @@ void giveSeasonedKit(State& state, Role& role) {
         formFightGroup(state, role, members);
     }
     giveCultivation(state, role, kit["cultivation"]);
+    giveEarlierLines(state, role, kit["chatLines"]);
 }
 
 }  // namespace standin

@@ -18,6 +18,7 @@
 #include "ces/CELabel/CELabelTTFStroke.h"
 #include "ces/CEScrollView/CETableView.h"
 #include "engine/base/Array.h"
+#include "engine/scene/GlView.h"
 #include "engine/scene/Scene.h"
 #include "game/controller/ChatController.h"
 #include "game/util/GameData.h"
@@ -26,6 +27,8 @@
 #include "game/view/MiniChatView.h"
 #include "platform/GameLocalize.h"
 #include "platform/MyUtilities.h"
+#include "platform/VisibleRect.h"
+#include "scenes/map/MultiLayerScene.h"
 #include "services/MessageUtil.h"
 #include "standin/StandinTesting.h"
 #include "support/FrameSteps.h"
@@ -150,15 +153,23 @@ class SeasonedChatRoadTest : public ClientRoadFixture {
 protected:
     void SetUp() override {
         ClientRoadFixture::SetUp();
-        ASSERT_EQ(enterTheTownAsKnownGuest(standin_testing::kSeasonedMac), kFenna);
+        engine::GlView::getInstance()->setDesignResolutionSize(480, 320, engine::kResolutionNoBorder);
+        VisibleRect::reset();
+        ASSERT_EQ(enterAsKnownGuest(standin_testing::kSeasonedMac), kFenna);
+        ASSERT_TRUE(useRunResources());
         // As entering the game does: her fight group from the initial call, then
-        // the chat topics and the group's.
+        // the chat topics and the group's; the lines come before the map scene and
+        // its mini chat.
         GameData* data = GameData::getInstance();
         data->setFightGroup(data->getInitialBean()->getFightGroup());
         ASSERT_NE(data->getFightGroup(), nullptr);
         MessageUtil::getInstance()->listenMyMessage();
         ASSERT_TRUE(waitFor([] { return chat()->getChatMessages()->count() >= kLinesSaid; }))
             << chat()->getChatMessages()->count() << " lines came";
+        ASSERT_EQ(ViewManager::getInstance()->cachedMiniChatView(), nullptr);
+        ASSERT_NE(standOnMap("chaoge"), nullptr);
+        runScene(MultiLayerScene::scene());
+        ASSERT_TRUE(testing_support::runWhileLoading());
         stepFrames(4);
     }
     void TearDown() override {
@@ -200,7 +211,8 @@ TEST_F(SeasonedChatRoadTest, HerPanelShowsTheLinesSaidOnHerChannelsAndEachBoxFil
     const std::string group = row("VC_CHAT_GROUP", "Hollis", "Ready when you are");
     // In the order her topics were listened to: the entry's, then her fight group's.
     EXPECT_EQ(shownRows(), (std::vector<std::string>{aldric, cato, whisper, country, clan, group}));
-    // The mini chat: the last three, under the channels' short names.
+    // The mini chat, made after they came: the last three, under the channels'
+    // short names.
     EXPECT_EQ(mini->getNoticeLabel(0)->getString(), row("V_MINICHAT_003", "Gideon", "Our banner flies at the ford!"));
     EXPECT_EQ(mini->getNoticeLabel(1)->getString(), row("V_MINICHAT_004", "Dunya", "Ember meets at the east gate"));
     EXPECT_EQ(mini->getNoticeLabel(2)->getString(), row("V_MINICHAT_005", "Hollis", "Ready when you are"));

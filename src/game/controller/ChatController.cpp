@@ -79,6 +79,12 @@ const ChannelRow* channelOfType(const std::string& type) {
     return nullptr;
 }
 
+// The mini chat's notice of a line.
+ChatNoticeData* noticeOf(ChatMessageVO* message) {
+    return ChatNoticeData::create(ChatController::getChannelTag(message->getChannelType()), message->getChannelType(),
+                                  message->getSenderName(), message->getMessage());
+}
+
 LeadingActorVO* leadingActor() { return GameData::getInstance()->getLeadingActor(); }
 
 int leadingActorId() {
@@ -256,10 +262,17 @@ void ChatController::appendChatMessage(ChatMessageVO* message) {
     // A line the filter holds back changes no row.
     if (!(channelFilter_ & code)) return;
     addRow(item);
-    // The strip is made with the map scene; a line before it reaches the table only.
-    if (MiniChatView* mini = ViewManager::getInstance()->cachedMiniChatView()) {
-        mini->addChatNotice(ChatNoticeData::create(code, message->getChannelType(), message->getSenderName(),
-                                                   message->getMessage()));
+    // The strip is made with the map scene; a line before it is noticed when the
+    // strip is made (noticeLastRows).
+    if (MiniChatView* mini = ViewManager::getInstance()->cachedMiniChatView()) mini->addChatNotice(noticeOf(message));
+}
+
+void ChatController::noticeLastRows(MiniChatView* mini) {
+    engine::Array* items = getChatItems();
+    const unsigned count = items->count();
+    const unsigned first = count > MiniChatView::kNoticeCount ? count - MiniChatView::kNoticeCount : 0;
+    for (unsigned i = first; i < count; ++i) {
+        mini->addChatNotice(noticeOf(static_cast<ChatItem*>(items->objectAtIndex(i))->getMessage()));
     }
 }
 

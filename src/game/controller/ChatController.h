@@ -30,6 +30,7 @@
 
 class ChatItem;
 class ChatMessageVO;
+class MiniChatView;
 namespace ce {
 class CELabelTTFStroke;
 }
@@ -103,6 +104,10 @@ public:
 
     // ---- lines
     void appendChatMessage(ChatMessageVO* message);
+    // Gives a mini chat strip made after lines came (the topics are heard from the
+    // game's entry, the strip comes with the map scene) the notices of the last
+    // three rows.
+    void noticeLastRows(MiniChatView* mini);
     // A local line of the system channel; nothing is sent.
     void sendSystemMessage(const std::string& text);
     void sendTextMessage(const std::string& text) { sendMessage(text, 1); }

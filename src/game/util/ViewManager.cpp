@@ -87,7 +87,11 @@ ZQMaskView* ViewManager::getMaskView() {
 }
 
 MiniChatView* ViewManager::getMiniChatView() {
-    return miniChatView_ ? miniChatView_ : keep(miniChatView_, MiniChatView::create(), "MiniChatView");
+    if (miniChatView_) return miniChatView_;
+    MiniChatView* made = keep(miniChatView_, MiniChatView::create(), "MiniChatView");
+    // Lines may have come before the strip: it starts with the last of them.
+    if (ChatController* chat = made ? cachedChatController() : nullptr) chat->noticeLastRows(made);
+    return made;
 }
 
 MyTabbar* ViewManager::createTabbar(TabbarState state, int selectedTab) {

@@ -94,8 +94,8 @@ TEST_F(SeasonedChatServerTest, EachOfHerChannelsGivesItsEarlierLinesOnceASession
          {"chat.world.world world 101 Aldric: Wolf den tonight, who comes?",
           "chat.world.world world 103 Cato: Two iron ores, cheap, by the well"},
          {18, 12}},
-        {"chat.country.1", {"chat.country.1 1 107 Gideon: Our banner flies at the ford!"}, {9}},
-        {"chat.clan.608", {"chat.clan.608 608 9023 Dunya: Ember meets at the east gate"}, {7}},
+        {"chat.country.1", {"chat.country.1 1 107 Gideon: Our banner flies again!"}, {9}},
+        {"chat.clan.608", {"chat.clan.608 608 9023 Dunya: Ember meets at dusk"}, {7}},
         {"chat.group.106", {"chat.group.106 106 108 Hollis: Ready when you are"}, {4}},
         {"chat.private.106", {"chat.private.106 106 107 Gideon: Master, may I join your hunt?"}, {2}},
         // Channels that are not hers, of her kind or of another kind.
@@ -206,15 +206,15 @@ TEST_F(SeasonedChatRoadTest, HerPanelShowsTheLinesSaidOnHerChannelsAndEachBoxFil
     const std::string cato = row("VC_CHAT_WORLD", "Cato", "Two iron ores, cheap, by the well");
     const std::string whisper = LOC_FORMAT("VC_CHAT_010", LOC_TEXT("VC_CHAT_PRIVATE"), std::string("Gideon"),
                                            std::string("Master, may I join your hunt?"));
-    const std::string country = row("VC_CHAT_COUNTRY", "Gideon", "Our banner flies at the ford!");
-    const std::string clan = row("VC_CHAT_CLAN", "Dunya", "Ember meets at the east gate");
+    const std::string country = row("VC_CHAT_COUNTRY", "Gideon", "Our banner flies again!");
+    const std::string clan = row("VC_CHAT_CLAN", "Dunya", "Ember meets at dusk");
     const std::string group = row("VC_CHAT_GROUP", "Hollis", "Ready when you are");
     // In the order her topics were listened to: the entry's, then her fight group's.
     EXPECT_EQ(shownRows(), (std::vector<std::string>{aldric, cato, whisper, country, clan, group}));
     // The mini chat, made after they came: the last three, under the channels'
     // short names.
-    EXPECT_EQ(mini->getNoticeLabel(0)->getString(), row("V_MINICHAT_003", "Gideon", "Our banner flies at the ford!"));
-    EXPECT_EQ(mini->getNoticeLabel(1)->getString(), row("V_MINICHAT_004", "Dunya", "Ember meets at the east gate"));
+    EXPECT_EQ(mini->getNoticeLabel(0)->getString(), row("V_MINICHAT_003", "Gideon", "Our banner flies again!"));
+    EXPECT_EQ(mini->getNoticeLabel(1)->getString(), row("V_MINICHAT_004", "Dunya", "Ember meets at dusk"));
     EXPECT_EQ(mini->getNoticeLabel(2)->getString(), row("V_MINICHAT_005", "Hollis", "Ready when you are"));
 
     // One box of a channel left on: its lines, and those of the channels without a

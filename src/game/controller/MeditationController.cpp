@@ -2,7 +2,6 @@
 
 #include <json/value.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -80,19 +79,15 @@ int leadingActorLevel() {
 
 std::string duration(int64_t millis) { return MyUtilities::toTimeCNString(millis / 1000); }
 
-// The times of a seat come from the server and may be anything: what is added to
-// them or counted from them saturates, and so does the experience they earn.
-int clampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// The experience of `span` milliseconds at `step` a step.
+// The experience of `span` milliseconds at `step` a step. The times of a seat come
+// from the server and may be anything: what is added to them or counted from them
+// saturates, and so does the experience they earn.
 int expOf(int64_t span, int step) {
     int64_t exp = 0;
     if (__builtin_mul_overflow(span / kStepMillis, static_cast<int64_t>(step), &exp)) {
         return (span < 0) != (step < 0) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
     }
-    return clampToInt(exp);
+    return engine::clampToInt(exp);
 }
 
 void setLine(ce::CELabelTTFStroke* label, const std::string& text, const engine::Rgb& colour) {
@@ -503,7 +498,7 @@ void MeditationController::doUpdateTime() {
     const int64_t span = engine::saturatingAdd(own->getSpanTime(), kTickMillis);
     if (tickCount_ > kTicksPerStep) {
         tickCount_ = 0;
-        own->setExp(clampToInt(static_cast<int64_t>(own->getExp()) + own->getExpStep()));
+        own->setExp(engine::clampToInt(static_cast<int64_t>(own->getExp()) + own->getExpStep()));
         view->getLine2InfoTL()->setString(LOC_FORMAT("VC_MEDITATION_014", own->getExp()));
     }
     own->setSpanTime(span);

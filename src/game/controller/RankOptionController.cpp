@@ -194,8 +194,7 @@ void RankOptionController::getArenaRankingListResult(engine::Object* reply) {
 }
 
 void RankOptionController::invokeServerFalut(engine::Object* fault) {
-    const auto* text = dynamic_cast<const engine::String*>(fault);
-    GameUtil::getInstance()->alertViewForNetworkError(text ? text->getCString() : nullptr);
+    ScreenCommand::showNetworkError(fault);
     endRequest(false);
 }
 

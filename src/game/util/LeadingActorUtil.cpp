@@ -74,8 +74,6 @@ constexpr int kTargetTypeCurrency = 4;
 
 // ---- numbers
 
-int clampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
-
 int clampToCount(long long value) { return static_cast<int>(std::clamp<long long>(value, 0, INT_MAX)); }
 
 std::string keyOf(int id) { return ActorPackVO::keyOf(id); }
@@ -121,7 +119,7 @@ ActorNumber bounded() {
 template <auto Get, auto Set>
 ActorNumber signed32() {
     return {[](const LeadingActorVO& actor) -> long long { return (actor.*Get)(); },
-            [](LeadingActorVO& actor, long long value) { (actor.*Set)(clampToInt(value)); }};
+            [](LeadingActorVO& actor, long long value) { (actor.*Set)(engine::clampToInt(value)); }};
 }
 
 const ActorNumber kMoney = bounded<&LeadingActorVO::getMoney, &LeadingActorVO::setMoney, LLONG_MAX>();
@@ -579,7 +577,7 @@ void LeadingActorUtil::addMercenaryTransformCount() {
     engine::Dictionary* attributes = ensure(*actor, &LeadingActorVO::getAttributes, &LeadingActorVO::setAttributes);
     if (auto* count = dynamic_cast<ActorAttribute*>(attributes->objectForKey(kTransformCountName))) {
         const long long raised = engine::saturatingAdd(MyUtilities::string2int64(count->getValue()), 1);
-        count->setValue(std::to_string(clampToInt(raised)));
+        count->setValue(std::to_string(engine::clampToInt(raised)));
         return;
     }
     auto* count = JsonObject::createEmpty<ActorAttribute>();
@@ -642,7 +640,7 @@ int LeadingActorUtil::maxFitness() {
     if (!actor) return 0;
     const long long base = actor->getLevel() ? actor->getLevel()->getFitness() : 0;
     const long long bonus = actor->getAddition() ? actor->getAddition()->getFitnessMax() : 0;
-    return clampToInt(base + bonus);
+    return engine::clampToInt(base + bonus);
 }
 
 long long LeadingActorUtil::currentBuyFitnessPrice() {

@@ -1219,16 +1219,14 @@ namespace {
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool sameRect(const PixelRect& a, const PixelRect& b) {
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+}
+
 bool samePaint(const Paint& a, const Paint& b) {
     return a.color == b.color && a.texture == b.texture && sameBits(a.ux, b.ux) && sameBits(a.uy, b.uy) &&
            sameBits(a.u0, b.u0) && sameBits(a.vx, b.vx) && sameBits(a.vy, b.vy) && sameBits(a.v0, b.v0) &&
-           a.texels.x0 == b.texels.x0 && a.texels.y0 == b.texels.y0 && a.texels.x1 == b.texels.x1 &&
-           a.texels.y1 == b.texels.y1 && a.linear == b.linear && a.luminance == b.luminance &&
-           a.blend.src == b.blend.src && a.blend.dst == b.blend.dst;
-}
-
-bool sameRect(const PixelRect& a, const PixelRect& b) {
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1;
+           sameRect(a.texels, b.texels) && a.linear == b.linear && a.luminance == b.luminance && a.blend == b.blend;
 }
 
 // Every pixel a primitive with these corners may cover within `bounds`, and a
@@ -1309,14 +1307,13 @@ void Batch::flushFrame(Image& image, const Rgba& background, std::vector<const I
     damage_.clear();
     if (!whole) {
         std::sort(changed.begin(), changed.end());
-        auto damageNew = [&](size_t n) {
-            const Held& held = primitives_[n];
-            addDamage(damage_, reachOf(corners_.data() + held.firstCorner, held.cornerCount, held.target.clip, bounds));
+        // What primitive i of a frame (this one's or the last's) may reach is damaged.
+        auto damage = [&](const std::vector<Held>& held, const std::vector<Point>& corners, size_t i) {
+            const Held& one = held[i];
+            addDamage(damage_, reachOf(corners.data() + one.firstCorner, one.cornerCount, one.target.clip, bounds));
         };
-        auto damageLast = [&](size_t l) {
-            const Held& held = last_[l];
-            addDamage(damage_, reachOf(lastCorners_.data() + held.firstCorner, held.cornerCount, held.target.clip, bounds));
-        };
+        auto damageNew = [&](size_t n) { damage(primitives_, corners_, n); };
+        auto damageLast = [&](size_t l) { damage(last_, lastCorners_, l); };
         const size_t count = primitives_.size(), lastCount = last_.size();
         if (count == lastCount) {
             // The same scene most often: primitive by primitive.

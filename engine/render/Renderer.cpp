@@ -64,8 +64,7 @@ void Renderer::pictureChanging(const Image& picture) {
     if (!instance_) return;
     Renderer& renderer = *instance_;
     if (renderer.held_.reads(&picture)) {
-        renderer.settleFrame();
-        renderer.held_.flush();
+        renderer.flushWhole();
     }
     // Kept for the next frame's comparison with the last; announced again and
     // again with no frame drawn, they are forgotten with it.
@@ -133,11 +132,13 @@ void Renderer::beginFrame(const GlView& view) {
     beginSurface(frame_, AffineTransform::make(sx, 0, 0, -sy, origin.x, designHeight * sy + origin.y));
 }
 
-void Renderer::settleFrame() const {
-    if (!deferred_) return;
-    deferred_ = false;
-    held_.forgetFrame();
-    frame_.fill(kFrameBackground);
+void Renderer::flushWhole() const {
+    if (deferred_) {
+        deferred_ = false;
+        held_.forgetFrame();
+        frame_.fill(kFrameBackground);
+    }
+    held_.flush();
 }
 
 void Renderer::endFrame() {
@@ -153,8 +154,7 @@ void Renderer::endFrame() {
 }
 
 const Image& Renderer::getFrame() const {
-    settleFrame();
-    held_.flush();
+    flushWhole();
     return frame_;
 }
 
@@ -263,8 +263,7 @@ void Renderer::fillPixels(const Point* pixels, int count, const raster::Paint& p
     if (to.image == &frame_) {
         if (held_.add(to, pixels, count, paint)) return;
         // Drawn at once (through a mask): after what the frame holds.
-        settleFrame();
-        held_.flush();
+        flushWhole();
     }
     raster::fillPolygon(to, pixels, count, paint);
 }
@@ -334,8 +333,7 @@ const Image& Renderer::nameImage(const std::string& name) {
     if (found != nameImages_.end()) return found->second;
     if (nameImages_.size() >= kMaxNameImages) {
         // Held primitives may read them, and new ones may take their places.
-        settleFrame();
-        held_.flush();
+        flushWhole();
         held_.forgetFrame();
         nameImages_.clear();
     }

@@ -117,8 +117,9 @@ private:
     Surface* top() const;
     raster::Target target() const;
     void fillPixels(const Point* pixels, int count, const raster::Paint& paint);
-    // The frame's clearing, when it waits still: done now, and the frame drawn whole.
-    void settleFrame() const;
+    // Draws what is held now: the frame's clearing first when it waits still, and
+    // then the frame's primitives whole.
+    void flushWhole() const;
     const Image& nameImage(const std::string& name);
 
     bool enabled_ = false;

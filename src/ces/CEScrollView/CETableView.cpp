@@ -80,10 +80,6 @@ void CETableView::reloadDataAndFix() {
     const float oldHeight = getContentSize().height;
     const float oldY = getContentOffset().y;
     reloadData();
-    keepTopRows(oldHeight, oldY);
-}
-
-void CETableView::keepTopRows(float oldHeight, float oldY) {
     setContentOffset(Point(0, clampedOffsetY(oldY - getContentSize().height + oldHeight)), false);
 }
 

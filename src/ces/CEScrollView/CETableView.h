@@ -85,9 +85,6 @@ private:
     // Offset y clamped into the content's range (the top for content shorter
     // than the view).
     float clampedOffsetY(float y) const;
-    // After the content changed from `oldHeight` at offset `oldY`: the rows that
-    // were at the top of the view back there, as far as the content allows.
-    void keepTopRows(float oldHeight, float oldY);
     // Whether a touch ends inside the table's bounding box in world space.
     bool endsInside(const engine::Touch* touch) const;
 

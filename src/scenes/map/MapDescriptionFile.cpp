@@ -26,13 +26,12 @@ bool parseInteger(std::string_view text, int& out) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     if (text.empty()) return false;
-    const std::string_view digits = text;
     long long value = 0;
-    if (digits[0] == '-' || (digits[0] >= '0' && digits[0] <= '9')) {
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (error != std::errc() || end != digits.data() + digits.size()) return false;
+    if (text[0] == '-' || (text[0] >= '0' && text[0] <= '9')) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return false;
     } else {
-        const std::string copy(digits);
+        const std::string copy(text);
         char* end = nullptr;
         errno = 0;
         value = std::strtoll(copy.c_str(), &end, 10);

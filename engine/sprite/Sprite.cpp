@@ -264,10 +264,7 @@ void Sprite::draw() {
     const Point corners[3] = {Point(quad.bl.position.x, quad.bl.position.y), Point(quad.br.position.x, quad.br.position.y),
                               Point(quad.tl.position.x, quad.tl.position.y)};
     const Point texels[3] = {texel(quad.bl), texel(quad.br), texel(quad.tl)};
-    const SpriteBatch* batch = dynamic_cast<const SpriteBatch*>(getParent());
-    const bool luminance = program_ && program_->getShading() == gl::Shading::kLuminance;
-    renderer->drawTexturedQuad(*image, corners, texels, quad.bl.color, batch ? batch->getBlendFunc() : blendFunc_,
-                               texture_->isAntiAlias(), luminance);
+    drawQuad(*renderer, *image, corners, texels);
 }
 
 void Sprite::drawTexelPart(int x0, int y0, int x1, int y1) {
@@ -301,10 +298,15 @@ void Sprite::drawTexelPart(int x0, int y0, int x1, int y1) {
         ptl(quad.tl.position.x, quad.tl.position.y);
     const Point corners[3] = {at(s0, t0, pbl, pbr, ptl), at(s1, t0, pbl, pbr, ptl), at(s0, t1, pbl, pbr, ptl)};
     const Point texels[3] = {at(s0, t0, bl, br, tl), at(s1, t0, bl, br, tl), at(s0, t1, bl, br, tl)};
+    drawQuad(*renderer, *image, corners, texels);
+}
+
+void Sprite::drawQuad(Renderer& renderer, const Image& image, const Point corners[3], const Point texels[3]) const {
+    // A batch's children blend as the batch does.
     const SpriteBatch* batch = dynamic_cast<const SpriteBatch*>(getParent());
     const bool luminance = program_ && program_->getShading() == gl::Shading::kLuminance;
-    renderer->drawTexturedQuad(*image, corners, texels, quad.bl.color, batch ? batch->getBlendFunc() : blendFunc_,
-                               texture_->isAntiAlias(), luminance);
+    renderer.drawTexturedQuad(image, corners, texels, getQuad().bl.color, batch ? batch->getBlendFunc() : blendFunc_,
+                              texture_->isAntiAlias(), luminance);
 }
 
 void Sprite::describe(DumpFields& fields) const {

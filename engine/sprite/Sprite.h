@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Image;
+class Renderer;
 class ShaderProgram;
 class SpriteFrame;
 class Texture;
@@ -129,6 +131,9 @@ protected:
 private:
     void updatePositions();
     void updateTexCoords();
+    // The picture's parallelogram of `corners` (bottom left, bottom right, top left)
+    // sampled at `texels`, in the sprite's colour, blend and program.
+    void drawQuad(Renderer& renderer, const Image& image, const Point corners[3], const Point texels[3]) const;
 
     Texture* texture_ = nullptr;
     SpriteFrame* shownFrame_ = nullptr;

@@ -171,34 +171,34 @@ std::string gameTime(double elapsed) {
 
 }  // namespace
 
-std::vector<std::string> ScreenGallery::pageNames() {
+namespace {
+
+// The names of the entries for which `wanted` holds, in the gallery's order.
+template <class Wanted>
+std::vector<std::string> namesOf(Wanted wanted) {
     std::vector<std::string> names;
     for (const Entry& entry : entries()) {
-        if (entry.screen.empty()) names.push_back(entry.name);
+        if (wanted(entry)) names.push_back(entry.name);
     }
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenGallery::pageNames() {
+    return namesOf([](const Entry& entry) { return entry.screen.empty(); });
 }
 
 std::vector<std::string> ScreenGallery::reachedNames() {
-    std::vector<std::string> names;
-    for (const Entry& entry : entries()) {
-        if (!entry.screen.empty() && !entry.young) names.push_back(entry.name);
-    }
-    return names;
+    return namesOf([](const Entry& entry) { return !entry.screen.empty() && !entry.young; });
 }
 
 std::vector<std::string> ScreenGallery::entryNames() {
-    std::vector<std::string> names;
-    for (const Entry& entry : entries()) names.push_back(entry.name);
-    return names;
+    return namesOf([](const Entry&) { return true; });
 }
 
 std::vector<std::string> ScreenGallery::youngNames() {
-    std::vector<std::string> names;
-    for (const Entry& entry : entries()) {
-        if (entry.young) names.push_back(entry.name);
-    }
-    return names;
+    return namesOf([](const Entry& entry) { return entry.young; });
 }
 
 std::vector<std::string> ScreenGallery::tableScreens() { return gallery::tableScreens(); }

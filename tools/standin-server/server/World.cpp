@@ -446,6 +446,15 @@ private:
         readPacks(root("warehouse.json", warehouse_), warehouse_, packTypes_);
     }
 
+    // The articles `owner` holds under `key`, each an article of `type`; a property
+    // comes with its count.
+    void ownedItems(const Node& owner, const char* key, int type) {
+        for (const Node& item : owner.array(key)) {
+            articleUses_.push_back({item, item.integer("articleId", 1), type});
+            if (type == kPropertyArticle) item.integer("count", 1);
+        }
+    }
+
     // The packs of one file, joined to the world's; a pack type names one pack of
     // all files.
     void readPacks(const Node& file, const Json::Value& document, std::set<int>& types) {
@@ -456,13 +465,8 @@ private:
             pack.integer("id", 1);
             pack.integer("size", 0);
             if (p.has("unlockCost")) p.integer("unlockCost", 0);
-            for (const Node& e : p.array("equipments")) {
-                articleUses_.push_back({e, e.integer("articleId", 1), kEquipmentArticle});
-            }
-            for (const Node& item : p.array("properties")) {
-                articleUses_.push_back({item, item.integer("articleId", 1), kPropertyArticle});
-                item.integer("count", 1);
-            }
+            ownedItems(p, "equipments", kEquipmentArticle);
+            ownedItems(p, "properties", kPropertyArticle);
         }
         if (!document.isObject() || !document["packs"].isArray()) return;
         for (const Json::Value& pack : document["packs"]) world_.packs.append(pack);
@@ -1489,25 +1493,19 @@ private:
         for (int id : file.integers("roles", 1)) {
             if (!findBy(world_.roles, id)) file.fault("roles", "names no role of roles.json");
         }
-        auto items = [&](const Node& owner, const char* key, int type) {
-            for (const Node& item : owner.array(key)) {
-                articleUses_.push_back({item, item.integer("articleId", 1), type});
-                if (type == kPropertyArticle) item.integer("count", 1);
-            }
-        };
         std::set<int> slots;
         for (const Node& w : file.array("worn")) {
             const int position = w.integer("position", 1, kLastTalismanSlot);
             if (!slots.insert(position).second) w.fault("position", "is worn twice");
             wornPiece(w, position);
         }
-        items(file, "equipments", kEquipmentArticle);
-        items(file, "properties", kPropertyArticle);
+        ownedItems(file, "equipments", kEquipmentArticle);
+        ownedItems(file, "properties", kPropertyArticle);
         const Node bank = file.object("bank");
         bank.object("pack").integer("size", 0);
         bank.object("pack").integer("cost", 0);
-        items(bank, "equipments", kEquipmentArticle);
-        items(bank, "properties", kPropertyArticle);
+        ownedItems(bank, "equipments", kEquipmentArticle);
+        ownedItems(bank, "properties", kPropertyArticle);
         const Node mercenary = file.object("mercenary");
         mercenary.text("name");
         mercenary.integer("level", 1);
@@ -1746,14 +1744,8 @@ private:
             const int type = p.integer("type", 1, 5);
             if (!types.insert(type).second) p.fault("type", "is listed twice");
             if (!packTypes_.count(type)) p.fault("type", "names no pack of bag.json or warehouse.json");
-            for (const auto& [kind, articleType] : {std::pair<const char*, int>{"equipments", kEquipmentArticle},
-                                                    std::pair<const char*, int>{"properties", kPropertyArticle}}) {
-                if (!p.has(kind)) continue;
-                for (const Node& item : p.array(kind)) {
-                    articleUses_.push_back({item, item.integer("articleId", 1), articleType});
-                    if (articleType == kPropertyArticle) item.integer("count", 1);
-                }
-            }
+            if (p.has("equipments")) ownedItems(p, "equipments", kEquipmentArticle);
+            if (p.has("properties")) ownedItems(p, "properties", kPropertyArticle);
         }
         const std::vector<Node> party = file.array("party");
         int followers = 0;
